@@ -1,0 +1,154 @@
+#include "cp1251.h"
+
+#include <array>
+#include <cstdint>
+
+namespace cp1251 {
+namespace {
+
+// Upper half of the code page, 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F.
+constexpr std::array<char16_t, 64> kHigh = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+// Each byte's UTF-8 form, built once, so the export step is one lookup per byte.
+struct Utf8Table {
+  std::array<std::array<char, 3>, 256> bytes{};
+  std::array<unsigned char, 256> length{};
+  Utf8Table() {
+    for (int b = 0; b < 256; ++b) {
+      std::string s;
+      if (b < 0x20) {
+        s.push_back(static_cast<char>(b));
+      } else if (b == 0x98) {
+        s.push_back('\0');
+      } else {
+        appendUtf8(s, toUnicode(static_cast<unsigned char>(b)));
+      }
+      length[b] = static_cast<unsigned char>(s.size());
+      for (std::size_t i = 0; i < s.size(); ++i) bytes[b][i] = s[i];
+    }
+  }
+};
+
+// Reverse map for the part of the BMP that the import can produce.
+struct ReverseTable {
+  std::array<unsigned char, 0x10000> byte{};
+  std::array<bool, 0x10000> present{};
+  ReverseTable() {
+    for (int b = 0xFF; b >= 0x20; --b) {  // lowest byte wins
+      char32_t ch = toUnicode(static_cast<unsigned char>(b));
+      if (ch == kUnassigned) continue;
+      byte[ch] = static_cast<unsigned char>(b);
+      present[ch] = true;
+    }
+  }
+};
+
+const Utf8Table& utf8Table() {
+  static const Utf8Table table;
+  return table;
+}
+
+const ReverseTable& reverseTable() {
+  static const ReverseTable table;
+  return table;
+}
+
+char importByte(char32_t ch) {
+  if (ch < 0x20) return static_cast<char>(ch);
+  const ReverseTable& rev = reverseTable();
+  if (ch < 0x10000 && rev.present[ch]) return static_cast<char>(rev.byte[ch]);
+  if (ch < 0x100) return static_cast<char>(ch);
+  return '?';
+}
+
+} // namespace
+
+char32_t toUnicode(unsigned char byte) {
+  if (byte < 0x80) return byte;
+  if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
+  return kHigh[byte - 0x80];
+}
+
+std::optional<unsigned char> fromUnicode(char32_t ch) {
+  if (ch < 0x80) return static_cast<unsigned char>(ch);
+  const ReverseTable& rev = reverseTable();
+  if (ch < 0x10000 && rev.present[ch]) return rev.byte[ch];
+  return std::nullopt;
+}
+
+void appendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out.push_back(static_cast<char>(ch));
+  } else if (ch < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  } else if (ch < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  }
+}
+
+std::string toUtf8(std::string_view text) {
+  const Utf8Table& table = utf8Table();
+  std::string out;
+  out.resize(text.size() * 3);
+  char* dst = out.data();
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    const auto& form = table.bytes[b];
+    const unsigned n = table.length[b];
+    dst[0] = form[0];
+    dst[1] = form[1];
+    dst[2] = form[2];
+    dst += n;
+  }
+  out.resize(static_cast<std::size_t>(dst - out.data()));
+  return out;
+}
+
+std::string fromUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  int pending = 0;       // continuation bytes still expected
+  std::uint16_t value = 0;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (pending == 0) {
+      if (b < 0xC0 || b >= 0xFE) {
+        out.push_back(importByte(b));
+      } else if (b < 0xE0) {
+        pending = 1, value = b & 0x1F;
+      } else if (b < 0xF0) {
+        pending = 2, value = b & 0x0F;
+      } else if (b < 0xF8) {
+        pending = 3, value = b & 0x07;
+      } else if (b < 0xFC) {
+        pending = 4, value = b & 0x03;
+      } else {
+        pending = 5, value = b & 0x01;
+      }
+    } else if (b >= 0x80 && b < 0xC0) {
+      value = static_cast<std::uint16_t>((value << 6) | (b & 0x3F));
+      if (--pending == 0) out.push_back(importByte(value));
+    }
+    // Any other byte inside a sequence is skipped; the count stays.
+  }
+  return out;
+}
+
+} // namespace cp1251

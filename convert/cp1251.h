@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The Windows-1251 code page: the program's own text encoding.
+namespace cp1251 {
+
+/// Stands for a byte that the code page leaves unassigned (only 0x98).
+inline constexpr char32_t kUnassigned = 0xFFFD;
+
+/// The Unicode character of a Windows-1251 byte; kUnassigned for 0x98.
+char32_t toUnicode(unsigned char byte);
+
+/// The Windows-1251 byte of a Unicode character, if the code page has it.
+std::optional<unsigned char> fromUnicode(char32_t ch);
+
+/// Appends the UTF-8 form of a Unicode scalar value.
+void appendUtf8(std::string& out, char32_t ch);
+
+/// The page export's step: bytes below 0x20 pass unchanged, 0x98 becomes
+/// one zero byte, every other byte becomes the UTF-8 of its character.
+std::string toUtf8(std::string_view text);
+
+/// The page import's step: a lenient UTF-8 state machine with a 16-bit
+/// character value. Characters outside the code page below 0x100 keep their
+/// code; the rest become "?".
+std::string fromUtf8(std::string_view text);
+
+} // namespace cp1251

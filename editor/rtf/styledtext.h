@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The styled-text model shared by the RTF reader, the RTF writer and the editor.
+namespace rtf {
+
+/// A colour as red, green and blue components, each 0..255.
+struct Color {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  bool operator==(const Color&) const = default;
+};
+
+/// The look of a run of characters.
+struct CharFormat {
+  std::string face = "Arial";  // UTF-8
+  int halfPoints = 18;         // size in half-points, as RTF's \fs
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  Color color{};
+  int charset = 204;           // RTF \fcharset: 204 Cyrillic, 0 Western
+  bool operator==(const CharFormat&) const = default;
+};
+
+/// Characters sharing one format. Text is UTF-16, as the editor counts positions.
+/// A tab is u'\t'; a line break inside a paragraph is u'\u2028'.
+struct Run {
+  std::u16string text;
+  CharFormat format;
+  bool operator==(const Run&) const = default;
+};
+
+/// One paragraph: its runs in order. An empty paragraph still has a format
+/// for the text typed into it (`endFormat`).
+struct Paragraph {
+  std::vector<Run> runs;
+  CharFormat endFormat;
+  bool operator==(const Paragraph&) const = default;
+};
+
+/// A whole document: at least one paragraph once read or built.
+struct Document {
+  std::vector<Paragraph> paragraphs;
+  bool operator==(const Document&) const = default;
+};
+
+} // namespace rtf
