@@ -5,6 +5,24 @@ include(GNUInstallDirs)
 set(LECTOREL_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 set(LECTOREL_APP_ID org.lectorel.Lectorel)
 
+# Debian ships manual pages compressed; -n keeps the package reproducible.
+find_program(LECTOREL_GZIP gzip)
+add_custom_target(lectorel_man_pages ALL)
+function(lectorel_install_man_page page)
+  set(source ${LECTOREL_PACKAGING_DIR}/${page})
+  if(LECTOREL_GZIP)
+    set(packed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+    add_custom_command(OUTPUT ${packed}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+      COMMAND sh -c "\"$1\" -9nc \"$2\" > \"$3\"" sh ${LECTOREL_GZIP} ${source} ${packed}
+      DEPENDS ${source} VERBATIM)
+    target_sources(lectorel_man_pages PRIVATE ${packed})
+    install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    install(FILES ${source} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endfunction()
+
 if(TARGET lectorel)
   install(TARGETS lectorel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${LECTOREL_PACKAGING_DIR}/${LECTOREL_APP_ID}.desktop
@@ -18,14 +36,12 @@ if(TARGET lectorel)
   endforeach()
   install(FILES ${LECTOREL_PACKAGING_DIR}/icons/lectorel.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  install(FILES ${LECTOREL_PACKAGING_DIR}/lectorel.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  lectorel_install_man_page(lectorel.1)
 endif()
 
 if(TARGET lectorel-convert)
   install(TARGETS lectorel-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${LECTOREL_PACKAGING_DIR}/lectorel-convert.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  lectorel_install_man_page(lectorel-convert.1)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)

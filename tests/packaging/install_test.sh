@@ -15,8 +15,16 @@ expect() {
     [ -f "$prefix/$f" ] || { echo "FAIL: not installed: $f"; fail=1; }
   done
 }
+# Manual pages may be installed compressed.
+expect_man() {
+  for page in "$@"; do
+    [ -f "$prefix/share/man/man1/$page" ] || [ -f "$prefix/share/man/man1/$page.gz" ] ||
+      { echo "FAIL: not installed: manual page $page"; fail=1; }
+  done
+}
 if [ "$window" = 1 ]; then
-  expect bin/lectorel share/man/man1/lectorel.1 \
+  expect_man lectorel.1
+  expect bin/lectorel \
     share/applications/org.lectorel.Lectorel.desktop \
     share/metainfo/org.lectorel.Lectorel.metainfo.xml \
     share/icons/hicolor/scalable/apps/lectorel.svg
@@ -31,7 +39,8 @@ if [ "$window" = 1 ]; then
   done
 fi
 if [ "$converter" = 1 ]; then
-  expect bin/lectorel-convert share/man/man1/lectorel-convert.1
+  expect bin/lectorel-convert
+  expect_man lectorel-convert.1
 fi
 # The default document is the user's own: the package never brings one.
 if [ -n "$(find "$prefix" -name lectorel.txt)" ]; then

@@ -26,7 +26,7 @@ dpkg-deb -I "$deb"
 fail=0
 has() {
   for f in "$@"; do
-    grep -q " \./usr/$f\$" "$out/contents.txt" || { echo "FAIL: not in the package: /usr/$f"; fail=1; }
+    grep -Eq " \./usr/$f(\.gz)?\$" "$out/contents.txt" || { echo "FAIL: not in the package: /usr/$f"; fail=1; }
   done
 }
 field() { dpkg-deb -f "$deb" "$1"; }
