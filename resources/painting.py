@@ -302,8 +302,8 @@ def write_xpm(path, name, pixels):
     lines = ["/* XPM */", f"static const char *const {name}_xpm[] = {{",
              f'"{w} {h} {len(colours)} {cpp}",']
     for c in colours:
-        spec = "None" if c is None else "#%02X%02X%02X" % c
-        lines.append(f'"{key[c]} c {spec}",')
+        value = "None" if c is None else "#%02X%02X%02X" % c
+        lines.append(f'"{key[c]} c {value}",')
     for i, row in enumerate(pixels):
         end = "," if i + 1 < h else ""
         lines.append('"' + "".join(key[p] for p in row) + '"' + end)

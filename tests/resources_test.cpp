@@ -2,12 +2,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
+#include <vector>
 
 namespace {
 
@@ -106,17 +107,42 @@ TEST(RedoPicture, MirrorsUndo)
     EXPECT_EQ(redo, undo.mirrored(true, false));
 }
 
-// The ground must not reappear inside the drawing, or holes would show
-// through the face where the picture has its own colour.
+// The ground may only surround the drawing: a ground-coloured pixel inside it
+// would be a hole through which the button face shows.
 TEST(ButtonPictures, GroundOnlyAroundTheDrawing)
 {
-    for (const char* file : {"new.xpm", "open.xpm", "save.xpm", "closewin.xpm", "minwin.xpm"}) {
+    for (const char* file :
+         {"closewin.xpm", "minwin.xpm", "new.xpm", "open.xpm", "save.xpm", "undo.xpm", "redo.xpm"}) {
         const QImage image = load(file);
         ASSERT_FALSE(image.isNull());
         const QRgb ground = image.pixel(0, 0);
-        const int cx = image.width() / 2;
-        const int cy = image.height() / 2;
-        EXPECT_NE(image.pixel(cx, cy), ground) << file;
+        const int w = image.width();
+        const int h = image.height();
+        std::vector<char> reached(static_cast<size_t>(w * h), 0);
+        std::vector<QPoint> todo;
+        for (int x = 0; x < w; ++x)
+            todo.insert(todo.end(), {QPoint(x, 0), QPoint(x, h - 1)});
+        for (int y = 0; y < h; ++y)
+            todo.insert(todo.end(), {QPoint(0, y), QPoint(w - 1, y)});
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
+                continue;
+            char& seen = reached[static_cast<size_t>(p.y() * w + p.x())];
+            if (seen || image.pixel(p) != ground)
+                continue;
+            seen = 1;
+            todo.insert(todo.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
+                                     p - QPoint(0, 1)});
+        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (image.pixel(x, y) == ground) {
+                    EXPECT_TRUE(reached[static_cast<size_t>(y * w + x)])
+                        << file << ": hole at " << x << "," << y;
+                }
+            }
     }
 }
 
