@@ -30,7 +30,7 @@ public:
   QObject* control(QStringView window, QStringView control) const;
   template <class T>
   T* controlAs(QStringView window, QStringView name) const {
-    return qobject_cast<T*>(control(window, name));
+    return dynamic_cast<T*>(control(window, name));
   }
 
   /// Properties of a control ("Value", "Col", "Row", "Width", "Height", "FontBold",
