@@ -25,6 +25,7 @@ public:
   Look look() const { return look_; }
   bool isHovered() const { return hovered_; }
   std::optional<QColor> faceColor() const { return face_; }
+  std::optional<QColor> captionColor() const { return caption_; }
   const QPixmap& picture() const { return picture_; }
 
   /// The face colour while pressed: each component at 97 %.

@@ -27,7 +27,6 @@ void StatusBar::setItems(const QVector<Item>& items) {
   leastFirst_ = 70;
   if (!items_.isEmpty())
     leastFirst_ = std::max(70, fontMetrics().horizontalAdvance(items_.first().text) + 6);
-  layoutItems();
   update();
 }
 
@@ -43,40 +42,43 @@ void StatusBar::setItemText(int number, const QString& text) {
 
 int StatusBar::preferredHeight() const { return std::max(20, fontMetrics().height() + 8); }
 
-void StatusBar::layoutItems() {
-  rights_.clear();
-  if (items_.isEmpty()) return;
+QVector<int> StatusBar::rightEdges() const {
+  QVector<int> rights;
+  if (items_.isEmpty()) return rights;
   // The grip keeps a square as high as the bar at the right end.
   int fixed = 0;
   for (int i = 1; i < count(); ++i) fixed += items_[i].width;
   int right = std::max(width() - height() - fixed, leastFirst_);
-  rights_.append(right);
+  rights.append(right);
   for (int i = 1; i < count(); ++i) {
     right += items_[i].width;
-    rights_.append(right);
+    rights.append(right);
   }
-  grip_->setGeometry(width() - height(), 0, height(), height());
+  return rights;
 }
 
+void StatusBar::placeGrip() { grip_->setGeometry(width() - height(), 0, height(), height()); }
+
 QRect StatusBar::itemRect(int number) const {
-  if (number < 1 || number > rights_.size()) return {};
-  const int left = number == 1 ? 0 : rights_[number - 2] + kGap;
-  return QRect(left, kGap, rights_[number - 1] - left, height() - kGap);
+  const QVector<int> rights = rightEdges();
+  if (number < 1 || number > rights.size()) return {};
+  const int left = number == 1 ? 0 : rights[number - 2] + kGap;
+  return QRect(left, kGap, rights[number - 1] - left, height() - kGap);
 }
 
 int StatusBar::itemAt(QPoint pos) const {
-  for (int n = 1; n <= rights_.size(); ++n)
+  for (int n = 1; n <= count(); ++n)
     if (itemRect(n).contains(pos)) return n;
   return 0;
 }
 
-void StatusBar::resizeEvent(QResizeEvent*) { layoutItems(); }
+void StatusBar::resizeEvent(QResizeEvent*) { placeGrip(); }
 
 void StatusBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   painter.setFont(font());
-  for (int n = 1; n <= rights_.size(); ++n) {
+  for (int n = 1; n <= count(); ++n) {
     const Item& item = items_[n - 1];
     const QRect box = itemRect(n);
     if (!item.flat) qDrawShadeRect(&painter, box, palette(), true, 1);

@@ -31,8 +31,8 @@ public:
 
   /// The least width of item 1: its first text plus 6, and never under 70.
   int leastFirstWidth() const { return leastFirst_; }
-  /// The right edges of the items, after the last layout.
-  const QVector<int>& rightEdges() const { return rights_; }
+  /// The right edges of the items at the bar's present size.
+  QVector<int> rightEdges() const;
   QRect itemRect(int number) const;
   int preferredHeight() const;
 
@@ -47,11 +47,10 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-  void layoutItems();
+  void placeGrip();
   int itemAt(QPoint pos) const;
 
   QVector<Item> items_;
-  QVector<int> rights_;
   int leastFirst_ = 70;
   int pressedItem_ = 0;
   QSizeGrip* grip_;
