@@ -1,0 +1,25 @@
+#!/bin/sh
+# The desktop entry passes the validator without errors or warnings and
+# starts the program without arguments.
+# Usage: desktop_entry_test.sh ENTRY.desktop
+set -u
+entry=$1
+command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate missing: skipped"; exit 77; }
+
+out=$(desktop-file-validate "$entry" 2>&1); rc=$?
+printf '%s\n' "$out"
+[ $rc -eq 0 ] || { echo "FAIL: validator exit $rc"; exit 1; }
+if printf '%s\n' "$out" | grep -Eq ': (error|warning):'; then
+  echo "FAIL: validator complained"; exit 1
+fi
+
+fail=0
+for line in 'Name=Lectorel' 'Exec=lectorel' 'Icon=lectorel' 'Type=Application' \
+            'Categories=Office;TextTools;'; do
+  grep -qxF "$line" "$entry" || { echo "FAIL: missing line $line"; fail=1; }
+done
+for key in 'Comment=' 'Comment\[ru\]='; do
+  grep -q "^$key" "$entry" || { echo "FAIL: missing $key"; fail=1; }
+done
+[ $fail -eq 0 ] && echo "desktop entry OK"
+exit $fail
