@@ -18,6 +18,10 @@
 #include <QMenu>
 #include <QToolTip>
 
+#ifdef LECTOREL_HAVE_RESOURCES
+#include "lectorelresources.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -170,6 +174,9 @@ void defineBand(AppState& state, tk::Form* form) {
 }  // namespace
 
 tk::Form* WinRtf::define(AppState& state) {
+#ifdef LECTOREL_HAVE_RESOURCES
+  initLectorelResources();
+#endif
   const Settings& s = state.settings;
   auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(s.CNAMEAPP));
   state.kit.addWindow(form);
