@@ -10,7 +10,6 @@
 #include "statusbar.h"
 #include "windowactions.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
@@ -103,6 +102,8 @@ QComboBox* picker(tk::Form* form, const char* name, int col, int width, const QS
   combo->setEditable(false);
   combo->setFont(font("Arial", 11));
   combo->setToolTip(tip);
+  // A list of fixed height with a scroll bar, not a menu as tall as all entries.
+  combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   return combo;
 }
 
@@ -230,9 +231,8 @@ tk::Form* WinRtf::define(AppState& state) {
   for (const std::string& name : s.ANAMEFONT) size->addItem(QString::fromStdString(name));
   size->setCurrentIndex(1);
   size->setMaxVisibleItems(3);
-  QPalette listPalette = size->view()->palette();
-  listPalette.setColor(QPalette::Text, kCaptionBlue);
-  size->view()->setPalette(listPalette);
+  // The entries' own colour survives any restyling of the open list.
+  for (int i = 0; i < size->count(); ++i) size->setItemData(i, kCaptionBlue, Qt::ForegroundRole);
   QObject::connect(size, &QComboBox::activated, form,
                    handler(state, "Combo_2", withFocusReturn(state, hooks.SETSIZE)));
 
@@ -298,6 +298,10 @@ void WinRtf::prepare(AppState& state, tk::Form* form) {
   tips.setColor(QPalette::ToolTipBase, Qt::white);
   tips.setColor(QPalette::ToolTipText, Qt::black);
   QToolTip::setPalette(tips);
+  // Rounded corners give the tips their balloon shape; the style masks the corners away.
+  qApp->setStyleSheet(QStringLiteral(
+      "QToolTip { background-color: white; color: black; border: 1px solid #767676;"
+      " border-radius: 6px; padding: 2px 4px; }"));
 }
 
 void WinRtf::activate(AppState& state, tk::Form* form) {

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,8 @@ TEST_F(WinRtfTest, ColoursOfTheControls) {
   }
   EXPECT_EQ(get<tk::OwnerButton>("Btn_Bold")->captionColor(), std::optional<QColor>(blue));
   EXPECT_EQ(get<tk::OwnerButton>("Btn_Under")->captionColor(), std::optional<QColor>(blue));
-  EXPECT_EQ(get<QComboBox>("Combo_2")->view()->palette().color(QPalette::Text), blue);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(get<QComboBox>("Combo_2")->itemData(i, Qt::ForegroundRole).value<QColor>(), blue);
   EXPECT_EQ(form->palette().color(QPalette::Window), white);
   EXPECT_FALSE(get<QLabel>("LblTit")->autoFillBackground()) << "the band shows through";
 }
@@ -245,6 +247,21 @@ TEST_F(WinRtfTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
   EXPECT_FALSE(state.HED->focusPolicy() & Qt::TabFocus);
 }
 
+TEST_F(WinRtfTest, TooltipsAreWhiteBalloons) {
+  auto* button = get<QWidget>("Btn_Save");
+  QToolTip::showText(button->mapToGlobal(QPoint(5, 5)), button->toolTip(), button);
+  QWidget* tip = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+  ASSERT_NE(tip, nullptr);
+  const QImage image = tip->grab().toImage();
+  EXPECT_EQ(image.pixelColor(image.width() / 2, 3), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(0, image.height() / 2), QColor(0x76, 0x76, 0x76)) << "grey outline";
+  EXPECT_NE(image.pixelColor(0, 0), QColor(0x76, 0x76, 0x76)) << "rounded corner";
+  image.save(QStringLiteral(LECTOREL_RENDER_DIR "/tooltip.png"));
+  QToolTip::hideText();
+}
+
 TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
   state.HED->setPlainText(QStringLiteral("Привет, телефон!\nВторая строка текста."));
   const QImage image = form->grab().toImage();
@@ -252,6 +269,14 @@ TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
   EXPECT_TRUE(image.save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf.png")));
   EXPECT_EQ(image.pixelColor(100, 70), QColor(128, 128, 128)) << "lower separator";
   EXPECT_EQ(image.pixelColor(100, 25), QColor(192, 192, 192)) << "upper separator";
+  for (const char* name : {"Combo_2", "cboCLRText"}) {
+    auto* picker = get<QComboBox>(name);
+    picker->showPopup();
+    QWidget* list = picker->view()->window();
+    EXPECT_TRUE(list->isVisible());
+    list->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/%1-list.png").arg(QLatin1String(name)));
+    picker->hidePopup();
+  }
 }
 
 }  // namespace
