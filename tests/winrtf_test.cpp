@@ -139,6 +139,23 @@ TEST_F(WinRtfTest, ColoursOfTheControls) {
   EXPECT_FALSE(get<QLabel>("LblTit")->autoFillBackground()) << "the band shows through";
 }
 
+TEST_F(WinRtfTest, PicturesAtTheirOwnSizes) {
+  const struct {
+    const char* button;
+    QSize size;
+  } table[] = {{"Btn_New", {24, 24}},   {"Btn_Open", {24, 24}}, {"Btn_Save", {24, 24}},
+               {"Btn_Undo", {24, 23}},  {"Btn_Redo", {24, 23}}, {"btnClose", {14, 14}},
+               {"btnMin", {14, 14}}};
+  for (const auto& row : table) EXPECT_EQ(get<tk::OwnerButton>(row.button)->picture().size(), row.size) << row.button;
+  EXPECT_TRUE(get<tk::OwnerButton>("Btn_Bold")->picture().isNull());
+  const QPixmap band = get<QLabel>("ImgTop")->pixmap();
+  ASSERT_EQ(band.size(), QSize(450, 75)) << "stretched once to the band";
+  const QImage ramp = band.toImage();
+  EXPECT_EQ(ramp.pixelColor(449, 0), QColor(0, 0, 0));
+  EXPECT_EQ(ramp.pixelColor(0, 74), QColor(252, 252, 252));
+  EXPECT_FALSE(form->windowIcon().isNull());
+}
+
 TEST_F(WinRtfTest, WindowIsCaptionlessCentredAndSizeLimited) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Lectorel"));
   EXPECT_EQ(form->size(), QSize(450, 560));
