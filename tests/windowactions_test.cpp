@@ -111,6 +111,7 @@ TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
     EXPECT_EQ(state.kit.getProperty(u"WinRTF", QString::fromLatin1(c.control), c.property).toInt(), c.value)
         << c.control;
   EXPECT_EQ(form->statusBar()->width(), 250);
+  form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-250x200.png"));
   form->resize(450, 560);
   EXPECT_EQ(get<QWidget>("btnClose")->geometry(), QRect(425, 5, 16, 16));
   EXPECT_EQ(get<QWidget>("btnMin")->geometry(), QRect(408, 5, 16, 16));
