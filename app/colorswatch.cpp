@@ -1,0 +1,30 @@
+#include "colorswatch.h"
+
+#include "imagelist.h"
+
+#include <QPainter>
+
+namespace app {
+
+int colorNumber(const Rgb& color) { return color.red + color.green * 256 + color.blue * 65536; }
+
+QImage createColorBmp(int w, int h, const Rgb& color) {
+  QImage image(w, h, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QRect rect(0, 0, w, h);
+  painter.fillRect(rect, QColor(255, 255, 255));
+  rect.adjust(1, 1, -1, -1);
+  painter.fillRect(rect, QColor(0, 0, 0));
+  rect.adjust(1, 1, -1, -1);
+  painter.fillRect(rect, QColor(color.red, color.green, color.blue));
+  return image;
+}
+
+void fillSwatches(tk::ImageList& images, const Settings& settings) {
+  const QSize size = images.imageSize();
+  for (const ColorRow& row : settings.ACOLOR)
+    for (int copy = 0; copy < 3; ++copy)
+      images.add(createColorBmp(size.width(), size.height(), row.color));
+}
+
+}  // namespace app

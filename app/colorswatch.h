@@ -1,0 +1,22 @@
+#pragma once
+
+#include "settings.h"
+
+#include <QImage>
+
+namespace tk {
+class ImageList;
+}
+
+namespace app {
+
+/// Colour number of a triple: red + green * 256 + blue * 65536.
+int colorNumber(const Rgb& color);
+
+/// A swatch of w x h: a white outer ring, a black inner ring, the colour inside.
+QImage createColorBmp(int w, int h, const Rgb& color);
+
+/// Appends three identical swatches per row of the colour table, row by row.
+void fillSwatches(tk::ImageList& images, const Settings& settings);
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dialogs.h"
+#include "settings.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct AppState;
+
+/// The folder of an executable path, in its own case, without a trailing "/".
+std::string appFolder(std::string_view exePath);
+/// The default document beside the executable.
+std::string defaultDocument(std::string_view folder);
+/// Fills the settings that depend on where the program lives.
+void initSettings(Settings& settings, std::string_view exePath);
+/// The full path of the running executable, as the system reports it.
+std::string executablePath();
+
+/// What a caller may change about a start: tests give their own dialogs and ending.
+struct StartupOptions {
+  std::unique_ptr<tk::Dialogs> dialogs;
+  /// Runs after the activation, before the message loop.
+  std::function<void(AppState&)> afterActivation;
+  /// Where the single-instance lock lives; empty: the user's runtime folder.
+  std::string lockFolder;
+};
+
+/// The program: lock, settings, main window, message loop. Returns the exit code.
+int runLectorel(int& argc, char** argv, StartupOptions options = {});
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#include "windowactions.h"
+
+#include "appstate.h"
+#include "form.h"
+#include "richedit.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+
+void RESIZEWIN(AppState& state) {
+  tk::Kit& kit = state.kit;
+  const int w = kit.getWindowProperty(u"WinRTF", u"Width").toInt();
+  const int h = kit.getWindowProperty(u"WinRTF", u"Height").toInt();
+  kit.setProperty(u"WinRTF", u"btnClose", u"Col", w - 25);
+  kit.setProperty(u"WinRTF", u"btnMin", u"Col", w - 42);
+  kit.setProperty(u"WinRTF", u"EditRTF", u"Width", w - 16);
+  kit.setProperty(u"WinRTF", u"EditRTF", u"Height", h - 105);
+  kit.setProperty(u"WinRTF", u"LblTit", u"Width", w - 50);
+}
+
+void MOVEACTIVEWINDOW(AppState& state) {
+  QWidget* window = QApplication::activeWindow();
+  if (!window) window = state.kit.window(u"WinRTF");
+  if (window && window->windowHandle()) window->windowHandle()->startSystemMove();
+}
+
+void closeAction(AppState& state) {
+  std::error_code ignored;
+  std::filesystem::remove("tmp.rtf", ignored);
+  state.kit.doMethod(state.kit.contextWindow(), u"Release");
+}
+
+void minimizeAction(AppState& state) { state.kit.doMethod(u"WinRTF", u"Minimize"); }
+
+void openWebAction(AppState& state) {
+  state.kit.openAddress(QString::fromStdString(state.settings.CWWW));
+}
+
+void BACKRTF(AppState& state) {
+  if (state.hooks.BACKRTF) {
+    state.hooks.BACKRTF();
+  } else if (state.HED) {
+    state.HED->setFocus(Qt::OtherFocusReason);
+    state.HED->ensureCursorVisible();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace app {
+
+struct AppState;
+
+/// The layout rules after a size change: window buttons, editor and title follow the size.
+void RESIZEWIN(AppState& state);
+/// Hands the active window to the system's move loop, as a press on a caption would.
+void MOVEACTIVEWINDOW(AppState& state);
+/// Erases the working RTF file and releases the window that raised the event.
+void closeAction(AppState& state);
+void minimizeAction(AppState& state);
+/// Opens the product web address with the user's default handler.
+void openWebAction(AppState& state);
+/// Gives the focus back to the editor, through the hook when there is one.
+void BACKRTF(AppState& state);
+
+}  // namespace app

@@ -1,0 +1,18 @@
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+# A program that starts like lectorel but reports its message boxes on stdout and can end
+# right after the activation, so tests can start it as a real second process.
+add_executable(lectorel_probe ${CMAKE_CURRENT_LIST_DIR}/app_probe.cpp)
+target_link_libraries(lectorel_probe PRIVATE lectorel_app lectorel_warnings)
+
+lectorel_add_test(app_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/colorswatch_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/winrtf_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windowactions_test.cpp
+  LIBS lectorel_app Qt6::Test)
+add_dependencies(app_test lectorel_probe)
+target_compile_definitions(app_test PRIVATE
+  LECTOREL_PROBE="$<TARGET_FILE:lectorel_probe>"
+  LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

@@ -1,0 +1,93 @@
+#include "instancelock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LockFolder {
+  fs::path path;
+  LockFolder() {
+    char pattern[] = "/tmp/lectorel-lock-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~LockFolder() { fs::remove_all(path); }
+};
+
+TEST(InstanceLockTest, NameReplacesEverySlash) {
+  EXPECT_EQ(tk::InstanceLock::lockName("/usr/bin/lectorel"), "_usr_bin_lectorel");
+  EXPECT_EQ(tk::InstanceLock::lockName("/home/Пётр/Lectorel/lectorel"), "_home_Пётр_Lectorel_lectorel");
+}
+
+TEST(InstanceLockTest, VeryLongPathsStillGiveAValidFileName) {
+  const std::string longPath = "/" + std::string(400, 'a') + "/lectorel";
+  const std::string name = tk::InstanceLock::lockName(longPath);
+  EXPECT_LE(name.size(), 255u);
+  EXPECT_NE(name, tk::InstanceLock::lockName("/" + std::string(400, 'b') + "/lectorel"));
+}
+
+TEST(InstanceLockTest, SecondLockOnTheSamePathIsRefusedUntilTheFirstEnds) {
+  LockFolder folder;
+  auto first = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
+  ASSERT_EQ(first.state(), tk::InstanceLock::State::Acquired);
+  {
+    auto second = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
+    EXPECT_EQ(second.state(), tk::InstanceLock::State::HeldElsewhere);
+  }
+  first = tk::InstanceLock();
+  auto third = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
+  EXPECT_EQ(third.state(), tk::InstanceLock::State::Acquired);
+}
+
+TEST(InstanceLockTest, CopyInAnotherFolderIsNotLocked) {
+  LockFolder folder;
+  auto first = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
+  auto other = tk::InstanceLock::acquire("/home/user/lectorel", folder.path);
+  EXPECT_EQ(first.state(), tk::InstanceLock::State::Acquired);
+  EXPECT_EQ(other.state(), tk::InstanceLock::State::Acquired);
+}
+
+TEST(InstanceLockTest, LockFileIsPrivate) {
+  LockFolder folder;
+  auto lock = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
+  struct stat st {};
+  ASSERT_EQ(stat(lock.file().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(lock.file(), (folder.path / "_opt_lectorel_lectorel").string());
+}
+
+TEST(InstanceLockTest, SymlinkInPlaceOfTheLockFileIsNotFollowed) {
+  LockFolder folder;
+  const fs::path target = folder.path / "target";
+  fs::create_symlink(target, folder.path / "_opt_lectorel_lectorel");
+  auto lock = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
+  EXPECT_EQ(lock.state(), tk::InstanceLock::State::Unavailable);
+  EXPECT_FALSE(fs::exists(target));
+}
+
+TEST(InstanceLockTest, RuntimeFolderFollowsXdgAndFallsBackToAPrivateFolder) {
+  LockFolder folder;
+  chmod(folder.path.c_str(), 0700);
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::string restore = saved ? saved : "";
+  setenv("XDG_RUNTIME_DIR", folder.path.c_str(), 1);
+  EXPECT_EQ(tk::InstanceLock::runtimeFolder(), folder.path.string());
+  unsetenv("XDG_RUNTIME_DIR");
+  const std::string fallback = tk::InstanceLock::runtimeFolder();
+  ASSERT_FALSE(fallback.empty());
+  struct stat st {};
+  ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, getuid());
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  if (saved) setenv("XDG_RUNTIME_DIR", restore.c_str(), 1);
+}
+
+}  // namespace

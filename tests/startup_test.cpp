@@ -1,0 +1,146 @@
+#include "startup.h"
+
+#include "instancelock.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "app_test";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+TEST(StartupTest, AppFolderKeepsItsOwnCase) {
+  const struct {
+    const char* exe;
+    const char* folder;
+    const char* document;
+  } cases[] = {
+      {"/opt/Tools/Texts/lectorel", "/opt/Tools/Texts", "/opt/Tools/Texts/lectorel.txt"},
+      {"/home/Пётр/Книги/lectorel", "/home/Пётр/Книги", "/home/Пётр/Книги/lectorel.txt"},
+      {"/lectorel", "", "/lectorel.txt"},
+      {"lectorel", ".", "./lectorel.txt"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::appFolder(c.exe), c.folder) << c.exe;
+    EXPECT_EQ(app::defaultDocument(app::appFolder(c.exe)), c.document) << c.exe;
+  }
+}
+
+TEST(StartupTest, SettingsAtStart) {
+  Settings settings;
+  settings.LBOLD = true;
+  app::initSettings(settings, "/usr/local/Lectorel/lectorel");
+  EXPECT_EQ(settings.PATHAPP, "/usr/local/Lectorel");
+  EXPECT_EQ(settings.CFILEEDIT, "/usr/local/Lectorel/lectorel.txt");
+  EXPECT_FALSE(settings.LBOLD);
+  EXPECT_EQ(settings.AFONCLR, (Rgb{212, 208, 200}));
+  EXPECT_EQ(settings.ACOLOR[11].color, (Rgb{255, 128, 0}));
+  for (const std::string& name : settings.ACOLORNAME) EXPECT_TRUE(name.empty());
+  EXPECT_EQ(settings.ANAMEFONT[1], "Средний");
+  EXPECT_EQ(settings.ASIZEFONT[1], 9);
+}
+
+TEST(StartupTest, ExecutablePathIsThisProgram) {
+  const std::string path = app::executablePath();
+  EXPECT_EQ(path.substr(path.rfind('/') + 1), "app_test");
+}
+
+// Runs the probe program to its end and returns its output; the exit code goes to code.
+class ProbeRun {
+public:
+  explicit ProbeRun(const QString& lockFolder) {
+    environment_ = QProcessEnvironment::systemEnvironment();
+    environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
+    environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  }
+  void start(QProcess& process, const QString& program, const char* mode) {
+    QProcessEnvironment environment = environment_;
+    environment.insert(QStringLiteral("LECTOREL_PROBE_MODE"), QString::fromLatin1(mode));
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+  }
+  QString run(const QString& program, const char* mode, int* code) {
+    QProcess process;
+    start(process, program, mode);
+    process.waitForFinished(60000);
+    *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+
+private:
+  QProcessEnvironment environment_;
+};
+
+class StartupProcessTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApp();
+    ASSERT_TRUE(lockFolder.isValid());
+    QFile::setPermissions(lockFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QTemporaryDir lockFolder;
+  const QString probe = QStringLiteral(LECTOREL_PROBE);
+};
+
+TEST_F(StartupProcessTest, FirstStartOpensTheWindowWithTheDefaultDocument) {
+  ProbeRun runner(lockFolder.path());
+  int code = -1;
+  const QString out = runner.run(probe, "exit", &code);
+  const QString folder = probe.left(probe.lastIndexOf(u'/'));
+  EXPECT_EQ(out, QStringLiteral("STARTED|%1|%1/lectorel.txt\n").arg(folder));
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(StartupProcessTest, SecondStartWhileTheLockIsHeldInThisProcess) {
+  const auto lock = tk::InstanceLock::acquire(probe.toStdString(), lockFolder.path().toStdString());
+  ASSERT_EQ(lock.state(), tk::InstanceLock::State::Acquired);
+  ProbeRun runner(lockFolder.path());
+  int code = -1;
+  EXPECT_EQ(runner.run(probe, "exit", &code), QStringLiteral("MSGSTOP|Stop|Программа уже запущена\n"));
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(StartupProcessTest, RealSecondProcessIsRefusedAndACopyElsewhereStarts) {
+  ProbeRun runner(lockFolder.path());
+  QProcess first;
+  runner.start(first, probe, "hold");
+  ASSERT_TRUE(first.waitForReadyRead(60000));
+  ASSERT_TRUE(first.readAllStandardOutput().startsWith("STARTED|"));
+
+  int code = -1;
+  EXPECT_EQ(runner.run(probe, "exit", &code), QStringLiteral("MSGSTOP|Stop|Программа уже запущена\n"));
+  EXPECT_EQ(code, 0);
+
+  QTemporaryDir elsewhere;
+  const QString copy = elsewhere.filePath(QStringLiteral("lectorel"));
+  ASSERT_TRUE(QFile::copy(probe, copy));
+  QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(runner.run(copy, "exit", &code).startsWith(QStringLiteral("STARTED|") + elsewhere.path()));
+
+  first.kill();
+  ASSERT_TRUE(first.waitForFinished(60000));
+  EXPECT_TRUE(runner.run(probe, "exit", &code).startsWith(QStringLiteral("STARTED|")))
+      << "the lock ends with the process that held it";
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(StartupProcessTest, UnexpectedErrorShowsProgramErrorAndEndsWithZero) {
+  ProbeRun runner(lockFolder.path());
+  int code = -1;
+  const QString out = runner.run(probe, "throw", &code);
+  EXPECT_TRUE(out.contains(
+      QStringLiteral("MSGSTOP|Program Error|Error: std::out_of_range\nDescription: index outside a list\n")))
+      << out.toStdString();
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace

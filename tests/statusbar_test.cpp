@@ -1,0 +1,76 @@
+#include "statusbar.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "toolkit_test";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+tk::StatusBar* makeBar(const QString& first) {
+  auto* bar = new tk::StatusBar;
+  bar->setItems({{first, 0, {}, false},
+                 {QStringLiteral(" Стр.:"), 65, {}, false},
+                 {QStringLiteral(" Кол.:"), 65, {}, false},
+                 {QStringLiteral("https://example.org"), 100, {}, true}});
+  return bar;
+}
+
+TEST(StatusBarTest, FirstItemTakesTheRestDownToItsLeastWidth) {
+  ensureApp();
+  std::unique_ptr<tk::StatusBar> bar(makeBar(QStringLiteral("/a")));
+  ASSERT_EQ(bar->leastFirstWidth(), 70);  // a short text still leaves 70
+  const int h = 22;
+  const struct {
+    int width;
+    int firstRight;
+  } cases[] = {{450, 450 - h - 230}, {400, 400 - h - 230}, {330, 78}, {322, 70}, {250, 70}};
+  for (const auto& c : cases) {
+    bar->resize(c.width, h);
+    const QVector<int> rights = bar->rightEdges();
+    ASSERT_EQ(rights.size(), 4);
+    EXPECT_EQ(rights[0], c.firstRight) << c.width;
+    EXPECT_EQ(rights[1] - rights[0], 65) << c.width;
+    EXPECT_EQ(rights[2] - rights[1], 65) << c.width;
+    EXPECT_EQ(rights[3] - rights[2], 100) << c.width;
+    if (c.firstRight > 70) {
+      EXPECT_EQ(rights[3], c.width - h) << "grip square stays free";
+    }
+  }
+}
+
+TEST(StatusBarTest, LeastWidthIsTheFirstTextPlusSix) {
+  ensureApp();
+  const QString path = QStringLiteral("/home/somebody/with/a/rather/long/folder/name/lectorel.txt");
+  std::unique_ptr<tk::StatusBar> bar(makeBar(path));
+  const int text = bar->fontMetrics().horizontalAdvance(path);
+  ASSERT_GT(text + 6, 70);
+  EXPECT_EQ(bar->leastFirstWidth(), text + 6);
+  bar->resize(300, 22);
+  EXPECT_EQ(bar->rightEdges()[0], text + 6);
+  EXPECT_GT(bar->rightEdges()[3], 300) << "later items are pushed past the right end";
+  bar->setItemText(1, QStringLiteral("x"));
+  bar->resize(301, 22);
+  EXPECT_EQ(bar->rightEdges()[0], text + 6) << "a later text does not change the least width";
+}
+
+TEST(StatusBarTest, ClickNamesTheItemUnderTheMouse) {
+  ensureApp();
+  std::unique_ptr<tk::StatusBar> bar(makeBar(QStringLiteral("/a")));
+  bar->resize(450, 22);
+  bar->show();
+  QSignalSpy clicks(bar.get(), &tk::StatusBar::itemClicked);
+  for (int item = 1; item <= 4; ++item) QTest::mouseClick(bar.get(), Qt::LeftButton, {}, bar->itemRect(item).center());
+  ASSERT_EQ(clicks.count(), 4);
+  for (int item = 1; item <= 4; ++item) EXPECT_EQ(clicks[item - 1][0].toInt(), item);
+}
+
+}  // namespace

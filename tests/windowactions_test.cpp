@@ -1,0 +1,233 @@
+#include "windowactions.h"
+
+#include "appstate.h"
+#include "form.h"
+#include "ownerbutton.h"
+#include "richedit.h"
+#include "startup.h"
+#include "statusbar.h"
+#include "winrtf.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "app_test";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+class RecordingDialogs : public tk::Dialogs {
+public:
+  explicit RecordingDialogs(QStringList* log) : log_(log) {}
+  void msgStop(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
+  QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
+  QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
+                  const QString&) override {
+    return {};
+  }
+  bool openAddress(const QString& address) override {
+    *log_ << QStringLiteral("open|") + address;
+    return true;
+  }
+
+private:
+  QStringList* log_;
+};
+
+// The window with every command replaced by a note of its name and event context.
+class WindowActionsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApp();
+    app::initSettings(state.settings, "/opt/Lectorel/lectorel");
+    state.kit.setExitHandler([this](int code) { exitCode = code; });
+    state.kit.setDialogs(std::make_unique<RecordingDialogs>(&log));
+    auto note = [this](const char* what) {
+      return [this, what] { log << QString::fromLatin1(what) + u'@' + state.kit.contextControl(); };
+    };
+    app::CommandHooks& h = state.hooks;
+    h.NEW_FILE = note("NEW_FILE");
+    h.OPEN_FILE = [this](const std::string& path) {
+      log << QStringLiteral("OPEN_FILE(%1)@%2").arg(QString::fromStdString(path), state.kit.contextControl());
+    };
+    h.SAVE_FILE = note("SAVE_FILE");
+    h.SETFONTBOLDRTF = [this](bool on) { log << QStringLiteral("BOLD(%1)").arg(on); };
+    h.SETFONTUNDERLINERTF = [this](bool on) { log << QStringLiteral("UNDER(%1)").arg(on); };
+    h.SETSIZE = note("SETSIZE");
+    h.SETTEXTCLR = note("SETTEXTCLR");
+    h.SETFONCLR = note("SETFONCLR");
+    h.UNDORTF = note("UNDORTF");
+    h.REDORTF = note("REDORTF");
+    h.COPYRTF = note("COPYRTF");
+    h.CUTRTF = note("CUTRTF");
+    h.PASTERTF = note("PASTERTF");
+    h.SELECTALL = note("SELECTALL");
+    form.reset(app::WinRtf::define(state));
+    app::WinRtf::prepare(state, form.get());
+    app::WinRtf::activate(state, form.get());
+    h.SELCHANGE = note("SELCHANGE");
+  }
+  template <class T>
+  T* get(const char* name) {
+    return dynamic_cast<T*>(form->control(QString::fromLatin1(name)));
+  }
+  void click(const char* name) { QTest::mouseClick(get<QWidget>(name), Qt::LeftButton); }
+  bool editorHasFocus() { return form->focusWidget() == state.HED; }
+
+  QStringList log;
+  std::optional<int> exitCode;
+  app::AppState state;
+  std::unique_ptr<tk::Form> form;
+};
+
+TEST_F(WindowActionsTest, InitialisationOpensTheDefaultDocument) {
+  EXPECT_EQ(log, QStringList{QStringLiteral("OPEN_FILE(/opt/Lectorel/lectorel.txt)@")});
+}
+
+TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
+  form->resize(250, 200);
+  const struct {
+    const char* control;
+    const char16_t* property;
+    int value;
+  } small[] = {{"btnClose", u"Col", 225}, {"btnMin", u"Col", 208}, {"EditRTF", u"Width", 234},
+               {"EditRTF", u"Height", 95}, {"LblTit", u"Width", 200}, {"ImgTop", u"Width", 450},
+               {"LineTop1", u"Width", 450}, {"LineTop2", u"Width", 450}};
+  for (const auto& c : small)
+    EXPECT_EQ(state.kit.getProperty(u"WinRTF", QString::fromLatin1(c.control), c.property).toInt(), c.value)
+        << c.control;
+  EXPECT_EQ(form->statusBar()->width(), 250);
+  form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-250x200.png"));
+  form->resize(450, 560);
+  EXPECT_EQ(get<QWidget>("btnClose")->geometry(), QRect(425, 5, 16, 16));
+  EXPECT_EQ(get<QWidget>("btnMin")->geometry(), QRect(408, 5, 16, 16));
+  EXPECT_EQ(get<QWidget>("EditRTF")->geometry(), QRect(5, 75, 434, 455));
+  EXPECT_EQ(get<QWidget>("LblTit")->geometry(), QRect(10, 5, 400, 20));
+}
+
+TEST_F(WindowActionsTest, SizeEventsBeforeTheActivationMoveNothing) {
+  app::AppState fresh;
+  app::initSettings(fresh.settings, "/opt/Lectorel/lectorel");
+  std::unique_ptr<tk::Form> hidden(app::WinRtf::define(fresh));
+  hidden->resize(300, 300);
+  EXPECT_EQ(fresh.kit.getProperty(u"WinRTF", u"EditRTF", u"Width").toInt(), 434);
+}
+
+TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
+  const struct {
+    const char* button;
+    const char* logged;
+    bool focusReturns;
+  } cases[] = {{"Btn_New", "NEW_FILE@Btn_New", true},   {"Btn_Open", "OPEN_FILE()@Btn_Open", true},
+               {"Btn_Save", "SAVE_FILE@Btn_Save", true}, {"Btn_Bold", "BOLD(1)", false},
+               {"Btn_Under", "UNDER(1)", false},         {"Btn_Undo", "UNDORTF@Btn_Undo", true},
+               {"Btn_Redo", "REDORTF@Btn_Redo", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    get<QWidget>("Btn_New")->setFocus();
+    log.clear();
+    click(c.button);
+    EXPECT_EQ(log.value(0), QString::fromLatin1(c.logged));
+    EXPECT_EQ(editorHasFocus(), c.focusReturns);
+  }
+  state.settings.LBOLD = true;
+  log.clear();
+  click("Btn_Bold");
+  EXPECT_EQ(log, QStringList{QStringLiteral("BOLD(0)")});
+}
+
+TEST_F(WindowActionsTest, OnlyTheUsersChoiceRunsAPickersAction) {
+  for (const char* name : {"Combo_2", "cboCLRText", "cboCLRFon"}) {
+    log.clear();
+    state.kit.setProperty(u"WinRTF", QString::fromLatin1(name), u"Value", 3);
+    EXPECT_TRUE(log.isEmpty()) << name;
+  }
+  auto* size = get<QComboBox>("Combo_2");
+  size->setFocus();
+  state.kit.setProperty(u"WinRTF", u"Combo_2", u"Value", 1);
+  QTest::keyClick(size, Qt::Key_Down);
+  EXPECT_EQ(state.kit.getProperty(u"WinRTF", u"Combo_2", u"Value").toInt(), 2);
+  EXPECT_EQ(log, QStringList{QStringLiteral("SETSIZE@Combo_2")});
+  EXPECT_TRUE(editorHasFocus());
+  log.clear();
+  QTest::keyClick(get<QComboBox>("cboCLRFon"), Qt::Key_Up);
+  EXPECT_EQ(log, QStringList{QStringLiteral("SETFONCLR@cboCLRFon")});
+}
+
+TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
+  const QList<QAction*> actions = form->contextMenu()->actions();
+  const char* expected[] = {"COPYRTF@ItC_Copy", "CUTRTF@ItC_Cut", "PASTERTF@ItC_Paste", nullptr, "SELECTALL@"};
+  for (int i = 0; i < 5; ++i) {
+    if (!expected[i]) continue;
+    get<QWidget>("Btn_New")->setFocus();
+    log.clear();
+    actions[i]->trigger();
+    EXPECT_EQ(log, QStringList{QString::fromLatin1(expected[i])});
+    EXPECT_TRUE(editorHasFocus()) << i;
+  }
+}
+
+TEST_F(WindowActionsTest, SelectionChangeInTheEditorRunsTheFeedback) {
+  log.clear();
+  QTest::keyClicks(state.HED, QStringLiteral("ab"));
+  EXPECT_EQ(log, (QStringList{QStringLiteral("SELCHANGE@EditRTF"), QStringLiteral("SELCHANGE@EditRTF")}));
+}
+
+TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
+  auto* bar = form->statusBar();
+  for (int item = 1; item <= 3; ++item) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(item).center());
+  EXPECT_TRUE(log.filter(QStringLiteral("open|")).isEmpty());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(4).center());
+  EXPECT_EQ(log.filter(QStringLiteral("open|")),
+            QStringList{QStringLiteral("open|") + QString::fromStdString(state.settings.CWWW)});
+}
+
+TEST_F(WindowActionsTest, CloseButtonErasesTheWorkingFileAndEndsWithZero) {
+  QTemporaryDir folder;
+  const QString saved = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  QFile file(QStringLiteral("tmp.rtf"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  click("btnClose");
+  EXPECT_FALSE(QFile::exists(QStringLiteral("tmp.rtf")));
+  QDir::setCurrent(saved);
+  ASSERT_TRUE(exitCode.has_value());
+  EXPECT_EQ(*exitCode, 0);
+}
+
+TEST_F(WindowActionsTest, CloseRequestFromTheSystemEndsWithZeroAndKeepsTheWorkingFile) {
+  QTemporaryDir folder;
+  const QString saved = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  QFile file(QStringLiteral("tmp.rtf"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  form->close();
+  EXPECT_TRUE(QFile::exists(QStringLiteral("tmp.rtf")));
+  QDir::setCurrent(saved);
+  ASSERT_TRUE(exitCode.has_value());
+  EXPECT_EQ(*exitCode, 0);
+}
+
+TEST_F(WindowActionsTest, MinimizeButton) {
+  click("btnMin");
+  EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+  EXPECT_FALSE(exitCode.has_value());
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+#include "winrtf.h"
+
+#include "appstate.h"
+#include "form.h"
+#include "imagelist.h"
+#include "ownerbutton.h"
+#include "richedit.h"
+#include "startup.h"
+#include "statusbar.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "app_test";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+class WinRtfTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApp();
+    app::initSettings(state.settings, "/opt/Lectorel/lectorel");
+    state.kit.setExitHandler([](int) {});
+    form.reset(app::WinRtf::define(state));
+    app::WinRtf::prepare(state, form.get());
+    app::WinRtf::activate(state, form.get());
+  }
+  template <class T>
+  T* get(const char* name) {
+    return dynamic_cast<T*>(form->control(QString::fromLatin1(name)));
+  }
+
+  app::AppState state;
+  std::unique_ptr<tk::Form> form;
+};
+
+TEST_F(WinRtfTest, ControlsInTheOrderOfCreation) {
+  const QStringList expected = {
+      "StatusBar", "ItC_Copy", "ItC_Cut",    "ItC_Paste",  "ImgTop",   "EditRTF",   "LblTit",
+      "LineTop1",  "Btn_New",  "Btn_Open",   "Btn_Save",   "Btn_Bold", "Btn_Under", "Lbl1",
+      "Combo_2",   "Imagelst_1", "Lbl2",     "cboCLRText", "Lbl3",     "cboCLRFon", "Btn_Undo",
+      "Btn_Redo",  "btnClose", "btnMin",     "LineTop2"};
+  EXPECT_EQ(form->controlNames(), expected);
+}
+
+TEST_F(WinRtfTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
+  const struct {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+    const char* tooltip;
+    const char* family;
+    int points;
+    bool bold;
+    bool underline;
+  } table[] = {
+      {"ImgTop", {0, 0, 450, 75}, "", "", nullptr, 0, false, false},
+      {"EditRTF", {5, 75, 434, 455}, nullptr, "", "Arial", 9, false, false},
+      {"LblTit", {10, 5, 400, 20}, "Lectorel", "", "Arial", 10, true, false},
+      {"LineTop1", {0, 25, 450, 1}, "", "", nullptr, 0, false, false},
+      {"Btn_New", {10, 35, 30, 30}, "", "Создать", nullptr, 0, false, false},
+      {"Btn_Open", {40, 35, 30, 30}, "", "Открыть", nullptr, 0, false, false},
+      {"Btn_Save", {70, 35, 30, 30}, "", "Сохранить", nullptr, 0, false, false},
+      {"Btn_Bold", {105, 35, 30, 30}, "B", "Полужирный", "Times", 16, false, false},
+      {"Btn_Under", {135, 35, 30, 30}, "U", "Подчеркнутый", "Times", 16, true, true},
+      {"Lbl1", {170, 27, 90, 13}, "Шрифт", "", "Arial", 10, false, false},
+      {"Combo_2", {170, 40, 90, 24}, nullptr, "Размер шрифта", "Arial", 11, false, false},
+      {"Lbl2", {260, 27, 53, 13}, "Текст", "", "Arial", 10, false, false},
+      {"cboCLRText", {260, 40, 53, 24}, nullptr, "Цвет текста", "Arial", 11, false, false},
+      {"Lbl3", {313, 27, 53, 13}, "Фон", "", "Arial", 10, false, false},
+      {"cboCLRFon", {313, 40, 53, 24}, nullptr, "Цвет фона", "Arial", 11, false, false},
+      {"Btn_Undo", {375, 35, 30, 30}, "", "Отменить", nullptr, 0, false, false},
+      {"Btn_Redo", {405, 35, 30, 30}, "", "Вернуть", nullptr, 0, false, false},
+      {"btnClose", {425, 5, 16, 16}, "", "Закрыть", nullptr, 0, false, false},
+      {"btnMin", {408, 5, 16, 16}, "", "Свернуть", nullptr, 0, false, false},
+      {"LineTop2", {0, 70, 450, 1}, "", "", nullptr, 0, false, false},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    auto* widget = get<QWidget>(row.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), row.geometry);
+    EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tooltip));
+    if (row.caption) {
+      const QString caption = qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                            : qobject_cast<QAbstractButton*>(widget)->text();
+      EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+    }
+    if (row.family) {
+      EXPECT_EQ(widget->font().family(), QString::fromLatin1(row.family));
+      EXPECT_EQ(widget->font().pointSize(), row.points);
+      EXPECT_EQ(widget->font().bold(), row.bold);
+      EXPECT_EQ(widget->font().underline(), row.underline);
+    }
+  }
+}
+
+TEST_F(WinRtfTest, ColoursOfTheControls) {
+  const QColor white(255, 255, 255), silver(192, 192, 192), grey(128, 128, 128), blue(0, 130, 200);
+  const struct {
+    const char* name;
+    QPalette::ColorRole role;
+    QColor color;
+  } table[] = {{"LineTop1", QPalette::Window, silver}, {"LineTop2", QPalette::Window, grey},
+               {"LblTit", QPalette::WindowText, white}, {"Lbl1", QPalette::WindowText, white},
+               {"Lbl2", QPalette::WindowText, white},   {"Lbl3", QPalette::WindowText, white},
+               {"EditRTF", QPalette::Base, silver}};
+  for (const auto& row : table) EXPECT_EQ(get<QWidget>(row.name)->palette().color(row.role), row.color) << row.name;
+  for (const char* name : {"Btn_New", "Btn_Open", "Btn_Save", "Btn_Bold", "Btn_Under", "Btn_Undo", "Btn_Redo"}) {
+    auto* button = get<tk::OwnerButton>(name);
+    EXPECT_EQ(button->look(), tk::OwnerButton::Look::Classic) << name;
+    EXPECT_EQ(button->faceColor(), std::optional<QColor>(white)) << name;
+  }
+  for (const char* name : {"btnClose", "btnMin"}) {
+    EXPECT_EQ(get<tk::OwnerButton>(name)->look(), tk::OwnerButton::Look::Themed) << name;
+    EXPECT_FALSE(get<tk::OwnerButton>(name)->faceColor().has_value()) << name;
+  }
+  EXPECT_EQ(get<tk::OwnerButton>("Btn_Bold")->captionColor(), std::optional<QColor>(blue));
+  EXPECT_EQ(get<tk::OwnerButton>("Btn_Under")->captionColor(), std::optional<QColor>(blue));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(get<QComboBox>("Combo_2")->itemData(i, Qt::ForegroundRole).value<QColor>(), blue);
+  EXPECT_EQ(form->palette().color(QPalette::Window), white);
+  EXPECT_FALSE(get<QLabel>("LblTit")->autoFillBackground()) << "the band shows through";
+}
+
+TEST_F(WinRtfTest, PicturesAtTheirOwnSizes) {
+  const struct {
+    const char* button;
+    QSize size;
+  } table[] = {{"Btn_New", {24, 24}},   {"Btn_Open", {24, 24}}, {"Btn_Save", {24, 24}},
+               {"Btn_Undo", {24, 23}},  {"Btn_Redo", {24, 23}}, {"btnClose", {14, 14}},
+               {"btnMin", {14, 14}}};
+  for (const auto& row : table) EXPECT_EQ(get<tk::OwnerButton>(row.button)->picture().size(), row.size) << row.button;
+  EXPECT_TRUE(get<tk::OwnerButton>("Btn_Bold")->picture().isNull());
+  const QPixmap band = get<QLabel>("ImgTop")->pixmap();
+  ASSERT_EQ(band.size(), QSize(450, 75)) << "stretched once to the band";
+  const QImage ramp = band.toImage();
+  EXPECT_EQ(ramp.pixelColor(449, 0), QColor(0, 0, 0));
+  EXPECT_EQ(ramp.pixelColor(0, 74), QColor(252, 252, 252));
+  EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+TEST_F(WinRtfTest, WindowIsCaptionlessCentredAndSizeLimited) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Lectorel"));
+  EXPECT_EQ(form->size(), QSize(450, 560));
+  EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(form->pos(), QPoint((screen.width() - 450) / 2, (screen.height() - 560) / 2));
+  EXPECT_EQ(form->minimumSize(), QSize(250, 200));
+  EXPECT_EQ(form->maximumSize(), QSize(450, 560));
+  form->resize(100, 50);
+  EXPECT_EQ(form->size(), QSize(250, 200));
+  form->resize(1000, 1000);
+  EXPECT_EQ(form->size(), QSize(450, 560));
+  EXPECT_EQ(state.HED, get<RichEdit>("EditRTF"));
+  EXPECT_FALSE(state.HED->document()->isModified());
+}
+
+TEST_F(WinRtfTest, PickersStartOnMediumAndOnTheBlackSwatch) {
+  auto* size = get<QComboBox>("Combo_2");
+  ASSERT_EQ(size->count(), 3);
+  EXPECT_EQ(size->itemText(0), QStringLiteral("Крупный"));
+  EXPECT_EQ(size->itemText(2), QStringLiteral("Мелкий"));
+  EXPECT_EQ(size->currentText(), QStringLiteral("Средний"));
+  EXPECT_EQ(size->isEditable(), false);
+  auto* images = dynamic_cast<tk::ImageList*>(state.kit.control(u"winrtf", u"imagelst_1"));
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(images->count(), 48);
+  for (const char* name : {"cboCLRText", "cboCLRFon"}) {
+    SCOPED_TRACE(name);
+    auto* picker = get<QComboBox>(name);
+    ASSERT_EQ(picker->count(), 16);
+    EXPECT_EQ(state.kit.getProperty(u"WinRTF", QString::fromLatin1(name), u"Value").toInt(), 1);
+    for (int k = 1; k <= 16; ++k) {
+      EXPECT_TRUE(picker->itemText(k - 1).isEmpty());
+      const QImage swatch = picker->itemIcon(k - 1).pixmap(QSize(28, 18)).toImage();
+      EXPECT_EQ(swatch.convertToFormat(QImage::Format_RGB32), images->image(3 * k - 3)) << k;
+    }
+    EXPECT_EQ(picker->itemIcon(11).pixmap(QSize(28, 18)).toImage().pixelColor(10, 8), QColor(255, 128, 0));
+  }
+}
+
+TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
+  auto* bar = form->statusBar();
+  EXPECT_EQ(bar->geometry(), QRect(0, 560 - bar->height(), 450, bar->height()));
+  EXPECT_EQ(bar->itemText(1), QStringLiteral("/opt/Lectorel/lectorel.txt"));
+  EXPECT_EQ(bar->itemText(2), QStringLiteral(" Стр.:"));
+  EXPECT_EQ(bar->itemText(3), QStringLiteral(" Кол.:"));
+  EXPECT_EQ(bar->itemText(4), QString::fromStdString(state.settings.CWWW));
+  EXPECT_EQ(bar->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(bar->font().pointSize(), 8);
+  const int least = bar->leastFirstWidth();
+  EXPECT_EQ(least, std::max(70, bar->fontMetrics().horizontalAdvance(bar->itemText(1)) + 6));
+  for (int width : {450, 400, 300, 250}) {
+    form->resize(width, 400);
+    const QVector<int> rights = bar->rightEdges();
+    EXPECT_EQ(bar->width(), width);
+    EXPECT_EQ(rights[0], std::max(least, width - bar->height() - 230)) << width;
+    EXPECT_EQ(rights[3] - rights[0], 230) << width;
+  }
+}
+
+TEST_F(WinRtfTest, ContextMenuEntries) {
+  QMenu* menu = form->contextMenu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 5);
+  const char* texts[] = {"Копировать", "Вырезать", "Вставить", "", "Выделить все"};
+  const char* names[] = {"ItC_Copy", "ItC_Cut", "ItC_Paste", "", ""};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;
+    EXPECT_EQ(actions[i]->isSeparator(), i == 3) << i;
+    EXPECT_TRUE(actions[i]->isEnabled()) << i;
+    EXPECT_FALSE(actions[i]->isChecked()) << i;
+    if (*names[i]) {
+      EXPECT_EQ(state.kit.control(u"WinRTF", QString::fromLatin1(names[i])), actions[i]);
+    }
+  }
+}
+
+TEST_F(WinRtfTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu) {
+  for (const char* name : {"EditRTF", "Btn_Save", "cboCLRFon"}) {
+    SCOPED_TRACE(name);
+    auto* target = get<QWidget>(name);
+    QWidget* receiver = name == std::string("EditRTF") ? state.HED->viewport() : target;
+    const QPoint local(receiver->width() / 2, receiver->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, receiver->mapToGlobal(local));
+    QApplication::sendEvent(receiver, &event);
+    EXPECT_EQ(form->focusWidget(), target);
+    EXPECT_TRUE(form->contextMenu()->isVisible());
+    form->contextMenu()->hide();
+  }
+}
+
+TEST_F(WinRtfTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
+  const QStringList expected = {"Btn_Open",  "Btn_Save", "Btn_Bold", "Btn_Under", "Combo_2", "cboCLRText",
+                                "cboCLRFon", "Btn_Undo", "Btn_Redo", "btnClose",  "btnMin",  "Btn_New"};
+  EXPECT_EQ(form->focusWidget(), get<QWidget>("Btn_New")) << "the first control takes the focus";
+  QStringList walked;
+  QWidget* current = get<QWidget>("Btn_New");
+  for (int i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(current, Qt::Key_Tab);
+    current = form->focusWidget();
+    walked << current->objectName();
+  }
+  EXPECT_EQ(walked, expected);
+  EXPECT_FALSE(state.HED->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(WinRtfTest, TooltipsAreWhiteBalloons) {
+  auto* button = get<QWidget>("Btn_Save");
+  QToolTip::showText(button->mapToGlobal(QPoint(5, 5)), button->toolTip(), button);
+  QWidget* tip = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+  ASSERT_NE(tip, nullptr);
+  const QImage image = tip->grab().toImage();
+  EXPECT_EQ(image.pixelColor(image.width() / 2, 3), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(0, image.height() / 2), QColor(0x76, 0x76, 0x76)) << "grey outline";
+  EXPECT_NE(image.pixelColor(0, 0), QColor(0x76, 0x76, 0x76)) << "rounded corner";
+  image.save(QStringLiteral(LECTOREL_RENDER_DIR "/tooltip.png"));
+  QToolTip::hideText();
+}
+
+TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
+  state.HED->setPlainText(QStringLiteral("Привет, телефон!\nВторая строка текста."));
+  const QImage image = form->grab().toImage();
+  ASSERT_EQ(image.size(), QSize(450, 560));
+  EXPECT_TRUE(image.save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf.png")));
+  EXPECT_EQ(image.pixelColor(100, 70), QColor(128, 128, 128)) << "lower separator";
+  EXPECT_EQ(image.pixelColor(100, 25), QColor(192, 192, 192)) << "upper separator";
+  for (const char* name : {"Combo_2", "cboCLRText"}) {
+    auto* picker = get<QComboBox>(name);
+    picker->showPopup();
+    QWidget* list = picker->view()->window();
+    EXPECT_TRUE(list->isVisible());
+    list->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/%1-list.png").arg(QLatin1String(name)));
+    picker->hidePopup();
+  }
+}
+
+}  // namespace

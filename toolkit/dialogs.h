@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace tk {
+
+/// One file type of a file dialog: its description and its patterns ("*.txt", "*.htm;*.html").
+using FileFilter = std::pair<QString, QString>;
+
+/// The system's message boxes, file dialogs and web opener; tests put their own in place.
+class Dialogs {
+public:
+  virtual ~Dialogs() = default;
+  /// A box with the stop icon and OK, kept above other windows.
+  virtual void msgStop(const QString& text, const QString& title = QStringLiteral("Stop"),
+                       bool systemModal = true) = 0;
+  /// The open dialog: the chosen full path, or empty on cancel.
+  virtual QString getFile(const std::vector<FileFilter>& filters, const QString& title) = 0;
+  /// The save dialog: the chosen full path, or empty on cancel.
+  virtual QString putFile(const std::vector<FileFilter>& filters, const QString& title,
+                          const QString& folder, bool keepCurrentDirectory,
+                          const QString& fileName) = 0;
+  /// Hands an address to the user's default handler; false when nothing took it.
+  virtual bool openAddress(const QString& address) = 0;
+};
+
+}  // namespace tk

@@ -1,0 +1,36 @@
+#include "sizeedge.h"
+
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace tk {
+
+namespace {
+
+Qt::CursorShape cursorFor(Qt::Edges edges) {
+  const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
+  const bool vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
+  if (horizontal && vertical) {
+    const bool falling = edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
+    return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+  }
+  return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+}
+
+}  // namespace
+
+SizeEdge::SizeEdge(Qt::Edges edges, QWidget* parent) : QWidget(parent), edges_(edges) {
+  setCursor(cursorFor(edges));
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void SizeEdge::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && window()->windowHandle()) {
+    window()->windowHandle()->startSystemResize(edges_);
+    event->accept();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+}  // namespace tk

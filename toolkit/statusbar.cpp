@@ -1,0 +1,110 @@
+#include "statusbar.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSizeGrip>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+constexpr int kGap = 2;        // between two items
+constexpr int kTextInset = 3;  // text from the item's left border
+
+}  // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {
+  // The bar keeps the system's colours whatever the window's background is.
+  setPalette(QApplication::palette());
+}
+
+void StatusBar::setItems(const QVector<Item>& items) {
+  items_ = items;
+  leastFirst_ = 70;
+  if (!items_.isEmpty())
+    leastFirst_ = std::max(70, fontMetrics().horizontalAdvance(items_.first().text) + 6);
+  update();
+}
+
+QString StatusBar::itemText(int number) const {
+  return number >= 1 && number <= count() ? items_[number - 1].text : QString();
+}
+
+void StatusBar::setItemText(int number, const QString& text) {
+  if (number < 1 || number > count()) return;
+  items_[number - 1].text = text;
+  update(itemRect(number));
+}
+
+int StatusBar::preferredHeight() const { return std::max(20, fontMetrics().height() + 8); }
+
+QVector<int> StatusBar::rightEdges() const {
+  QVector<int> rights;
+  if (items_.isEmpty()) return rights;
+  // The grip keeps a square as high as the bar at the right end.
+  int fixed = 0;
+  for (int i = 1; i < count(); ++i) fixed += items_[i].width;
+  int right = std::max(width() - height() - fixed, leastFirst_);
+  rights.append(right);
+  for (int i = 1; i < count(); ++i) {
+    right += items_[i].width;
+    rights.append(right);
+  }
+  return rights;
+}
+
+void StatusBar::placeGrip() { grip_->setGeometry(width() - height(), 0, height(), height()); }
+
+QRect StatusBar::itemRect(int number) const {
+  const QVector<int> rights = rightEdges();
+  if (number < 1 || number > rights.size()) return {};
+  const int left = number == 1 ? 0 : rights[number - 2] + kGap;
+  return QRect(left, kGap, rights[number - 1] - left, height() - kGap);
+}
+
+int StatusBar::itemAt(QPoint pos) const {
+  for (int n = 1; n <= count(); ++n)
+    if (itemRect(n).contains(pos)) return n;
+  return 0;
+}
+
+void StatusBar::resizeEvent(QResizeEvent*) { placeGrip(); }
+
+void StatusBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  painter.setFont(font());
+  for (int n = 1; n <= count(); ++n) {
+    const Item& item = items_[n - 1];
+    const QRect box = itemRect(n);
+    if (!item.flat) qDrawShadeRect(&painter, box, palette(), true, 1);
+    int textLeft = box.left() + kTextInset;
+    if (!item.picture.isNull()) {
+      const int side = height() - 4;
+      const QRect square(textLeft, (height() - side) / 2 + 1, side, side);
+      painter.drawPixmap(square, item.picture);
+      textLeft = square.right() + 1 + kTextInset;
+    }
+    const QRect textBox(textLeft, box.top(), box.right() - textLeft, box.height());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, item.text);
+  }
+}
+
+void StatusBar::mousePressEvent(QMouseEvent* event) {
+  pressedItem_ = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : 0;
+  QWidget::mousePressEvent(event);
+}
+
+void StatusBar::mouseReleaseEvent(QMouseEvent* event) {
+  const int item = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : 0;
+  if (item != 0 && item == pressedItem_) emit itemClicked(item);
+  pressedItem_ = 0;
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace tk

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QSizeGrip;
+
+namespace tk {
+
+/// The window's status bar: items of fixed widths at the right, the first one takes the rest.
+class StatusBar : public QWidget {
+  Q_OBJECT
+public:
+  struct Item {
+    QString text;
+    int width = 0;       // ignored for the first item, which takes the rest
+    QPixmap picture;     // drawn square, before the text
+    bool flat = false;   // no border
+  };
+
+  explicit StatusBar(QWidget* parent = nullptr);
+
+  /// Sets the items; the first item's text fixes its least width.
+  void setItems(const QVector<Item>& items);
+  int count() const { return static_cast<int>(items_.size()); }
+  /// Items are numbered from 1; unknown numbers read as empty and ignore writes.
+  QString itemText(int number) const;
+  void setItemText(int number, const QString& text);
+
+  /// The least width of item 1: its first text plus 6, and never under 70.
+  int leastFirstWidth() const { return leastFirst_; }
+  /// The right edges of the items at the bar's present size.
+  QVector<int> rightEdges() const;
+  QRect itemRect(int number) const;
+  int preferredHeight() const;
+
+signals:
+  /// A click on an item, numbered from 1.
+  void itemClicked(int number);
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  void placeGrip();
+  int itemAt(QPoint pos) const;
+
+  QVector<Item> items_;
+  int leastFirst_ = 70;
+  int pressedItem_ = 0;
+  QSizeGrip* grip_;
+};
+
+}  // namespace tk
