@@ -14,7 +14,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/cli/lectorel-convert --help
+	./$(BUILD)/app/lectorel
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
