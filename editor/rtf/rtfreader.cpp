@@ -1,0 +1,384 @@
+#include "rtfreader.h"
+
+#include "codepages.h"
+#include "cp1251.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace rtf {
+namespace {
+
+// Groups whose content is never document text.
+constexpr std::array<std::string_view, 52> kSkippedDestinations = {
+    "annotation", "atnauthor", "atnid", "author", "bkmkend", "bkmkstart", "buptim",
+    "colorschememapping", "comment", "company", "creatim", "datastore", "do",
+    "doccomm", "docvar", "falt", "filetbl", "fldinst", "fontemb", "fontfile",
+    "footer", "footerf", "footerl", "footerr", "footnote", "ftncn", "ftnsep",
+    "ftnsepc", "generator", "header", "headerf", "headerl", "headerr", "info",
+    "keywords", "latentstyles", "listoverridetable", "listtable", "nonshppict",
+    "object", "objdata", "operator", "panose", "pict", "pn", "printim",
+    "private", "revtbl", "revtim", "rsidtbl", "stylesheet", "xmlnstbl",
+};
+
+bool isSkippedDestination(std::string_view name) {
+  return std::find(kSkippedDestinations.begin(), kSkippedDestinations.end(), name) !=
+         kSkippedDestinations.end();
+}
+
+enum class Word {
+  Par, Line, Tab, Cell, Row, Page, Plain, Bold, Italic, Underline, UnderlineOn,
+  UnderlineNone, Strike, Hidden, FontSize, Color, Font, Unicode, UnicodeSkip,
+  Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, FontTable, ColorTable,
+  Special,
+};
+
+const std::unordered_map<std::string_view, Word>& words() {
+  static const std::unordered_map<std::string_view, Word> table = {
+      {"par", Word::Par}, {"sect", Word::Par}, {"line", Word::Line},
+      {"tab", Word::Tab}, {"cell", Word::Cell}, {"nestcell", Word::Cell},
+      {"row", Word::Row}, {"nestrow", Word::Row}, {"page", Word::Page},
+      {"plain", Word::Plain}, {"b", Word::Bold}, {"i", Word::Italic},
+      {"ul", Word::Underline}, {"uld", Word::UnderlineOn}, {"uldb", Word::UnderlineOn},
+      {"ulw", Word::UnderlineOn}, {"ulth", Word::UnderlineOn}, {"uldash", Word::UnderlineOn},
+      {"ulwave", Word::UnderlineOn}, {"ulnone", Word::UnderlineNone},
+      {"strike", Word::Strike}, {"striked", Word::Strike}, {"v", Word::Hidden},
+      {"fs", Word::FontSize}, {"cf", Word::Color}, {"f", Word::Font},
+      {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"ansi", Word::Ansi},
+      {"ansicpg", Word::AnsiCodePage}, {"mac", Word::Mac}, {"pc", Word::Pc},
+      {"pca", Word::Pca}, {"deff", Word::DefaultFont}, {"fonttbl", Word::FontTable},
+      {"colortbl", Word::ColorTable}, {"emdash", Word::Special},
+      {"endash", Word::Special}, {"lquote", Word::Special}, {"rquote", Word::Special},
+      {"ldblquote", Word::Special}, {"rdblquote", Word::Special},
+      {"bullet", Word::Special}, {"emspace", Word::Special}, {"enspace", Word::Special},
+      {"qmspace", Word::Special},
+  };
+  return table;
+}
+
+char16_t specialCharacter(std::string_view name) {
+  if (name == "emdash") return u'\u2014';
+  if (name == "endash") return u'\u2013';
+  if (name == "lquote") return u'\u2018';
+  if (name == "rquote") return u'\u2019';
+  if (name == "ldblquote") return u'\u201C';
+  if (name == "rdblquote") return u'\u201D';
+  if (name == "bullet") return u'\u2022';
+  return u' ';  // the typographic spaces, which the code page lacks
+}
+
+bool flagOn(const ControlWord& word) { return !word.parameter || *word.parameter != 0; }
+
+int clampComponent(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, 255); }
+
+std::string trimmed(std::string s) {
+  const auto notSpace = [](char c) { return c != ' ' && c != '\t'; };
+  s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
+  s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
+  return s;
+}
+
+constexpr int kMaxHalfPoints = 3276;  // 1638 points, the largest size a font takes
+
+} // namespace
+
+Document RtfReader::read(std::string_view bytes) {
+  // Whatever stands before the header is not part of the document.
+  const std::size_t header = bytes.find("{\\rtf");
+  if (header != std::string_view::npos) {
+    bytes.remove_prefix(header);
+    stopAtOuterClose_ = true;
+  }
+  stack_.push_back(State{});
+  RtfTokenizer(*this).tokenize(bytes);
+  flush();
+  return builder_.finish(currentFormat(), false);
+}
+
+void RtfReader::resetCharacter(State& s) const {
+  const State fresh;
+  s.font = -1;
+  s.halfPoints = fresh.halfPoints;
+  s.bold = s.italic = s.underline = s.strikeOut = s.hidden = false;
+  s.color = 0;
+}
+
+void RtfReader::groupOpen() {
+  if (done_) return;
+  skipLeft_ = 0;
+  if (stack_.size() < kMaxDepth) {
+    stack_.push_back(stack_.back());
+  } else {
+    ++excessDepth_;
+  }
+}
+
+void RtfReader::groupClose() {
+  if (done_) return;
+  skipLeft_ = 0;
+  if (excessDepth_ > 0) {
+    --excessDepth_;
+    return;
+  }
+  if (stack_.size() <= 1) return;  // an unbalanced brace closes nothing
+  const Destination closed = state().destination;
+  stack_.pop_back();
+  if (closed == Destination::FontTable && state().destination != Destination::FontTable) {
+    commitFontName();
+  }
+  if (stack_.size() == 1 && stopAtOuterClose_) done_ = true;
+}
+
+void RtfReader::controlWord(const ControlWord& word) {
+  if (done_) return;
+  State& s = state();
+  if (s.destination == Destination::Skip) return;
+  if (isSkippedDestination(word.name)) {
+    s.destination = Destination::Skip;
+    return;
+  }
+  switch (s.destination) {
+    case Destination::FontTable: fontTableWord(word); break;
+    case Destination::ColorTable: colorTableWord(word); break;
+    default: textWord(word); break;
+  }
+}
+
+void RtfReader::textWord(const ControlWord& word) {
+  const auto found = words().find(word.name);
+  if (found == words().end()) {
+    if (skipLeft_ > 0) --skipLeft_;
+    return;
+  }
+  if (skipLeft_ > 0 && found->second != Word::Unicode) {
+    --skipLeft_;
+    return;
+  }
+  State& s = state();
+  const int param = word.parameter.value_or(0);
+  if (found->second != Word::Cell) afterCell_ = false;
+  switch (found->second) {
+    case Word::Par: case Word::Page: paragraphBreak(); break;
+    case Word::Row:
+      if (afterCell_) builder_.dropLast(u'\t');
+      paragraphBreak();
+      break;
+    case Word::Line: character(u'\u2028'); break;
+    case Word::Tab: character(u'\t'); break;
+    case Word::Cell: character(u'\t'); afterCell_ = true; break;
+    case Word::Plain: resetCharacter(s); break;
+    case Word::Bold: s.bold = flagOn(word); break;
+    case Word::Italic: s.italic = flagOn(word); break;
+    case Word::Underline: s.underline = flagOn(word); break;
+    case Word::UnderlineOn: s.underline = flagOn(word); break;
+    case Word::UnderlineNone: s.underline = false; break;
+    case Word::Strike: s.strikeOut = flagOn(word); break;
+    case Word::Hidden: s.hidden = flagOn(word); break;
+    case Word::FontSize:
+      if (param > 0) s.halfPoints = std::min(param, kMaxHalfPoints);
+      break;
+    case Word::Color: s.color = std::max(param, 0); break;
+    case Word::Font: s.font = param; break;
+    case Word::Unicode: {
+      const int code = param < 0 ? param + 65536 : param;
+      if (code > 0) character(code < 65536 ? static_cast<char16_t>(code) : u'\uFFFD');
+      skipLeft_ = s.unicodeSkip;
+      break;
+    }
+    case Word::UnicodeSkip: s.unicodeSkip = std::clamp(param, 0, 16); break;
+    case Word::Ansi: docCodePage_ = 1252; break;
+    case Word::AnsiCodePage: if (param > 0) docCodePage_ = param; break;
+    case Word::Mac: docCodePage_ = 10000; break;
+    case Word::Pc: docCodePage_ = 437; break;
+    case Word::Pca: docCodePage_ = 850; break;
+    case Word::DefaultFont: defaultFont_ = param; formatKey_.reset(); break;
+    case Word::FontTable: s.destination = Destination::FontTable; break;
+    case Word::ColorTable:
+      s.destination = Destination::ColorTable;
+      colors_.clear();
+      formatKey_.reset();
+      break;
+    case Word::Special: character(specialCharacter(word.name)); break;
+  }
+}
+
+void RtfReader::fontTableWord(const ControlWord& word) {
+  const int param = word.parameter.value_or(0);
+  if (word.name == "f") {
+    commitFontName();
+    fontEntry_ = param;
+    fonts_[fontEntry_] = Font{};
+    formatKey_.reset();
+  } else if (word.name == "fcharset" && fontEntry_ >= 0) {
+    fonts_[fontEntry_].charset = param;
+  } else if (word.name == "cpg" && fontEntry_ >= 0) {
+    fonts_[fontEntry_].codePage = param;
+  } else if (word.name == "u" && fontEntry_ >= 0) {
+    const int code = param < 0 ? param + 65536 : param;
+    if (code > 0 && code < 0xD800) cp1251::appendUtf8(fontName_, static_cast<char32_t>(code));
+  }
+}
+
+void RtfReader::colorTableWord(const ControlWord& word) {
+  const int value = clampComponent(word.parameter.value_or(0));
+  if (word.name == "red") {
+    colorEntry_.red = value;
+  } else if (word.name == "green") {
+    colorEntry_.green = value;
+  } else if (word.name == "blue") {
+    colorEntry_.blue = value;
+  } else {
+    return;
+  }
+  colorEntrySet_ = true;
+}
+
+void RtfReader::controlSymbol(char symbol) {
+  if (done_ || state().destination == Destination::Skip) return;
+  if (symbol == '*') {
+    state().destination = Destination::Skip;
+    return;
+  }
+  if (state().destination != Destination::Text) {
+    if (symbol == '\\' || symbol == '{' || symbol == '}') byte(static_cast<unsigned char>(symbol));
+    return;
+  }
+  if (skipLeft_ > 0) {
+    --skipLeft_;
+    return;
+  }
+  afterCell_ = false;
+  switch (symbol) {
+    case '\\': case '{': case '}': character(static_cast<char16_t>(symbol)); break;
+    case '~': character(u'\u00A0'); break;
+    case '_': character(u'-'); break;
+    case '\n': paragraphBreak(); break;
+    default: break;  // optional hyphens, index marks and unknown symbols show nothing
+  }
+}
+
+void RtfReader::hexByte(unsigned char b) {
+  if (done_ || state().destination == Destination::Skip) return;
+  if (skipLeft_ > 0) {
+    --skipLeft_;
+    return;
+  }
+  byte(b);
+}
+
+void RtfReader::text(std::string_view bytes) {
+  if (done_ || state().destination == Destination::Skip) return;
+  for (char c : bytes) {
+    if (skipLeft_ > 0) {
+      --skipLeft_;
+      continue;
+    }
+    byte(static_cast<unsigned char>(c));
+  }
+}
+
+void RtfReader::binary(std::string_view) {
+  // Pictures and objects are not part of the text; the payload only counts
+  // as one fallback character after \uN.
+  if (skipLeft_ > 0) --skipLeft_;
+}
+
+void RtfReader::byte(unsigned char b) {
+  switch (state().destination) {
+    case Destination::Text:
+      if (b >= 0x20 || b == '\t') character(decodeByte(codePage(), b));
+      break;
+    case Destination::FontTable:
+      if (b == ';') {
+        commitFontName();
+      } else if (fontEntry_ >= 0) {
+        const Font& f = fonts_[fontEntry_];
+        int cp = f.codePage ? f.codePage : codePageOfCharset(f.charset);
+        if (!isKnownCodePage(cp)) cp = docCodePage_;
+        if (b >= 0x20) cp1251::appendUtf8(fontName_, decodeByte(cp, b));
+      }
+      break;
+    case Destination::ColorTable:
+      if (b == ';') {
+        colors_.push_back(colorEntrySet_ ? std::optional<Color>(colorEntry_) : std::nullopt);
+        colorEntry_ = Color{};
+        colorEntrySet_ = false;
+      }
+      break;
+    case Destination::Skip:
+      break;
+  }
+}
+
+void RtfReader::commitFontName() {
+  if (fontEntry_ >= 0 && !fontName_.empty()) {
+    Font& f = fonts_[fontEntry_];
+    if (f.name.empty()) f.name = trimmed(fontName_);
+  }
+  fontName_.clear();
+}
+
+void RtfReader::character(char16_t ch) {
+  if (state().hidden) return;
+  if (!sameLook(state())) {
+    flush();
+    pendingFormat_ = currentFormat();
+  }
+  pending_.push_back(ch);
+}
+
+void RtfReader::paragraphBreak() {
+  flush();
+  builder_.endParagraph(currentFormat());
+}
+
+void RtfReader::flush() {
+  if (pending_.empty()) return;
+  builder_.append(pending_, pendingFormat_);
+  pending_.clear();
+}
+
+bool RtfReader::sameLook(const State& s) const {
+  const std::optional<State>& key = formatKey_;
+  return key && key->font == s.font && key->halfPoints == s.halfPoints && key->bold == s.bold &&
+         key->italic == s.italic && key->underline == s.underline &&
+         key->strikeOut == s.strikeOut && key->color == s.color;
+}
+
+const RtfReader::Font* RtfReader::font(int index) const {
+  auto found = fonts_.find(index < 0 ? defaultFont_ : index);
+  if (found == fonts_.end() && index >= 0) found = fonts_.find(defaultFont_);
+  return found == fonts_.end() ? nullptr : &found->second;
+}
+
+int RtfReader::codePage() const {
+  const Font* f = font(stack_.back().font);
+  int cp = 0;
+  if (f) cp = f->codePage ? f->codePage : codePageOfCharset(f->charset);
+  return isKnownCodePage(cp) ? cp : docCodePage_;
+}
+
+const CharFormat& RtfReader::currentFormat() {
+  const State& s = stack_.back();
+  if (sameLook(s)) return format_;
+  CharFormat f;
+  const Font* fnt = font(s.font);
+  if (fnt && !fnt->name.empty()) f.face = fnt->name;
+  f.charset = fnt && fnt->charset >= 0 ? fnt->charset : charsetOfCodePage(docCodePage_);
+  f.halfPoints = s.halfPoints;
+  f.bold = s.bold;
+  f.italic = s.italic;
+  f.underline = s.underline;
+  f.strikeOut = s.strikeOut;
+  if (s.color > 0 && static_cast<std::size_t>(s.color) < colors_.size() && colors_[s.color]) {
+    f.color = *colors_[s.color];
+  }
+  format_ = f;
+  formatKey_ = s;
+  return format_;
+}
+
+Document readRtf(std::string_view bytes) { return RtfReader{}.read(bytes); }
+
+} // namespace rtf
