@@ -31,7 +31,7 @@ enum class Word {
   Par, Line, Tab, Cell, Row, Page, Plain, Bold, Italic, Underline, UnderlineOn,
   UnderlineNone, Strike, Hidden, FontSize, Color, Font, Unicode, UnicodeSkip,
   Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, FontTable, ColorTable,
-  Special,
+  Special, InTable, ParagraphDefaults,
 };
 
 const std::unordered_map<std::string_view, Word>& words() {
@@ -52,7 +52,7 @@ const std::unordered_map<std::string_view, Word>& words() {
       {"endash", Word::Special}, {"lquote", Word::Special}, {"rquote", Word::Special},
       {"ldblquote", Word::Special}, {"rdblquote", Word::Special},
       {"bullet", Word::Special}, {"emspace", Word::Special}, {"enspace", Word::Special},
-      {"qmspace", Word::Special},
+      {"qmspace", Word::Special}, {"intbl", Word::InTable}, {"pard", Word::ParagraphDefaults},
   };
   return table;
 }
@@ -79,6 +79,16 @@ std::string trimmed(std::string s) {
   return s;
 }
 
+bool isDoubleByte(int codePage) {
+  return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+// Words that only stand in the document text: met inside the font table, they
+// show that the table was left unclosed.
+bool endsFontTable(std::string_view name) {
+  return name == "pard" || name == "par" || name == "plain" || name == "viewkind" || name == "sectd";
+}
+
 constexpr int kMaxHalfPoints = 3276;  // 1638 points, the largest size a font takes
 
 } // namespace
@@ -92,6 +102,7 @@ Document RtfReader::read(std::string_view bytes) {
   }
   stack_.push_back(State{});
   RtfTokenizer(*this).tokenize(bytes);
+  takeDeferredBreak();
   flush();
   return builder_.finish(currentFormat(), false);
 }
@@ -107,6 +118,7 @@ void RtfReader::resetCharacter(State& s) const {
 void RtfReader::groupOpen() {
   if (done_) return;
   skipLeft_ = 0;
+  afterGroup_ = false;
   if (stack_.size() < kMaxDepth) {
     stack_.push_back(stack_.back());
   } else {
@@ -128,10 +140,12 @@ void RtfReader::groupClose() {
     commitFontName();
   }
   if (stack_.size() == 1 && stopAtOuterClose_) done_ = true;
+  afterGroup_ = true;
 }
 
 void RtfReader::controlWord(const ControlWord& word) {
   if (done_) return;
+  afterGroup_ = false;
   State& s = state();
   if (s.destination == Destination::Skip) return;
   if (isSkippedDestination(word.name)) {
@@ -157,16 +171,22 @@ void RtfReader::textWord(const ControlWord& word) {
   }
   State& s = state();
   const int param = word.parameter.value_or(0);
-  if (found->second != Word::Cell) afterCell_ = false;
   switch (found->second) {
     case Word::Par: case Word::Page: paragraphBreak(); break;
     case Word::Row:
+      deferredBreak_ = false;
+      flush();
       if (afterCell_) builder_.dropLast(u'\t');
       paragraphBreak();
+      takeDeferredBreak();
       break;
     case Word::Line: character(u'\u2028'); break;
     case Word::Tab: character(u'\t'); break;
-    case Word::Cell: character(u'\t'); afterCell_ = true; break;
+    case Word::Cell:
+      deferredBreak_ = false;
+      character(u'\t');
+      afterCell_ = true;
+      break;
     case Word::Plain: resetCharacter(s); break;
     case Word::Bold: s.bold = flagOn(word); break;
     case Word::Italic: s.italic = flagOn(word); break;
@@ -200,10 +220,18 @@ void RtfReader::textWord(const ControlWord& word) {
       formatKey_.reset();
       break;
     case Word::Special: character(specialCharacter(word.name)); break;
+    case Word::InTable: s.inTable = true; break;
+    case Word::ParagraphDefaults: s.inTable = false; break;
   }
 }
 
 void RtfReader::fontTableWord(const ControlWord& word) {
+  if (endsFontTable(word.name)) {
+    commitFontName();
+    state().destination = Destination::Text;
+    textWord(word);
+    return;
+  }
   const int param = word.parameter.value_or(0);
   if (word.name == "f") {
     commitFontName();
@@ -248,7 +276,6 @@ void RtfReader::controlSymbol(char symbol) {
     --skipLeft_;
     return;
   }
-  afterCell_ = false;
   switch (symbol) {
     case '\\': case '{': case '}': character(static_cast<char16_t>(symbol)); break;
     case '~': character(u'\u00A0'); break;
@@ -269,6 +296,11 @@ void RtfReader::hexByte(unsigned char b) {
 
 void RtfReader::text(std::string_view bytes) {
   if (done_ || state().destination == Destination::Skip) return;
+  // Spaces that stand between the header's groups (the page import writes
+  // one after its colour table) are layout of the file, not document text.
+  const bool betweenGroups = afterGroup_ && !bodyStarted_;
+  afterGroup_ = false;
+  if (betweenGroups && bytes.find_first_not_of(' ') == std::string_view::npos) return;
   for (char c : bytes) {
     if (skipLeft_ > 0) {
       --skipLeft_;
@@ -286,9 +318,17 @@ void RtfReader::binary(std::string_view) {
 
 void RtfReader::byte(unsigned char b) {
   switch (state().destination) {
-    case Destination::Text:
-      if (b >= 0x20 || b == '\t') character(decodeByte(codePage(), b));
+    case Destination::Text: {
+      const int cp = codePage();
+      if (isDoubleByte(cp) && (leadByte_ || (b >= 0x81 && b <= 0xFE))) {
+        // Without the large tables of these code pages a character shows as U+FFFD.
+        leadByte_ = !leadByte_;
+        if (!leadByte_) character(u'\uFFFD');
+      } else if (b >= 0x20 || b == '\t') {
+        character(decodeByte(cp, b));
+      }
       break;
+    }
     case Destination::FontTable:
       if (b == ';') {
         commitFontName();
@@ -321,6 +361,9 @@ void RtfReader::commitFontName() {
 
 void RtfReader::character(char16_t ch) {
   if (state().hidden) return;
+  bodyStarted_ = true;
+  takeDeferredBreak();
+  afterCell_ = false;
   if (!sameLook(state())) {
     flush();
     pendingFormat_ = currentFormat();
@@ -329,6 +372,19 @@ void RtfReader::character(char16_t ch) {
 }
 
 void RtfReader::paragraphBreak() {
+  bodyStarted_ = true;
+  takeDeferredBreak();
+  if (state().inTable) {
+    deferredBreak_ = true;
+    return;
+  }
+  flush();
+  builder_.endParagraph(currentFormat());
+}
+
+void RtfReader::takeDeferredBreak() {
+  if (!deferredBreak_) return;
+  deferredBreak_ = false;
   flush();
   builder_.endParagraph(currentFormat());
 }
@@ -356,7 +412,7 @@ int RtfReader::codePage() const {
   const Font* f = font(stack_.back().font);
   int cp = 0;
   if (f) cp = f->codePage ? f->codePage : codePageOfCharset(f->charset);
-  return isKnownCodePage(cp) ? cp : docCodePage_;
+  return cp ? cp : docCodePage_;
 }
 
 const CharFormat& RtfReader::currentFormat() {

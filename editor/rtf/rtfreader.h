@@ -45,6 +45,7 @@ private:
     bool hidden = false;
     int color = 0;
     int unicodeSkip = 1;
+    bool inTable = false;
   };
 
   struct Font {
@@ -61,6 +62,7 @@ private:
   void character(char16_t ch);
   void byte(unsigned char b);
   void paragraphBreak();
+  void takeDeferredBreak();
   void flush();
   void commitFontName();
   const Font* font(int index) const;
@@ -74,6 +76,10 @@ private:
   bool done_ = false;
   int skipLeft_ = 0;  // fallback characters after \uN still to drop
   bool afterCell_ = false;
+  bool deferredBreak_ = false;  // a paragraph end inside a table cell, kept until we know it is not the cell's last
+  bool leadByte_ = false;
+  bool bodyStarted_ = false;    // document text or a paragraph end was met
+  bool afterGroup_ = false;     // the last token closed a group       // the first byte of a double-byte character was met
 
   int docCodePage_ = 1252;
   int defaultFont_ = -1;
