@@ -56,6 +56,17 @@ Paragraph empty(const CharFormat& f) {
   return p;
 }
 
+// Reading an input and writing the model gives the reference; the reference is
+// a fixed point (a character outside the code page is lost on the first write).
+TEST(RtfWriter, RewritesReadFilesAsTheirReferences) {
+  for (const std::string name : {"imported-page", "other-writer"}) {
+    const Document doc = readRtf(readData(name + ".rtf"));
+    const std::string written = writeRtf(doc);
+    EXPECT_EQ(written, readData(name + ".written.rtf")) << name;
+    EXPECT_EQ(writeRtf(readRtf(written)), written) << name;
+  }
+}
+
 TEST(RtfWriter, RoundTripsAssortedDocuments) {
   CharFormat latin;
   latin.face = "Times New Roman";

@@ -207,17 +207,17 @@ void RtfReader::textWord(const ControlWord& word) {
       break;
     }
     case Word::UnicodeSkip: s.unicodeSkip = std::clamp(param, 0, 16); break;
-    case Word::Ansi: docCodePage_ = 1252; break;
-    case Word::AnsiCodePage: if (param > 0) docCodePage_ = param; break;
-    case Word::Mac: docCodePage_ = 10000; break;
-    case Word::Pc: docCodePage_ = 437; break;
-    case Word::Pca: docCodePage_ = 850; break;
-    case Word::DefaultFont: defaultFont_ = param; formatKey_.reset(); break;
+    case Word::Ansi: setCodePage(1252); break;
+    case Word::AnsiCodePage: if (param > 0) setCodePage(param); break;
+    case Word::Mac: setCodePage(10000); break;
+    case Word::Pc: setCodePage(437); break;
+    case Word::Pca: setCodePage(850); break;
+    case Word::DefaultFont: defaultFont_ = param; forgetFormats(); break;
     case Word::FontTable: s.destination = Destination::FontTable; break;
     case Word::ColorTable:
       s.destination = Destination::ColorTable;
       colors_.clear();
-      formatKey_.reset();
+      forgetFormats();
       break;
     case Word::Special: character(specialCharacter(word.name)); break;
     case Word::InTable: s.inTable = true; break;
@@ -237,11 +237,13 @@ void RtfReader::fontTableWord(const ControlWord& word) {
     commitFontName();
     fontEntry_ = param;
     fonts_[fontEntry_] = Font{};
-    formatKey_.reset();
+    forgetFormats();
   } else if (word.name == "fcharset" && fontEntry_ >= 0) {
     fonts_[fontEntry_].charset = param;
+    forgetFormats();
   } else if (word.name == "cpg" && fontEntry_ >= 0) {
     fonts_[fontEntry_].codePage = param;
+    forgetFormats();
   } else if (word.name == "u" && fontEntry_ >= 0) {
     const int code = param < 0 ? param + 65536 : param;
     if (code > 0 && code < 0xD800) cp1251::appendUtf8(fontName_, static_cast<char32_t>(code));
@@ -395,6 +397,16 @@ void RtfReader::flush() {
   pending_.clear();
 }
 
+void RtfReader::forgetFormats() {
+  formatKey_.reset();
+  codePageCache_.reset();
+}
+
+void RtfReader::setCodePage(int codePage) {
+  docCodePage_ = codePage;
+  forgetFormats();
+}
+
 bool RtfReader::sameLook(const State& s) const {
   const std::optional<State>& key = formatKey_;
   return key && key->font == s.font && key->halfPoints == s.halfPoints && key->bold == s.bold &&
@@ -409,10 +421,14 @@ const RtfReader::Font* RtfReader::font(int index) const {
 }
 
 int RtfReader::codePage() const {
-  const Font* f = font(stack_.back().font);
+  const int index = stack_.back().font;
+  if (codePageCache_ && codePageCache_->first == index) return codePageCache_->second;
+  const Font* f = font(index);
   int cp = 0;
   if (f) cp = f->codePage ? f->codePage : codePageOfCharset(f->charset);
-  return cp ? cp : docCodePage_;
+  if (!cp) cp = docCodePage_;
+  codePageCache_.emplace(index, cp);
+  return cp;
 }
 
 const CharFormat& RtfReader::currentFormat() {

@@ -69,6 +69,8 @@ private:
   int codePage() const;
   const CharFormat& currentFormat();
   bool sameLook(const State& s) const;
+  void forgetFormats();  // after the font table, colour table or code page changed
+  void setCodePage(int codePage);
 
   std::vector<State> stack_;
   std::size_t excessDepth_ = 0;
@@ -82,6 +84,7 @@ private:
   bool afterGroup_ = false;     // the last token closed a group       // the first byte of a double-byte character was met
 
   int docCodePage_ = 1252;
+  mutable std::optional<std::pair<int, int>> codePageCache_;  // font index, its code page
   int defaultFont_ = -1;
   std::map<int, Font> fonts_;
   int fontEntry_ = -1;

@@ -44,7 +44,12 @@ const Paragraph& emptyParagraph() {
 
 std::string RtfWriter::write(const Document& doc) {
   out_.clear();
-  out_.reserve(64 + doc.paragraphs.size() * 16);
+  std::size_t characters = 0;
+  for (const Paragraph& p : doc.paragraphs) {
+    for (const Run& r : p.runs) characters += r.text.size();
+  }
+  // Cyrillic text takes four bytes a character as escapes.
+  out_.reserve(256 + doc.paragraphs.size() * 8 + characters * 4);
   fonts_.clear();
   colors_.clear();
   selected_ = Selected{};
