@@ -82,6 +82,7 @@ TEST(RtfWriter, RoundTripsAssortedDocuments) {
       Document{{paragraph({{u"line\u2028break\ttab", bold(CharFormat{})}})}},
       Document{{paragraph({{u"Привет ", latin}, {u"mix", italicStruck}, {u"№ ёЁ", CharFormat{}}})}},
       Document{{paragraph({{u"\\b not a word", CharFormat{}}}), empty(bold(format(24)))}},
+      Document{{paragraph({{u"x", format(24)}}), empty(CharFormat{}), paragraph({{u"y", CharFormat{}}})}},
   };
   for (const Document& doc : cases) {
     const std::string rtf = writeRtf(doc);

@@ -366,7 +366,7 @@ void RtfReader::character(char16_t ch) {
   bodyStarted_ = true;
   takeDeferredBreak();
   afterCell_ = false;
-  if (!sameLook(state())) {
+  if (pending_.empty() || !sameLook(state())) {
     flush();
     pendingFormat_ = currentFormat();
   }
