@@ -110,6 +110,7 @@ TEST(RtfReader, ReadsTextFromOtherWriters) {
       {"{\\rtf1\\uc0\\u1055 a}", "Пa"},
       {"{\\rtf1\\u-3913?}", "\xEF\x82\xB7"},
       {"{\\rtf1{\\u1055}?}", "П?"},
+      {"{\\rtf1 a\\u1 \\u13 \\'07b}", "ab"},  // control characters are not text
       // skipped destinations, fields, pictures
       {"{\\rtf1{\\*\\unknown hidden}{\\info{\\title t}}{\\stylesheet{Normal;}}shown}", "shown"},
       {"{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link"},

@@ -111,6 +111,13 @@ TEST(RtfWriter, WritesTheCharactersByTheCodePage) {
   }
 }
 
+TEST(RtfWriter, SkipsRunsWithoutWritableCharacters) {
+  const Document doc{{paragraph({{u"a", format(18)}, {u"\x01\x02", format(24)}, {u"b", bold(format(18))}})}};
+  const std::string rtf = writeRtf(doc);
+  EXPECT_TRUE(rtf.ends_with("\\fs18 a\\b b\\par\r\n}\r\n")) << rtf;
+  EXPECT_EQ(rtf.find("fs24"), std::string::npos);
+}
+
 TEST(RtfWriter, ListsFontsAndColoursInOrderOfFirstUse) {
   CharFormat times;
   times.face = "Times New Roman";

@@ -362,7 +362,7 @@ void RtfReader::commitFontName() {
 }
 
 void RtfReader::character(char16_t ch) {
-  if (state().hidden) return;
+  if (state().hidden || (ch < 0x20 && ch != u'\t')) return;
   bodyStarted_ = true;
   takeDeferredBreak();
   afterCell_ = false;

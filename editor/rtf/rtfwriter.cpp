@@ -35,6 +35,11 @@ std::u32string decodeUtf8(std::string_view s) {
   return out;
 }
 
+// Whether any character of the text is written; control characters are not.
+bool hasText(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x20 || ch == u'\t'; });
+}
+
 const Paragraph& emptyParagraph() {
   static const Paragraph paragraph;
   return paragraph;
@@ -79,7 +84,7 @@ void RtfWriter::collectTables(const Document& doc) {
   for (const Paragraph& p : doc.paragraphs) {
     bool any = false;
     for (const Run& r : p.runs) {
-      if (r.text.empty()) continue;
+      if (!hasText(r.text)) continue;
       use(r.format);
       any = true;
     }
@@ -114,7 +119,7 @@ void RtfWriter::writeHeader() {
 void RtfWriter::writeParagraph(const Paragraph& paragraph) {
   bool any = false;
   for (const Run& r : paragraph.runs) {
-    if (r.text.empty()) continue;
+    if (!hasText(r.text)) continue;
     changeFormat(r.format);
     writeText(r.text);
     any = true;
