@@ -74,8 +74,12 @@ TEST(RtfWriter, RoundTripsAssortedDocuments) {
   CharFormat italicStruck = format(20, {0, 0, 255});
   italicStruck.italic = true;
   italicStruck.strikeOut = true;
+  CharFormat chinese;
+  chinese.face = "微软雅黑";
+  chinese.charset = 134;
   const std::vector<Document> cases = {
       Document{{empty(CharFormat{})}},
+      Document{{paragraph({{u"a", chinese}})}},
       Document{{paragraph({{u"a", CharFormat{}}}), empty(CharFormat{})}},
       Document{{empty(format(24)), empty(format(16)), paragraph({{u"x", format(18)}})}},
       Document{{paragraph({{u"back\\slash {braces}", CharFormat{}}})}},

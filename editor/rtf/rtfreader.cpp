@@ -247,6 +247,7 @@ void RtfReader::fontTableWord(const ControlWord& word) {
   } else if (word.name == "u" && fontEntry_ >= 0) {
     const int code = param < 0 ? param + 65536 : param;
     if (code > 0 && code < 0xD800) cp1251::appendUtf8(fontName_, static_cast<char32_t>(code));
+    skipLeft_ = state().unicodeSkip;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "cp1251.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace rtf {
 namespace {
@@ -100,9 +101,7 @@ void RtfWriter::writeHeader() {
     // The text is always written in Windows-1251, whatever the font's charset says.
     if (codePageOfCharset(charset) != 1251) out_ += "\\cpg1251";
     out_ += ' ';
-    for (char32_t ch : decodeUtf8(face)) {
-      if (ch >= 0x20) writeCharacter(ch == U';' ? U'?' : ch);
-    }
+    writeFaceName(face);
     out_ += ";}";
   }
   out_ += "}";
@@ -114,6 +113,20 @@ void RtfWriter::writeHeader() {
   }
   out_ += "}";
   out_ += kLineEnd;
+}
+
+// The page export cuts the font table away, so a face name may keep the
+// characters that the code page lacks, as \uN with a "?" for older readers.
+void RtfWriter::writeFaceName(std::string_view face) {
+  for (char32_t ch : decodeUtf8(face)) {
+    if (ch < 0x20 || ch == U';') {
+      out_ += '?';
+    } else if (ch < 0x80 || cp1251::fromUnicode(ch) || ch > 0xFFFF || (ch >= 0xD800 && ch < 0xE000)) {
+      writeCharacter(ch);
+    } else {
+      out_ += "\\u" + std::to_string(static_cast<std::int16_t>(ch)) + "?";
+    }
+  }
 }
 
 void RtfWriter::writeParagraph(const Paragraph& paragraph) {

@@ -21,6 +21,7 @@ private:
   void writeParagraph(const Paragraph& paragraph);
   void changeFormat(const CharFormat& format);
   void writeText(std::u16string_view text);
+  void writeFaceName(std::string_view face);
   void writeWord(std::string_view word);  // \tab, \line, \par
   void writeCharacter(char32_t ch);
   int fontIndex(const CharFormat& format) const;
