@@ -95,6 +95,10 @@ int charsetOfCodePage(int codePage) {
   }
 }
 
+bool isDoubleByte(int codePage) {
+  return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
 bool isKnownCodePage(int codePage) {
   return codePage == 1250 || codePage == 1251 || codePage == 1252 || codePage == 437;
 }

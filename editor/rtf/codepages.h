@@ -10,6 +10,9 @@ int codePageOfCharset(int charset);
 /// The RTF \fcharset value that goes with a code page (0, Western, by default).
 int charsetOfCodePage(int codePage);
 
+/// Whether the code page takes two bytes for most characters (Chinese, Japanese, Korean).
+bool isDoubleByte(int codePage);
+
 /// Whether decodeByte knows the upper half of the code page.
 bool isKnownCodePage(int codePage);
 

@@ -2,71 +2,12 @@
 
 #include "codepages.h"
 #include "cp1251.h"
+#include "rtfwords.h"
 
 #include <algorithm>
-#include <array>
-#include <unordered_map>
 
 namespace rtf {
 namespace {
-
-// Groups whose content is never document text.
-constexpr std::array<std::string_view, 52> kSkippedDestinations = {
-    "annotation", "atnauthor", "atnid", "author", "bkmkend", "bkmkstart", "buptim",
-    "colorschememapping", "comment", "company", "creatim", "datastore", "do",
-    "doccomm", "docvar", "falt", "filetbl", "fldinst", "fontemb", "fontfile",
-    "footer", "footerf", "footerl", "footerr", "footnote", "ftncn", "ftnsep",
-    "ftnsepc", "generator", "header", "headerf", "headerl", "headerr", "info",
-    "keywords", "latentstyles", "listoverridetable", "listtable", "nonshppict",
-    "object", "objdata", "operator", "panose", "pict", "pn", "printim",
-    "private", "revtbl", "revtim", "rsidtbl", "stylesheet", "xmlnstbl",
-};
-
-bool isSkippedDestination(std::string_view name) {
-  return std::find(kSkippedDestinations.begin(), kSkippedDestinations.end(), name) !=
-         kSkippedDestinations.end();
-}
-
-enum class Word {
-  Par, Line, Tab, Cell, Row, Page, Plain, Bold, Italic, Underline, UnderlineOn,
-  UnderlineNone, Strike, Hidden, FontSize, Color, Font, Unicode, UnicodeSkip,
-  Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, FontTable, ColorTable,
-  Special, InTable, ParagraphDefaults,
-};
-
-const std::unordered_map<std::string_view, Word>& words() {
-  static const std::unordered_map<std::string_view, Word> table = {
-      {"par", Word::Par}, {"sect", Word::Par}, {"line", Word::Line},
-      {"tab", Word::Tab}, {"cell", Word::Cell}, {"nestcell", Word::Cell},
-      {"row", Word::Row}, {"nestrow", Word::Row}, {"page", Word::Page},
-      {"plain", Word::Plain}, {"b", Word::Bold}, {"i", Word::Italic},
-      {"ul", Word::Underline}, {"uld", Word::UnderlineOn}, {"uldb", Word::UnderlineOn},
-      {"ulw", Word::UnderlineOn}, {"ulth", Word::UnderlineOn}, {"uldash", Word::UnderlineOn},
-      {"ulwave", Word::UnderlineOn}, {"ulnone", Word::UnderlineNone},
-      {"strike", Word::Strike}, {"striked", Word::Strike}, {"v", Word::Hidden},
-      {"fs", Word::FontSize}, {"cf", Word::Color}, {"f", Word::Font},
-      {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"ansi", Word::Ansi},
-      {"ansicpg", Word::AnsiCodePage}, {"mac", Word::Mac}, {"pc", Word::Pc},
-      {"pca", Word::Pca}, {"deff", Word::DefaultFont}, {"fonttbl", Word::FontTable},
-      {"colortbl", Word::ColorTable}, {"emdash", Word::Special},
-      {"endash", Word::Special}, {"lquote", Word::Special}, {"rquote", Word::Special},
-      {"ldblquote", Word::Special}, {"rdblquote", Word::Special},
-      {"bullet", Word::Special}, {"emspace", Word::Special}, {"enspace", Word::Special},
-      {"qmspace", Word::Special}, {"intbl", Word::InTable}, {"pard", Word::ParagraphDefaults},
-  };
-  return table;
-}
-
-char16_t specialCharacter(std::string_view name) {
-  if (name == "emdash") return u'\u2014';
-  if (name == "endash") return u'\u2013';
-  if (name == "lquote") return u'\u2018';
-  if (name == "rquote") return u'\u2019';
-  if (name == "ldblquote") return u'\u201C';
-  if (name == "rdblquote") return u'\u201D';
-  if (name == "bullet") return u'\u2022';
-  return u' ';  // the typographic spaces, which the code page lacks
-}
 
 bool flagOn(const ControlWord& word) { return !word.parameter || *word.parameter != 0; }
 
@@ -77,16 +18,6 @@ std::string trimmed(std::string s) {
   s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
   s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
   return s;
-}
-
-bool isDoubleByte(int codePage) {
-  return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
-}
-
-// Words that only stand in the document text: met inside the font table, they
-// show that the table was left unclosed.
-bool endsFontTable(std::string_view name) {
-  return name == "pard" || name == "par" || name == "plain" || name == "viewkind" || name == "sectd";
 }
 
 constexpr int kMaxHalfPoints = 3276;  // 1638 points, the largest size a font takes
@@ -160,25 +91,25 @@ void RtfReader::controlWord(const ControlWord& word) {
 }
 
 void RtfReader::textWord(const ControlWord& word) {
-  const auto found = words().find(word.name);
-  if (found == words().end()) {
+  const std::optional<Word> found = textWordOf(word.name);
+  if (!found) {
     if (skipLeft_ > 0) --skipLeft_;
     return;
   }
-  if (skipLeft_ > 0 && found->second != Word::Unicode) {
+  if (skipLeft_ > 0 && *found != Word::Unicode) {
     --skipLeft_;
     return;
   }
   State& s = state();
   const int param = word.parameter.value_or(0);
-  switch (found->second) {
+  switch (*found) {
     case Word::Par: case Word::Page: paragraphBreak(); break;
     case Word::Row:
+      // A row is one line, its cells parted by tabs, without one after the last.
       deferredBreak_ = false;
       flush();
       if (afterCell_) builder_.dropLast(u'\t');
-      paragraphBreak();
-      takeDeferredBreak();
+      endParagraph();
       break;
     case Word::Line: character(u'\u2028'); break;
     case Word::Tab: character(u'\t'); break;
@@ -191,7 +122,6 @@ void RtfReader::textWord(const ControlWord& word) {
     case Word::Bold: s.bold = flagOn(word); break;
     case Word::Italic: s.italic = flagOn(word); break;
     case Word::Underline: s.underline = flagOn(word); break;
-    case Word::UnderlineOn: s.underline = flagOn(word); break;
     case Word::UnderlineNone: s.underline = false; break;
     case Word::Strike: s.strikeOut = flagOn(word); break;
     case Word::Hidden: s.hidden = flagOn(word); break;
@@ -375,19 +305,22 @@ void RtfReader::character(char16_t ch) {
 }
 
 void RtfReader::paragraphBreak() {
-  bodyStarted_ = true;
   takeDeferredBreak();
   if (state().inTable) {
-    deferredBreak_ = true;
-    return;
+    deferredBreak_ = true;  // dropped if the cell ends right after it
+  } else {
+    endParagraph();
   }
-  flush();
-  builder_.endParagraph(currentFormat());
 }
 
 void RtfReader::takeDeferredBreak() {
   if (!deferredBreak_) return;
   deferredBreak_ = false;
+  endParagraph();
+}
+
+void RtfReader::endParagraph() {
+  bodyStarted_ = true;
   flush();
   builder_.endParagraph(currentFormat());
 }

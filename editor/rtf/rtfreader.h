@@ -63,6 +63,7 @@ private:
   void byte(unsigned char b);
   void paragraphBreak();
   void takeDeferredBreak();
+  void endParagraph();
   void flush();
   void commitFontName();
   const Font* font(int index) const;
