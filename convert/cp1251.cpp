@@ -62,14 +62,6 @@ const ReverseTable& reverseTable() {
   return table;
 }
 
-char importByte(char32_t ch) {
-  if (ch < 0x20) return static_cast<char>(ch);
-  const ReverseTable& rev = reverseTable();
-  if (ch < 0x10000 && rev.present[ch]) return static_cast<char>(rev.byte[ch]);
-  if (ch < 0x100) return static_cast<char>(ch);
-  return '?';
-}
-
 } // namespace
 
 char32_t toUnicode(unsigned char byte) {
@@ -122,17 +114,34 @@ std::string toUtf8(std::string_view text) {
 }
 
 std::string fromUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  const ReverseTable& rev = reverseTable();
+  // A character below 0x20 is its own byte; the rest go through the reverse map.
+  const auto toByte = [&rev](char32_t ch) -> char {
+    if (ch < 0x20) return static_cast<char>(ch);
+    if (rev.present[ch]) return static_cast<char>(rev.byte[ch]);
+    if (ch < 0x100) return static_cast<char>(ch);
+    return '?';
+  };
+  std::string out(text.size(), '\0');  // never more bytes out than in
+  char* dst = out.data();
   int pending = 0;       // continuation bytes still expected
   std::uint16_t value = 0;
-  for (char c : text) {
-    const auto b = static_cast<unsigned char>(c);
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const auto b = static_cast<unsigned char>(*p++);
     if (pending == 0) {
-      if (b < 0xC0 || b >= 0xFE) {
-        out.push_back(importByte(b));
+      if (b < 0x80) {
+        *dst++ = static_cast<char>(b);  // ASCII is its own byte in the code page
+      } else if (b < 0xC0 || b >= 0xFE) {
+        *dst++ = toByte(b);
       } else if (b < 0xE0) {
-        pending = 1, value = b & 0x1F;
+        // The common two-byte form (all of Cyrillic) completes at once.
+        if (p < end && (static_cast<unsigned char>(*p) & 0xC0) == 0x80) {
+          *dst++ = toByte(((b & 0x1Fu) << 6) | (static_cast<unsigned char>(*p++) & 0x3Fu));
+        } else {
+          pending = 1, value = b & 0x1F;
+        }
       } else if (b < 0xF0) {
         pending = 2, value = b & 0x0F;
       } else if (b < 0xF8) {
@@ -144,10 +153,11 @@ std::string fromUtf8(std::string_view text) {
       }
     } else if (b >= 0x80 && b < 0xC0) {
       value = static_cast<std::uint16_t>((value << 6) | (b & 0x3F));
-      if (--pending == 0) out.push_back(importByte(value));
+      if (--pending == 0) *dst++ = toByte(value);
     }
     // Any other byte inside a sequence is skipped; the count stays.
   }
+  out.resize(static_cast<std::size_t>(dst - out.data()));
   return out;
 }
 

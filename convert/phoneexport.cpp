@@ -1,6 +1,7 @@
 #include "phoneexport.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -20,22 +21,68 @@ struct Row {
   std::string to;
 };
 
-int lowerHexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// The value of a lower-case hex digit, -1 for any other byte.
+constexpr std::array<signed char, 256> kLowerHex = [] {
+  std::array<signed char, 256> digits{};
+  for (auto& d : digits) d = -1;
+  for (int c = '0'; c <= '9'; ++c) digits[c] = static_cast<signed char>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) digits[c] = static_cast<signed char>(c - 'a' + 10);
+  return digits;
+}();
 
-// The editor writes every character above 0x7F as an escape; 0x98 has no
-// character, so its escape is left for the reader to see.
-int escapedByte(std::string_view text, std::size_t backslash) {
-  if (backslash + 3 >= text.size() || text[backslash + 1] != '\'') return -1;
-  const int high = lowerHexDigit(text[backslash + 2]);
-  const int low = lowerHexDigit(text[backslash + 3]);
+// The byte that the escape "\'hh" at `p` stands for, or -1 when the four bytes
+// there are no such escape. The editor writes every character above 0x7F as
+// an escape; 0x98 has no character, so its escape is left for the reader to see.
+inline int escapedByte(const char* p, const char* end) {
+  if (end - p < 4 || p[0] != '\\' || p[1] != '\'') return -1;
+  const int high = kLowerHex[static_cast<unsigned char>(p[2])];
+  const int low = kLowerHex[static_cast<unsigned char>(p[3])];
   if (high < 0 || low < 0) return -1;
   const int code = high * 16 + low;
   if (code < 0x80 || code == 0x98) return -1;
   return code;
+}
+
+// Each Windows-1251 byte's UTF-8 form, so the escape and UTF-8 steps can run
+// as one pass.
+struct Utf8Forms {
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<unsigned char, 256> length{};
+  Utf8Forms() {
+    for (int b = 0; b < 256; ++b) {
+      const std::string form = cp1251::toUtf8(std::string(1, static_cast<char>(b)));
+      length[b] = static_cast<unsigned char>(form.size());
+      for (std::size_t i = 0; i < form.size(); ++i) bytes[b][i] = form[i];
+    }
+  }
+};
+
+const Utf8Forms& utf8Forms() {
+  static const Utf8Forms forms;
+  return forms;
+}
+
+// RTF2TXT followed by the UTF-8 step, in one pass.
+std::string escapesToUtf8(std::string_view text) {
+  const Utf8Forms& forms = utf8Forms();
+  std::string out(text.size() * 3 + 1, '\0');  // room for a whole 4-byte copy at the end
+  char* dst = out.data();
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    int byte = static_cast<unsigned char>(*p);
+    int code = -1;
+    if (byte == '\\' && (code = escapedByte(p, end)) >= 0) {
+      byte = code;
+      p += 4;
+    } else {
+      ++p;
+    }
+    std::memcpy(dst, forms.bytes[byte].data(), 4);
+    dst += forms.length[byte];
+  }
+  out.resize(static_cast<std::size_t>(dst - out.data()));
+  return out;
 }
 
 // Control words first, longer ones ahead of the shorter rows that would eat
@@ -73,6 +120,10 @@ std::string_view cutBody(std::string_view text) {
 class TagApplier {
  public:
   explicit TagApplier(std::vector<Row> rows) : rows_(std::move(rows)) {
+    for (const Row& row : rows_) {
+      needs_.push_back(maskOf(row.from));
+      adds_.push_back(maskOf(row.to));
+    }
     for (const Row& row : rows_) {
       if (row.from.empty()) continue;
       if (!isTrigger_[static_cast<unsigned char>(row.from.front())]) {
@@ -114,10 +165,41 @@ class TagApplier {
     return best;
   }
 
+  // A set of bytes folded into 64 bits; a row whose bytes are not all in the
+  // stretch cannot match and is skipped. Folding only ever keeps a row.
+  static std::uint64_t maskOf(std::string_view text) {
+    std::uint64_t mask = 0;
+    for (char c : text) mask |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+    return mask;
+  }
+
+  // The same few stretches ("\\par", "\\b", "\\b0"...) come back all through a
+  // document; short ones are remembered with their result.
   void appendStretch(std::string& out, std::string_view stretch) {
+    if (stretch.size() > sizeof(std::uint64_t)) {
+      out.append(converted(stretch));
+      return;
+    }
+    std::uint64_t key = 0;
+    std::memcpy(&key, stretch.data(), stretch.size());
+    Memo& memo = memo_[((key ^ stretch.size()) * 0x9E3779B97F4A7C15ULL) >> 56];
+    if (memo.length != stretch.size() + 1 || memo.key != key) {
+      memo.key = key;
+      memo.length = stretch.size() + 1;
+      memo.result = converted(stretch);
+    }
+    out.append(memo.result);
+  }
+
+  const std::string& converted(std::string_view stretch) {
+    std::uint64_t present = maskOf(stretch);
     work_.assign(stretch);
-    for (const Row& row : rows_) replaceAllInPlace(work_, row.from, row.to, scratch_);
-    out.append(work_);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if ((needs_[i] & ~present) != 0) continue;
+      replaceAllInPlace(work_, rows_[i].from, rows_[i].to, scratch_);
+      present |= adds_[i];
+    }
+    return work_;
   }
 
   struct Trigger {
@@ -125,7 +207,16 @@ class TagApplier {
     std::size_t next;
   };
 
+  struct Memo {
+    std::uint64_t key = 0;
+    std::size_t length = 0;  // the stretch's length plus one; 0 for an empty slot
+    std::string result;
+  };
+
   std::vector<Row> rows_;
+  std::array<Memo, 256> memo_{};
+  std::vector<std::uint64_t> needs_;  // bytes each row's text is made of
+  std::vector<std::uint64_t> adds_;   // bytes each row's replacement brings in
   std::vector<Trigger> triggers_;
   std::array<bool, 256> isTrigger_{};
   std::array<bool, 256> inRow_{};
@@ -224,21 +315,20 @@ std::string sizeControlWord(int points) {
 }
 
 std::string RTF2TXT(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  for (std::size_t bs = text.find('\\'); bs != std::string_view::npos; bs = text.find('\\', pos)) {
-    const int code = escapedByte(text, bs);
-    if (code < 0) {
-      out.append(text.substr(pos, bs + 1 - pos));
-      pos = bs + 1;
-      continue;
+  std::string out(text.size(), '\0');
+  char* dst = out.data();
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const int code = *p == '\\' ? escapedByte(p, end) : -1;
+    if (code >= 0) {
+      *dst++ = static_cast<char>(code);
+      p += 4;
+    } else {
+      *dst++ = *p++;
     }
-    out.append(text.substr(pos, bs - pos));
-    out.push_back(static_cast<char>(code));
-    pos = bs + 4;
   }
-  out.append(text.substr(pos));
+  out.resize(static_cast<std::size_t>(dst - out.data()));
   return out;
 }
 
@@ -276,7 +366,7 @@ std::string pagePath(std::string_view name) {
 
 std::string exportPage(std::string_view rtfBytes, const Settings& settings) {
   if (!rtfBytes.empty() && rtfBytes.back() == kCtrlZ) rtfBytes.remove_suffix(1);
-  return TRANSTEG(cp1251::toUtf8(RTF2TXT(rtfBytes)), settings);
+  return TRANSTEG(escapesToUtf8(rtfBytes), settings);
 }
 
 } // namespace phonepage
