@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "cp1251.h"
@@ -62,11 +63,11 @@ const Utf8Forms& utf8Forms() {
   return forms;
 }
 
-// RTF2TXT followed by the UTF-8 step, in one pass.
-std::string escapesToUtf8(std::string_view text) {
+// RTF2TXT followed by the UTF-8 step, in one pass, into a buffer of
+// 3 * text.size() + 1 bytes (room for a whole 4-byte copy at the end).
+std::size_t escapesToUtf8(std::string_view text, char* out) {
   const Utf8Forms& forms = utf8Forms();
-  std::string out(text.size() * 3 + 1, '\0');  // room for a whole 4-byte copy at the end
-  char* dst = out.data();
+  char* dst = out;
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
@@ -81,8 +82,7 @@ std::string escapesToUtf8(std::string_view text) {
     std::memcpy(dst, forms.bytes[byte].data(), 4);
     dst += forms.length[byte];
   }
-  out.resize(static_cast<std::size_t>(dst - out.data()));
-  return out;
+  return static_cast<std::size_t>(dst - out);
 }
 
 // Control words first, longer ones ahead of the shorter rows that would eat
@@ -366,7 +366,9 @@ std::string pagePath(std::string_view name) {
 
 std::string exportPage(std::string_view rtfBytes, const Settings& settings) {
   if (!rtfBytes.empty() && rtfBytes.back() == kCtrlZ) rtfBytes.remove_suffix(1);
-  return TRANSTEG(escapesToUtf8(rtfBytes), settings);
+  // A bare buffer: a string would first fill all of it with zeros.
+  const std::unique_ptr<char[]> utf8(new char[rtfBytes.size() * 3 + 1]);
+  return TRANSTEG(std::string_view(utf8.get(), escapesToUtf8(rtfBytes, utf8.get())), settings);
 }
 
 } // namespace phonepage

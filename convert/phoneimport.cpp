@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 #include "cp1251.h"
 #include "phoneexport.h"
@@ -23,13 +24,30 @@ Rgb colourAt(std::string_view text, std::string_view attribute, std::size_t offs
   return Rgb{pageHexValue(piece.substr(0, 2)), pageHexValue(middle), pageHexValue(lastTwo)};
 }
 
+// memmem skips ahead on rare bytes; a plain find stops at every "<" of the page.
+std::size_t findText(std::string_view text, std::string_view what) {
+  const void* hit = ::memmem(text.data(), text.size(), what.data(), what.size());
+  return hit == nullptr ? std::string_view::npos
+                        : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+}
+
 std::string_view preformattedBlock(std::string_view text) {
   constexpr std::string_view kOpen = "<pre>";
   const std::size_t open = text.find(kOpen);
   const std::size_t start = open == std::string_view::npos ? 4 : open + kOpen.size();
-  const std::size_t end = text.find("</pre>");
+  const std::size_t end = findText(text, "</pre>");
   if (end == std::string_view::npos || end <= start) return {};
   return text.substr(start, end - start);
+}
+
+// Byte by byte: the tags are a few bytes long, and most candidates fail on
+// their second byte, long before a library compare would pay off.
+bool startsWith(std::string_view text, std::size_t at, std::string_view what) {
+  if (text.size() - at < what.size()) return false;
+  for (std::size_t i = 0; i < what.size(); ++i) {
+    if (text[at + i] != what[i]) return false;
+  }
+  return true;
 }
 
 struct Tag {
@@ -63,7 +81,7 @@ void appendTagsAsRtf(std::string& out, std::string_view block, const Settings& s
     if (at == std::string_view::npos) break;
     const Tag* match = nullptr;
     for (const Tag& tag : tags) {
-      if (block.substr(at, tag.from.size()) == tag.from) {
+      if (startsWith(block, at, tag.from)) {
         match = &tag;
         break;
       }
@@ -97,8 +115,10 @@ int pageHexValue(std::string_view digits) {
 
 std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings& settings) {
   if (!pageBytes.empty() && pageBytes.back() == kCtrlZ) pageBytes.remove_suffix(1);
-  const std::string text = cp1251::fromUtf8(pageBytes);
-  if (text.find(cp1251::fromUtf8(settings.CNAMEAPP)) == std::string::npos) return std::nullopt;
+  // Decoded into a bare buffer: a string would first fill it with zeros.
+  const std::unique_ptr<char[]> buffer(new char[pageBytes.size() + 1]);
+  const std::string_view text(buffer.get(), cp1251::fromUtf8(pageBytes, buffer.get()));
+  if (findText(text, cp1251::fromUtf8(settings.CNAMEAPP)) == std::string_view::npos) return std::nullopt;
 
   const Rgb colour = colourAt(text, "text=", 7);
   ImportResult result;
