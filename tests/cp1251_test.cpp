@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <random>
+#include <vector>
 #include <iterator>
 #include <string>
 
@@ -102,6 +105,57 @@ TEST(Cp1251, RoundTripGivesBackEveryByteButTheUnassigned) {
   std::string expected = all;
   expected[0x98] = '\0';
   EXPECT_EQ(cp1251::fromUtf8(cp1251::toUtf8(all)), expected);
+}
+
+// The import's state machine written plainly, one byte at a time.
+std::string referenceFromUtf8(std::string_view text) {
+  const auto toByte = [](char32_t ch) -> char {
+    if (ch < 0x20) return static_cast<char>(ch);
+    for (int b = 0x20; b < 256; ++b) {
+      if (cp1251::toUnicode(static_cast<unsigned char>(b)) == ch) return static_cast<char>(b);
+    }
+    return ch < 0x100 ? static_cast<char>(ch) : '?';
+  };
+  std::string out;
+  int pending = 0;
+  std::uint16_t value = 0;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (pending == 0) {
+      if (b < 0xC0 || b >= 0xFE) {
+        out += toByte(b);
+      } else {
+        const int need = b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF8 ? 3 : b < 0xFC ? 4 : 5;
+        pending = need;
+        value = static_cast<std::uint16_t>(b & (0x3F >> need));
+      }
+    } else if (b >= 0x80 && b < 0xC0) {
+      value = static_cast<std::uint16_t>((value << 6) | (b & 0x3F));
+      if (--pending == 0) out += toByte(value);
+    }
+  }
+  return out;
+}
+
+// Long random texts, mostly the ASCII and Cyrillic that the fast paths take,
+// with every kind of break among them at every offset.
+TEST(Cp1251, FromUtf8AgreesWithPlainStateMachine) {
+  const std::vector<std::string> pieces = {
+      "П", "р", "и", "ё", "Ё", "a", " ", "\r\n", "<b>", "П", "я", "ж", "€", "中", "😀", "é",
+      bytes({0x80}), bytes({0xBF}), bytes({0xD0}), bytes({0xE2, 0x82}), bytes({0xFE}), bytes({0xC0, 0x8A}),
+      bytes({0xFC, 0x80, 0x80, 0x80, 0x90, 0x9F}), bytes({0xD1, 0x41}),
+  };
+  std::mt19937 random(99);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 160);
+    const unsigned rare = 3 + random() % 40;  // how often a piece beyond the plain ones comes
+    for (int i = 0; i < length; ++i) {
+      const bool plain = random() % rare != 0;
+      text += pieces[plain ? random() % 11 : random() % pieces.size()];
+    }
+    ASSERT_EQ(cp1251::fromUtf8(text), referenceFromUtf8(text)) << ::testing::PrintToString(text);
+  }
 }
 
 } // namespace
