@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -138,6 +139,9 @@ std::string benchFolder() {
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     return pattern;
   }();
+  static const struct Cleanup {
+    ~Cleanup() { std::filesystem::remove_all(folder); }
+  } cleanup;
   return folder;
 }
 

@@ -1,5 +1,6 @@
 #include "phoneexport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view kViewKind = "\\viewkind4";
 constexpr std::size_t kBytesDroppedWithoutViewKind = 9;
 constexpr char kCtrlZ = '\x1A';
+constexpr std::size_t kExportChunkBytes = 32 * 1024;
 
 struct Row {
   std::string from;
@@ -297,6 +299,19 @@ std::string textColour(std::string_view rtf) {
   return hexColour(leadingNumber(tokens[0]), leadingNumber(tokens[1]), leadingNumber(tokens[2]));
 }
 
+// The body tag line from the RTF itself: only the stretch up to the colour
+// table's end is converted.
+std::string bodyLineOfRtf(std::string_view rtf, Rgb background) {
+  constexpr std::string_view kTable = "{\\colortbl";
+  constexpr std::string_view kTableEnd = ";}\r\n";
+  const std::size_t start = rtf.find(kTable);
+  const std::size_t end = rtf.find(kTableEnd);
+  if (start == std::string_view::npos || end == std::string_view::npos) return CREATEBODY("", background);
+  const std::string_view head = rtf.substr(0, std::max(start + kTable.size(), end + kTableEnd.size()));
+  const std::unique_ptr<char[]> utf8(new char[head.size() * 3 + 1]);
+  return CREATEBODY(std::string_view(utf8.get(), escapesToUtf8(head, utf8.get())), background);
+}
+
 } // namespace
 
 std::string twoHexDigits(unsigned long long value) {
@@ -365,10 +380,54 @@ std::string pagePath(std::string_view name) {
 }
 
 std::string exportPage(std::string_view rtfBytes, const Settings& settings) {
+  return exportPage(rtfBytes, settings, kExportChunkBytes);
+}
+
+// The escape and UTF-8 steps run a chunk at a time, each chunk straight into
+// the tags, so the converted text never has to leave the cache. This gives
+// what the steps give on the whole text, because:
+// - an escape holds no "\n" and none of the markers ("\viewkind4",
+//   "{\colortbl", ";}" CR LF) can overlap one, while the bytes that escapes
+//   and UTF-8 produce are all non-ASCII or zero, so every marker sits where
+//   it sat in the RTF;
+// - chunks end just after an LF, which no tag row contains, so no row can
+//   match across a chunk's end.
+// Only the rare RTF without "\viewkind4" needs the whole converted text,
+// because its cut counts converted bytes.
+std::string exportPage(std::string_view rtfBytes, const Settings& settings, std::size_t chunkBytes) {
   if (!rtfBytes.empty() && rtfBytes.back() == kCtrlZ) rtfBytes.remove_suffix(1);
-  // A bare buffer: a string would first fill all of it with zeros.
-  const std::unique_ptr<char[]> utf8(new char[rtfBytes.size() * 3 + 1]);
-  return TRANSTEG(std::string_view(utf8.get(), escapesToUtf8(rtfBytes, utf8.get())), settings);
+  const std::size_t cut = rtfBytes.find(kViewKind);
+  if (cut == std::string_view::npos) {
+    // A bare buffer: a string would first fill all of it with zeros.
+    const std::unique_ptr<char[]> utf8(new char[rtfBytes.size() * 3 + 1]);
+    return TRANSTEG(std::string_view(utf8.get(), escapesToUtf8(rtfBytes, utf8.get())), settings);
+  }
+
+  std::string page;
+  page.reserve(rtfBytes.size() + 512);
+  appendHeader(page, settings);
+  page += bodyLineOfRtf(rtfBytes, settings.AFONCLR);
+  page += "<pre>";
+  TagApplier tags(tagTable(settings));
+  std::unique_ptr<char[]> utf8;
+  std::size_t capacity = 0;
+  std::string_view rest = rtfBytes.substr(cut + kViewKind.size());
+  while (!rest.empty()) {
+    std::size_t length = rest.size();
+    if (length > chunkBytes) {
+      const std::size_t lineEnd = rest.find('\n', chunkBytes);
+      if (lineEnd != std::string_view::npos) length = lineEnd + 1;
+    }
+    if (length * 3 + 1 > capacity) {
+      capacity = length * 3 + 1;
+      utf8.reset(new char[capacity]);
+    }
+    const std::size_t converted = escapesToUtf8(rest.substr(0, length), utf8.get());
+    tags.append(page, std::string_view(utf8.get(), converted));
+    rest.remove_prefix(length);
+  }
+  page += "</pre></body></html>";
+  return page;
 }
 
 } // namespace phonepage

@@ -28,6 +28,9 @@ std::string pagePath(std::string_view name);
 /// then escapes, UTF-8 and tags.
 std::string exportPage(std::string_view rtfBytes, const Settings& settings);
 
+/// The same, converting about `chunkBytes` of RTF at a time (tests use small chunks).
+std::string exportPage(std::string_view rtfBytes, const Settings& settings, std::size_t chunkBytes);
+
 /// A value as two upper-case hex digits: no leading zeros, "0" prepended up to
 /// two digits, a longer result cut to its first two digits.
 std::string twoHexDigits(unsigned long long value);

@@ -236,6 +236,48 @@ TEST(Transteg, AgreesWithRowByRowPassesOnThirdPartyRtf) {
   EXPECT_GT(files, 0);
 }
 
+// The export converts its input a chunk at a time; whatever the chunks, the
+// page must be the one the steps give on the whole text.
+std::string stepByStep(std::string_view rtf, const Settings& s) {
+  if (!rtf.empty() && rtf.back() == '\x1A') rtf.remove_suffix(1);
+  return TRANSTEG(cp1251::toUtf8(RTF2TXT(rtf)), s);
+}
+
+TEST(PhoneExport, ChunkedExportAgreesWithTheStepsOnRandomRtf) {
+  const std::vector<std::string> pieces = {
+      "\\", "\\", "\\'", "'", "c", "f", "b", "8", "0", "a", "p", "r", "d", "u", "l", "}", "{", " ",
+      "\r\n", "\n", "\r", "\\par\r\n", "\\'cf", "\\'b8", "\\'98", "\\'CF", "\\fs24 ", "\\b0",
+      "\\viewkind4", "{\\colortbl ;\\red1\\green2\\blue3;}\r\n", "{\\colortbl", ";}\r\n", ";}",
+      "\\red9", "\x98", "\xCF", "\x1A",
+  };
+  Settings odd;
+  odd.ASIZEFONT = {4, 50, 9};
+  std::mt19937 random(4242);
+  for (int round = 0; round < 3000; ++round) {
+    const Settings& s = round % 3 == 0 ? odd : Settings{};
+    std::string rtf;
+    const int length = static_cast<int>(random() % 80);
+    for (int i = 0; i < length; ++i) rtf += pieces[random() % pieces.size()];
+    const std::string expected = stepByStep(rtf, s);
+    for (std::size_t chunk : {1, 5, 64}) {
+      ASSERT_EQ(phonepage::exportPage(rtf, s, chunk), expected) << chunk << ": " << ::testing::PrintToString(rtf);
+    }
+    ASSERT_EQ(phonepage::exportPage(rtf, s), expected);
+  }
+}
+
+TEST(PhoneExport, ChunkedExportAgreesWithTheStepsOnThirdPartyRtf) {
+  const std::filesystem::path corpus = std::filesystem::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf";
+  if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+    if (entry.path().extension() != ".rtf") continue;
+    const std::string rtf = phonepage::readWholeFile(entry.path().string()).bytes;
+    const std::string expected = stepByStep(rtf, Settings{});
+    EXPECT_EQ(phonepage::exportPage(rtf, Settings{}, 16), expected) << entry.path();
+    EXPECT_EQ(phonepage::exportPage(rtf, Settings{}), expected) << entry.path();
+  }
+}
+
 TEST(PagePath, Rule) {
   const std::pair<const char*, const char*> cases[] = {
       {"/texts/story.txt", "/texts/story.htm"},
