@@ -198,6 +198,7 @@ std::size_t fromUtf8(std::string_view text, char* out) {
   const auto* const end = p + text.size();
   while (p < end) {
     if (pending == 0 && end - p > kBlock) {
+      __builtin_prefetch(p + 512);  // the blocks ahead, before their bytes are waited on
       const std::ptrdiff_t length = plainBlock(p);
       if (length > 0) {
         dst = decodePlainBlock(p, length, dst, rev.importLow);

@@ -73,6 +73,7 @@ std::size_t escapesToUtf8(std::string_view text, char* out) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
+    __builtin_prefetch(p + 512);  // each step waits on the bytes it reads; keep them near
     int byte = static_cast<unsigned char>(*p);
     int code = -1;
     if (byte == '\\' && (code = escapedByte(p, end)) >= 0) {
