@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cp1251.h"
+#include "tagapplier.h"
 #include "textreplace.h"
 
 namespace phonepage {
@@ -18,11 +19,6 @@ constexpr std::string_view kViewKind = "\\viewkind4";
 constexpr std::size_t kBytesDroppedWithoutViewKind = 9;
 constexpr char kCtrlZ = '\x1A';
 constexpr std::size_t kExportChunkBytes = 32 * 1024;
-
-struct Row {
-  std::string from;
-  std::string to;
-};
 
 // The value of a lower-case hex digit, -1 for any other byte.
 constexpr std::array<signed char, 256> kLowerHex = [] {
@@ -90,8 +86,8 @@ std::size_t escapesToUtf8(std::string_view text, char* out) {
 
 // Control words first, longer ones ahead of the shorter rows that would eat
 // them; then the sizes, where the medium size closes both size tags.
-std::vector<Row> tagTable(const Settings& settings) {
-  std::vector<Row> rows = {
+std::vector<ReplacementRow> tagTable(const Settings& settings) {
+  std::vector<ReplacementRow> rows = {
       {"\\uc1", ""},     {"\\pard", ""},   {"\\f0", ""},         {"\\f1", ""},
       {"\\f2", ""},      {"\\cf0", ""},    {"\\cf1", ""},        {"\\cf2", ""},
       {"\\par", ""},     {"\\b0", "</b>"}, {"\\b", "<b>"},       {"\\ulnone", "</u>"},
@@ -109,123 +105,6 @@ std::string_view cutBody(std::string_view text) {
   if (text.size() <= kBytesDroppedWithoutViewKind) return {};
   return text.substr(kBytesDroppedWithoutViewKind);
 }
-
-// Applies the rows in order, each to the whole result of the row before.
-//
-// Done naively that is a pass over the whole text per row. Instead the text is
-// cut into stretches that no row can see across: every row starts with a
-// "trigger" byte ("\" or "}"), and no replacement holds a trigger, so a match
-// can only begin at a trigger of the original text; and a byte that occurs in
-// no row (a "barrier": letters of UTF-8, spaces, line ends) is never matched,
-// never removed, and so no match ever reaches across it. The stretch from a
-// trigger to the next barrier therefore evolves on its own, and the text
-// between stretches passes unchanged.
-class TagApplier {
- public:
-  explicit TagApplier(std::vector<Row> rows) : rows_(std::move(rows)) {
-    for (const Row& row : rows_) {
-      needs_.push_back(maskOf(row.from));
-      adds_.push_back(maskOf(row.to));
-    }
-    for (const Row& row : rows_) {
-      if (row.from.empty()) continue;
-      if (!isTrigger_[static_cast<unsigned char>(row.from.front())]) {
-        isTrigger_[static_cast<unsigned char>(row.from.front())] = true;
-        triggers_.push_back({row.from.front(), 0});
-      }
-      for (char c : row.from) inRow_[static_cast<unsigned char>(c)] = true;
-    }
-  }
-
-  void append(std::string& out, std::string_view text) {
-    for (Trigger& t : triggers_) t.next = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      const std::size_t start = nextTrigger(text, pos);
-      if (start == std::string_view::npos) break;
-      std::size_t end = start + 1;
-      while (end < text.size() && inRow_[static_cast<unsigned char>(text[end])]) ++end;
-      out.append(text.substr(pos, start - pos));
-      appendStretch(out, text.substr(start, end - start));
-      pos = end;
-    }
-    if (pos < text.size()) out.append(text.substr(pos));
-  }
-
- private:
-  // Each trigger's next position is remembered, so that a rare trigger is not
-  // searched for again from every stretch (which would be quadratic).
-  std::size_t nextTrigger(std::string_view text, std::size_t pos) {
-    std::size_t best = std::string_view::npos;
-    for (Trigger& t : triggers_) {
-      if (t.next != std::string_view::npos && t.next <= pos) {
-        const void* hit = std::memchr(text.data() + pos, static_cast<unsigned char>(t.byte), text.size() - pos);
-        t.next = hit == nullptr ? std::string_view::npos
-                                : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-      }
-      if (t.next < best) best = t.next;
-    }
-    return best;
-  }
-
-  // A set of bytes folded into 64 bits; a row whose bytes are not all in the
-  // stretch cannot match and is skipped. Folding only ever keeps a row.
-  static std::uint64_t maskOf(std::string_view text) {
-    std::uint64_t mask = 0;
-    for (char c : text) mask |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
-    return mask;
-  }
-
-  // The same few stretches ("\\par", "\\b", "\\b0"...) come back all through a
-  // document; short ones are remembered with their result.
-  void appendStretch(std::string& out, std::string_view stretch) {
-    if (stretch.size() > sizeof(std::uint64_t)) {
-      out.append(converted(stretch));
-      return;
-    }
-    std::uint64_t key = 0;
-    std::memcpy(&key, stretch.data(), stretch.size());
-    Memo& memo = memo_[((key ^ stretch.size()) * 0x9E3779B97F4A7C15ULL) >> 56];
-    if (memo.length != stretch.size() + 1 || memo.key != key) {
-      memo.key = key;
-      memo.length = stretch.size() + 1;
-      memo.result = converted(stretch);
-    }
-    out.append(memo.result);
-  }
-
-  const std::string& converted(std::string_view stretch) {
-    std::uint64_t present = maskOf(stretch);
-    work_.assign(stretch);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      if ((needs_[i] & ~present) != 0) continue;
-      replaceAllInPlace(work_, rows_[i].from, rows_[i].to, scratch_);
-      present |= adds_[i];
-    }
-    return work_;
-  }
-
-  struct Trigger {
-    char byte;
-    std::size_t next;
-  };
-
-  struct Memo {
-    std::uint64_t key = 0;
-    std::size_t length = 0;  // the stretch's length plus one; 0 for an empty slot
-    std::string result;
-  };
-
-  std::vector<Row> rows_;
-  std::array<Memo, 256> memo_{};
-  std::vector<std::uint64_t> needs_;  // bytes each row's text is made of
-  std::vector<std::uint64_t> adds_;   // bytes each row's replacement brings in
-  std::vector<Trigger> triggers_;
-  std::array<bool, 256> isTrigger_{};
-  std::array<bool, 256> inRow_{};
-  std::string work_;
-  std::string scratch_;
-};
 
 void appendHeader(std::string& page, const Settings& settings) {
   page += "<html><head>\r\n";
