@@ -19,19 +19,9 @@ TagApplier::TagApplier(std::vector<ReplacementRow> rows) : rows_(std::move(rows)
     }
     for (char c : row.from) inRow_[static_cast<unsigned char>(c)] = true;
   }
-  // Stretches stand on their own only while no replacement can begin a match.
-  for (const ReplacementRow& row : rows_) {
-    for (char c : row.to) {
-      if (isTrigger_[static_cast<unsigned char>(c)]) stretchWise_ = false;
-    }
-  }
 }
 
 void TagApplier::append(std::string& out, std::string_view text) {
-  if (!stretchWise_) {
-    out.append(converted(text));
-    return;
-  }
   for (Trigger& t : triggers_) t.next = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -18,14 +18,12 @@ struct ReplacementRow {
 /// Applies rows in order, each to the whole result of the row before.
 //
 // Done naively that is a pass over the whole text per row. Instead the text is
-// cut into stretches that no row can see across: the first bytes of the rows
-// are "triggers" ("\" and "}" for the page tags); when no replacement holds a
-// trigger, a match can only begin at a trigger of the original text; and a
-// byte that occurs in
-// no row (a "barrier": letters of UTF-8, spaces, line ends) is never matched,
-// never removed, and so no match ever reaches across it. The stretch from a
-// trigger to the next barrier therefore evolves on its own, and the text
-// between stretches passes unchanged.
+// cut at "barriers", bytes that occur in no row's text (for the page tags:
+// UTF-8 letters, spaces, line ends). A barrier is never matched, so it is never
+// replaced and no match ever reaches across it: the text between two barriers
+// evolves on its own. Within it, bytes before the first "trigger" (a byte that
+// begins some row) can never begin a match either, so they pass unchanged; the
+// rest, the "stretch", is short and goes through the rows one by one.
 class TagApplier {
  public:
   explicit TagApplier(std::vector<ReplacementRow> rows);
@@ -51,7 +49,6 @@ class TagApplier {
   const std::string& converted(std::string_view stretch);
 
   std::vector<ReplacementRow> rows_;
-  bool stretchWise_ = true;           // false when a replacement could start a new match
   std::array<Memo, 256> memo_{};
   std::vector<std::uint64_t> needs_;  // bytes each row's text is made of
   std::vector<std::uint64_t> adds_;   // bytes each row's replacement brings in
