@@ -28,4 +28,7 @@ std::string toUtf8(std::string_view text);
 /// code; the rest become "?".
 std::string fromUtf8(std::string_view text);
 
+/// The same into a buffer of at least text.size() bytes; returns the length.
+std::size_t fromUtf8(std::string_view text, char* out);
+
 } // namespace cp1251

@@ -1,0 +1,3 @@
+# Speed of the page conversions against a plain byte-mapping pass over the same bytes.
+add_executable(convert_bench ${CMAKE_CURRENT_LIST_DIR}/convert_bench.cpp)
+target_link_libraries(convert_bench PRIVATE lectorel_convert benchmark::benchmark lectorel_warnings)

@@ -1,0 +1,186 @@
+// Export and import of a generated document, mostly Cyrillic, in the shape
+// the editor writes, next to the floor: one pass that maps every byte through
+// a table into a new buffer. The converters should stay within a small
+// multiple of the floor, with the time per byte flat across sizes.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "fileio.h"
+#include "pagefile.h"
+#include "phoneexport.h"
+#include "phoneimport.h"
+
+namespace {
+
+constexpr int kEditorLimit = 510000;  // characters the editor holds at most
+
+void appendLetter(std::string& rtf, unsigned code) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  rtf += "\\'";
+  rtf += kHex[code / 16];
+  rtf += kHex[code % 16];
+}
+
+// Words of Cyrillic letters, some bold, underlined or resized, lines of about
+// 70 characters ended by "\par", as the editor writes them.
+std::string makeDocument(int characters) {
+  std::mt19937 random(2024);
+  std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
+      "{\\colortbl ;\\red128\\green0\\blue0;}\r\n"
+      "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 ";
+  int written = 0;
+  int line = 0;
+  while (written < characters) {
+    const unsigned style = random() % 16;
+    if (style == 0) rtf += "\\b ";
+    if (style == 1) rtf += "\\ul ";
+    if (style == 2) rtf += "\\fs24 ";
+    const int length = 2 + static_cast<int>(random() % 9);
+    for (int i = 0; i < length; ++i) {
+      const unsigned pick = random() % 100;
+      if (pick < 3) {
+        appendLetter(rtf, 0xB8);  // ё
+      } else {
+        appendLetter(rtf, 0xC0 + random() % 64);
+      }
+    }
+    written += length;
+    if (style == 0) rtf += "\\b0";
+    if (style == 1) rtf += "\\ulnone";
+    if (style == 2) rtf += "\\fs18";
+    if (random() % 12 == 0) {
+      rtf += ',';
+      ++written;
+    }
+    line += length + 1;
+    if (line > 70) {
+      rtf += "\\par\r\n";
+      line = 0;
+    } else {
+      rtf += ' ';
+    }
+    ++written;
+  }
+  rtf += "\\par\r\n}\r\n";
+  return rtf;
+}
+
+const std::string& document(int characters) {
+  static std::map<int, std::string> cache;
+  auto it = cache.find(characters);
+  if (it == cache.end()) it = cache.emplace(characters, makeDocument(characters)).first;
+  return it->second;
+}
+
+const std::string& page(int characters) {
+  static std::map<int, std::string> cache;
+  auto it = cache.find(characters);
+  if (it == cache.end()) it = cache.emplace(characters, phonepage::exportPage(document(characters), Settings{})).first;
+  return it->second;
+}
+
+std::string mapThroughTable(const std::string& in) {
+  static const auto table = [] {
+    std::array<char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<char>(i ^ 0x20);
+    return t;
+  }();
+  std::string out(in.size(), '\0');
+  for (std::size_t i = 0; i < in.size(); ++i) out[i] = table[static_cast<unsigned char>(in[i])];
+  return out;
+}
+
+void report(benchmark::State& state, const std::string& input) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(input.size()));
+  state.counters["input_bytes"] = static_cast<double>(input.size());
+  state.counters["ns_per_byte"] = benchmark::Counter(
+      static_cast<double>(input.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_FloorOnRtf(benchmark::State& state) {
+  const std::string& in = document(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(mapThroughTable(in));
+  report(state, in);
+}
+
+void BM_Export(benchmark::State& state) {
+  const std::string& in = document(static_cast<int>(state.range(0)));
+  const Settings settings;
+  for (auto _ : state) benchmark::DoNotOptimize(phonepage::exportPage(in, settings));
+  report(state, in);
+}
+
+void BM_FloorOnPage(benchmark::State& state) {
+  const std::string& in = page(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(mapThroughTable(in));
+  report(state, in);
+}
+
+void BM_Import(benchmark::State& state) {
+  const std::string& in = page(static_cast<int>(state.range(0)));
+  const Settings settings;
+  for (auto _ : state) benchmark::DoNotOptimize(phonepage::HTML2RTF(in, settings));
+  report(state, in);
+}
+
+// The same at file level: read the input, convert, write the output atomically.
+std::string benchFolder() {
+  static const std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lectorel-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+  }();
+  static const struct Cleanup {
+    ~Cleanup() { std::filesystem::remove_all(folder); }
+  } cleanup;
+  return folder;
+}
+
+void BM_FileFloor(benchmark::State& state) {
+  const std::string in = benchFolder() + "/floor.rtf";
+  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  for (auto _ : state) {
+    const auto read = phonepage::readWholeFile(in);
+    benchmark::DoNotOptimize(phonepage::writeFileAtomically(benchFolder() + "/floor.out", mapThroughTable(read.bytes)));
+  }
+  report(state, document(kEditorLimit));
+}
+
+void BM_FileExport(benchmark::State& state) {
+  const std::string in = benchFolder() + "/tmp.rtf";
+  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  for (auto _ : state) benchmark::DoNotOptimize(phonepage::CREATEHTMFILE(in, benchFolder() + "/story.txt", Settings{}));
+  report(state, document(kEditorLimit));
+}
+
+void BM_FileImport(benchmark::State& state) {
+  const std::string in = benchFolder() + "/page.htm";
+  phonepage::writeFileAtomically(in, page(kEditorLimit));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(phonepage::importPageFile(in, benchFolder() + "/back.rtf", Settings{}));
+  }
+  report(state, page(kEditorLimit));
+}
+
+// 12000 characters make about 50 KB of RTF, 1150000 about 5 MB.
+#define SIZES Arg(12000)->Arg(51000)->Arg(kEditorLimit)->Arg(1150000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FloorOnRtf)->SIZES;
+BENCHMARK(BM_Export)->SIZES;
+BENCHMARK(BM_FloorOnPage)->SIZES;
+BENCHMARK(BM_Import)->SIZES;
+BENCHMARK(BM_FileFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileImport)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

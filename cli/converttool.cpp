@@ -1,0 +1,152 @@
+#include "converttool.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "fileio.h"
+#include "phoneexport.h"
+#include "phoneimport.h"
+#include "settings.h"
+
+namespace phonepage {
+namespace {
+
+constexpr std::string_view kTool = "lectorel-convert";
+constexpr std::string_view kUsage =
+    "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B]\n"
+    "       lectorel-convert import IN.htm OUT.rtf\n"
+    "       lectorel-convert --help\n";
+constexpr std::string_view kHelp =
+    "Converts between the editor's RTF and Lectorel phone pages.\n"
+    "\n"
+    "  export IN.rtf OUT.htm [--background R,G,B]\n"
+    "      Writes the phone page of the RTF file IN.rtf. The page is written to\n"
+    "      OUT with its extension replaced by \".htm\" (a name without an\n"
+    "      extension gets \".htm\" added). R,G,B is the page background, each\n"
+    "      component 0 to 255; the default is 212,208,200.\n"
+    "\n"
+    "  import IN.htm OUT.rtf\n"
+    "      Writes the document of the phone page IN.htm as RTF to OUT.rtf and\n"
+    "      prints the page's background as R,G,B (components may be negative,\n"
+    "      as pages with lower-case hex digits give).\n"
+    "\n"
+    "Outputs are written to a temporary file in the same folder and then\n"
+    "renamed, so a failed run never leaves a partial file behind.\n"
+    "\n"
+    "Exit status: 0 success; 2 usage error, or an input that cannot be read,\n"
+    "or an output that cannot be written; 3 the input of import is not a\n"
+    "Lectorel page.\n";
+
+ExitCode usageError(std::ostream& err, std::string_view problem) {
+  err << kTool << ": " << problem << '\n' << kUsage;
+  return ExitCode::Failure;
+}
+
+ExitCode fileError(std::ostream& err, std::string_view action, const FileStatus& status) {
+  err << kTool << ": cannot " << action << " " << status.path << ": " << status.reason << '\n';
+  return ExitCode::Failure;
+}
+
+std::optional<int> component(std::string_view text) {
+  int value = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > 255) return std::nullopt;
+  return value;
+}
+
+std::optional<Rgb> parseColour(std::string_view text) {
+  const std::size_t first = text.find(',');
+  const std::size_t second = first == std::string_view::npos ? first : text.find(',', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto red = component(text.substr(0, first));
+  const auto green = component(text.substr(first + 1, second - first - 1));
+  const auto blue = component(text.substr(second + 1));
+  if (!red || !green || !blue) return std::nullopt;
+  return Rgb{*red, *green, *blue};
+}
+
+/// The positional arguments of a subcommand and its one option.
+struct Arguments {
+  std::vector<std::string> files;
+  std::optional<std::string> background;
+  std::string problem;  // empty when the arguments parsed
+};
+
+Arguments splitArguments(const std::vector<std::string>& args, bool allowBackground) {
+  Arguments parsed;
+  bool optionsEnded = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+      parsed.files.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (allowBackground && arg == "--background") {
+      if (i + 1 == args.size()) {
+        parsed.problem = "--background needs a value R,G,B";
+        return parsed;
+      }
+      parsed.background = args[++i];
+    } else if (allowBackground && arg.starts_with("--background=")) {
+      parsed.background = arg.substr(std::string_view("--background=").size());
+    } else {
+      parsed.problem = "unknown option " + arg;
+      return parsed;
+    }
+  }
+  if (parsed.files.size() != 2) parsed.problem = "expected two file names";
+  return parsed;
+}
+
+ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) {
+  const Arguments parsed = splitArguments(args, true);
+  if (!parsed.problem.empty()) return usageError(err, parsed.problem);
+  Settings settings;
+  if (parsed.background) {
+    const auto colour = parseColour(*parsed.background);
+    if (!colour) return usageError(err, "--background wants R,G,B with each component 0 to 255");
+    settings.AFONCLR = *colour;
+  }
+  const FileContents rtf = readWholeFile(parsed.files[0]);
+  if (!rtf.status) return fileError(err, "read", rtf.status);
+  const FileStatus written =
+      writeFileAtomically(pagePath(parsed.files[1]), exportPage(rtf.bytes, settings));
+  if (!written) return fileError(err, "write", written);
+  return ExitCode::Ok;
+}
+
+ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const Arguments parsed = splitArguments(args, false);
+  if (!parsed.problem.empty()) return usageError(err, parsed.problem);
+  const Settings settings;
+  const FileContents page = readWholeFile(parsed.files[0]);
+  if (!page.status) return fileError(err, "read", page.status);
+  const auto imported = HTML2RTF(page.bytes, settings);
+  if (!imported) {
+    err << "Это не формат " << settings.CNAMEAPP << '\n';
+    return ExitCode::NotAPage;
+  }
+  const FileStatus written = writeFileAtomically(parsed.files[1], imported->rtf);
+  if (!written) return fileError(err, "write", written);
+  const Rgb& bg = imported->background;
+  out << bg.red << ',' << bg.green << ',' << bg.blue << '\n';
+  return ExitCode::Ok;
+}
+
+} // namespace
+
+ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return usageError(err, "no command given");
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    out << kUsage << '\n' << kHelp;
+    return ExitCode::Ok;
+  }
+  if (command == "export") return exportCommand(args, err);
+  if (command == "import") return importCommand(args, out, err);
+  return usageError(err, "unknown command " + command);
+}
+
+} // namespace phonepage

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings.h"
+
+/// The import of a phone page back to the editor's RTF: pure functions over bytes.
+namespace phonepage {
+
+/// What a phone page gives back: the RTF for the editor (Windows-1251 bytes)
+/// and the page's background, whose components may be negative.
+struct ImportResult {
+  std::string rtf;
+  Rgb background;
+};
+
+/// The RTF and background of a page; nullopt when the bytes are not one of
+/// the program's pages (the product name is nowhere in them).
+std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings& settings);
+
+/// The value of a colour component as pages write it: digits from
+/// "0123456789ABCDEF" only, any other character counts as -1 ("ff" gives -17).
+int pageHexValue(std::string_view digits);
+
+} // namespace phonepage

@@ -1,0 +1,192 @@
+#include "converttool.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "fileio.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using phonepage::ExitCode;
+using phonepage::readWholeFile;
+using phonepage::writeFileAtomically;
+
+std::string convertData(const std::string& name) {
+  return readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
+}
+
+std::string cliData(const std::string& name) {
+  return std::string(LECTOREL_TEST_DATA) + "/cli/" + name;
+}
+
+/// One run of the tool: its exit code and what it printed.
+struct ToolRun {
+  ExitCode code;
+  std::string out;
+  std::string err;
+};
+
+/// A fresh folder per test, removed afterwards.
+class ConvertTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "lectorel-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static ToolRun run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const ExitCode code = phonepage::runConvertTool(args, out, err);
+    return {code, out.str(), err.str()};
+  }
+  fs::path dir_;
+};
+
+TEST_F(ConvertTool, ExportWritesThePageByThePagePathRule) {
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  const ToolRun r = run({"export", path("in.rtf"), path("out.txt")});
+  EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(readWholeFile(path("out.htm")).bytes, convertData("example.htm"));
+  EXPECT_FALSE(fs::exists(path("out.txt")));
+}
+
+TEST_F(ConvertTool, ExportBackground) {
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  for (const auto& option : {std::vector<std::string>{"--background", "0,128,255"},
+                             std::vector<std::string>{"--background=0,128,255"}}) {
+    std::vector<std::string> args = {"export", path("in.rtf"), path("out.htm")};
+    args.insert(args.end(), option.begin(), option.end());
+    ASSERT_EQ(run(args).code, ExitCode::Ok);
+    EXPECT_NE(readWholeFile(path("out.htm")).bytes.find("bgcolor=\"#0080FF\""), std::string::npos);
+  }
+}
+
+TEST_F(ConvertTool, ImportWritesRtfAndPrintsBackground) {
+  ASSERT_TRUE(writeFileAtomically(path("in.htm"), convertData("example.htm")));
+  const ToolRun r = run({"import", path("in.htm"), path("out.rtf")});
+  EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
+  EXPECT_EQ(r.out, "212,208,200\n");
+  EXPECT_EQ(readWholeFile(path("out.rtf")).bytes, convertData("example.imported.rtf"));
+}
+
+TEST_F(ConvertTool, ImportPrintsNegativeComponents) {
+  ASSERT_TRUE(writeFileAtomically(path("in.htm"), "Lectorel <body text=\"#000000\" bgcolor=\"#00ff00\" ><pre></pre>"));
+  const ToolRun r = run({"import", path("in.htm"), path("out.rtf")});
+  EXPECT_EQ(r.code, ExitCode::Ok);
+  EXPECT_EQ(r.out, "0,-17,0\n");
+}
+
+TEST_F(ConvertTool, ImportRefusesOtherFilesAndWritesNothing) {
+  const ToolRun r = run({"import", cliData("not-a-page.htm"), path("out.rtf")});
+  EXPECT_EQ(r.code, ExitCode::NotAPage);
+  EXPECT_EQ(r.err, "Это не формат Lectorel\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(names().empty());
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+TEST_F(ConvertTool, UsageErrors) {
+  const UsageCase cases[] = {
+      {"nothing", {}},
+      {"unknown command", {"convert", "a", "b"}},
+      {"missing output", {"export", "a.rtf"}},
+      {"extra file", {"import", "a.htm", "b.rtf", "c"}},
+      {"background on import", {"import", "a.htm", "b.rtf", "--background", "1,2,3"}},
+      {"background without value", {"export", "a.rtf", "b.htm", "--background"}},
+      {"background out of range", {"export", "a.rtf", "b.htm", "--background", "256,0,0"}},
+      {"background not three numbers", {"export", "a.rtf", "b.htm", "--background", "1,2"}},
+      {"background not numbers", {"export", "a.rtf", "b.htm", "--background", "a,b,c"}},
+      {"unknown option", {"export", "-x", "a.rtf", "b.htm"}},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = run(c.args);
+    EXPECT_EQ(r.code, ExitCode::Failure) << c.name;
+    EXPECT_NE(r.err.find("usage: lectorel-convert"), std::string::npos) << c.name;
+  }
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_F(ConvertTool, HelpExplainsBothCommands) {
+  const ToolRun r = run({"--help"});
+  EXPECT_EQ(r.code, ExitCode::Ok);
+  EXPECT_NE(r.out.find("export IN.rtf OUT.htm"), std::string::npos);
+  EXPECT_NE(r.out.find("import IN.htm OUT.rtf"), std::string::npos);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(ConvertTool, UnreadableInputNamesFileAndReason) {
+  for (const char* command : {"export", "import"}) {
+    const ToolRun r = run({command, path("missing"), path("out.x")});
+    EXPECT_EQ(r.code, ExitCode::Failure) << command;
+    EXPECT_EQ(r.err, "lectorel-convert: cannot read " + path("missing") + ": No such file or directory\n");
+    EXPECT_TRUE(names().empty()) << command;
+  }
+}
+
+// A parent that is a regular file stops the write even for root.
+TEST_F(ConvertTool, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  ASSERT_TRUE(writeFileAtomically(path("in.htm"), convertData("example.htm")));
+  ASSERT_TRUE(writeFileAtomically(path("plain"), "old"));
+  const std::vector<std::string> before = names();
+
+  const ToolRun exported = run({"export", path("in.rtf"), path("plain/out.htm")});
+  EXPECT_EQ(exported.code, ExitCode::Failure);
+  EXPECT_EQ(exported.err, "lectorel-convert: cannot write " + path("plain/out.htm") + ": Not a directory\n");
+
+  fs::create_directory(path("folder.rtf"));
+  const ToolRun imported = run({"import", path("in.htm"), path("folder.rtf")});
+  EXPECT_EQ(imported.code, ExitCode::Failure);
+  EXPECT_NE(imported.err.find("cannot write " + path("folder.rtf") + ": Is a directory"), std::string::npos);
+  EXPECT_EQ(imported.out, "");
+
+  std::vector<std::string> after = before;
+  after.push_back("folder.rtf");
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(names(), after);
+  EXPECT_TRUE(fs::is_empty(path("folder.rtf")));
+  EXPECT_EQ(readWholeFile(path("plain")).bytes, "old");
+}
+
+// The built program itself, for its exit statuses as a shell sees them.
+int shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ConvertTool, ProgramExitStatuses) {
+  const std::string tool = LECTOREL_CONVERT_TOOL;
+  const std::string quiet = " >" + path("stdout") + " 2>" + path("stderr");
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  EXPECT_EQ(shell(tool + " --help" + quiet), 0);
+  EXPECT_EQ(shell(tool + " export " + path("in.rtf") + " " + path("page.htm") + quiet), 0);
+  EXPECT_EQ(readWholeFile(path("page.htm")).bytes, convertData("example.htm"));
+  EXPECT_EQ(shell(tool + " import " + path("page.htm") + " " + path("back.rtf") + quiet), 0);
+  EXPECT_EQ(readWholeFile(path("stdout")).bytes, "212,208,200\n");
+  EXPECT_EQ(shell(tool + quiet), 2);
+  EXPECT_EQ(shell(tool + " import " + path("nowhere.htm") + " " + path("x.rtf") + quiet), 2);
+  EXPECT_EQ(shell(tool + " export " + path("in.rtf") + " " + path("in.rtf/x.htm") + quiet), 2);
+  EXPECT_EQ(shell(tool + " import " + cliData("not-a-page.htm") + " " + path("x.rtf") + quiet), 3);
+  EXPECT_EQ(readWholeFile(path("stderr")).bytes, "Это не формат Lectorel\n");
+  EXPECT_FALSE(fs::exists(path("x.rtf")));
+}
+
+} // namespace

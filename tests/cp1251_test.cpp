@@ -1,0 +1,161 @@
+#include "cp1251.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <vector>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string readData(const std::string& name) {
+  std::ifstream in(std::string(LECTOREL_TEST_DATA) + "/convert/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string bytes(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values) out.push_back(static_cast<char>(v));
+  return out;
+}
+
+TEST(Cp1251, UpperHalfMatchesReferenceTable) {
+  std::string upper;
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    if (b != 0x98) upper.push_back(static_cast<char>(b));
+  }
+  EXPECT_EQ(cp1251::toUtf8(upper), readData("cp1251-upper-half.utf8"));
+}
+
+struct CharCase {
+  int byte;
+  char32_t ch;
+};
+
+TEST(Cp1251, ToUnicodeKnownCharacters) {
+  const CharCase cases[] = {
+      {0x41, U'A'},    {0xC0, U'А'},    {0xFF, U'я'},     {0xA8, U'Ё'},     {0xB8, U'ё'},
+      {0xB9, U'№'},    {0x88, U'€'},    {0xAB, U'«'},     {0x97, U'—'},     {0xA0, 0x00A0},
+      {0x98, cp1251::kUnassigned},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cp1251::toUnicode(static_cast<unsigned char>(c.byte)), c.ch) << std::hex << c.byte;
+  }
+}
+
+TEST(Cp1251, FromUnicodeInvertsEveryAssignedByte) {
+  for (int b = 0; b < 256; ++b) {
+    if (b == 0x98) continue;
+    const auto back = cp1251::fromUnicode(cp1251::toUnicode(static_cast<unsigned char>(b)));
+    ASSERT_TRUE(back.has_value()) << b;
+    EXPECT_EQ(*back, b);
+  }
+  EXPECT_FALSE(cp1251::fromUnicode(U'é').has_value());
+  EXPECT_FALSE(cp1251::fromUnicode(cp1251::kUnassigned).has_value());
+  EXPECT_FALSE(cp1251::fromUnicode(U'😀').has_value());
+}
+
+TEST(Cp1251, AppendUtf8AllLengths) {
+  std::string out;
+  cp1251::appendUtf8(out, U'A');
+  cp1251::appendUtf8(out, U'П');
+  cp1251::appendUtf8(out, U'€');
+  cp1251::appendUtf8(out, U'😀');
+  EXPECT_EQ(out, "AП€😀");
+}
+
+TEST(Cp1251, ToUtf8ControlBytesPassAndUnassignedBecomesZero) {
+  EXPECT_EQ(cp1251::toUtf8(bytes({0x00, 0x09, 0x0D, 0x0A, 0x1F})), bytes({0x00, 0x09, 0x0D, 0x0A, 0x1F}));
+  EXPECT_EQ(cp1251::toUtf8(bytes({0x98})), std::string(1, '\0'));
+  EXPECT_EQ(cp1251::toUtf8(bytes({0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2})), "Привет");
+  EXPECT_EQ(cp1251::toUtf8(""), "");
+}
+
+struct ImportCase {
+  const char* name;
+  std::string utf8;
+  std::string cp1251;
+};
+
+TEST(Cp1251, FromUtf8StateMachine) {
+  const ImportCase cases[] = {
+      {"cyrillic", "Привет, ёЁ№", bytes({0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2, ',', ' ', 0xB8, 0xA8, 0xB9})},
+      {"latin1 letter missing from the code page keeps its code", "é", bytes({0xE9})},
+      {"euro sign", "€", bytes({0x88})},
+      {"outside the code page", "中", "?"},
+      {"four-byte character keeps 16 bits and is unknown", "😀", "?"},
+      {"lone continuation byte stands for itself", bytes({0x80}), bytes({0x80})},
+      {"lone no-break-space byte maps to its character", bytes({0xA0}), bytes({0xA0})},
+      {"FE and FF stand for themselves", bytes({0xFE, 0xFF}), bytes({0xFE, 0xFF})},
+      {"foreign byte inside a sequence is skipped", bytes({0xD0, 0x41, 0x9F}), bytes({0xCF})},
+      {"sequence open at the end gives nothing", bytes({'a', 0xD0}), "a"},
+      {"control bytes pass", bytes({0x00, 0x0D, 0x0A}), bytes({0x00, 0x0D, 0x0A})},
+      {"overlong form of a control character", bytes({0xC0, 0x8A}), bytes({0x0A})},
+      {"six-byte form is read with its low 16 bits", bytes({0xFC, 0x80, 0x80, 0x80, 0x90, 0x9F}), bytes({0xCF})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp1251::fromUtf8(c.utf8), c.cp1251) << c.name;
+}
+
+TEST(Cp1251, RoundTripGivesBackEveryByteButTheUnassigned) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  std::string expected = all;
+  expected[0x98] = '\0';
+  EXPECT_EQ(cp1251::fromUtf8(cp1251::toUtf8(all)), expected);
+}
+
+// The import's state machine written plainly, one byte at a time.
+std::string referenceFromUtf8(std::string_view text) {
+  const auto toByte = [](char32_t ch) -> char {
+    if (ch < 0x20) return static_cast<char>(ch);
+    for (int b = 0x20; b < 256; ++b) {
+      if (cp1251::toUnicode(static_cast<unsigned char>(b)) == ch) return static_cast<char>(b);
+    }
+    return ch < 0x100 ? static_cast<char>(ch) : '?';
+  };
+  std::string out;
+  int pending = 0;
+  std::uint16_t value = 0;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (pending == 0) {
+      if (b < 0xC0 || b >= 0xFE) {
+        out += toByte(b);
+      } else {
+        const int need = b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF8 ? 3 : b < 0xFC ? 4 : 5;
+        pending = need;
+        value = static_cast<std::uint16_t>(b & (0x3F >> need));
+      }
+    } else if (b >= 0x80 && b < 0xC0) {
+      value = static_cast<std::uint16_t>((value << 6) | (b & 0x3F));
+      if (--pending == 0) out += toByte(value);
+    }
+  }
+  return out;
+}
+
+// Long random texts, mostly the ASCII and Cyrillic that the fast paths take,
+// with every kind of break among them at every offset.
+TEST(Cp1251, FromUtf8AgreesWithPlainStateMachine) {
+  const std::vector<std::string> pieces = {
+      "П", "р", "и", "ё", "Ё", "a", " ", "\r\n", "<b>", "П", "я", "ж", "€", "中", "😀", "é",
+      bytes({0x80}), bytes({0xBF}), bytes({0xD0}), bytes({0xE2, 0x82}), bytes({0xFE}), bytes({0xC0, 0x8A}),
+      bytes({0xFC, 0x80, 0x80, 0x80, 0x90, 0x9F}), bytes({0xD1, 0x41}),
+  };
+  std::mt19937 random(99);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 160);
+    const unsigned rare = 3 + random() % 40;  // how often a piece beyond the plain ones comes
+    for (int i = 0; i < length; ++i) {
+      const bool plain = random() % rare != 0;
+      text += pieces[plain ? random() % 11 : random() % pieces.size()];
+    }
+    ASSERT_EQ(cp1251::fromUtf8(text), referenceFromUtf8(text)) << ::testing::PrintToString(text);
+  }
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "phoneimport.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "fileio.h"
+#include "phoneexport.h"
+#include "textreplace.h"
+
+namespace {
+
+using phonepage::HTML2RTF;
+
+std::string readData(const std::string& name) {
+  return phonepage::readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
+}
+
+const std::string kRtfStart = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049";
+
+std::string pageWith(const std::string& colours, const std::string& block) {
+  return "<html><head>\r\n<META content=\"Lectorel v1.1\" name=\"GENERATOR\">\r\n<body " + colours +
+         " >\r\n<pre>" + block + "</pre></body></html>";
+}
+
+const std::string kBlack = "text=\"#000000\" bgcolor=\"#D4D0C8\"";
+
+std::string rtfOf(const std::string& page) {
+  const auto result = HTML2RTF(page, Settings{});
+  return result ? result->rtf : "<refused>";
+}
+
+std::string blockRtf(const std::string& block) {
+  return kRtfStart + "{\\colortbl ;\\red0\\green0\\blue0;} \\cf1" + block + "}";
+}
+
+TEST(PhoneImport, WorkedExampleGivesGoldenRtf) {
+  const auto result = HTML2RTF(readData("example.htm"), Settings{});
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->rtf, readData("example.imported.rtf"));
+  EXPECT_EQ(result->background, (Rgb{212, 208, 200}));
+}
+
+TEST(PhoneImport, PageWithEscapedLettersImportsAsBefore) {
+  const auto result = HTML2RTF(readData("legacy-escaped.htm"), Settings{});
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->rtf, readData("legacy-escaped.imported.rtf"));
+}
+
+TEST(PhoneImport, RefusesWhatIsNotAPage) {
+  const std::string refused[] = {
+      "",
+      "<html><body><pre>hello</pre></body></html>",
+      pageWith(kBlack, "x").replace(pageWith(kBlack, "x").find("Lectorel"), 8, "LECTOREL"),
+  };
+  for (const auto& page : refused) EXPECT_FALSE(HTML2RTF(page, Settings{}).has_value()) << page;
+  EXPECT_TRUE(HTML2RTF("Lectorel", Settings{}).has_value());
+}
+
+TEST(PhoneImport, ProductNameComesFromSettings) {
+  Settings s;
+  s.CNAMEAPP = "Лектор";
+  EXPECT_FALSE(HTML2RTF(pageWith(kBlack, "x"), s).has_value());
+  EXPECT_TRUE(HTML2RTF("<META content=\"Лектор v1\">", s).has_value());
+}
+
+struct ColourCase {
+  const char* name;
+  std::string page;
+  std::string colourTable;
+  Rgb background;
+};
+
+TEST(PhoneImport, Colours) {
+  const std::string head = "<html><head>Lectorel";
+  const ColourCase cases[] = {
+      {"upper-case digits", pageWith("text=\"#FF8000\" bgcolor=\"#D4D0C8\"", ""), "\\red255\\green128\\blue0",
+       {212, 208, 200}},
+      {"lower-case digits count as -1", pageWith("text=\"#ffffff\" bgcolor=\"#00ff00\"", ""),
+       "\\red-17\\green-17\\blue-17", {0, -17, 0}},
+      {"no attributes: fixed positions", head + "<pre>x</pre>", "\\red-17\\green-17\\blue-17",
+       {-17, -17, -17}},
+      {"text too short for a colour", "Lectorel", "\\red-17\\green0\\blue-17", {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const auto result = HTML2RTF(c.page, Settings{});
+    ASSERT_TRUE(result.has_value()) << c.name;
+    EXPECT_NE(result->rtf.find("{\\colortbl ;" + c.colourTable + ";} \\cf1"), std::string::npos)
+        << c.name << ": " << result->rtf;
+    EXPECT_EQ(result->background, c.background) << c.name;
+  }
+}
+
+TEST(PageHexValue, Table) {
+  const std::pair<const char*, int> cases[] = {
+      {"D4", 212}, {"00", 0}, {"FF", 255}, {"ff", -17}, {"0f", -1}, {"f0", -16}, {" D", 13},
+      {"D ", 13},  {"\tA", 10}, {"", 0},   {"G1", -15}, {"  ", 0},
+  };
+  for (const auto& [digits, value] : cases) EXPECT_EQ(phonepage::pageHexValue(digits), value) << digits;
+}
+
+struct BlockCase {
+  const char* name;
+  std::string block;
+  std::string rtf;
+};
+
+TEST(PhoneImport, TagTable) {
+  const BlockCase cases[] = {
+      {"bold and underline add no space", "<b>a</b><u>b</u>", "\\ba\\b0\\ulb\\ulnone"},
+      {"sizes add one space", "<big>a</big></small>b<small>c", "\\fs24 a\\fs18 b\\fs16 c"},
+      {"line ends", "a\r\nb", "a\\par b"},
+      {"lone LF and CR stay", "a\nb\rc", "a\nb\rc"},
+      {"entities and other tags stay", "&lt;<i>x</i><br>", "&lt;<i>x</i><br>"},
+      {"half a medium tag stays", "</big>x</small>", "</big>x</small>"},
+      {"letters become Windows-1251", "ё№é中", "\xB8\xB9\xE9?"},
+      {"digit after the colour selector", "12", "12"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtfOf(pageWith(kBlack, c.block)), blockRtf(c.rtf)) << c.name;
+}
+
+TEST(PhoneImport, PreformattedBlockBounds) {
+  EXPECT_EQ(rtfOf("Lectorel text=\"#000000\" x</pre>"), blockRtf("orel text=\"#000000\" x"));
+  EXPECT_EQ(rtfOf(pageWith(kBlack, "a").substr(0, pageWith(kBlack, "a").size() - 19)), blockRtf(""));
+  EXPECT_EQ(rtfOf(pageWith(kBlack, "a</pre>lost")), blockRtf("a"));
+  EXPECT_EQ(rtfOf("</pre>Lectorel text=\"#000000\" <pre>x"), blockRtf(""));
+}
+
+TEST(PhoneImport, DropsOneTrailingCtrlZ) {
+  EXPECT_EQ(rtfOf(pageWith(kBlack, "a") + "\x1A"), blockRtf("a"));
+}
+
+TEST(PhoneImport, CustomSizes) {
+  Settings s;
+  s.ASIZEFONT = {4, 50, 9};
+  const auto result = HTML2RTF(pageWith(kBlack, "<big>a</big></small>b<small>c"), s);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->rtf, blockRtf("\\fs 8 a\\fs100 b\\fs18 c"));
+}
+
+// The single pass must agree with applying the eight rows one after another.
+TEST(PhoneImport, AgreesWithRowByRowPassesOnRandomBlocks) {
+  const std::vector<std::string> pieces = {"<", "<", "/", "b", "u", "i", "g", "s", "m", "a", "l",
+                                           ">", "\r", "\n", "x", "<b>", "</b>", "<big>", "</big>",
+                                           "<small>", "</small>", "\r\n", "Я"};
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"<b>", "\\b"},        {"</b>", "\\b0"},       {"<u>", "\\ul"},
+      {"</u>", "\\ulnone"},  {"<big>", "\\fs24 "},   {"<small>", "\\fs16 "},
+      {"</big></small>", "\\fs18 "}, {"\r\n", "\\par "},
+  };
+  std::mt19937 random(777);
+  for (int round = 0; round < 3000; ++round) {
+    std::string block;
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) block += pieces[random() % pieces.size()];
+    std::string expected = block;
+    for (const auto& [from, to] : rows) expected = phonepage::replaceAll(expected, from, to);
+    // The reference works on Windows-1251 text, as the import does.
+    expected = phonepage::replaceAll(expected, "Я", "\xDF");
+    ASSERT_EQ(rtfOf(pageWith(kBlack, block)), blockRtf(expected)) << block;
+  }
+}
+
+TEST(PhoneImport, ExportedPageComesBackWithItsFormatting) {
+  const std::string rtf =
+      "{\\rtf1\\ansi{\\colortbl ;\\red0\\green128\\blue0;}\r\n\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 "
+      "\\'cf\\'f0\\'e8 \\b b\\b0  \\ul u\\ulnone  \\fs24 L\\fs16 s\\par\r\n}\r\n";
+  const std::string page = phonepage::exportPage(rtf, Settings{});
+  const auto back = HTML2RTF(page, Settings{});
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->rtf, kRtfStart + "{\\colortbl ;\\red0\\green128\\blue0;} \\cf1\\fs18  \xCF\xF0\xE8 \\b b\\b0  "
+                                   "\\ul u\\ulnone  \\fs24  L\\fs16  s\\par \\par }");
+  EXPECT_EQ(back->background, (Rgb{212, 208, 200}));
+}
+
+} // namespace
