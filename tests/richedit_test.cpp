@@ -31,10 +31,17 @@ protected:
   }
   void type(const QString& text) { QTest::keyClicks(edit->viewport(), text); }
 
+  // `length` positions of Cyrillic words in paragraphs of 100 positions (breaks included).
   rtf::Document filled(int length) {
     rtf::Document d;
-    d.paragraphs.push_back({{{std::u16string(static_cast<std::size_t>(length), u'ж'), rtf::CharFormat{}}},
-                            rtf::CharFormat{}});
+    std::u16string line;
+    for (int i = 0; i < 99; ++i) line += (i % 10 == 9) ? u' ' : u'ж';
+    while (length > 0) {
+      const int take = std::min(length, 100);
+      d.paragraphs.push_back({{{line.substr(0, static_cast<std::size_t>(take == 100 ? 99 : take)), rtf::CharFormat{}}},
+                              rtf::CharFormat{}});
+      length -= take;
+    }
     return d;
   }
 
