@@ -1,0 +1,18 @@
+#pragma once
+
+#include "styledtext.h"
+
+#include <string_view>
+
+namespace rtf {
+
+/// The bytes of a text file as a document, all in `format`. The bytes are
+/// Windows-1251, unless they start with a UTF-8 byte-order mark or are valid
+/// UTF-8 with at least one multi-byte sequence. CR LF, a lone LF and a lone CR
+/// each end a paragraph; a break at the very end leaves an empty last paragraph.
+Document readPlainText(std::string_view bytes, const CharFormat& format);
+
+/// Whether the bytes are to be read as UTF-8 by the rule above.
+bool looksLikeUtf8(std::string_view bytes);
+
+} // namespace rtf

@@ -1,0 +1,390 @@
+#include "rtfreader.h"
+
+#include "codepages.h"
+#include "cp1251.h"
+#include "rtfwords.h"
+
+#include <algorithm>
+
+namespace rtf {
+namespace {
+
+bool flagOn(const ControlWord& word) { return !word.parameter || *word.parameter != 0; }
+
+int clampComponent(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, 255); }
+
+std::string trimmed(std::string s) {
+  const auto notSpace = [](char c) { return c != ' ' && c != '\t'; };
+  s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
+  s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
+  return s;
+}
+
+constexpr int kMaxHalfPoints = 3276;  // 1638 points, the largest size a font takes
+
+} // namespace
+
+Document RtfReader::read(std::string_view bytes) {
+  // Whatever stands before the header is not part of the document.
+  const std::size_t header = bytes.find("{\\rtf");
+  if (header != std::string_view::npos) {
+    bytes.remove_prefix(header);
+    stopAtOuterClose_ = true;
+  }
+  stack_.push_back(State{});
+  RtfTokenizer(*this).tokenize(bytes);
+  takeDeferredBreak();
+  flush();
+  return builder_.finish(currentFormat(), false);
+}
+
+void RtfReader::resetCharacter(State& s) const {
+  const State fresh;
+  s.font = -1;
+  s.halfPoints = fresh.halfPoints;
+  s.bold = s.italic = s.underline = s.strikeOut = s.hidden = false;
+  s.color = 0;
+}
+
+void RtfReader::groupOpen() {
+  if (done_) return;
+  skipLeft_ = 0;
+  afterGroup_ = false;
+  if (stack_.size() < kMaxDepth) {
+    stack_.push_back(stack_.back());
+  } else {
+    ++excessDepth_;
+  }
+}
+
+void RtfReader::groupClose() {
+  if (done_) return;
+  skipLeft_ = 0;
+  if (excessDepth_ > 0) {
+    --excessDepth_;
+    return;
+  }
+  if (stack_.size() <= 1) return;  // an unbalanced brace closes nothing
+  const Destination closed = state().destination;
+  stack_.pop_back();
+  if (closed == Destination::FontTable && state().destination != Destination::FontTable) {
+    commitFontName();
+  }
+  if (stack_.size() == 1 && stopAtOuterClose_) done_ = true;
+  afterGroup_ = true;
+}
+
+void RtfReader::controlWord(const ControlWord& word) {
+  if (done_) return;
+  afterGroup_ = false;
+  State& s = state();
+  if (s.destination == Destination::Skip) return;
+  if (isSkippedDestination(word.name)) {
+    s.destination = Destination::Skip;
+    return;
+  }
+  switch (s.destination) {
+    case Destination::FontTable: fontTableWord(word); break;
+    case Destination::ColorTable: colorTableWord(word); break;
+    default: textWord(word); break;
+  }
+}
+
+void RtfReader::textWord(const ControlWord& word) {
+  const std::optional<Word> found = textWordOf(word.name);
+  if (!found) {
+    if (skipLeft_ > 0) --skipLeft_;
+    return;
+  }
+  if (skipLeft_ > 0 && *found != Word::Unicode) {
+    --skipLeft_;
+    return;
+  }
+  State& s = state();
+  const int param = word.parameter.value_or(0);
+  switch (*found) {
+    case Word::Par: case Word::Page: paragraphBreak(); break;
+    case Word::Row:
+      // A row is one line, its cells parted by tabs, without one after the last.
+      deferredBreak_ = false;
+      flush();
+      if (afterCell_) builder_.dropLast(u'\t');
+      endParagraph();
+      break;
+    case Word::Line: character(u'\u2028'); break;
+    case Word::Tab: character(u'\t'); break;
+    case Word::Cell:
+      deferredBreak_ = false;
+      character(u'\t');
+      afterCell_ = true;
+      break;
+    case Word::Plain: resetCharacter(s); break;
+    case Word::Bold: s.bold = flagOn(word); break;
+    case Word::Italic: s.italic = flagOn(word); break;
+    case Word::Underline: s.underline = flagOn(word); break;
+    case Word::UnderlineNone: s.underline = false; break;
+    case Word::Strike: s.strikeOut = flagOn(word); break;
+    case Word::Hidden: s.hidden = flagOn(word); break;
+    case Word::FontSize:
+      if (param > 0) s.halfPoints = std::min(param, kMaxHalfPoints);
+      break;
+    case Word::Color: s.color = std::max(param, 0); break;
+    case Word::Font: s.font = param; break;
+    case Word::Unicode: {
+      const int code = param < 0 ? param + 65536 : param;
+      if (code > 0) character(code < 65536 ? static_cast<char16_t>(code) : u'\uFFFD');
+      skipLeft_ = s.unicodeSkip;
+      break;
+    }
+    case Word::UnicodeSkip: s.unicodeSkip = std::clamp(param, 0, 16); break;
+    case Word::Ansi: setCodePage(1252); break;
+    case Word::AnsiCodePage: if (param > 0) setCodePage(param); break;
+    case Word::Mac: setCodePage(10000); break;
+    case Word::Pc: setCodePage(437); break;
+    case Word::Pca: setCodePage(850); break;
+    case Word::DefaultFont: defaultFont_ = param; forgetFormats(); break;
+    case Word::FontTable: s.destination = Destination::FontTable; break;
+    case Word::ColorTable:
+      s.destination = Destination::ColorTable;
+      colors_.clear();
+      forgetFormats();
+      break;
+    case Word::Special: character(specialCharacter(word.name)); break;
+    case Word::InTable: s.inTable = true; break;
+    case Word::ParagraphDefaults: s.inTable = false; break;
+  }
+}
+
+void RtfReader::fontTableWord(const ControlWord& word) {
+  if (endsFontTable(word.name)) {
+    commitFontName();
+    state().destination = Destination::Text;
+    textWord(word);
+    return;
+  }
+  const int param = word.parameter.value_or(0);
+  if (word.name == "f") {
+    commitFontName();
+    fontEntry_ = param;
+    fonts_[fontEntry_] = Font{};
+    forgetFormats();
+  } else if (word.name == "fcharset" && fontEntry_ >= 0) {
+    fonts_[fontEntry_].charset = param;
+    forgetFormats();
+  } else if (word.name == "cpg" && fontEntry_ >= 0) {
+    fonts_[fontEntry_].codePage = param;
+    forgetFormats();
+  } else if (word.name == "u" && fontEntry_ >= 0) {
+    const int code = param < 0 ? param + 65536 : param;
+    if (code > 0 && code < 0xD800) cp1251::appendUtf8(fontName_, static_cast<char32_t>(code));
+    skipLeft_ = state().unicodeSkip;
+  }
+}
+
+void RtfReader::colorTableWord(const ControlWord& word) {
+  const int value = clampComponent(word.parameter.value_or(0));
+  if (word.name == "red") {
+    colorEntry_.red = value;
+  } else if (word.name == "green") {
+    colorEntry_.green = value;
+  } else if (word.name == "blue") {
+    colorEntry_.blue = value;
+  } else {
+    return;
+  }
+  colorEntrySet_ = true;
+}
+
+void RtfReader::controlSymbol(char symbol) {
+  if (done_ || state().destination == Destination::Skip) return;
+  if (symbol == '*') {
+    state().destination = Destination::Skip;
+    return;
+  }
+  if (state().destination != Destination::Text) {
+    if (symbol == '\\' || symbol == '{' || symbol == '}') byte(static_cast<unsigned char>(symbol));
+    return;
+  }
+  if (skipLeft_ > 0) {
+    --skipLeft_;
+    return;
+  }
+  switch (symbol) {
+    case '\\': case '{': case '}': character(static_cast<char16_t>(symbol)); break;
+    case '~': character(u'\u00A0'); break;
+    case '_': character(u'-'); break;
+    case '\n': paragraphBreak(); break;
+    default: break;  // optional hyphens, index marks and unknown symbols show nothing
+  }
+}
+
+void RtfReader::hexByte(unsigned char b) {
+  if (done_ || state().destination == Destination::Skip) return;
+  if (skipLeft_ > 0) {
+    --skipLeft_;
+    return;
+  }
+  byte(b);
+}
+
+void RtfReader::text(std::string_view bytes) {
+  if (done_ || state().destination == Destination::Skip) return;
+  // Spaces that stand between the header's groups (the page import writes
+  // one after its colour table) are layout of the file, not document text.
+  const bool betweenGroups = afterGroup_ && !bodyStarted_;
+  afterGroup_ = false;
+  if (betweenGroups && bytes.find_first_not_of(' ') == std::string_view::npos) return;
+  for (char c : bytes) {
+    if (skipLeft_ > 0) {
+      --skipLeft_;
+      continue;
+    }
+    byte(static_cast<unsigned char>(c));
+  }
+}
+
+void RtfReader::binary(std::string_view) {
+  // Pictures and objects are not part of the text; the payload only counts
+  // as one fallback character after \uN.
+  if (skipLeft_ > 0) --skipLeft_;
+}
+
+void RtfReader::byte(unsigned char b) {
+  switch (state().destination) {
+    case Destination::Text: {
+      const int cp = codePage();
+      if (isDoubleByte(cp) && (leadByte_ || (b >= 0x81 && b <= 0xFE))) {
+        // Without the large tables of these code pages a character shows as U+FFFD.
+        leadByte_ = !leadByte_;
+        if (!leadByte_) character(u'\uFFFD');
+      } else if (b >= 0x20 || b == '\t') {
+        character(decodeByte(cp, b));
+      }
+      break;
+    }
+    case Destination::FontTable:
+      if (b == ';') {
+        commitFontName();
+      } else if (fontEntry_ >= 0) {
+        const Font& f = fonts_[fontEntry_];
+        int cp = f.codePage ? f.codePage : codePageOfCharset(f.charset);
+        if (!isKnownCodePage(cp)) cp = docCodePage_;
+        if (b >= 0x20) cp1251::appendUtf8(fontName_, decodeByte(cp, b));
+      }
+      break;
+    case Destination::ColorTable:
+      if (b == ';') {
+        colors_.push_back(colorEntrySet_ ? std::optional<Color>(colorEntry_) : std::nullopt);
+        colorEntry_ = Color{};
+        colorEntrySet_ = false;
+      }
+      break;
+    case Destination::Skip:
+      break;
+  }
+}
+
+void RtfReader::commitFontName() {
+  if (fontEntry_ >= 0 && !fontName_.empty()) {
+    Font& f = fonts_[fontEntry_];
+    if (f.name.empty()) f.name = trimmed(fontName_);
+  }
+  fontName_.clear();
+}
+
+void RtfReader::character(char16_t ch) {
+  if (state().hidden || (ch < 0x20 && ch != u'\t')) return;
+  bodyStarted_ = true;
+  takeDeferredBreak();
+  afterCell_ = false;
+  if (pending_.empty() || !sameLook(state())) {
+    flush();
+    pendingFormat_ = currentFormat();
+  }
+  pending_.push_back(ch);
+}
+
+void RtfReader::paragraphBreak() {
+  takeDeferredBreak();
+  if (state().inTable) {
+    deferredBreak_ = true;  // dropped if the cell ends right after it
+  } else {
+    endParagraph();
+  }
+}
+
+void RtfReader::takeDeferredBreak() {
+  if (!deferredBreak_) return;
+  deferredBreak_ = false;
+  endParagraph();
+}
+
+void RtfReader::endParagraph() {
+  bodyStarted_ = true;
+  flush();
+  builder_.endParagraph(currentFormat());
+}
+
+void RtfReader::flush() {
+  if (pending_.empty()) return;
+  builder_.append(pending_, pendingFormat_);
+  pending_.clear();
+}
+
+void RtfReader::forgetFormats() {
+  formatKey_.reset();
+  codePageCache_.reset();
+}
+
+void RtfReader::setCodePage(int codePage) {
+  docCodePage_ = codePage;
+  forgetFormats();
+}
+
+bool RtfReader::sameLook(const State& s) const {
+  const std::optional<State>& key = formatKey_;
+  return key && key->font == s.font && key->halfPoints == s.halfPoints && key->bold == s.bold &&
+         key->italic == s.italic && key->underline == s.underline &&
+         key->strikeOut == s.strikeOut && key->color == s.color;
+}
+
+const RtfReader::Font* RtfReader::font(int index) const {
+  auto found = fonts_.find(index < 0 ? defaultFont_ : index);
+  if (found == fonts_.end() && index >= 0) found = fonts_.find(defaultFont_);
+  return found == fonts_.end() ? nullptr : &found->second;
+}
+
+int RtfReader::codePage() const {
+  const int index = stack_.back().font;
+  if (codePageCache_ && codePageCache_->first == index) return codePageCache_->second;
+  const Font* f = font(index);
+  int cp = 0;
+  if (f) cp = f->codePage ? f->codePage : codePageOfCharset(f->charset);
+  if (!cp) cp = docCodePage_;
+  codePageCache_.emplace(index, cp);
+  return cp;
+}
+
+const CharFormat& RtfReader::currentFormat() {
+  const State& s = stack_.back();
+  if (sameLook(s)) return format_;
+  CharFormat f;
+  const Font* fnt = font(s.font);
+  if (fnt && !fnt->name.empty()) f.face = fnt->name;
+  f.charset = fnt && fnt->charset >= 0 ? fnt->charset : charsetOfCodePage(docCodePage_);
+  f.halfPoints = s.halfPoints;
+  f.bold = s.bold;
+  f.italic = s.italic;
+  f.underline = s.underline;
+  f.strikeOut = s.strikeOut;
+  if (s.color > 0 && static_cast<std::size_t>(s.color) < colors_.size() && colors_[s.color]) {
+    f.color = *colors_[s.color];
+  }
+  format_ = f;
+  formatKey_ = s;
+  return format_;
+}
+
+Document readRtf(std::string_view bytes) { return RtfReader{}.read(bytes); }
+
+} // namespace rtf

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "documentbuilder.h"
+#include "rtftokenizer.h"
+#include "styledtext.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtf {
+
+/// Builds the styled-text model from RTF tokens, keeping a flat state stack.
+class RtfReader : public RtfListener {
+public:
+  /// Reads a whole RTF text; one reader reads one text. Never fails: whatever the bytes, the result has
+  /// at least one paragraph. Text that names no font or size takes those of
+  /// a default CharFormat (the editor's initial "Arial" at 9 points).
+  Document read(std::string_view bytes);
+
+  void groupOpen() override;
+  void groupClose() override;
+  void controlWord(const ControlWord& word) override;
+  void controlSymbol(char symbol) override;
+  void hexByte(unsigned char byte) override;
+  void text(std::string_view bytes) override;
+  void binary(std::string_view payload) override;
+
+  /// Groups nested deeper than this share the state of the deepest one.
+  static constexpr std::size_t kMaxDepth = 512;
+
+private:
+  enum class Destination { Text, FontTable, ColorTable, Skip };
+
+  struct State {
+    Destination destination = Destination::Text;
+    int font = -1;  // -1: the document's default font
+    int halfPoints = CharFormat{}.halfPoints;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    bool hidden = false;
+    int color = 0;
+    int unicodeSkip = 1;
+    bool inTable = false;
+  };
+
+  struct Font {
+    std::string name;  // UTF-8
+    int charset = -1;  // -1: none given
+    int codePage = 0;  // 0: none given
+  };
+
+  State& state() { return stack_.back(); }
+  void resetCharacter(State& s) const;
+  void textWord(const ControlWord& word);
+  void fontTableWord(const ControlWord& word);
+  void colorTableWord(const ControlWord& word);
+  void character(char16_t ch);
+  void byte(unsigned char b);
+  void paragraphBreak();
+  void takeDeferredBreak();
+  void endParagraph();
+  void flush();
+  void commitFontName();
+  const Font* font(int index) const;
+  int codePage() const;
+  const CharFormat& currentFormat();
+  bool sameLook(const State& s) const;
+  void forgetFormats();  // after the font table, colour table or code page changed
+  void setCodePage(int codePage);
+
+  std::vector<State> stack_;
+  std::size_t excessDepth_ = 0;
+  bool stopAtOuterClose_ = false;
+  bool done_ = false;
+  int skipLeft_ = 0;  // fallback characters after \uN still to drop
+  bool afterCell_ = false;
+  bool deferredBreak_ = false;  // a paragraph end inside a table cell, kept until we know it is not the cell's last
+  bool leadByte_ = false;
+  bool bodyStarted_ = false;    // document text or a paragraph end was met
+  bool afterGroup_ = false;     // the last token closed a group       // the first byte of a double-byte character was met
+
+  int docCodePage_ = 1252;
+  mutable std::optional<std::pair<int, int>> codePageCache_;  // font index, its code page
+  int defaultFont_ = -1;
+  std::map<int, Font> fonts_;
+  int fontEntry_ = -1;
+  std::string fontName_;
+  std::vector<std::optional<Color>> colors_;
+  Color colorEntry_;
+  bool colorEntrySet_ = false;
+
+  // The format of the state the pending text was collected under.
+  std::optional<State> formatKey_;
+  CharFormat format_;
+  std::u16string pending_;
+  CharFormat pendingFormat_;
+  DocumentBuilder builder_;
+};
+
+/// Reads RTF bytes into the model; see RtfReader::read.
+Document readRtf(std::string_view bytes);
+
+} // namespace rtf

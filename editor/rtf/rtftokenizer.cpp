@@ -1,0 +1,108 @@
+#include "rtftokenizer.h"
+
+#include <limits>
+
+namespace rtf {
+namespace {
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+} // namespace
+
+void RtfTokenizer::tokenize(std::string_view bytes) {
+  in_ = bytes;
+  pos_ = 0;
+  while (pos_ < in_.size()) {
+    const char c = in_[pos_];
+    switch (c) {
+      case '{': ++pos_; listener_.groupOpen(); break;
+      case '}': ++pos_; listener_.groupClose(); break;
+      case '\\': ++pos_; backslash(); break;
+      case '\r': case '\n': case '\0': ++pos_; break;
+      default: plainText(); break;
+    }
+  }
+}
+
+void RtfTokenizer::backslash() {
+  if (pos_ >= in_.size()) return;
+  const char c = in_[pos_];
+  if (isLetter(c)) {
+    controlWord();
+  } else if (c == '\'') {
+    ++pos_;
+    hexEscape();
+  } else {
+    ++pos_;
+    listener_.controlSymbol(c == '\r' ? '\n' : c);
+  }
+}
+
+void RtfTokenizer::controlWord() {
+  const std::size_t start = pos_;
+  while (pos_ < in_.size() && isLetter(in_[pos_])) ++pos_;
+  ControlWord word;
+  word.name = in_.substr(start, pos_ - start);
+
+  bool negative = false;
+  if (pos_ + 1 < in_.size() && in_[pos_] == '-' && isDigit(in_[pos_ + 1])) {
+    negative = true;
+    ++pos_;
+  }
+  if (pos_ < in_.size() && isDigit(in_[pos_])) {
+    // Every digit belongs to the word; the value stops growing at the limit.
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    while (pos_ < in_.size() && isDigit(in_[pos_])) {
+      if (value <= kLimit) value = value * 10 + (in_[pos_] - '0');
+      ++pos_;
+    }
+    if (value > kLimit) value = kLimit;
+    word.parameter = static_cast<std::int32_t>(negative ? -value : value);
+  }
+  if (pos_ < in_.size() && in_[pos_] == ' ') {
+    word.spaceConsumed = true;
+    ++pos_;
+  }
+  listener_.controlWord(word);
+
+  if (word.name == "bin" && word.parameter) {
+    const std::size_t left = in_.size() - pos_;
+    const std::size_t wanted = *word.parameter > 0 ? static_cast<std::size_t>(*word.parameter) : 0;
+    const std::size_t length = wanted < left ? wanted : left;
+    listener_.binary(in_.substr(pos_, length));
+    pos_ += length;
+  }
+}
+
+void RtfTokenizer::hexEscape() {
+  // A malformed escape takes the hex digits it has; none means no byte.
+  int value = 0;
+  int digits = 0;
+  while (digits < 2 && pos_ < in_.size() && hexValue(in_[pos_]) >= 0) {
+    value = value * 16 + hexValue(in_[pos_]);
+    ++pos_;
+    ++digits;
+  }
+  if (digits > 0) listener_.hexByte(static_cast<unsigned char>(value));
+}
+
+void RtfTokenizer::plainText() {
+  const std::size_t start = pos_;
+  while (pos_ < in_.size()) {
+    const char c = in_[pos_];
+    if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0') break;
+    ++pos_;
+  }
+  listener_.text(in_.substr(start, pos_ - start));
+}
+
+} // namespace rtf

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace rtf {
+
+/// One control word as met in the input: "\fs24 " is {"fs", 24, true}.
+struct ControlWord {
+  std::string_view name;                 // the letters only
+  std::optional<std::int32_t> parameter; // saturated to the 32-bit range
+  bool spaceConsumed = false;            // a delimiting space followed and was eaten
+};
+
+/// Receives the tokens of an RTF byte stream, in order.
+class RtfListener {
+public:
+  virtual ~RtfListener() = default;
+  virtual void groupOpen() = 0;
+  virtual void groupClose() = 0;
+  virtual void controlWord(const ControlWord& word) = 0;
+  /// A backslash and one non-letter: '\\', '{', '}', '~', '-', '_', '*', ...
+  /// A backslash before a line end is reported as '\n'.
+  virtual void controlSymbol(char symbol) = 0;
+  /// "\'hh": one byte in the current code page.
+  virtual void hexByte(unsigned char byte) = 0;
+  /// Plain bytes; never holds CR, LF or zero bytes, which RTF text ignores.
+  virtual void text(std::string_view bytes) = 0;
+  /// The payload of "\binN"; the "\bin" word itself is reported first.
+  virtual void binary(std::string_view payload) = 0;
+};
+
+/// Turns RTF bytes into tokens for a listener, in one flat pass.
+class RtfTokenizer {
+public:
+  explicit RtfTokenizer(RtfListener& listener) : listener_(listener) {}
+
+  /// Reports every token of the bytes. Any input is taken: a lone backslash
+  /// at the end is dropped, "\binN" takes at most what is left, numbers
+  /// saturate instead of overflowing.
+  void tokenize(std::string_view bytes);
+
+private:
+  void backslash();
+  void controlWord();
+  void hexEscape();
+  void plainText();
+
+  RtfListener& listener_;
+  std::string_view in_;
+  std::size_t pos_ = 0;
+};
+
+} // namespace rtf

@@ -1,0 +1,227 @@
+#include "rtfwriter.h"
+
+#include "codepages.h"
+#include "cp1251.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace rtf {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+Color clamped(Color c) {
+  return {std::clamp(c.red, 0, 255), std::clamp(c.green, 0, 255), std::clamp(c.blue, 0, 255)};
+}
+
+// The code points of a UTF-8 text; a broken sequence gives U+FFFD.
+std::u32string decodeUtf8(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int more = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+    bool broken = more < 0 || i + static_cast<std::size_t>(more) >= s.size();
+    for (int k = 1; !broken && k <= more; ++k) broken = (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80;
+    if (broken) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t ch = more == 0 ? b : b & (0x3F >> more);
+    for (int k = 1; k <= more; ++k) ch = (ch << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(ch);
+    i += static_cast<std::size_t>(more) + 1;
+  }
+  return out;
+}
+
+// Whether any character of the text is written; control characters are not.
+bool hasText(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x20 || ch == u'\t'; });
+}
+
+const Paragraph& emptyParagraph() {
+  static const Paragraph paragraph;
+  return paragraph;
+}
+
+} // namespace
+
+std::string RtfWriter::write(const Document& doc) {
+  out_.clear();
+  std::size_t characters = 0;
+  for (const Paragraph& p : doc.paragraphs) {
+    for (const Run& r : p.runs) characters += r.text.size();
+  }
+  // Cyrillic text takes four bytes a character as escapes.
+  out_.reserve(256 + doc.paragraphs.size() * 8 + characters * 4);
+  fonts_.clear();
+  colors_.clear();
+  selected_ = Selected{};
+  wordsPending_ = false;
+
+  collectTables(doc);
+  writeHeader();
+  out_ += "\\viewkind4\\uc1\\pard";
+  if (doc.paragraphs.empty()) {
+    writeParagraph(emptyParagraph());
+  } else {
+    for (const Paragraph& p : doc.paragraphs) writeParagraph(p);
+  }
+  out_ += "}";
+  out_ += kLineEnd;
+  return std::move(out_);
+}
+
+void RtfWriter::collectTables(const Document& doc) {
+  const auto use = [this](const CharFormat& f) {
+    const std::pair<std::string, int> font{f.face, f.charset};
+    if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end()) fonts_.push_back(font);
+    const Color color = clamped(f.color);
+    if (std::find(colors_.begin(), colors_.end(), color) == colors_.end()) colors_.push_back(color);
+  };
+  if (doc.paragraphs.empty()) use(emptyParagraph().endFormat);
+  for (const Paragraph& p : doc.paragraphs) {
+    bool any = false;
+    for (const Run& r : p.runs) {
+      if (!hasText(r.text)) continue;
+      use(r.format);
+      any = true;
+    }
+    if (!any) use(p.endFormat);
+  }
+}
+
+void RtfWriter::writeHeader() {
+  out_ += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl";
+  for (std::size_t i = 0; i < fonts_.size(); ++i) {
+    const auto& [face, charset] = fonts_[i];
+    out_ += "{\\f" + std::to_string(i) + "\\fnil\\fcharset" + std::to_string(charset);
+    // The text is always written in Windows-1251, whatever the font's charset says.
+    if (codePageOfCharset(charset) != 1251) out_ += "\\cpg1251";
+    out_ += ' ';
+    writeFaceName(face);
+    out_ += ";}";
+  }
+  out_ += "}";
+  out_ += kLineEnd;
+  out_ += "{\\colortbl ;";
+  for (const Color& c : colors_) {
+    out_ += "\\red" + std::to_string(c.red) + "\\green" + std::to_string(c.green) + "\\blue" +
+            std::to_string(c.blue) + ";";
+  }
+  out_ += "}";
+  out_ += kLineEnd;
+}
+
+// The page export cuts the font table away, so a face name may keep the
+// characters that the code page lacks, as \uN with a "?" for older readers.
+void RtfWriter::writeFaceName(std::string_view face) {
+  for (char32_t ch : decodeUtf8(face)) {
+    if (ch < 0x20 || ch == U';') {
+      out_ += '?';
+    } else if (ch < 0x80 || cp1251::fromUnicode(ch) || ch > 0xFFFF || (ch >= 0xD800 && ch < 0xE000)) {
+      writeCharacter(ch);
+    } else {
+      out_ += "\\u" + std::to_string(static_cast<std::int16_t>(ch)) + "?";
+    }
+  }
+}
+
+void RtfWriter::writeParagraph(const Paragraph& paragraph) {
+  bool any = false;
+  for (const Run& r : paragraph.runs) {
+    if (!hasText(r.text)) continue;
+    changeFormat(r.format);
+    writeText(r.text);
+    any = true;
+  }
+  if (!any) changeFormat(paragraph.endFormat);
+  writeWord("\\par");
+  out_ += kLineEnd;
+}
+
+void RtfWriter::changeFormat(const CharFormat& format) {
+  const std::size_t before = out_.size();
+  const auto number = [this](std::string_view word, int& selected, int wanted) {
+    if (selected == wanted) return;
+    out_ += word;
+    out_ += std::to_string(wanted);
+    selected = wanted;
+  };
+  const auto toggle = [this](std::string_view on, std::string_view off, bool& selected, bool wanted) {
+    if (selected == wanted) return;
+    out_ += wanted ? on : off;
+    selected = wanted;
+  };
+  number("\\cf", selected_.color, colorIndex(format));
+  number("\\f", selected_.font, fontIndex(format));
+  number("\\fs", selected_.halfPoints, format.halfPoints);
+  toggle("\\b", "\\b0", selected_.bold, format.bold);
+  toggle("\\i", "\\i0", selected_.italic, format.italic);
+  toggle("\\ul", "\\ulnone", selected_.underline, format.underline);
+  toggle("\\strike", "\\strike0", selected_.strikeOut, format.strikeOut);
+  if (out_.size() != before) wordsPending_ = true;
+}
+
+void RtfWriter::writeText(std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t ch = text[i];
+    if (ch == u'\t') {
+      writeWord("\\tab");
+      out_ += ' ';
+    } else if (ch == u'\u2028') {
+      writeWord("\\line");
+      out_ += ' ';
+    } else if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+               text[i + 1] < 0xE000) {
+      writeCharacter(U'\U0001F600');  // any character beyond the code page
+      ++i;
+    } else if (ch >= 0x20) {
+      writeCharacter(ch);
+    }
+  }
+}
+
+void RtfWriter::writeWord(std::string_view word) {
+  out_ += word;
+  wordsPending_ = false;
+}
+
+void RtfWriter::writeCharacter(char32_t ch) {
+  if (wordsPending_) {
+    out_ += ' ';
+    wordsPending_ = false;
+  }
+  if (ch == U'\\' || ch == U'{' || ch == U'}') {
+    out_ += '\\';
+    out_ += static_cast<char>(ch);
+    return;
+  }
+  const auto byte = cp1251::fromUnicode(ch);
+  if (!byte) {
+    out_ += '?';
+  } else if (*byte < 0x80) {
+    out_ += static_cast<char>(*byte);
+  } else {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out_ += "\\'";
+    out_ += kHex[*byte >> 4];
+    out_ += kHex[*byte & 0x0F];
+  }
+}
+
+int RtfWriter::fontIndex(const CharFormat& format) const {
+  const std::pair<std::string, int> font{format.face, format.charset};
+  return static_cast<int>(std::find(fonts_.begin(), fonts_.end(), font) - fonts_.begin());
+}
+
+int RtfWriter::colorIndex(const CharFormat& format) const {
+  const Color color = clamped(format.color);
+  return static_cast<int>(std::find(colors_.begin(), colors_.end(), color) - colors_.begin()) + 1;
+}
+
+std::string writeRtf(const Document& doc) { return RtfWriter{}.write(doc); }
+
+} // namespace rtf

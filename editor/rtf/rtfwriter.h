@@ -1,0 +1,51 @@
+#pragma once
+
+#include "styledtext.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rtf {
+
+/// Writes the model as Windows-1251 RTF in the shape the page export expects.
+class RtfWriter {
+public:
+  /// The whole RTF file. Every paragraph ends with "\par" and CR LF; a
+  /// document without paragraphs is written as one empty paragraph.
+  std::string write(const Document& doc);
+
+private:
+  void collectTables(const Document& doc);
+  void writeHeader();
+  void writeParagraph(const Paragraph& paragraph);
+  void changeFormat(const CharFormat& format);
+  void writeText(std::u16string_view text);
+  void writeFaceName(std::string_view face);
+  void writeWord(std::string_view word);  // \tab, \line, \par
+  void writeCharacter(char32_t ch);
+  int fontIndex(const CharFormat& format) const;
+  int colorIndex(const CharFormat& format) const;
+
+  // What the text written so far has selected; -1 before anything is.
+  struct Selected {
+    int color = -1;
+    int font = -1;
+    int halfPoints = -1;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+  };
+
+  std::string out_;
+  std::vector<std::pair<std::string, int>> fonts_;  // face (UTF-8), charset
+  std::vector<Color> colors_;
+  Selected selected_;
+  bool wordsPending_ = false;  // control words written that a character must be parted from
+};
+
+/// Writes the model as RTF; see RtfWriter::write.
+std::string writeRtf(const Document& doc);
+
+} // namespace rtf

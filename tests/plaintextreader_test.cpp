@@ -1,0 +1,71 @@
+#include "plaintextreader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rtf {
+namespace {
+
+std::vector<std::u16string> lines(const Document& doc) {
+  std::vector<std::u16string> out;
+  for (const Paragraph& p : doc.paragraphs) {
+    std::u16string text;
+    for (const Run& r : p.runs) text += r.text;
+    out.push_back(text);
+  }
+  return out;
+}
+
+using Lines = std::vector<std::u16string>;
+
+TEST(PlainTextReader, ReadsLinesInEitherEncoding) {
+  struct Case {
+    std::string bytes;
+    Lines expected;
+  };
+  const std::vector<Case> cases = {
+      {"", {u""}},
+      {"one", {u"one"}},
+      {"a\r\nb\nc\rd", {u"a", u"b", u"c", u"d"}},
+      {"a\r\n", {u"a", u""}},
+      {"\n\n", {u"", u"", u""}},
+      {"\r\r\n", {u"", u"", u""}},
+      {"tab\there", {u"tab\there"}},
+      {std::string("zero\0byte\x01", 10), {u"zerobyte"}},
+      {"\xcf\xf0\xe8\xe2\xe5\xf2 \xb8\xb9", {u"Привет ё№"}},               // Windows-1251
+      {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", {u"Привет"}},  // UTF-8
+      {"\xef\xbb\xbfplain", {u"plain"}},                                   // BOM, ASCII only
+      {"\xef\xbb\xbf\xff", {u"\uFFFD"}},                                   // BOM, broken
+      {"caf\xc3\xa9 \xf0\x9f\x98\x80", {u"café \U0001F600"}},
+      {"\xc3\xa9\xcf", {u"Г©П"}},                  // not valid UTF-8 as a whole
+      {"\xed\xa0\x80", {u"н\u00A0Ђ"}},                // an encoded surrogate is not UTF-8
+  };
+  for (const Case& c : cases) EXPECT_EQ(lines(readPlainText(c.bytes, CharFormat{})), c.expected) << c.bytes;
+}
+
+TEST(PlainTextReader, GivesEveryParagraphTheFormat) {
+  CharFormat f;
+  f.halfPoints = 24;
+  f.bold = true;
+  const Document doc = readPlainText("a\n\nb", f);
+  ASSERT_EQ(doc.paragraphs.size(), 3u);
+  for (const Paragraph& p : doc.paragraphs) {
+    EXPECT_EQ(p.endFormat, f);
+    for (const rtf::Run& r : p.runs) EXPECT_EQ(r.format, f);
+  }
+  EXPECT_TRUE(doc.paragraphs[1].runs.empty());
+}
+
+TEST(PlainTextReader, KeepsALongFileWhole) {
+  const std::string line(1000, 'x');
+  std::string bytes;
+  for (int i = 0; i < 600; ++i) bytes += line + "\r\n";
+  const Document doc = readPlainText(bytes, CharFormat{});
+  EXPECT_EQ(doc.paragraphs.size(), 601u);
+  EXPECT_EQ(doc.paragraphs[599].runs.at(0).text.size(), 1000u);
+}
+
+} // namespace
+} // namespace rtf

@@ -1,0 +1,274 @@
+#include "rtfreader.h"
+
+#include "cp1251.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace rtf {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string utf8(std::u16string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size()) {
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
+    cp1251::appendUtf8(out, ch);
+  }
+  return out;
+}
+
+// The document's text as UTF-8, paragraphs joined by '\n'.
+std::string plain(const Document& doc) {
+  std::string out;
+  for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+    if (i > 0) out += '\n';
+    for (const Run& r : doc.paragraphs[i].runs) out += utf8(r.text);
+  }
+  return out;
+}
+
+std::string cp1251Bytes(std::u16string_view text) {
+  std::string out;
+  for (char16_t ch : text) out += static_cast<char>(*cp1251::fromUnicode(ch));
+  return out;
+}
+
+CharFormat format(int halfPoints, bool bold = false, bool underline = false) {
+  CharFormat f;
+  f.halfPoints = halfPoints;
+  f.bold = bold;
+  f.underline = underline;
+  f.color = {128, 0, 0};
+  return f;
+}
+
+TEST(RtfReader, ReadsThePageImportsOutput) {
+  const Document doc = readRtf(readFile(LECTOREL_TEST_DATA "/rtf/imported-page.rtf"));
+  const CharFormat large = format(24), medium = format(18), small = format(16);
+  const Document expected{{
+      Paragraph{{{u" Привет, ", large}, {u"world", format(24, true)}, {u"!", large}}, large},
+      Paragraph{{{u"         ", medium}, {u"x", format(18, false, true)}, {u" ё", medium},
+                 {u" end", small}},
+                small},
+      Paragraph{{}, small},
+  }};
+  EXPECT_EQ(doc, expected);
+}
+
+TEST(RtfReader, TakesTheImportsShapes) {
+  const std::string header =
+      "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\colortbl ;\\red128\\green0\\blue0;} \\cf1";
+  struct Case {
+    std::string body;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {cp1251Bytes(u"Текст"), "Текст"},
+      {"\\'b8\\'a8", "ёЁ"},
+      {"2024 year", "year"},  // the digits belong to \cf1's number
+      {"a\\par b\\par ", "a\nb"},
+      {std::string("a\0b", 3), "ab"},
+      {"{typed braces} and \\typed", "typed braces and "},
+      {"a\\par \\par ", "a\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plain(readRtf(header + c.body + "}")), c.text) << c.body;
+  }
+}
+
+TEST(RtfReader, ReadsTextFromOtherWriters) {
+  struct Case {
+    std::string rtf;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      // code pages: the font's charset first, then \ansicpg, then Windows-1252
+      {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 X;}{\\f1\\fcharset0 Y;}}\\f0\\'cf\\f1\\'cf}", "ПÏ"},
+      {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 X;}}\\f0\\'cf}", "П"},
+      {"{\\rtf1\\ansi \\'e9}", "é"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset238 X;}}\\f0\\'c8\\'9a}", "Čš"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0\\cpg1251 X;}}\\f0\\'cf}", "П"},
+      {"{\\rtf1\\pc \\'f1}", "±"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 X;}}\\f0\\'82\\'a0a}", "\xEF\xBF\xBD" "a"},
+      // Unicode with fallback skipping
+      {"{\\rtf1\\u1055?\\u1088?}", "Пр"},
+      {"{\\rtf1\\uc2\\u1055\\'cf\\'cfa}", "Пa"},
+      {"{\\rtf1\\uc0\\u1055 a}", "Пa"},
+      {"{\\rtf1\\u-3913?}", "\xEF\x82\xB7"},
+      {"{\\rtf1{\\u1055}?}", "П?"},
+      {"{\\rtf1 a\\u1 \\u13 \\'07b}", "ab"},  // control characters are not text
+      // skipped destinations, fields, pictures
+      {"{\\rtf1{\\*\\unknown hidden}{\\info{\\title t}}{\\stylesheet{Normal;}}shown}", "shown"},
+      {"{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link"},
+      {"{\\rtf1{\\pict\\bin4 \\}{}a}b}", "b"},
+      {"{\\rtf1 a\\bin3 {}}b}", "ab"},
+      {"{\\rtf1 a{\\v hidden}b}", "ab"},
+      // symbols and special characters
+      {"{\\rtf1 a\\tab b\\line c\\~d\\-e\\_f}", "a\tb\u2028c\u00A0de-f"},
+      {"{\\rtf1\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}", "—–‘’“”•"},
+      {"{\\rtf1 \\\\\\{\\}}", "\\{}"},
+      {"{\\rtf1 a\\\nb}", "a\nb"},
+      // tables become tab-separated lines
+      {"{\\rtf1\\trowd\\intbl a\\cell b\\cell\\row after\\par}", "a\tb\nafter"},
+      {"{\\rtf1{\\pard\\intbl a\\par}\\cell{\\pard\\intbl b\\par}\\cell\\row}", "a\tb"},
+      // structure
+      {"junk before {\\rtf1 text}", "text"},
+      {"{\\rtf1 inside} after the end", "inside"},
+      {"{\\rtf1 unbalanced}}} still}", "unbalanced"},
+      {"no header at all", "no header at all"},
+      {"{\\rtf1{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;} \\pard\\f0 text\\par}}", "text"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plain(readRtf(c.rtf)), c.text) << c.rtf;
+}
+
+TEST(RtfReader, ReadsCharacterFormats) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1251\\deff1{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset204 Arial;}}"
+      "{\\colortbl;\\red10\\green20\\blue30;\\red-17\\green300\\blue5;}"
+      "d\\f0\\fs24\\b\\i\\ul\\strike\\cf1 a\\b0\\i0\\ul0\\strike0\\cf2 b\\plain c{\\b\\uld x}y\\ul z\\ulnone w}";
+  const Document doc = readRtf(rtf);
+  ASSERT_EQ(doc.paragraphs.size(), 1u);
+  const auto& runs = doc.paragraphs[0].runs;
+  ASSERT_EQ(runs.size(), 8u) << plain(doc);
+  CharFormat base;  // the default font is Arial, 204
+  EXPECT_EQ(runs[0].format, base);
+  CharFormat a;
+  a.face = "Times";
+  a.charset = 0;
+  a.halfPoints = 24;
+  a.bold = a.italic = a.underline = a.strikeOut = true;
+  a.color = {10, 20, 30};
+  EXPECT_EQ(runs[1], (rtf::Run{u"a", a}));
+  CharFormat b = a;
+  b.bold = b.italic = b.underline = b.strikeOut = false;
+  b.color = {0, 255, 5};
+  EXPECT_EQ(runs[2], (rtf::Run{u"b", b}));
+  EXPECT_EQ(runs[3], (rtf::Run{u"c", base}));
+  CharFormat x = base;
+  x.bold = x.underline = true;
+  EXPECT_EQ(runs[4], (rtf::Run{u"x", x}));
+  EXPECT_EQ(runs[5], (rtf::Run{u"y", base}));
+  CharFormat z = base;
+  z.underline = true;
+  EXPECT_EQ(runs[6], (rtf::Run{u"z", z}));
+  EXPECT_EQ(runs[7], (rtf::Run{u"w", base}));
+}
+
+TEST(RtfReader, UnknownColoursAndFontsFallBack) {
+  const Document doc = readRtf("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf9 a\\f7 b\\fs0 c\\fs99999 d}");
+  const auto& runs = doc.paragraphs.at(0).runs;
+  EXPECT_EQ(runs.at(0).format.color, (Color{0, 0, 0}));
+  EXPECT_EQ(runs.at(0).format.face, "Arial");
+  EXPECT_EQ(runs.back().format.halfPoints, 3276);
+}
+
+// Every third-party file reads, and the text comes out where we know it.
+TEST(RtfReader, ReadsTheThirdPartyCorpus) {
+  const std::map<std::string, std::string> expected = {
+      {"peer/apache__tika__testRTFWordPadCzechCharacters.rtf", "Článek týdne\nČást svitku s textem Knihy Izajáš"},
+      {"peer/apache__tika__testRTFUmlautSpaces.rtf", "Übersicht"},
+      {"peer/apache__tika__testRTFHexEscapeInsideWord.rtf", "ESPÍRITO SANTO"},
+      {"peer/apache__tika__testRTF_parInsideHyperlink.rtf", "Before line1\nline2 after."},
+      {"peer/LibreOffice__core__fdo85889-pc.rtf", "±≥≤"},
+      {"peer/LibreOffice__core__bin-skipping.rtf", "text"},
+      {"peer/erdomke__RtfPipe__Issue34.rtf", "У Х В А Л А"},
+      {"peer/erdomke__RtfPipe__List.rtf", "Paragraph\n·\tBullet\n·\tBullet 2\nParagraph 2"},
+      {"peer/erdomke__RtfPipe__escaped_text.rtf", ":{this text is between brackets}:"},
+      {"peer/jgm__pandoc__unicode.rtf", "“hi”‘hi’\xEF\x82\xB7" "αä"},
+      {"peer/jgm__pandoc__link.rtf", "pandoc"},
+      {"peer/jgm__pandoc__bookmark.rtf", "Bookmark_1\nclick me"},
+      {"peer/jgm__pandoc__table_simple.rtf", "A \tB \tC \tD \nE \tF \tG \tH "},
+      {"peer/jgm__pandoc__table_error_codes.rtf", "Code\tError\n3\tPandocFailOnWarningError\n"},
+      {"peer/tbluemel__rtf.js__pile-of-poo_source.rtf", "Iñtërnâtiônàlizætiøn☃💩"},
+      {"peer/tbluemel__rtf.js__colors_source.rtf", "Normal Line 1\nNormal Line 2\nColored Line"},
+      {"peer/tbluemel__rtf.js__superscript-subscript_source.rtf", "Normalsupersub and normal once again."},
+      {"peer-extra/erdomke__RtfPipe__Test01.rtf", "more unicode: Unicode: [Γ] - ANSI-fallback: [G]"},
+      {"peer-extra/jgm__pandoc__accent.rtf", "le café où on ne fume pas"},
+      {"peer-extra/joshy__striprtf__unicode.rtf", "柔道"},
+      {"peer-extra/joshy__striprtf__line_break_textedit_mac.rtf", "A\nB\nC"},
+      {"peer-extra/joshy__striprtf__minimal_table.rtf", "cell 1\tcell 2\tcell 3"},
+      {"peer-extra/joshy__striprtf__TX_RTF32_18.0.541.501.rtf", "Beta\t\tβ\t946"},
+      {"peer-malformed/LibreOffice__core__invalid-hex.rtf", "xř"},
+      {"peer-malformed/erdomke__RtfPipe__RtfParserTest_fail_0.rtf", "Hello world in {RTF}…"},
+      {"peer-malformed/erdomke__RtfPipe__Issue49.rtf", "5% Auf Patronen"},
+      {"peer-malformed/kota7__striprtf__brace_mismatch_1.rtf", "This file contains mismatched braces."},
+      {"peer-malformed/kota7__striprtf__brace_mismatch_2.rtf", "This file contains an extra brace in the middle."},
+      {"peer-malformed/tbluemel__rtf.js__implicit-par_source.rtf", "LINE1 - APPLE\n    LINE2 - BANANA"},
+  };
+  const std::filesystem::path root = LECTOREL_SHARED_DIR "/corpus/rtf";
+  ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
+  std::size_t files = 0;
+  std::size_t checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".rtf") continue;
+    ++files;
+    const Document doc = readRtf(readFile(entry.path()));
+    EXPECT_FALSE(doc.paragraphs.empty()) << entry.path();
+    const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+    if (const auto found = expected.find(name); found != expected.end()) {
+      ++checked;
+      EXPECT_NE(plain(doc).find(found->second), std::string::npos) << name << "\n" << plain(doc);
+    }
+  }
+  EXPECT_GT(files, 0u);
+  EXPECT_EQ(checked, expected.size());
+}
+
+TEST(RtfReader, SurvivesDeepNesting) {
+  for (std::size_t depth : {std::size_t{600}, std::size_t{100000}}) {
+    const std::string open(depth, '{');
+    const std::string close(depth, '}');
+    EXPECT_EQ(plain(readRtf("{\\rtf1 a" + open + "\\b b" + close + "c}")), "abc");
+    EXPECT_EQ(plain(readRtf("{\\rtf1 a" + open + "b")), "ab");  // never closed
+  }
+}
+
+TEST(RtfReader, SurvivesHostileNumbers) {
+  const std::vector<std::string> cases = {
+      "{\\rtf1\\fs99999999999999999999 a\\cf-99999999999999 b\\uc99999999 \\u99999999999 c}",
+      "{\\rtf1\\u-99999999999?x\\bin99999999999999",
+      "{\\rtf1\\bin-5 a}",
+      "{\\rtf1{\\colortbl;\\red99999999999\\green-99999999999;}\\cf1 a}",
+      "{\\rtf1\\f-2147483648 a\\deff-2147483648 b}",
+      "{\\rtf1\\" + std::string(100000, 'a') + " x}",
+      "{\\rtf1\\b" + std::string(100000, '9') + " x}",
+  };
+  for (const std::string& c : cases) EXPECT_FALSE(readRtf(c).paragraphs.empty());
+  const Document doc = readRtf(cases[3]);
+  EXPECT_EQ(doc.paragraphs.at(0).runs.at(0).format.color, (Color{255, 0, 0}));
+}
+
+TEST(RtfReader, ReadsEveryTruncationOfAFile) {
+  const std::string whole = readFile(LECTOREL_TEST_DATA "/rtf/two-paragraphs.rtf");
+  for (std::size_t n = 0; n <= whole.size(); ++n) {
+    EXPECT_FALSE(readRtf(whole.substr(0, n)).paragraphs.empty()) << n;
+  }
+}
+
+TEST(RtfReader, ReadsRandomBytes) {
+  std::mt19937 random(20261215);
+  const std::string alphabet = "{}\\'abfsu0123456789- \r\n*~binpar\xcf\x00";
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes(random() % 200, ' ');
+    for (char& c : bytes) c = alphabet[random() % alphabet.size()];
+    if (round % 2) bytes = "{\\rtf1" + bytes;
+    EXPECT_FALSE(readRtf(bytes).paragraphs.empty());
+  }
+}
+
+} // namespace
+} // namespace rtf

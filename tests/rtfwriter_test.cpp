@@ -1,0 +1,150 @@
+#include "rtfreader.h"
+#include "rtfwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace rtf {
+namespace {
+
+std::string readData(const std::string& name) {
+  std::ifstream in(std::string(LECTOREL_TEST_DATA) + "/rtf/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+CharFormat format(int halfPoints, Color color = {128, 0, 0}) {
+  CharFormat f;
+  f.halfPoints = halfPoints;
+  f.color = color;
+  return f;
+}
+
+CharFormat bold(CharFormat f) { f.bold = true; return f; }
+CharFormat underlined(CharFormat f) { f.underline = true; return f; }
+
+Paragraph paragraph(std::vector<Run> runs) {
+  Paragraph p;
+  p.endFormat = runs.back().format;
+  p.runs = std::move(runs);
+  return p;
+}
+
+// Two paragraphs in dark red: a greeting at 12 points with one bold word, then
+// a tab, an underlined letter, ё at 9 points and a word at 8 points.
+Document twoParagraphs() {
+  return Document{{
+      paragraph({{u"Привет, ", format(24)}, {u"world", bold(format(24))}, {u"!", format(24)}}),
+      paragraph({{u"\t", format(18)}, {u"x", underlined(format(18))}, {u" ё", format(18)},
+                 {u"end", format(16)}}),
+  }};
+}
+
+TEST(RtfWriter, WritesTheFiveLinesThatThePageExportExpects) {
+  EXPECT_EQ(writeRtf(twoParagraphs()), readData("two-paragraphs.rtf"));
+}
+
+TEST(RtfWriter, ReadingWhatItWroteGivesTheSameModel) {
+  EXPECT_EQ(readRtf(writeRtf(twoParagraphs())), twoParagraphs());
+}
+
+Paragraph empty(const CharFormat& f) {
+  Paragraph p;
+  p.endFormat = f;
+  return p;
+}
+
+// Reading an input and writing the model gives the reference; the reference is
+// a fixed point (a character outside the code page is lost on the first write).
+TEST(RtfWriter, RewritesReadFilesAsTheirReferences) {
+  for (const std::string name : {"imported-page", "other-writer"}) {
+    const Document doc = readRtf(readData(name + ".rtf"));
+    const std::string written = writeRtf(doc);
+    EXPECT_EQ(written, readData(name + ".written.rtf")) << name;
+    EXPECT_EQ(writeRtf(readRtf(written)), written) << name;
+  }
+}
+
+TEST(RtfWriter, RoundTripsAssortedDocuments) {
+  CharFormat latin;
+  latin.face = "Times New Roman";
+  latin.charset = 0;
+  CharFormat italicStruck = format(20, {0, 0, 255});
+  italicStruck.italic = true;
+  italicStruck.strikeOut = true;
+  CharFormat chinese;
+  chinese.face = "微软雅黑";
+  chinese.charset = 134;
+  const std::vector<Document> cases = {
+      Document{{empty(CharFormat{})}},
+      Document{{paragraph({{u"a", chinese}})}},
+      Document{{paragraph({{u"a", CharFormat{}}}), empty(CharFormat{})}},
+      Document{{empty(format(24)), empty(format(16)), paragraph({{u"x", format(18)}})}},
+      Document{{paragraph({{u"back\\slash {braces}", CharFormat{}}})}},
+      Document{{paragraph({{u"line\u2028break\ttab", bold(CharFormat{})}})}},
+      Document{{paragraph({{u"Привет ", latin}, {u"mix", italicStruck}, {u"№ ёЁ", CharFormat{}}})}},
+      Document{{paragraph({{u"\\b not a word", CharFormat{}}}), empty(bold(format(24)))}},
+      Document{{paragraph({{u"x", format(24)}}), empty(CharFormat{}), paragraph({{u"y", CharFormat{}}})}},
+  };
+  for (const Document& doc : cases) {
+    const std::string rtf = writeRtf(doc);
+    EXPECT_EQ(readRtf(rtf), doc) << rtf;
+  }
+}
+
+TEST(RtfWriter, WritesTheCharactersByTheCodePage) {
+  struct Case {
+    std::u16string text;
+    std::string written;  // after the opening format words
+  };
+  const std::vector<Case> cases = {
+      {u"\\{}", " \\\\\\{\\}"},
+      {u"ЯяЁё№", " \\'df\\'ff\\'a8\\'b8\\'b9"},
+      {u"€—«»", " \\'88\\'97\\'ab\\'bb"},
+      {u"é中", " ??"},
+      {u"\U0001F600", " ?"},
+      {u"a\tb", " a\\tab b"},
+      {u"\t\t", "\\tab \\tab "},
+  };
+  for (const Case& c : cases) {
+    const std::string rtf = writeRtf(Document{{paragraph({{c.text, CharFormat{}}})}});
+    const std::string expected = "\\pard\\cf1\\f0\\fs18" + c.written + "\\par\r\n}\r\n";
+    EXPECT_TRUE(rtf.ends_with(expected)) << rtf;
+  }
+}
+
+TEST(RtfWriter, SkipsRunsWithoutWritableCharacters) {
+  const Document doc{{paragraph({{u"a", format(18)}, {u"\x01\x02", format(24)}, {u"b", bold(format(18))}})}};
+  const std::string rtf = writeRtf(doc);
+  EXPECT_TRUE(rtf.ends_with("\\fs18 a\\b b\\par\r\n}\r\n")) << rtf;
+  EXPECT_EQ(rtf.find("fs24"), std::string::npos);
+}
+
+TEST(RtfWriter, ListsFontsAndColoursInOrderOfFirstUse) {
+  CharFormat times;
+  times.face = "Times New Roman";
+  times.charset = 0;
+  times.color = {0, 0, 255};
+  const Document doc{{paragraph({{u"a", format(18)}, {u"b", times}, {u"c", CharFormat{}}})}};
+  const std::string rtf = writeRtf(doc);
+  EXPECT_TRUE(rtf.starts_with(
+      "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}"
+      "{\\f1\\fnil\\fcharset0\\cpg1251 Times New Roman;}}\r\n"
+      "{\\colortbl ;\\red128\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green0\\blue0;}\r\n"
+      "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 a\\cf2\\f1 b\\cf3\\f0 c\\par\r\n"))
+      << rtf;
+}
+
+TEST(RtfWriter, WritesAnEmptyDocumentAsOneEmptyParagraph) {
+  const std::string rtf = writeRtf(Document{});
+  EXPECT_EQ(rtf,
+            "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
+            "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
+            "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18\\par\r\n}\r\n");
+  EXPECT_EQ(readRtf(rtf), Document{{empty(CharFormat{})}});
+}
+
+} // namespace
+} // namespace rtf
