@@ -2,6 +2,8 @@
 
 #include "documentmapper.h"
 #include "lineindex.h"
+#include "rtfreader.h"
+#include "rtfwriter.h"
 #include "urlhighlighter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -186,15 +188,46 @@ bool RichEdit::canInsertFromMimeData(const QMimeData* source) const {
   return source != nullptr && !isReadOnly() && (source->hasText() || source->hasFormat(rtfMimeType()));
 }
 
+namespace {
+
+// Keeps the first `room` positions of a model; a paragraph break counts one.
+void truncate(rtf::Document& model, int room) {
+  std::size_t kept = 0;
+  for (; kept < model.paragraphs.size(); ++kept) {
+    rtf::Paragraph& paragraph = model.paragraphs[kept];
+    if (kept > 0 && room-- <= 0) break;
+    for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
+      std::u16string& text = paragraph.runs[r].text;
+      if (static_cast<int>(text.size()) > room) {
+        text.resize(static_cast<std::size_t>(room));
+        paragraph.runs.resize(r + 1);
+        model.paragraphs.resize(kept + 1);
+        return;
+      }
+      room -= static_cast<int>(text.size());
+    }
+  }
+  model.paragraphs.resize(kept);
+}
+
+} // namespace
+
 void RichEdit::insertFromMimeData(const QMimeData* source) {
   if (!canInsertFromMimeData(source)) return;
   QTextCursor cursor = textCursor();
   const int room = this->room();
-  QString text = source->text();
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-  text.truncate(room);
   cursor.beginEditBlock();
-  cursor.insertText(text);
+  if (mode_ == TextMode::Rich && source->hasFormat(rtfMimeType())) {
+    const QByteArray bytes = source->data(rtfMimeType());
+    rtf::Document model = rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    truncate(model, room);
+    DocumentMapper::insert(cursor, model);
+  } else {
+    QString text = source->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    text.truncate(room);
+    cursor.insertText(text);
+  }
   cursor.endEditBlock();
   setTextCursor(cursor);
   ensureCursorVisible();
@@ -202,8 +235,12 @@ void RichEdit::insertFromMimeData(const QMimeData* source) {
 
 QMimeData* RichEdit::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
-  QString text = textCursor().selectedText();
+  const QTextCursor cursor = textCursor();
+  QString text = cursor.selectedText();
   text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
   data->setText(text);
+  const std::string rtf =
+      rtf::writeRtf(DocumentMapper::read(*document(), defaultFormat_, cursor.selectionStart(), cursor.selectionEnd()));
+  data->setData(rtfMimeType(), QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
   return data;
 }

@@ -289,6 +289,29 @@ TEST_F(RichEditOps, ClipboardActions) {
   EXPECT_EQ(QApplication::clipboard()->text(), "Hello");
 }
 
+TEST_F(RichEditOps, PasteKeepsTheCopiedFormats) {
+  SETVALUERTF(*edit, "plain bold\nnext");
+  SETSELRANGE(*edit, 6, 10);
+  SETFONTBOLDRTF(*edit, true);
+  SETSELRANGE(*edit, 6, 12);  // "bold", the break and "n"
+  COPYRTF(*edit);
+  ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(RichEdit::rtfMimeType()));
+  SETSELRANGE(*edit, 0, 0);
+  PASTERTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "bold\nnplain bold\nnext");
+  SETSELRANGE(*edit, 0, 4);
+  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+  SETSELRANGE(*edit, 5, 6);
+  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+  // A plain-text control takes the text only, in its one format.
+  SETVALUERTF(*edit, " ");
+  ASSERT_TRUE(SETTEXTMODE(*edit, 1));
+  PASTERTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "bold\nn");
+  SETSELRANGE(*edit, 0, 4);
+  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+}
+
 int highlightPixels(RichEdit& edit) {
   const QImage shot = edit.viewport()->grab().toImage();
   const QColor highlight = edit.palette().color(QPalette::Active, QPalette::Highlight);
