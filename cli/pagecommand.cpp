@@ -1,6 +1,8 @@
 #include "pagecommand.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <ostream>
 
 #include "phoneexport.h"
@@ -26,6 +28,13 @@ std::string lowerAscii(std::string_view text) {
 
 std::string pageOfDocument(const rtf::Document& document, const Settings& settings) {
   return exportPage(rtf::writeRtf(document), settings);
+}
+
+// Two spellings of one file must meet: "./a.htm" and "a.htm", or a link and its file.
+std::string sameFileKey(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
 }
 
 } // namespace
@@ -96,7 +105,18 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
                       const Settings& settings, std::ostream& out, std::ostream& err) {
   bool otherFailure = false;
   bool refused = false;
+  std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
   for (const std::string& input : inputs) {
+    if (inputKind(input)) {
+      const std::string page = pageTarget(input, folder);
+      const auto [owner, isNew] = pageOwners.emplace(sameFileKey(page), input);
+      if (!isNew) {
+        // "a.txt" and "a.rtf" share a page name; the later must not replace the earlier's page.
+        err << "lectorel-convert: cannot write " << page << ": already the page of " << owner->second << '\n';
+        otherFailure = true;
+        continue;
+      }
+    }
     const PageFileResult r = convertToPage(input, folder, settings);
     switch (r.outcome) {
       case PageOutcome::Written:

@@ -184,6 +184,8 @@ TEST_F(PageCommand, CarriesOnPastFailedFiles) {
        "lectorel-convert: cannot convert " + path("notes.doc") + ": not a .txt, .rtf or .htm file\n"},
       {"unwritable page", {"good.txt", "taken.txt"}, ExitCode::Failure, good,
        "lectorel-convert: cannot write " + path("taken.htm") + ": Is a directory\n"},
+      {"two inputs, one page name", {"good.txt", "good.rtf"}, ExitCode::Failure, good,
+       "lectorel-convert: cannot write " + path("good.htm") + ": already the page of " + path("good.txt") + "\n"},
       {"refused and unreadable", {"foreign.htm", "missing.rtf", "good.rtf"}, ExitCode::Failure, rtf,
        refused + "lectorel-convert: cannot read " + path("missing.rtf") + ": No such file or directory\n"},
   };
@@ -203,6 +205,19 @@ TEST_F(PageCommand, CarriesOnPastFailedFiles) {
                                                "notes.doc", "taken.htm", "taken.txt"}));
   EXPECT_TRUE(fs::is_empty(dir_ / "taken.htm"));
   EXPECT_EQ(bytesOf("foreign.htm"), data("cli", "not-a-page.htm"));
+}
+
+TEST_F(PageCommand, SamePageTwiceIsRefusedHoweverSpelt) {
+  put("a.txt", "first");
+  put("a.RTF", "{\\rtf1 second}");
+  fs::create_directories(dir_ / "sub");
+  const std::string spelt = (dir_ / "sub" / ".." / "a.txt").string();
+  const ToolRun r = run({"page", path("a.txt"), spelt, path("a.RTF")});
+  EXPECT_EQ(r.code, ExitCode::Failure);
+  EXPECT_EQ(r.out, path("a.txt") + " -> " + path("a.htm") + "\n");
+  EXPECT_NE(bytesOf("a.htm").find("first"), std::string::npos);
+  EXPECT_NE(r.err.find("already the page of " + path("a.txt") + "\n"), std::string::npos);
+  EXPECT_NE(r.err.find("cannot write " + (dir_ / "sub" / ".." / "a.htm").string()), std::string::npos);
 }
 
 TEST_F(PageCommand, UsageErrors) {
