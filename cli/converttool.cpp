@@ -1,11 +1,16 @@
 #include "converttool.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "fileio.h"
+#include "pagecommand.h"
 #include "phoneexport.h"
 #include "phoneimport.h"
 #include "settings.h"
@@ -17,9 +22,10 @@ constexpr std::string_view kTool = "lectorel-convert";
 constexpr std::string_view kUsage =
     "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B]\n"
     "       lectorel-convert import IN.htm OUT.rtf\n"
+    "       lectorel-convert page IN... [-d DIR] [--background R,G,B]\n"
     "       lectorel-convert --help\n";
 constexpr std::string_view kHelp =
-    "Converts between the editor's RTF and Lectorel phone pages.\n"
+    "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
     "\n"
     "  export IN.rtf OUT.htm [--background R,G,B]\n"
     "      Writes the phone page of the RTF file IN.rtf. The page is written to\n"
@@ -32,12 +38,25 @@ constexpr std::string_view kHelp =
     "      prints the page's background as R,G,B (components may be negative,\n"
     "      as pages with lower-case hex digits give).\n"
     "\n"
+    "  page IN... [-d DIR] [--background R,G,B]\n"
+    "      Writes the phone page of each IN as the window would save it: a .txt\n"
+    "      file is read as plain text (Windows-1251, or UTF-8 when it is UTF-8)\n"
+    "      in Arial 9 pt black, a .rtf file as RTF, a .htm page as the window\n"
+    "      opens it. Extensions match in any letter case; other names fail.\n"
+    "      Each page goes beside its IN, named by the rule of export (so a\n"
+    "      .htm page is rewritten in place), or into the folder DIR under the\n"
+    "      same name. Prints \"IN -> PAGE\" for each page written and carries\n"
+    "      on past a file that fails; a file whose page another file of the\n"
+    "      run has written fails too. The background is as for export; a page\n"
+    "      read in does not keep its own. DIR must exist.\n"
+    "\n"
     "Outputs are written to a temporary file in the same folder and then\n"
     "renamed, so a failed run never leaves a partial file behind.\n"
     "\n"
     "Exit status: 0 success; 2 usage error, or an input that cannot be read,\n"
-    "or an output that cannot be written; 3 the input of import is not a\n"
-    "Lectorel page.\n";
+    "or an output that cannot be written (for page: any file failed other\n"
+    "than by being refused); 3 the input of import is not a Lectorel page\n"
+    "(for page: the only failures were .htm files that are not pages).\n";
 
 ExitCode usageError(std::ostream& err, std::string_view problem) {
   err << kTool << ": " << problem << '\n' << kUsage;
@@ -71,10 +90,18 @@ std::optional<Rgb> parseColour(std::string_view text) {
 struct Arguments {
   std::vector<std::string> files;
   std::optional<std::string> background;
+  std::optional<std::string> folder;
   std::string problem;  // empty when the arguments parsed
 };
 
-Arguments splitArguments(const std::vector<std::string>& args, bool allowBackground) {
+/// What a subcommand accepts besides its files.
+struct Grammar {
+  bool background = false;
+  bool folder = false;
+  bool anyNumberOfFiles = false;  // one or more, instead of exactly two
+};
+
+Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) {
   Arguments parsed;
   bool optionsEnded = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -83,42 +110,61 @@ Arguments splitArguments(const std::vector<std::string>& args, bool allowBackgro
       parsed.files.push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
-    } else if (allowBackground && arg == "--background") {
+    } else if (grammar.folder && arg == "-d") {
+      if (i + 1 == args.size()) {
+        parsed.problem = "-d needs a folder";
+        return parsed;
+      }
+      parsed.folder = args[++i];
+    } else if (grammar.background && arg == "--background") {
       if (i + 1 == args.size()) {
         parsed.problem = "--background needs a value R,G,B";
         return parsed;
       }
       parsed.background = args[++i];
-    } else if (allowBackground && arg.starts_with("--background=")) {
+    } else if (grammar.background && arg.starts_with("--background=")) {
       parsed.background = arg.substr(std::string_view("--background=").size());
     } else {
       parsed.problem = "unknown option " + arg;
       return parsed;
     }
   }
-  if (parsed.files.size() != 2) parsed.problem = "expected two file names";
+  if (grammar.anyNumberOfFiles) {
+    if (parsed.files.empty()) parsed.problem = "expected at least one file name";
+  } else if (parsed.files.size() != 2) {
+    parsed.problem = "expected two file names";
+  }
   return parsed;
 }
 
-ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) {
-  const Arguments parsed = splitArguments(args, true);
-  if (!parsed.problem.empty()) return usageError(err, parsed.problem);
+// The settings with the page background of the command line, if it gives one.
+std::optional<Settings> settingsFor(const Arguments& parsed) {
   Settings settings;
   if (parsed.background) {
     const auto colour = parseColour(*parsed.background);
-    if (!colour) return usageError(err, "--background wants R,G,B with each component 0 to 255");
+    if (!colour) return std::nullopt;
     settings.AFONCLR = *colour;
   }
+  return settings;
+}
+
+constexpr std::string_view kBadColour = "--background wants R,G,B with each component 0 to 255";
+
+ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) {
+  const Arguments parsed = splitArguments(args, {.background = true});
+  if (!parsed.problem.empty()) return usageError(err, parsed.problem);
+  const auto settings = settingsFor(parsed);
+  if (!settings) return usageError(err, kBadColour);
   const FileContents rtf = readWholeFile(parsed.files[0]);
   if (!rtf.status) return fileError(err, "read", rtf.status);
   const FileStatus written =
-      writeFileAtomically(pagePath(parsed.files[1]), exportPage(rtf.bytes, settings));
+      writeFileAtomically(pagePath(parsed.files[1]), exportPage(rtf.bytes, *settings));
   if (!written) return fileError(err, "write", written);
   return ExitCode::Ok;
 }
 
 ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Arguments parsed = splitArguments(args, false);
+  const Arguments parsed = splitArguments(args, {});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const Settings settings;
   const FileContents page = readWholeFile(parsed.files[0]);
@@ -135,6 +181,26 @@ ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, 
   return ExitCode::Ok;
 }
 
+// Checked before any page is written, so a mistyped folder fails once, not once per file.
+FileStatus folderStatus(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return FileStatus{folder, errno, std::strerror(errno)};
+  if (!S_ISDIR(info.st_mode)) return FileStatus{folder, ENOTDIR, std::strerror(ENOTDIR)};
+  return FileStatus{folder, 0, {}};
+}
+
+ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const Arguments parsed = splitArguments(args, {.background = true, .folder = true, .anyNumberOfFiles = true});
+  if (!parsed.problem.empty()) return usageError(err, parsed.problem);
+  const auto settings = settingsFor(parsed);
+  if (!settings) return usageError(err, kBadColour);
+  if (parsed.folder) {
+    const FileStatus folder = folderStatus(*parsed.folder);
+    if (!folder) return fileError(err, "write into", folder);
+  }
+  return convertPages(parsed.files, parsed.folder, *settings, out, err);
+}
+
 } // namespace
 
 ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -146,6 +212,7 @@ ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out,
   }
   if (command == "export") return exportCommand(args, err);
   if (command == "import") return importCommand(args, out, err);
+  if (command == "page") return pageCommand(args, out, err);
   return usageError(err, "unknown command " + command);
 }
 

@@ -130,6 +130,9 @@ std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings&
   rtf += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049";
   rtf += "{\\colortbl ;\\red" + std::to_string(colour.red) + "\\green" + std::to_string(colour.green) +
          "\\blue" + std::to_string(colour.blue) + ";} \\cf1";
+  // A digit right after the selector would join its number, and a space would
+  // end the word and vanish: only then does the word get its own delimiter.
+  if (!block.empty() && (block.front() == ' ' || (block.front() >= '0' && block.front() <= '9'))) rtf += ' ';
   appendTagsAsRtf(rtf, block, settings);
   rtf += "}";
   return result;

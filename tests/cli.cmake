@@ -7,3 +7,11 @@ if(TARGET lectorel_cli)
     LECTOREL_CONVERT_TOOL="$<TARGET_FILE:lectorel-convert>")
   add_dependencies(converttool_test lectorel-convert)
 endif()
+if(TARGET lectorel_cli)
+  lectorel_add_test(pagecommand_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pagecommand_test.cpp
+    LIBS lectorel_cli)
+  target_compile_definitions(pagecommand_test PRIVATE
+    LECTOREL_CONVERT_TOOL="$<TARGET_FILE:lectorel-convert>")
+  add_dependencies(pagecommand_test lectorel-convert)
+endif()

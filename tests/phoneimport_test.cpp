@@ -115,7 +115,24 @@ TEST(PhoneImport, TagTable) {
       {"entities and other tags stay", "&lt;<i>x</i><br>", "&lt;<i>x</i><br>"},
       {"half a medium tag stays", "</big>x</small>", "</big>x</small>"},
       {"letters become Windows-1251", "ё№é中", "\xB8\xB9\xE9?"},
-      {"digit after the colour selector", "12", "12"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtfOf(pageWith(kBlack, c.block)), blockRtf(c.rtf)) << c.name;
+}
+
+// Digits right after the colour selector would join its number, and a space
+// would be taken as its delimiter; only such blocks get a delimiter of their own.
+TEST(PhoneImport, ColourSelectorIsPartedFromDigitsAndSpaces) {
+  const BlockCase cases[] = {
+      {"leading digits", "12 apples", " 12 apples"},
+      {"leading zero", "0", " 0"},
+      {"leading space", " indented", "  indented"},
+      {"leading spaces", "   x", "    x"},
+      {"letter", "a1", "a1"},
+      {"minus sign", "-5", "-5"},
+      {"tab", "\t1", "\t1"},
+      {"tag first", "<big>1", "\\fs24 1"},
+      {"line end first", "\r\n1", "\\par 1"},
+      {"empty block", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(rtfOf(pageWith(kBlack, c.block)), blockRtf(c.rtf)) << c.name;
 }

@@ -1,0 +1,147 @@
+#include "pagecommand.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <ostream>
+
+#include "phoneexport.h"
+#include "phoneimport.h"
+#include "plaintextreader.h"
+#include "rtfreader.h"
+#include "rtfwriter.h"
+
+namespace phonepage {
+namespace {
+
+std::string_view fileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string lowerAscii(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return lower;
+}
+
+std::string pageOfDocument(const rtf::Document& document, const Settings& settings) {
+  return exportPage(rtf::writeRtf(document), settings);
+}
+
+// Two spellings of one file must meet: "./a.htm" and "a.htm", or a link and its file.
+std::string sameFileKey(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
+}
+
+} // namespace
+
+std::optional<InputKind> inputKind(std::string_view path) {
+  const std::string_view name = fileNameOf(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const std::string extension = lowerAscii(name.substr(dot));
+  if (extension == ".txt") return InputKind::PlainText;
+  if (extension == ".rtf") return InputKind::Rtf;
+  if (extension == ".htm") return InputKind::Page;
+  return std::nullopt;
+}
+
+std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings) {
+  switch (kind) {
+    case InputKind::PlainText:
+      return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings);
+    case InputKind::Rtf:
+      return pageOfDocument(rtf::readRtf(bytes), settings);
+    case InputKind::Page: {
+      const auto imported = HTML2RTF(bytes, settings);
+      if (!imported) return std::nullopt;
+      return pageOfDocument(rtf::readRtf(imported->rtf), settings);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string pageTarget(std::string_view input, const std::optional<std::string>& folder) {
+  std::string page = pagePath(input);
+  if (!folder) return page;
+  std::string target = *folder;
+  if (target.empty() || target.back() != '/') target += '/';
+  target += fileNameOf(page);
+  return target;
+}
+
+PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
+                             const Settings& settings) {
+  PageFileResult result;
+  const auto kind = inputKind(input);
+  if (!kind) {
+    result.outcome = PageOutcome::UnknownKind;
+    result.status.path = input;
+    return result;
+  }
+  result.page = pageTarget(input, folder);
+  const FileContents contents = readWholeFile(input);
+  if (!contents.status) {
+    result.outcome = PageOutcome::Unreadable;
+    result.status = contents.status;
+    return result;
+  }
+  const auto page = pageForInput(contents.bytes, *kind, settings);
+  if (!page) {
+    result.outcome = PageOutcome::NotAPage;
+    result.status.path = input;
+    return result;
+  }
+  result.status = writeFileAtomically(result.page, *page);
+  if (!result.status) result.outcome = PageOutcome::WriteFailed;
+  return result;
+}
+
+ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
+                      const Settings& settings, std::ostream& out, std::ostream& err) {
+  bool otherFailure = false;
+  bool refused = false;
+  std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
+  for (const std::string& input : inputs) {
+    if (inputKind(input)) {
+      const std::string page = pageTarget(input, folder);
+      const auto [owner, isNew] = pageOwners.emplace(sameFileKey(page), input);
+      if (!isNew) {
+        // "a.txt" and "a.rtf" share a page name; the later must not replace the earlier's page.
+        err << "lectorel-convert: cannot write " << page << ": already the page of " << owner->second << '\n';
+        otherFailure = true;
+        continue;
+      }
+    }
+    const PageFileResult r = convertToPage(input, folder, settings);
+    switch (r.outcome) {
+      case PageOutcome::Written:
+        out << input << " -> " << r.page << '\n';
+        break;
+      case PageOutcome::UnknownKind:
+        err << "lectorel-convert: cannot convert " << input << ": not a .txt, .rtf or .htm file\n";
+        otherFailure = true;
+        break;
+      case PageOutcome::Unreadable:
+        err << "lectorel-convert: cannot read " << r.status.path << ": " << r.status.reason << '\n';
+        otherFailure = true;
+        break;
+      case PageOutcome::NotAPage:
+        err << "lectorel-convert: " << input << ": Это не формат " << settings.CNAMEAPP << '\n';
+        refused = true;
+        break;
+      case PageOutcome::WriteFailed:
+        err << "lectorel-convert: cannot write " << r.status.path << ": " << r.status.reason << '\n';
+        otherFailure = true;
+        break;
+    }
+  }
+  if (otherFailure) return ExitCode::Failure;
+  return refused ? ExitCode::NotAPage : ExitCode::Ok;
+}
+
+} // namespace phonepage

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converttool.h"
+#include "fileio.h"
+#include "settings.h"
+
+/// The "page" command: a text, RTF file or page through the editor's document to a page.
+namespace phonepage {
+
+/// What an input file holds, told by its extension.
+enum class InputKind { PlainText, Rtf, Page };
+
+/// The kind of an input by the extension of its last path component: ".txt",
+/// ".rtf" or ".htm" in any letter case; nullopt for any other name.
+std::optional<InputKind> inputKind(std::string_view path);
+
+/// The page for an input's bytes: plain text in the editor's initial format,
+/// RTF by the reader, a page by the import and then the reader; the document
+/// is written as RTF and exported. nullopt when a page input is not a page.
+std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings);
+
+/// Where the page of an input goes: by the page-path rule beside it, or under
+/// the same file name in `folder`.
+std::string pageTarget(std::string_view input, const std::optional<std::string>& folder);
+
+/// How the conversion of one input ended.
+enum class PageOutcome { Written, UnknownKind, Unreadable, NotAPage, WriteFailed };
+
+/// The outcome of converting one input; status names the failing file.
+struct PageFileResult {
+  PageOutcome outcome = PageOutcome::Written;
+  std::string page;  // the target, once it is known
+  FileStatus status;
+};
+
+/// Converts one input file and writes its page atomically.
+PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
+                             const Settings& settings);
+
+/// Converts each input in turn, past any that fails: one line "IN -> PAGE" on
+/// `out` per page written, one message on `err` per failure. Ok when all were
+/// written; NotAPage when the only failures were inputs refused as pages;
+/// Failure otherwise.
+ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
+                      const Settings& settings, std::ostream& out, std::ostream& err);
+
+} // namespace phonepage

@@ -1,0 +1,289 @@
+#include "pagecommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "converttool.h"
+#include "fileio.h"
+#include "phoneimport.h"
+#include "rtfreader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using phonepage::ExitCode;
+using phonepage::InputKind;
+using phonepage::readWholeFile;
+using phonepage::writeFileAtomically;
+
+std::string data(const std::string& area, const std::string& name) {
+  return readWholeFile(std::string(LECTOREL_TEST_DATA) + "/" + area + "/" + name).bytes;
+}
+
+struct ToolRun {
+  ExitCode code;
+  std::string out;
+  std::string err;
+};
+
+/// A fresh folder per test, removed afterwards.
+class PageCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "lectorel-page-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  void put(const std::string& name, const std::string& bytes) const {
+    ASSERT_TRUE(writeFileAtomically(path(name), bytes)) << name;
+  }
+  std::string bytesOf(const std::string& name) const { return readWholeFile(path(name)).bytes; }
+  std::vector<std::string> names(const std::string& sub = "") const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir_ / sub)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static ToolRun run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const ExitCode code = phonepage::runConvertTool(args, out, err);
+    return {code, out.str(), err.str()};
+  }
+  fs::path dir_;
+};
+
+TEST(PageInputKind, ByExtensionInAnyLetterCase) {
+  const std::pair<const char*, std::optional<InputKind>> cases[] = {
+      {"story.txt", InputKind::PlainText}, {"STORY.TXT", InputKind::PlainText},
+      {"a/b.c/story.Txt", InputKind::PlainText}, {"notes.rtf", InputKind::Rtf},
+      {"notes.RTF", InputKind::Rtf},       {"page.htm", InputKind::Page},
+      {"PAGE.HTM", InputKind::Page},       {"a.b.htm", InputKind::Page},
+      {".txt", InputKind::PlainText},      {"page.html", std::nullopt},
+      {"story", std::nullopt},             {"story.", std::nullopt},
+      {"dir.txt/story", std::nullopt},     {"myhtm", std::nullopt},
+      {"story.txt.bak", std::nullopt},     {"", std::nullopt},
+  };
+  for (const auto& [name, kind] : cases) EXPECT_EQ(phonepage::inputKind(name), kind) << name;
+}
+
+TEST(PageTarget, BesideTheInputOrInTheFolder) {
+  const std::tuple<const char*, std::optional<std::string>, const char*> cases[] = {
+      {"texts/story.txt", std::nullopt, "texts/story.htm"},
+      {"texts/a.b.RTF", std::nullopt, "texts/a.b.htm"},
+      {"texts/page.htm", std::nullopt, "texts/page.htm"},
+      {"texts/story.txt", "pages", "pages/story.htm"},
+      {"texts/story.txt", "pages/", "pages/story.htm"},
+      {"story.txt", "/", "/story.htm"},
+      {"story.txt", "", "/story.htm"},
+  };
+  for (const auto& [input, folder, page] : cases) EXPECT_EQ(phonepage::pageTarget(input, folder), page) << input;
+}
+
+// Each kind of input goes the whole way through the editor's document.
+TEST_F(PageCommand, EachKindOfInputGivesItsPage) {
+  struct Case {
+    const char* input;
+    std::string bytes;
+    std::string page;
+  };
+  const Case cases[] = {
+      {"story.txt", data("cli", "story.txt"), data("cli", "story.htm")},
+      {"STORY2.TXT", data("cli", "story.txt"), data("cli", "story.htm")},
+      {"example.rtf", data("convert", "example.rtf"), data("convert", "example.htm")},
+      {"example.htm", data("convert", "example.htm"), data("cli", "example.resaved.htm")},
+  };
+  for (const auto& c : cases) {
+    put(c.input, c.bytes);
+    const ToolRun r = run({"page", path(c.input)});
+    EXPECT_EQ(r.code, ExitCode::Ok) << c.input << ": " << r.err;
+    const std::string page = phonepage::pageTarget(path(c.input), std::nullopt);
+    EXPECT_EQ(r.out, path(c.input) + " -> " + page + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readWholeFile(page).bytes, c.page) << c.input;
+  }
+}
+
+TEST(PageForInput, PlainTextTakesTheInitialFormat) {
+  const auto page = phonepage::pageForInput("x", InputKind::PlainText, Settings{});
+  ASSERT_TRUE(page.has_value());
+  EXPECT_NE(page->find("text=\"#000000\""), std::string::npos);
+  EXPECT_NE(page->find("<pre></big></small> x"), std::string::npos);
+}
+
+TEST_F(PageCommand, BackgroundOption) {
+  put("a.txt", "x");
+  put("b.htm", data("convert", "example.htm"));
+  ASSERT_EQ(run({"page", path("a.txt"), path("b.htm"), "--background", "0,128,255"}).code, ExitCode::Ok);
+  for (const char* page : {"a.htm", "b.htm"})
+    EXPECT_NE(bytesOf(page).find("bgcolor=\"#0080FF\""), std::string::npos) << page;
+}
+
+TEST_F(PageCommand, FolderTakesThePagesUnderTheirOwnNames) {
+  fs::create_directories(dir_ / "in");
+  fs::create_directories(dir_ / "out");
+  put("in/story.txt", data("cli", "story.txt"));
+  put("in/example.rtf", data("convert", "example.rtf"));
+  for (const std::string folder : {"out", "out/"}) {
+    const ToolRun r = run({"page", path("in/story.txt"), "-d", path(folder), path("in/example.rtf")});
+    EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
+    EXPECT_EQ(r.out, path("in/story.txt") + " -> " + path("out/story.htm") + "\n" + path("in/example.rtf") +
+                         " -> " + path("out/example.htm") + "\n");
+    EXPECT_EQ(names("out"), (std::vector<std::string>{"example.htm", "story.htm"}));
+    EXPECT_EQ(names("in"), (std::vector<std::string>{"example.rtf", "story.txt"}));
+    EXPECT_EQ(bytesOf("out/story.htm"), data("cli", "story.htm"));
+    EXPECT_EQ(bytesOf("out/example.htm"), data("convert", "example.htm"));
+  }
+}
+
+TEST_F(PageCommand, MissingFolderFailsBeforeAnyPage) {
+  put("a.txt", "x");
+  put("file", "old");
+  for (const char* folder : {"nowhere", "file"}) {
+    const ToolRun r = run({"page", path("a.txt"), "-d", path(folder)});
+    EXPECT_EQ(r.code, ExitCode::Failure) << folder;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("cannot write into " + path(folder) + ": "), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "file"}));
+}
+
+// Good files are written whatever fails beside them; the status tells the worst.
+TEST_F(PageCommand, CarriesOnPastFailedFiles) {
+  put("good.txt", data("cli", "story.txt"));
+  put("good.rtf", data("convert", "example.rtf"));
+  put("foreign.htm", data("cli", "not-a-page.htm"));
+  put("empty.htm", "");
+  put("notes.doc", "x");
+  fs::create_directories(dir_ / "taken.htm");
+  put("taken.txt", "x");
+  const std::string good = path("good.txt") + " -> " + path("good.htm") + "\n";
+  const std::string rtf = path("good.rtf") + " -> " + path("good.htm") + "\n";
+  const std::string refused = "lectorel-convert: " + path("foreign.htm") + ": Это не формат Lectorel\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> inputs;
+    ExitCode code;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"all good", {"good.txt"}, ExitCode::Ok, good, ""},
+      {"refused page", {"good.txt", "foreign.htm"}, ExitCode::NotAPage, good, refused},
+      {"empty page is refused", {"empty.htm"}, ExitCode::NotAPage, "",
+       "lectorel-convert: " + path("empty.htm") + ": Это не формат Lectorel\n"},
+      {"missing input", {"missing.txt", "good.txt"}, ExitCode::Failure, good,
+       "lectorel-convert: cannot read " + path("missing.txt") + ": No such file or directory\n"},
+      {"unknown kind", {"notes.doc", "good.txt"}, ExitCode::Failure, good,
+       "lectorel-convert: cannot convert " + path("notes.doc") + ": not a .txt, .rtf or .htm file\n"},
+      {"unwritable page", {"good.txt", "taken.txt"}, ExitCode::Failure, good,
+       "lectorel-convert: cannot write " + path("taken.htm") + ": Is a directory\n"},
+      {"two inputs, one page name", {"good.txt", "good.rtf"}, ExitCode::Failure, good,
+       "lectorel-convert: cannot write " + path("good.htm") + ": already the page of " + path("good.txt") + "\n"},
+      {"refused and unreadable", {"foreign.htm", "missing.rtf", "good.rtf"}, ExitCode::Failure, rtf,
+       refused + "lectorel-convert: cannot read " + path("missing.rtf") + ": No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(path("good.htm"));
+    std::vector<std::string> args = {"page"};
+    for (const auto& input : c.inputs) args.push_back(path(input));
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.code, c.code) << c.name;
+    EXPECT_EQ(r.out, c.out) << c.name;
+    EXPECT_EQ(r.err, c.err) << c.name;
+    EXPECT_EQ(fs::exists(path("good.htm")), !c.out.empty()) << c.name;
+  }
+  // Nothing else appeared: no half-written page, no temporary file, and the
+  // refused page is left as it was.
+  EXPECT_EQ(names(), (std::vector<std::string>{"empty.htm", "foreign.htm", "good.htm", "good.rtf", "good.txt",
+                                               "notes.doc", "taken.htm", "taken.txt"}));
+  EXPECT_TRUE(fs::is_empty(dir_ / "taken.htm"));
+  EXPECT_EQ(bytesOf("foreign.htm"), data("cli", "not-a-page.htm"));
+}
+
+TEST_F(PageCommand, SamePageTwiceIsRefusedHoweverSpelt) {
+  put("a.txt", "first");
+  put("a.RTF", "{\\rtf1 second}");
+  fs::create_directories(dir_ / "sub");
+  const std::string spelt = (dir_ / "sub" / ".." / "a.txt").string();
+  const ToolRun r = run({"page", path("a.txt"), spelt, path("a.RTF")});
+  EXPECT_EQ(r.code, ExitCode::Failure);
+  EXPECT_EQ(r.out, path("a.txt") + " -> " + path("a.htm") + "\n");
+  EXPECT_NE(bytesOf("a.htm").find("first"), std::string::npos);
+  EXPECT_NE(r.err.find("already the page of " + path("a.txt") + "\n"), std::string::npos);
+  EXPECT_NE(r.err.find("cannot write " + (dir_ / "sub" / ".." / "a.htm").string()), std::string::npos);
+}
+
+TEST_F(PageCommand, UsageErrors) {
+  const std::vector<std::string> cases[] = {
+      {"page"},
+      {"page", "-d"},
+      {"page", "a.txt", "-d"},
+      {"page", "-d", "."},
+      {"page", "a.txt", "--background", "1,2"},
+      {"page", "a.txt", "-x"},
+      {"export", "a.rtf", "b.htm", "-d", "."},
+  };
+  for (const auto& args : cases) {
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.code, ExitCode::Failure) << args.size();
+    EXPECT_NE(r.err.find("usage: lectorel-convert"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(PageCommand, HelpExplainsIt) {
+  const ToolRun r = run({"--help"});
+  EXPECT_NE(r.out.find("page IN... [-d DIR] [--background R,G,B]"), std::string::npos);
+}
+
+// Digits or a space at the start of a page's block once joined the colour
+// selector of the import; they and the colour must come through the reader.
+TEST(PageImport, LeadingDigitsAndSpacesSurviveTheReader) {
+  const std::pair<std::string, std::u16string> cases[] = {
+      {"2026 год", u"2026 год"},
+      {"0", u"0"},
+      {" отступ", u" отступ"},
+      {"  7", u"  7"},
+      {"a1", u"a1"},
+  };
+  for (const auto& [block, text] : cases) {
+    const std::string page = "<html>Lectorel<body text=\"#800000\" bgcolor=\"#D4D0C8\" >\r\n<pre>" + block +
+                             "</pre></body></html>";
+    const auto imported = phonepage::HTML2RTF(page, Settings{});
+    ASSERT_TRUE(imported.has_value()) << block;
+    const rtf::Document doc = rtf::readRtf(imported->rtf);
+    ASSERT_EQ(doc.paragraphs.size(), 1u) << block;
+    const auto& runs = doc.paragraphs[0].runs;
+    ASSERT_EQ(runs.size(), 1u) << block;
+    EXPECT_TRUE(runs[0].text == text) << block;
+    EXPECT_EQ(runs[0].format.color, (rtf::Color{128, 0, 0})) << block;
+  }
+}
+
+// The built program, for its statuses as a shell sees them.
+int shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PageCommand, ProgramExitStatuses) {
+  const std::string tool = LECTOREL_CONVERT_TOOL;
+  const std::string quiet = " >" + path("stdout") + " 2>" + path("stderr");
+  put("a.txt", data("cli", "story.txt"));
+  put("b.htm", data("cli", "not-a-page.htm"));
+  EXPECT_EQ(shell(tool + " page " + path("a.txt") + quiet), 0);
+  EXPECT_EQ(bytesOf("stdout"), path("a.txt") + " -> " + path("a.htm") + "\n");
+  EXPECT_EQ(bytesOf("a.htm"), data("cli", "story.htm"));
+  EXPECT_EQ(shell(tool + " page " + path("a.txt") + " " + path("b.htm") + quiet), 3);
+  EXPECT_EQ(shell(tool + " page " + path("a.txt") + " " + path("c.txt") + quiet), 2);
+  EXPECT_EQ(shell(tool + " page" + quiet), 2);
+}
+
+} // namespace
