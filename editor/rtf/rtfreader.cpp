@@ -234,13 +234,42 @@ void RtfReader::text(std::string_view bytes) {
   const bool betweenGroups = afterGroup_ && !bodyStarted_;
   afterGroup_ = false;
   if (betweenGroups && bytes.find_first_not_of(' ') == std::string_view::npos) return;
-  for (char c : bytes) {
-    if (skipLeft_ > 0) {
-      --skipLeft_;
-      continue;
-    }
-    byte(static_cast<unsigned char>(c));
+  while (skipLeft_ > 0 && !bytes.empty()) {
+    --skipLeft_;
+    bytes.remove_prefix(1);
   }
+  if (bytes.empty()) return;
+  if (state().destination == Destination::Text && !leadByte_ && !isDoubleByte(codePage())) {
+    textRun(bytes);
+    return;
+  }
+  for (char c : bytes) byte(static_cast<unsigned char>(c));
+}
+
+// Most of a document comes as runs of plain bytes in one state: they go in as character()
+// would take them one by one, with its checks made once for the run.
+void RtfReader::textRun(std::string_view bytes) {
+  if (state().hidden) return;
+  const std::array<char16_t, 256>& decode = byteTable(codePage());
+  bool started = false;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 && b != '\t') continue;
+    if (!started) {
+      character(decode[b]);
+      started = true;
+    } else {
+      pending_.push_back(decode[b]);
+    }
+  }
+}
+
+const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
+  if (tableCodePage_ != codePage) {
+    for (unsigned b = 0; b < 256; ++b) table_[b] = decodeByte(codePage, static_cast<unsigned char>(b));
+    tableCodePage_ = codePage;
+  }
+  return table_;
 }
 
 void RtfReader::binary(std::string_view) {
