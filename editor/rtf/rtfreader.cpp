@@ -251,17 +251,19 @@ void RtfReader::text(std::string_view bytes) {
 void RtfReader::textRun(std::string_view bytes) {
   if (state().hidden) return;
   const std::array<char16_t, 256>& decode = byteTable(codePage());
-  bool started = false;
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 && b != '\t') continue;
-    if (!started) {
-      character(decode[b]);
-      started = true;
-    } else {
-      pending_.push_back(decode[b]);
-    }
+  auto isText = [](unsigned char b) { return b >= 0x20 || b == '\t'; };
+  std::size_t i = 0;
+  while (i < bytes.size() && !isText(static_cast<unsigned char>(bytes[i]))) ++i;
+  if (i == bytes.size()) return;
+  character(decode[static_cast<unsigned char>(bytes[i++])]);
+  const std::size_t kept = pending_.size();
+  pending_.resize(kept + bytes.size() - i);
+  char16_t* out = pending_.data() + kept;
+  for (; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (isText(b)) *out++ = decode[b];
   }
+  pending_.resize(static_cast<std::size_t>(out - pending_.data()));
 }
 
 const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
