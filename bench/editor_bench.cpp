@@ -1,6 +1,7 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen editor_bench
 #include "charformatops.h"
 #include "cp1251.h"
+#include "documentmapper.h"
 #include "plaintextreader.h"
 #include "rtfreader.h"
 #include "richeditops.h"
@@ -155,6 +156,25 @@ void BM_SetFontSizeWholeText(benchmark::State& state) {
 }
 BENCHMARK(BM_SetFontSizeWholeText)->Unit(benchmark::kMillisecond);
 
+// The window's size action on the whole document: the size merged over the selection, then
+// its last character selected, which has the control show the end of the document.
+void BM_SetFontSizeOverTheSelection(benchmark::State& state) {
+  auto edit = makeEdit();
+  STREAMIN(*edit, files().rtf, 2);
+  int size = 12;
+  const bool reselect = state.range(0) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SETSELRANGE(*edit, 0, -1);
+    state.ResumeTiming();
+    const SelRange range = GETSELRANGE(*edit);
+    SETFONTRTF(*edit, range.end - range.start, "", size, false, false, 0, false, false, fontmask::kSize);
+    if (reselect) SETSELRANGE(*edit, range.end - 1, range.end);
+    size = size == 12 ? 8 : 12;
+  }
+}
+BENCHMARK(BM_SetFontSizeOverTheSelection)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+
 // The first query after loading and selecting to the end (QTextEdit itself lays the document
 // out to show a selection that reaches the end, so that cost falls outside the timing).
 void BM_LinePosAtEndFirstQuery(benchmark::State& state) {
@@ -206,6 +226,17 @@ void BM_ReadRtfOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rtf::readRtf(corpus().importRtf));
 }
 BENCHMARK(BM_ReadRtfOnly)->Unit(benchmark::kMillisecond);
+
+// What filling a document takes without a control: no layout, no one watching its changes.
+void BM_FillDetachedDocumentImportRtf(benchmark::State& state) {
+  const rtf::Document model = rtf::readRtf(corpus().importRtf);
+  for (auto _ : state) {
+    QTextDocument doc;
+    DocumentMapper::fill(doc, model);
+    benchmark::DoNotOptimize(doc.characterCount());
+  }
+}
+BENCHMARK(BM_FillDetachedDocumentImportRtf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

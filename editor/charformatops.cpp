@@ -1,6 +1,7 @@
 #include "charformatops.h"
 
 #include "documentmapper.h"
+#include "lazyrelayout.h"
 #include "richeditops.h"
 
 #include <QFont>
@@ -79,6 +80,8 @@ QTextCharFormat qtChanges(std::uint32_t mask, const QString& face, int size, boo
 }
 
 void applyToWholeText(RichEdit& edit, const QTextCharFormat& change) {
+  // A cursor moved to the end would have the whole document laid out to learn where it stands.
+  const LazyRelayout later(*edit.document(), edit.textLength() > RichEdit::kLazyRelayoutFrom);
   QTextCursor all(edit.document());
   all.select(QTextCursor::Document);
   edit.applyFormat(all, change, true);

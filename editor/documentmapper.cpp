@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -162,22 +164,39 @@ rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::Cha
   const int length = document.characterCount() - 1;
   if (end < 0 || end > length) end = length;
   start = std::clamp(start, 0, end);
+  // A document has few distinct formats, each kept once under its index: each is read once.
+  std::vector<std::optional<rtf::CharFormat>> formats;
+  const auto formatAt = [&](int index, auto qtFormat) -> const rtf::CharFormat& {
+    if (index < 0) index = 0;
+    if (static_cast<std::size_t>(index) >= formats.size()) formats.resize(static_cast<std::size_t>(index) + 1);
+    std::optional<rtf::CharFormat>& slot = formats[static_cast<std::size_t>(index)];
+    if (!slot) slot = fromQt(qtFormat(), fallback);
+    return *slot;
+  };
   rtf::Document model;
   for (QTextBlock block = document.findBlock(start); block.isValid(); block = block.next()) {
     const int blockStart = block.position();
     if (blockStart > end) break;
     rtf::Paragraph paragraph;
-    paragraph.endFormat = fromQt(block.charFormat(), fallback);
+    paragraph.endFormat = formatAt(block.charFormatIndex(), [&] { return block.charFormat(); });
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
-      const int from = std::max(fragment.position(), start);
-      const int to = std::min(fragment.position() + fragment.length(), end);
+      const int position = fragment.position();
+      const int from = std::max(position, start);
+      const int to = std::min(position + fragment.length(), end);
       if (from >= to) continue;
-      const QString text = fragment.text().mid(from - fragment.position(), to - from);
-      std::u16string chars(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+      const QString text = fragment.text();
+      const QStringView part = QStringView(text).mid(from - position, to - from);
+      std::u16string_view chars(reinterpret_cast<const char16_t*>(part.utf16()), static_cast<std::size_t>(part.size()));
+      const rtf::CharFormat& format = formatAt(fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
       // Embedded objects have no place in the model.
-      std::erase(chars, u'\uFFFC');
-      appendRun(paragraph, chars, fromQt(fragment.charFormat(), fallback));
+      if (chars.find(u'\uFFFC') == std::u16string_view::npos) {
+        appendRun(paragraph, chars, format);
+      } else {
+        std::u16string kept(chars);
+        std::erase(kept, u'\uFFFC');
+        appendRun(paragraph, kept, format);
+      }
     }
     model.paragraphs.push_back(std::move(paragraph));
   }

@@ -1,6 +1,7 @@
 #include "richedit.h"
 
 #include "documentmapper.h"
+#include "lazyrelayout.h"
 #include "lineindex.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
@@ -80,6 +81,8 @@ void RichEdit::replaceContent(const rtf::Document& model, TextMode mode) {
 }
 
 void RichEdit::applyFormat(QTextCursor range, const QTextCharFormat& change, bool blocksToo) {
+  // Laid out at once, a change over a whole large document would take hundreds of milliseconds.
+  const LazyRelayout later(*document(), range.selectionEnd() - range.selectionStart() > kLazyRelayoutFrom);
   // One merge over the range: the layout then redoes the changed paragraphs once.
   range.beginEditBlock();
   range.mergeCharFormat(change);

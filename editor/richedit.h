@@ -39,8 +39,11 @@ public:
   const rtf::CharFormat& defaultFormat() const { return defaultFormat_; }
 
   /// Merges `change` into the characters of `range` (and into the formats its paragraphs give
-  /// typed text, with `blocksToo`) as one step of the undo history.
+  /// typed text, with `blocksToo`) as one step of the undo history. A range of more than
+  /// kLazyRelayoutFrom characters is laid out anew in steps, as a loaded document is.
   void applyFormat(QTextCursor range, const QTextCharFormat& change, bool blocksToo = false);
+
+  static constexpr int kLazyRelayoutFrom = 50000;
 
   TextMode textMode() const { return mode_; }
   /// Changes the mode only while the control holds no text; returns whether it did.

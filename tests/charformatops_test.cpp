@@ -202,6 +202,45 @@ TEST_F(CharFormatOps, PlainTextModeFormatsTheWholeText) {
   for (const auto& c : formatsOf(0)) EXPECT_TRUE(c.underline);
 }
 
+// A change over a large text is laid out again in steps: the lines must still come out as
+// in a control that got the changed text laid out from the start, and undo must give back
+// the old sizes.
+TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
+  rtf::Document d;
+  for (int p = 0; p < 400; ++p) {
+    std::u16string text;
+    for (int w = 0; w < 30; ++w) text += u"слово ";
+    d.paragraphs.push_back({{{text, fmt(18, p % 7 == 0)}}, fmt(18)});
+  }
+  edit->replaceContent(d);
+  ASSERT_GT(edit->textLength(), RichEdit::kLazyRelayoutFrom);
+  const int end = edit->textLength();
+  SETSELRANGE(*edit, end, end);
+  const CaretPos before = LINEPOS(*edit);
+
+  for (const int selector : {-1, 1}) {
+    SETSELRANGE(*edit, 0, -1);
+    ASSERT_TRUE(SETFONTRTF(*edit, selector, "", 14, false, false, 0, false, false, fontmask::kSize));
+    RichEdit fresh;
+    fresh.resize(edit->size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    fresh.replaceContent(edit->content());
+    SETSELRANGE(fresh, end, end);
+    SETSELRANGE(*edit, end, end);
+    EXPECT_EQ(LINEPOS(*edit), LINEPOS(fresh));
+    EXPECT_GT(LINEPOS(*edit).line, before.line);
+    SETSELRANGE(*edit, 3, 4);
+    EXPECT_EQ(GETFONTRTF(*edit).size, 14);
+
+    UNDORTF(*edit);
+    SETSELRANGE(*edit, end, end);
+    EXPECT_EQ(LINEPOS(*edit), before);
+    SETSELRANGE(*edit, 3, 4);
+    EXPECT_EQ(GETFONTRTF(*edit).size, 9);
+  }
+}
+
 TEST_F(CharFormatOps, DefaultFormatRecord) {
   load();
   SETSELRANGE(*edit, 2, 4);

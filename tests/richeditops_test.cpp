@@ -356,6 +356,33 @@ TEST_F(RichEditOps, UrlDetectionIsDisplayOnly) {
   EXPECT_EQ(edit->content(), before);
 }
 
+TEST_F(RichEditOps, UrlLinksFollowTheTyping) {
+  AUTOURLDETECT(*edit, true);
+  auto links = [&](int paragraph) {
+    QTextBlock block = edit->document()->findBlockByNumber(paragraph);
+    QList<std::pair<int, int>> out;
+    for (const QTextLayout::FormatRange& r : block.layout()->formats()) out.append({r.start, r.length});
+    return out;
+  };
+  type("go www.a.ru ok");
+  EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{3, 8}}));
+  // Breaking the paragraph inside the address leaves "www.a" behind and moves the rest on.
+  SETSELRANGE(*edit, 8, 8);
+  QTest::keyClick(edit->viewport(), Qt::Key_Return);
+  EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{3, 5}}));
+  EXPECT_TRUE(links(1).isEmpty());
+  // Spoiling the address takes its link away.
+  SETSELRANGE(*edit, 3, 4);
+  type("x");
+  EXPECT_TRUE(links(0).isEmpty());
+  AUTOURLDETECT(*edit, false);
+  SETSELRANGE(*edit, 8, 8);
+  type(" http://b.ru");
+  EXPECT_TRUE(links(0).isEmpty());
+  AUTOURLDETECT(*edit, true);
+  EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{9, 11}}));
+}
+
 TEST_F(RichEditOps, BackRtfGivesTheFocusBack) {
   QWidget window;
   auto* other = new QLineEdit(&window);

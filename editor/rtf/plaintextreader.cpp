@@ -3,6 +3,10 @@
 #include "cp1251.h"
 #include "documentbuilder.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace rtf {
 namespace {
 
@@ -60,14 +64,19 @@ std::u16string decodeUtf8(std::string_view s) {
 }
 
 std::u16string decodeCp1251(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    const char32_t ch = cp1251::toUnicode(static_cast<unsigned char>(c));
-    out.push_back(static_cast<char16_t>(ch));
-  }
+  // A whole file goes through here: one look-up per byte, no call.
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (unsigned b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(cp1251::toUnicode(static_cast<unsigned char>(b)));
+    return t;
+  }();
+  std::u16string out(s.size(), u'\0');
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = table[static_cast<unsigned char>(s[i])];
   return out;
 }
+
+// Control characters other than the tab have no place in the editor.
+bool isText(char16_t ch) { return ch >= 0x20 || ch == u'\t'; }
 
 } // namespace
 
@@ -95,14 +104,16 @@ Document readPlainText(std::string_view bytes, const CharFormat& format) {
 
   DocumentBuilder builder;
   std::size_t start = 0;
+  const std::u16string_view all(text);
   const auto takeLine = [&](std::size_t end) {
-    std::u16string line;
-    line.reserve(end - start);
-    for (std::size_t i = start; i < end; ++i) {
-      // Control characters other than the tab have no place in the editor.
-      if (text[i] >= 0x20 || text[i] == u'\t') line.push_back(text[i]);
+    const std::u16string_view line = all.substr(start, end - start);
+    if (std::all_of(line.begin(), line.end(), isText)) {
+      builder.append(line, format);
+      return;
     }
-    builder.append(line, format);
+    std::u16string kept;
+    std::copy_if(line.begin(), line.end(), std::back_inserter(kept), isText);
+    builder.append(kept, format);
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != u'\r' && text[i] != u'\n') continue;

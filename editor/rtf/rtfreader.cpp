@@ -234,13 +234,44 @@ void RtfReader::text(std::string_view bytes) {
   const bool betweenGroups = afterGroup_ && !bodyStarted_;
   afterGroup_ = false;
   if (betweenGroups && bytes.find_first_not_of(' ') == std::string_view::npos) return;
-  for (char c : bytes) {
-    if (skipLeft_ > 0) {
-      --skipLeft_;
-      continue;
-    }
-    byte(static_cast<unsigned char>(c));
+  while (skipLeft_ > 0 && !bytes.empty()) {
+    --skipLeft_;
+    bytes.remove_prefix(1);
   }
+  if (bytes.empty()) return;
+  if (state().destination == Destination::Text && !leadByte_ && !isDoubleByte(codePage())) {
+    textRun(bytes);
+    return;
+  }
+  for (char c : bytes) byte(static_cast<unsigned char>(c));
+}
+
+// Most of a document comes as runs of plain bytes in one state: they go in as character()
+// would take them one by one, with its checks made once for the run.
+void RtfReader::textRun(std::string_view bytes) {
+  if (state().hidden) return;
+  const std::array<char16_t, 256>& decode = byteTable(codePage());
+  auto isText = [](unsigned char b) { return b >= 0x20 || b == '\t'; };
+  std::size_t i = 0;
+  while (i < bytes.size() && !isText(static_cast<unsigned char>(bytes[i]))) ++i;
+  if (i == bytes.size()) return;
+  character(decode[static_cast<unsigned char>(bytes[i++])]);
+  const std::size_t kept = pending_.size();
+  pending_.resize(kept + bytes.size() - i);
+  char16_t* out = pending_.data() + kept;
+  for (; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (isText(b)) *out++ = decode[b];
+  }
+  pending_.resize(static_cast<std::size_t>(out - pending_.data()));
+}
+
+const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
+  if (tableCodePage_ != codePage) {
+    for (unsigned b = 0; b < 256; ++b) table_[b] = decodeByte(codePage, static_cast<unsigned char>(b));
+    tableCodePage_ = codePage;
+  }
+  return table_;
 }
 
 void RtfReader::binary(std::string_view) {

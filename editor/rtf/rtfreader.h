@@ -4,6 +4,7 @@
 #include "rtftokenizer.h"
 #include "styledtext.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ private:
   void colorTableWord(const ControlWord& word);
   void character(char16_t ch);
   void byte(unsigned char b);
+  void textRun(std::string_view bytes);
+  /// The characters of the bytes of a single-byte code page.
+  const std::array<char16_t, 256>& byteTable(int codePage);
   void paragraphBreak();
   void takeDeferredBreak();
   void endParagraph();
@@ -100,6 +104,8 @@ private:
   std::u16string pending_;
   CharFormat pendingFormat_;
   DocumentBuilder builder_;
+  int tableCodePage_ = -1;
+  std::array<char16_t, 256> table_{};
 };
 
 /// Reads RTF bytes into the model; see RtfReader::read.

@@ -1,5 +1,6 @@
 #include "rtftokenizer.h"
 
+#include <array>
 #include <limits>
 
 namespace rtf {
@@ -96,12 +97,14 @@ void RtfTokenizer::hexEscape() {
 }
 
 void RtfTokenizer::plainText() {
+  // Most of a file is plain text: one look-up per byte finds where it stops.
+  static constexpr std::array<bool, 256> stops = [] {
+    std::array<bool, 256> t{};
+    for (const unsigned char c : {'{', '}', '\\', '\r', '\n', '\0'}) t[c] = true;
+    return t;
+  }();
   const std::size_t start = pos_;
-  while (pos_ < in_.size()) {
-    const char c = in_[pos_];
-    if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0') break;
-    ++pos_;
-  }
+  while (pos_ < in_.size() && !stops[static_cast<unsigned char>(in_[pos_])]) ++pos_;
   listener_.text(in_.substr(start, pos_ - start));
 }
 

@@ -4,7 +4,9 @@
 #include "cp1251.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace rtf {
 namespace {
@@ -165,9 +167,65 @@ void RtfWriter::changeFormat(const CharFormat& format) {
   if (out_.size() != before) wordsPending_ = true;
 }
 
+namespace {
+
+/// How writeCharacter writes one character: up to four bytes.
+struct Encoded {
+  char bytes[4] = {};
+  unsigned char length = 0;
+};
+
+// The characters of most texts (ASCII, Latin-1 and Cyrillic) written once for all, as
+// writeCharacter would write them.
+constexpr char16_t kTableEnd = 0x500;
+
+const std::array<Encoded, kTableEnd>& encodings() {
+  static const std::array<Encoded, kTableEnd> table = [] {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::array<Encoded, kTableEnd> t{};
+    for (char32_t ch = 0x20; ch < kTableEnd; ++ch) {
+      Encoded& e = t[ch];
+      const auto byte = cp1251::fromUnicode(ch);
+      if (ch == U'\\' || ch == U'{' || ch == U'}') {
+        e = Encoded{{'\\', static_cast<char>(ch)}, 2};
+      } else if (!byte) {
+        e = Encoded{{'?'}, 1};
+      } else if (*byte < 0x80) {
+        e = Encoded{{static_cast<char>(*byte)}, 1};
+      } else {
+        e = Encoded{{'\\', '\'', kHex[*byte >> 4], kHex[*byte & 0x0F]}, 4};
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+} // namespace
+
 void RtfWriter::writeText(std::u16string_view text) {
+  const std::array<Encoded, kTableEnd>& table = encodings();
+  // Common characters gather in a small buffer, which goes to the output in one piece.
+  char buffer[1024];
+  std::size_t used = 0;
+  const auto flush = [&] {
+    out_.append(buffer, used);
+    used = 0;
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t ch = text[i];
+    if (ch >= 0x20 && ch < kTableEnd) {
+      if (used + 5 > sizeof buffer) flush();
+      if (wordsPending_) {
+        buffer[used++] = ' ';
+        wordsPending_ = false;
+      }
+      const Encoded& e = table[ch];
+      std::memcpy(buffer + used, e.bytes, sizeof e.bytes);
+      used += e.length;
+      continue;
+    }
+    flush();
     if (ch == u'\t') {
       writeWord("\\tab");
       out_ += ' ';
@@ -182,6 +240,7 @@ void RtfWriter::writeText(std::u16string_view text) {
       writeCharacter(ch);
     }
   }
+  flush();
 }
 
 void RtfWriter::writeWord(std::string_view word) {
