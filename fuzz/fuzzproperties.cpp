@@ -13,7 +13,7 @@
 namespace fuzzcheck {
 namespace {
 
-constexpr int kMaxHalfPoints = 3276;
+constexpr int kMaxHalfPoints = rtf::RtfReader::kMaxHalfPoints;
 
 Verdict checkFormat(const rtf::CharFormat& f) {
   const auto component = [](int c) { return c >= 0 && c <= 255; };
