@@ -2,7 +2,15 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean package
+.PHONY: deps configure build run test check check-sanitize fuzz clean package
+
+# The sanitizer build and the fuzzers, which `make test` runs after the suite.
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 deps:
 	./scripts/install-deps.sh
@@ -16,11 +24,28 @@ build: configure
 run: build
 	./$(BUILD)/app/lectorel
 
-test: build
+test: check
+	$(MAKE) check-sanitize
+	$(MAKE) fuzz
+
+check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report fails the test that made it. The package is built once, above.
+check-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DLECTOREL_SANITIZE=ON -DLECTOREL_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE packaging
+
+# Every fuzzer for FUZZ_SECONDS over the seeds; any finding fails.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
 package: build
 	cd $(BUILD) && cpack -G DEB

@@ -103,7 +103,11 @@ std::string_view cutBody(std::string_view text) {
   const std::size_t at = text.find(kViewKind);
   if (at != std::string_view::npos) return text.substr(at + kViewKind.size());
   if (text.size() <= kBytesDroppedWithoutViewKind) return {};
-  return text.substr(kBytesDroppedWithoutViewKind);
+  // The cut counts bytes of UTF-8 text; the rest of a character it splits
+  // goes too, or the page would start with bytes no reader can decode.
+  std::size_t from = kBytesDroppedWithoutViewKind;
+  while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
+  return text.substr(from);
 }
 
 void appendHeader(std::string& page, const Settings& settings) {

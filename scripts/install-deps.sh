@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   desktop-file-utils appstream man-db dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -33,7 +33,9 @@ std::string referenceBody(std::string_view text, const Settings& s) {
   if (at != std::string_view::npos) {
     body = text.substr(at + 10);
   } else if (text.size() > 9) {
-    body = text.substr(9);
+    std::size_t from = 9;
+    while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
+    body = text.substr(from);
   }
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"\\uc1", ""},   {"\\pard", ""},   {"\\f0", ""},   {"\\f1", ""},        {"\\f2", ""},
@@ -189,6 +191,14 @@ TEST(Transteg, WithoutViewKindDropsFirstNineBytes) {
   EXPECT_EQ(preBlock(TRANSTEG("123456789", Settings{})), "");
   EXPECT_EQ(preBlock(TRANSTEG("12345", Settings{})), "");
   EXPECT_EQ(preBlock(TRANSTEG("1234567890", Settings{})), "0");
+}
+
+TEST(Transteg, WithoutViewKindDropsTheRestOfACharacterTheCutSplits) {
+  EXPECT_EQ(preBlock(TRANSTEG("12345678Яx", Settings{})), "x");
+  EXPECT_EQ(preBlock(TRANSTEG("1234567Яx", Settings{})), "x");
+  EXPECT_EQ(preBlock(TRANSTEG("123456Я€x", Settings{})), "x");
+  EXPECT_EQ(preBlock(TRANSTEG("123456789Яx", Settings{})), "Яx");
+  EXPECT_EQ(preBlock(phonepage::exportPage("{\\rtf1\n{\\'fbplain", Settings{})), "plain");
 }
 
 TEST(Transteg, CutsAtFirstViewKindOnly) {

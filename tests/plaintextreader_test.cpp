@@ -67,5 +67,29 @@ TEST(PlainTextReader, KeepsALongFileWhole) {
   EXPECT_EQ(doc.paragraphs[599].runs.at(0).text.size(), 1000u);
 }
 
+// A picture renamed ".txt": every byte value, zeros and runs of line ends.
+TEST(PlainTextReader, ReadsBinaryFilesAsText) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + everyByte + everyByte;
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::size_t paragraphs;
+  } cases[] = {
+      {"every byte", everyByte, 3},           // LF, then CR
+      {"picture header", png, 1 + 3 + 2 + 2},  // CR LF, LF and CR in the header, LF and CR in each run
+      {"zeros", std::string(1 << 20, '\0'), 1},
+      {"line ends", std::string(1 << 16, '\r') + std::string(1 << 16, '\n'), (1u << 16) + (1u << 16)},
+  };
+  for (const auto& c : cases) {
+    const Document doc = readPlainText(c.bytes, CharFormat{});
+    EXPECT_EQ(doc.paragraphs.size(), c.paragraphs) << c.name;
+    for (const std::u16string& line : lines(doc)) {
+      for (char16_t ch : line) EXPECT_TRUE(ch >= 0x20 || ch == u'\t') << c.name << ": " << int(ch);
+    }
+  }
+}
+
 } // namespace
 } // namespace rtf

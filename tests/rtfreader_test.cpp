@@ -237,6 +237,49 @@ TEST(RtfReader, SurvivesDeepNesting) {
   }
 }
 
+// The explicit limits, each at and just past its edge.
+TEST(RtfReader, HoldsItsLimits) {
+  // The outermost state and the document's group are two of the kMaxDepth levels.
+  const std::string deep(RtfReader::kMaxDepth - 2, '{');
+  const std::string deepEnd(RtfReader::kMaxDepth - 2, '}');
+  // Past the limit, groups share the deepest state: its format ends where that group ends.
+  const Document shared = readRtf("{\\rtf1" + deep + "a{\\b b}c" + deepEnd + "d}");
+  EXPECT_EQ(plain(shared), "abcd");
+  EXPECT_TRUE(shared.paragraphs.at(0).runs.at(1).format.bold);
+  EXPECT_TRUE(shared.paragraphs.at(0).runs.at(1).text == u"bc");
+  EXPECT_FALSE(shared.paragraphs.at(0).runs.back().format.bold);
+  const Document within = readRtf("{\\rtf1" + deep.substr(1) + "a{\\b b}c" + deepEnd.substr(1) + "d}");
+  EXPECT_EQ(within.paragraphs.at(0).runs.size(), 3u);
+
+  const std::string fallback(RtfReader::kMaxUnicodeSkip + 3, 'x');
+  const struct {
+    std::string rtf;
+    std::string text;
+  } skips[] = {
+      {"{\\rtf1\\uc" + std::to_string(RtfReader::kMaxUnicodeSkip) + "\\u1055 " + fallback + "}", "Пxxx"},
+      {"{\\rtf1\\uc2147483647\\u1055 " + fallback + "}", "Пxxx"},
+      {"{\\rtf1\\uc99999999999999999999\\u1055 " + fallback + "}", "Пxxx"},
+      {"{\\rtf1\\uc-3\\u1055 xy}", "Пxy"},
+  };
+  for (const auto& c : skips) EXPECT_EQ(plain(readRtf(c.rtf)), c.text) << c.rtf;
+
+  const struct {
+    std::string rtf;
+    int halfPoints;
+  } sizes[] = {
+      {"{\\rtf1\\fs" + std::to_string(RtfReader::kMaxHalfPoints) + " a}", RtfReader::kMaxHalfPoints},
+      {"{\\rtf1\\fs" + std::to_string(RtfReader::kMaxHalfPoints + 1) + " a}", RtfReader::kMaxHalfPoints},
+      {"{\\rtf1\\fs2147483648 a}", RtfReader::kMaxHalfPoints},
+      {"{\\rtf1\\fs-20 a}", CharFormat{}.halfPoints},
+  };
+  for (const auto& c : sizes) {
+    EXPECT_EQ(readRtf(c.rtf).paragraphs.at(0).runs.at(0).format.halfPoints, c.halfPoints) << c.rtf;
+  }
+
+  // A \bin length far past the end takes what is left, and allocates nothing for it.
+  EXPECT_EQ(plain(readRtf("{\\rtf1 a\\bin2147483647 bcd")), "a");
+}
+
 TEST(RtfReader, SurvivesHostileNumbers) {
   const std::vector<std::string> cases = {
       "{\\rtf1\\fs99999999999999999999 a\\cf-99999999999999 b\\uc99999999 \\u99999999999 c}",

@@ -20,8 +20,6 @@ std::string trimmed(std::string s) {
   return s;
 }
 
-constexpr int kMaxHalfPoints = 3276;  // 1638 points, the largest size a font takes
-
 } // namespace
 
 Document RtfReader::read(std::string_view bytes) {
@@ -136,7 +134,7 @@ void RtfReader::textWord(const ControlWord& word) {
       skipLeft_ = s.unicodeSkip;
       break;
     }
-    case Word::UnicodeSkip: s.unicodeSkip = std::clamp(param, 0, 16); break;
+    case Word::UnicodeSkip: s.unicodeSkip = std::clamp(param, 0, kMaxUnicodeSkip); break;
     case Word::Ansi: setCodePage(1252); break;
     case Word::AnsiCodePage: if (param > 0) setCodePage(param); break;
     case Word::Mac: setCodePage(10000); break;

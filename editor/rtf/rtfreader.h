@@ -29,8 +29,13 @@ public:
   void text(std::string_view bytes) override;
   void binary(std::string_view payload) override;
 
+  // Limits that keep hostile input within bounded memory and sane values.
   /// Groups nested deeper than this share the state of the deepest one.
   static constexpr std::size_t kMaxDepth = 512;
+  /// Larger sizes are cut to this, 1638 points, the largest a font takes.
+  static constexpr int kMaxHalfPoints = 3276;
+  /// "\ucN" skips at most this many fallback characters after "\uN".
+  static constexpr int kMaxUnicodeSkip = 16;
 
 private:
   enum class Destination { Text, FontTable, ColorTable, Skip };

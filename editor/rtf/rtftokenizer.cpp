@@ -60,7 +60,7 @@ void RtfTokenizer::controlWord() {
   }
   if (pos_ < in_.size() && isDigit(in_[pos_])) {
     // Every digit belongs to the word; the value stops growing at the limit.
-    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kLimit = kMaxParameter;
     std::int64_t value = 0;
     while (pos_ < in_.size() && isDigit(in_[pos_])) {
       if (value <= kLimit) value = value * 10 + (in_[pos_] - '0');

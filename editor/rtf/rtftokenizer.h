@@ -41,6 +41,10 @@ public:
   /// saturate instead of overflowing.
   void tokenize(std::string_view bytes);
 
+  /// Parameters beyond this (or below its negative) stop at it; "\binN"
+  /// never takes more than the bytes that are left, so no length allocates.
+  static constexpr std::int32_t kMaxParameter = 2147483647;
+
 private:
   void backslash();
   void controlWord();

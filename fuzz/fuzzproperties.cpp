@@ -1,0 +1,214 @@
+#include "fuzzproperties.h"
+
+#include "cp1251.h"
+#include "phoneexport.h"
+#include "phoneimport.h"
+#include "plaintextreader.h"
+#include "rtfreader.h"
+#include "rtfwriter.h"
+#include "settings.h"
+
+#include <cstdint>
+
+namespace fuzzcheck {
+namespace {
+
+constexpr int kMaxHalfPoints = rtf::RtfReader::kMaxHalfPoints;
+
+Verdict checkFormat(const rtf::CharFormat& f) {
+  const auto component = [](int c) { return c >= 0 && c <= 255; };
+  if (!component(f.color.red) || !component(f.color.green) || !component(f.color.blue)) {
+    return "colour component outside 0..255";
+  }
+  if (f.halfPoints < 1 || f.halfPoints > kMaxHalfPoints) {
+    return "size outside 1.." + std::to_string(kMaxHalfPoints) + " half-points: " + std::to_string(f.halfPoints);
+  }
+  return std::nullopt;
+}
+
+// What every document the readers build must look like.
+Verdict checkDocument(const rtf::Document& doc) {
+  if (doc.paragraphs.empty()) return "a document without paragraphs";
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    if (Verdict v = checkFormat(p.endFormat)) return v;
+    for (const rtf::Run& run : p.runs) {
+      if (Verdict v = checkFormat(run.format)) return v;
+      for (char16_t ch : run.text) {
+        if (ch < 0x20 && ch != u'\t') return "a control character in the text: " + std::to_string(int(ch));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Where two documents first differ, for the report.
+std::string difference(const rtf::Document& a, const rtf::Document& b) {
+  if (a.paragraphs.size() != b.paragraphs.size()) {
+    return std::to_string(a.paragraphs.size()) + " paragraphs, then " + std::to_string(b.paragraphs.size());
+  }
+  for (std::size_t i = 0; i < a.paragraphs.size(); ++i) {
+    const rtf::Paragraph& p = a.paragraphs[i];
+    const rtf::Paragraph& q = b.paragraphs[i];
+    if (p.runs.size() != q.runs.size()) {
+      return "paragraph " + std::to_string(i) + ": " + std::to_string(p.runs.size()) + " runs, then " +
+             std::to_string(q.runs.size());
+    }
+    for (std::size_t k = 0; k < p.runs.size(); ++k) {
+      if (p.runs[k].text != q.runs[k].text) return "paragraph " + std::to_string(i) + " run " + std::to_string(k) + ": text";
+      if (p.runs[k].format != q.runs[k].format) return "paragraph " + std::to_string(i) + " run " + std::to_string(k) + ": format";
+    }
+    if (p.endFormat != q.endFormat) return "paragraph " + std::to_string(i) + ": end format";
+  }
+  return "no difference";
+}
+
+std::string_view withoutCtrlZ(std::string_view bytes) {
+  if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
+  return bytes;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    std::size_t n;
+    char32_t ch;
+    char32_t min;
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+      n = 2, min = 0x80, ch = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      n = 3, min = 0x800, ch = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      n = 4, min = 0x10000, ch = b0 & 0x07;
+    } else {
+      return false;
+    }
+    if (i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      if ((b & 0xC0) != 0x80) return false;
+      ch = (ch << 6) | (b & 0x3F);
+    }
+    if (ch < min || ch > 0x10FFFF || (ch >= 0xD800 && ch < 0xE000)) return false;
+    i += n;
+  }
+  return true;
+}
+
+Verdict checkRtfReader(std::string_view bytes) {
+  return checkDocument(rtf::readRtf(bytes));
+}
+
+Verdict checkExport(std::string_view bytes) {
+  const Settings settings;
+  const std::string page = phonepage::exportPage(bytes, settings);
+  if (!isValidUtf8(page)) return "the page is not valid UTF-8";
+  // The chunked conversion is a faster form of the plain steps in order.
+  const std::string reference =
+      phonepage::TRANSTEG(cp1251::toUtf8(phonepage::RTF2TXT(withoutCtrlZ(bytes))), settings);
+  if (page != reference) return "the page differs from the step-by-step conversion";
+  const std::size_t chunk = bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 64;
+  if (phonepage::exportPage(bytes, settings, chunk) != page) {
+    return "the page differs with chunks of " + std::to_string(chunk) + " bytes";
+  }
+  if (!phonepage::HTML2RTF(page, settings)) return "the import refuses the exported page";
+  return std::nullopt;
+}
+
+Verdict checkImport(std::string_view bytes) {
+  const Settings settings;
+  const std::optional<phonepage::ImportResult> imported = phonepage::HTML2RTF(bytes, settings);
+  // The name is looked for in the page's text, after its UTF-8 is decoded.
+  const bool named = cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.CNAMEAPP)) != std::string::npos;
+  if (!imported) {
+    return named ? Verdict("a page with the product name was refused") : std::nullopt;
+  }
+  if (!named) return "a text without the product name was taken as a page";
+  const rtf::Document doc = rtf::readRtf(imported->rtf);
+  if (Verdict v = checkDocument(doc)) return "the imported RTF reads badly: " + *v;
+  const std::string page = phonepage::exportPage(rtf::writeRtf(doc), settings);
+  if (!isValidUtf8(page)) return "the page saved again is not valid UTF-8";
+  if (!phonepage::HTML2RTF(page, settings)) return "the page saved again is refused";
+  return std::nullopt;
+}
+
+Verdict checkCodecs(std::string_view bytes) {
+  const std::string utf8 = cp1251::toUtf8(bytes);
+  if (!isValidUtf8(utf8)) return "toUtf8 gives invalid UTF-8";
+  // Back again, every byte returns except the unassigned one, which the
+  // export wrote as a zero byte.
+  std::string expected(bytes);
+  for (char& c : expected) {
+    if (static_cast<unsigned char>(c) == 0x98) c = '\0';
+  }
+  if (cp1251::fromUtf8(utf8) != expected) return "fromUtf8(toUtf8(x)) differs from x";
+
+  const std::string back = cp1251::fromUtf8(bytes);
+  if (back.size() > bytes.size()) return "fromUtf8 grew the text";
+  std::string buffer(bytes.size(), '\0');
+  buffer.resize(cp1251::fromUtf8(bytes, buffer.data()));
+  if (buffer != back) return "the two forms of fromUtf8 differ";
+
+  for (std::size_t i = 0; i + 3 <= bytes.size(); i += 3) {
+    const char32_t ch = (static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                         static_cast<unsigned char>(bytes[i + 2])) % 0x110000;
+    if (const std::optional<unsigned char> b = cp1251::fromUnicode(ch)) {
+      if (cp1251::toUnicode(*b) != ch) return "fromUnicode(" + std::to_string(ch) + ") does not map back";
+    }
+  }
+  return std::nullopt;
+}
+
+Verdict checkPlainText(std::string_view bytes) {
+  const rtf::CharFormat format;
+  const rtf::Document doc = rtf::readPlainText(bytes, format);
+  if (Verdict v = checkDocument(doc)) return v;
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n'))) ++breaks;
+  }
+  if (doc.paragraphs.size() != breaks + 1) {
+    return std::to_string(breaks) + " line breaks but " + std::to_string(doc.paragraphs.size()) + " paragraphs";
+  }
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    if (p.endFormat != format) return "a paragraph's end format is not the one given";
+    for (const rtf::Run& run : p.runs) {
+      if (run.format != format) return "a run's format is not the one given";
+    }
+  }
+  // Every character of Windows-1251 text is in the code page, so saving it
+  // as RTF and opening that again gives the same document.
+  if (!rtf::looksLikeUtf8(bytes) && bytes.find('\x98') == std::string_view::npos) {
+    const rtf::Document again = rtf::readRtf(rtf::writeRtf(doc));
+    if (again != doc) return "the text saved as RTF reads back differently: " + difference(doc, again);
+  }
+  return std::nullopt;
+}
+
+Verdict checkRoundTrip(std::string_view bytes) {
+  const rtf::Document first = rtf::readRtf(bytes);
+  const std::string written = rtf::writeRtf(first);
+  const rtf::Document second = rtf::readRtf(written);
+  if (Verdict v = checkDocument(second)) return "the written RTF reads badly: " + *v;
+  if (second == first) return std::nullopt;
+  // The writer normalises (code page, sizes, characters it cannot write), so
+  // only its own output must come back unchanged.
+  const std::string rewritten = rtf::writeRtf(second);
+  const rtf::Document third = rtf::readRtf(rewritten);
+  if (third != second) return "the writer's output reads back differently: " + difference(second, third);
+  return std::nullopt;
+}
+
+const std::vector<Target>& targets() {
+  static const std::vector<Target> all{
+      {"rtfreader", checkRtfReader}, {"export", checkExport},       {"import", checkImport},
+      {"codecs", checkCodecs},       {"plaintext", checkPlainText}, {"roundtrip", checkRoundTrip},
+  };
+  return all;
+}
+
+} // namespace fuzzcheck

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Properties that must hold for any bytes given to the program's readers.
+/// Each check returns nullopt when its properties hold, else what broke.
+namespace fuzzcheck {
+
+using Verdict = std::optional<std::string>;
+using Check = Verdict (*)(std::string_view bytes);
+
+/// The RTF reader: a document with sane formats, whatever the bytes.
+Verdict checkRtfReader(std::string_view bytes);
+
+/// The page export: valid UTF-8 ending in Ctrl-Z, the same in any chunking,
+/// and a page that the import takes back.
+Verdict checkExport(std::string_view bytes);
+
+/// The page import: refuses exactly what lacks the product name, and what it
+/// writes the reader takes and the export turns back into a page.
+Verdict checkImport(std::string_view bytes);
+
+/// The Windows-1251 codec in both directions and its character mapping.
+Verdict checkCodecs(std::string_view bytes);
+
+/// Plain-text reading: one format, one paragraph per line break, and a
+/// Windows-1251 text that survives being written as RTF and read back.
+Verdict checkPlainText(std::string_view bytes);
+
+/// RTF read, written and read again keeps the model (after the writer's
+/// normalisation of the first generation).
+Verdict checkRoundTrip(std::string_view bytes);
+
+/// Well-formed UTF-8: shortest forms, no surrogates, nothing past U+10FFFF.
+bool isValidUtf8(std::string_view bytes);
+
+struct Target {
+  std::string_view name;
+  Check check;
+};
+
+/// Every target by name, as the fuzzers and the regression suite know them.
+const std::vector<Target>& targets();
+
+} // namespace fuzzcheck

@@ -1,0 +1,6 @@
+# The fuzzers' properties over every input they caught, in the ordinary suite.
+lectorel_add_test(fuzzproperties_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzzproperties_test.cpp
+          ${PROJECT_SOURCE_DIR}/fuzz/fuzzproperties.cpp ${PROJECT_SOURCE_DIR}/fuzz/fuzzproperties.h
+  LIBS lectorel_rtf)
+target_include_directories(fuzzproperties_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)

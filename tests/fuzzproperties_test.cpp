@@ -1,0 +1,74 @@
+#include "fuzzproperties.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Every input the fuzzers ever caught stays here, under the target that caught it.
+TEST(FuzzRegressions, EveryCaughtInputNowHoldsItsProperties) {
+  const fs::path root = fs::path(LECTOREL_TEST_DATA) / "fuzz-regressions";
+  int inputs = 0;
+  for (const fuzzcheck::Target& target : fuzzcheck::targets()) {
+    const fs::path folder = root / target.name;
+    if (!fs::is_directory(folder)) continue;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const fuzzcheck::Verdict broken = target.check(bytesOf(entry.path()));
+      EXPECT_FALSE(broken) << target.name << " " << entry.path().filename() << ": " << broken.value_or("");
+      ++inputs;
+    }
+  }
+  EXPECT_GT(inputs, 0);
+}
+
+// The seeds the fuzzers start from must already pass, or a run would only
+// ever report them.
+TEST(FuzzRegressions, SeedsHoldEveryProperty) {
+  std::vector<fs::path> seeds;
+  for (const fs::path& folder : {fs::path(LECTOREL_TEST_DATA), fs::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf"}) {
+    if (!fs::is_directory(folder)) continue;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) seeds.push_back(entry.path());
+    }
+  }
+  ASSERT_FALSE(seeds.empty());
+  for (const fs::path& seed : seeds) {
+    const std::string bytes = bytesOf(seed);
+    for (const fuzzcheck::Target& target : fuzzcheck::targets()) {
+      const fuzzcheck::Verdict broken = target.check(bytes);
+      EXPECT_FALSE(broken) << target.name << " " << seed << ": " << broken.value_or("");
+    }
+  }
+}
+
+TEST(FuzzProperties, Utf8Validity) {
+  const struct {
+    std::string_view bytes;
+    bool valid;
+  } cases[] = {
+      {"", true},
+      {std::string_view("a\0b", 3), true},
+      {"Привет €", true},
+      {"\xF0\x9F\x98\x80", true},
+      {"\x80", false},
+      {"\xC0\xAF", false},          // overlong
+      {"\xED\xA0\x80", false},      // surrogate
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xD0", false},              // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(fuzzcheck::isValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
+} // namespace
