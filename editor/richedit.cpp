@@ -1,3 +1,246 @@
 #include "richedit.h"
 
-RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {}
+#include "documentmapper.h"
+#include "lineindex.h"
+#include "rtfreader.h"
+#include "rtfwriter.h"
+#include "urlhighlighter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+
+RichEdit::RichEdit(QWidget* parent)
+    : QTextEdit(parent), lines_(new LineIndex(document())), urls_(new UrlHighlighter(this)) {
+  setAcceptRichText(true);
+  setTabChangesFocus(false);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  document()->setDefaultFont(QFont(QStringLiteral("Arial"), 9));
+  document()->setUndoRedoEnabled(true);
+  DocumentMapper::fill(*document(), {});
+  setCurrentCharFormat(DocumentMapper::toQt(defaultFormat_));
+  document()->setModified(false);
+  setBackColor(back_);
+  connect(this, &QTextEdit::cursorPositionChanged, this, &RichEdit::reportSelectionIfMoved);
+  connect(this, &QTextEdit::selectionChanged, this, &RichEdit::reportSelectionIfMoved);
+}
+
+RichEdit::~RichEdit() = default;
+
+int RichEdit::textLength() const { return document()->characterCount() - 1; }
+
+void RichEdit::selectRange(int start, int end) {
+  const int length = textLength();
+  if (end < 0 || end > length) end = length;
+  start = std::clamp(start, 0, length);
+  QTextCursor cursor(document());
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+std::pair<int, int> RichEdit::selectedRange() const {
+  const QTextCursor cursor = textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+std::pair<int, int> RichEdit::lineOf(int position) const {
+  const LineIndex::Line line = lines_->lineOf(position);
+  return {line.number, line.start};
+}
+
+rtf::Document RichEdit::content() const { return DocumentMapper::read(*document(), defaultFormat_); }
+
+void RichEdit::replaceContent(const rtf::Document& model, TextMode mode) {
+  ++quiet_;
+  mode_ = mode;
+  document()->setUndoRedoEnabled(false);
+  DocumentMapper::fill(*document(), model);
+  document()->setUndoRedoEnabled(true);
+  QTextCursor start(document());
+  setTextCursor(start);
+  if (model.paragraphs.empty()) setCurrentCharFormat(DocumentMapper::toQt(defaultFormat_));
+  document()->setModified(false);
+  --quiet_;
+  reportedStart_ = reportedEnd_ = 0;
+  emit EN_SELCHANGE();
+}
+
+bool RichEdit::setTextMode(TextMode mode) {
+  if (textLength() != 0) return false;
+  mode_ = mode;
+  return true;
+}
+
+void RichEdit::setSelectionHidden(bool hidden) {
+  if (selectionHidden_ == hidden) return;
+  selectionHidden_ = hidden;
+  viewport()->update();
+}
+
+bool RichEdit::urlDetection() const { return urls_->document() != nullptr; }
+
+void RichEdit::setUrlDetection(bool on) {
+  if (on == urlDetection()) return;
+  urls_->setDocument(on ? document() : nullptr);
+}
+
+void RichEdit::setBackColor(rtf::Color color) {
+  auto clamp = [](int v) { return std::clamp(v, 0, 255); };
+  back_ = rtf::Color{clamp(color.red), clamp(color.green), clamp(color.blue)};
+  QPalette pal = palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(group, QPalette::Base, QColor(back_.red, back_.green, back_.blue));
+  setPalette(pal);
+  viewport()->update();
+}
+
+const QString& RichEdit::rtfMimeType() {
+  static const QString type = QStringLiteral("text/rtf");
+  return type;
+}
+
+void RichEdit::reportSelectionIfMoved() {
+  if (quiet_ > 0) return;
+  const auto [start, end] = selectedRange();
+  if (start == reportedStart_ && end == reportedEnd_) return;
+  reportedStart_ = start;
+  reportedEnd_ = end;
+  emit EN_SELCHANGE();
+}
+
+int RichEdit::room() const {
+  const auto [start, end] = selectedRange();
+  return std::max(0, kTextLimit - (textLength() - (end - start)));
+}
+
+namespace {
+
+// The characters a key press would insert, as QTextEdit handles it.
+int insertedBy(const QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) return 1;
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const QString text = event->text();
+  if (text.isEmpty() || (mods != Qt::NoModifier && mods != Qt::GroupSwitchModifier)) return 0;
+  return text.front().isPrint() ? static_cast<int>(text.size()) : 0;
+}
+
+} // namespace
+
+void RichEdit::keyPressEvent(QKeyEvent* event) {
+  setSelectionHidden(false);
+  const int inserted = insertedBy(event);
+  if (inserted > 0 && !isReadOnly() && inserted > room()) {
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+void RichEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = event->commitString();
+  if (commit.size() > room()) {
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(commit.left(room()), event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&cut);
+    event->accept();
+    return;
+  }
+  QTextEdit::inputMethodEvent(event);
+}
+
+void RichEdit::mousePressEvent(QMouseEvent* event) {
+  setSelectionHidden(false);
+  QTextEdit::mousePressEvent(event);
+}
+
+void RichEdit::paintEvent(QPaintEvent* event) {
+  if (selectionHidden_ && textCursor().hasSelection()) {
+    paintWithoutSelection(event);
+    return;
+  }
+  QTextEdit::paintEvent(event);
+}
+
+void RichEdit::paintWithoutSelection(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  const QRect clip = event->rect().translated(offset);
+  painter.translate(-offset);
+  painter.setClipRect(clip);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = palette();
+  context.clip = clip;
+  context.cursorPosition = -1;
+  document()->documentLayout()->draw(&painter, context);
+}
+
+bool RichEdit::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && !isReadOnly() && (source->hasText() || source->hasFormat(rtfMimeType()));
+}
+
+namespace {
+
+// Keeps the first `room` positions of a model; a paragraph break counts one.
+void truncate(rtf::Document& model, int room) {
+  std::size_t kept = 0;
+  for (; kept < model.paragraphs.size(); ++kept) {
+    rtf::Paragraph& paragraph = model.paragraphs[kept];
+    if (kept > 0 && room-- <= 0) break;
+    for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
+      std::u16string& text = paragraph.runs[r].text;
+      if (static_cast<int>(text.size()) > room) {
+        text.resize(static_cast<std::size_t>(room));
+        paragraph.runs.resize(r + 1);
+        model.paragraphs.resize(kept + 1);
+        return;
+      }
+      room -= static_cast<int>(text.size());
+    }
+  }
+  model.paragraphs.resize(kept);
+}
+
+} // namespace
+
+void RichEdit::insertFromMimeData(const QMimeData* source) {
+  if (!canInsertFromMimeData(source)) return;
+  QTextCursor cursor = textCursor();
+  const int room = this->room();
+  cursor.beginEditBlock();
+  if (mode_ == TextMode::Rich && source->hasFormat(rtfMimeType())) {
+    const QByteArray bytes = source->data(rtfMimeType());
+    rtf::Document model = rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    truncate(model, room);
+    DocumentMapper::insert(cursor, model);
+  } else {
+    QString text = source->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    text.truncate(room);
+    cursor.insertText(text);
+  }
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+QMimeData* RichEdit::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  const QTextCursor cursor = textCursor();
+  QString text = cursor.selectedText();
+  text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+  data->setText(text);
+  const std::string rtf =
+      rtf::writeRtf(DocumentMapper::read(*document(), defaultFormat_, cursor.selectionStart(), cursor.selectionEnd()));
+  data->setData(rtfMimeType(), QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+  return data;
+}

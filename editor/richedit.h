@@ -1,9 +1,88 @@
 #pragma once
 
+#include "rtf/styledtext.h"
+
 #include <QTextEdit>
 
-/// The document editor: a QTextEdit that offers the control operations the program uses.
+class LineIndex;
+class UrlHighlighter;
+
+/// The document editor: a QTextEdit that behaves as the program's rich-edit control.
 class RichEdit : public QTextEdit {
+  Q_OBJECT
+
 public:
+  /// The most characters that typing and pasting may bring the text to.
+  static constexpr int kTextLimit = 510000;
+
+  enum class TextMode { Plain = 1, Rich = 2 };
+
   explicit RichEdit(QWidget* parent = nullptr);
+  ~RichEdit() override;
+
+  /// Characters in the text; each paragraph break counts as one.
+  int textLength() const;
+  /// Selects [start, end): an end below 0 or past the text means its end; the caret goes to `end`.
+  void selectRange(int start, int end);
+  /// The selection as {start, end} with start <= end.
+  std::pair<int, int> selectedRange() const;
+  /// The wrapped line that shows `position`: its number and the position of its first character.
+  std::pair<int, int> lineOf(int position) const;
+
+  /// The whole content as a model.
+  rtf::Document content() const;
+  /// Replaces the whole content: no undo history, not modified, caret at the start, the
+  /// given text mode, and one selection-change notification.
+  void replaceContent(const rtf::Document& model, TextMode mode = TextMode::Rich);
+
+  /// The format of new text in an emptied control: "Arial", 9 points, black.
+  const rtf::CharFormat& defaultFormat() const { return defaultFormat_; }
+
+  TextMode textMode() const { return mode_; }
+  /// Changes the mode only while the control holds no text; returns whether it did.
+  bool setTextMode(TextMode mode);
+
+  bool selectionHidden() const { return selectionHidden_; }
+  /// Hides the selection highlight until the user next presses a key or a mouse button in the control.
+  void setSelectionHidden(bool hidden);
+
+  bool urlDetection() const;
+  void setUrlDetection(bool on);
+
+  /// One colour for the whole viewport, components clamped to 0..255.
+  void setBackColor(rtf::Color color);
+  rtf::Color backColor() const { return back_; }
+
+  /// Mime type of the RTF that copying puts on the clipboard and pasting prefers.
+  static const QString& rtfMimeType();
+
+signals:
+  /// Raised once for every change of the selection or caret, whoever made it, and once
+  /// after the whole content was replaced.
+  void EN_SELCHANGE();
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
+
+private:
+  void reportSelectionIfMoved();
+  /// How many characters may still be inserted in place of the selection.
+  int room() const;
+  void paintWithoutSelection(QPaintEvent* event);
+
+  rtf::CharFormat defaultFormat_;
+  rtf::Color back_{192, 192, 192};
+  TextMode mode_ = TextMode::Rich;
+  bool selectionHidden_ = false;
+  int quiet_ = 0;
+  int reportedStart_ = 0;
+  int reportedEnd_ = 0;
+  LineIndex* lines_;
+  UrlHighlighter* urls_;
 };

@@ -1,0 +1,134 @@
+#include "charformatops.h"
+
+#include "documentmapper.h"
+#include "richeditops.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+FontRecord recordOf(const rtf::CharFormat& format) {
+  return FontRecord{QString::fromStdString(format.face), format.halfPoints / 2, format.bold, format.italic,
+                    colorNumber(format.color), format.underline, format.strikeOut, format.charset};
+}
+
+std::uint32_t differences(const rtf::CharFormat& a, const rtf::CharFormat& b) {
+  using namespace fontmask;
+  std::uint32_t diff = 0;
+  if (a.face != b.face) diff |= kFace;
+  if (a.halfPoints != b.halfPoints) diff |= kSize;
+  if (a.bold != b.bold) diff |= kBold;
+  if (a.italic != b.italic) diff |= kItalic;
+  if (a.underline != b.underline) diff |= kUnderline;
+  if (a.strikeOut != b.strikeOut) diff |= kStrikeOut;
+  if (!(a.color == b.color)) diff |= kColor;
+  if (a.charset != b.charset) diff |= kCharset;
+  return diff;
+}
+
+/// The selection's format (its first character's) and the mask of attributes it shares throughout.
+struct SelectionFormat {
+  rtf::CharFormat format;
+  std::uint32_t uniform = fontmask::kAll;
+};
+
+SelectionFormat selectionFormat(RichEdit& edit) {
+  const QTextCursor cursor = edit.textCursor();
+  const rtf::CharFormat& fallback = edit.defaultFormat();
+  SelectionFormat out{DocumentMapper::fromQt(cursor.charFormat(), fallback)};
+  if (!cursor.hasSelection()) return out;
+  const int start = cursor.selectionStart();
+  const int end = cursor.selectionEnd();
+  bool first = true;
+  const QTextDocument* document = edit.document();
+  for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.position() + fragment.length() <= start) continue;
+      if (fragment.position() >= end) break;
+      const rtf::CharFormat format = DocumentMapper::fromQt(fragment.charFormat(), fallback);
+      if (first) {
+        out.format = format;
+        first = false;
+      } else {
+        out.uniform &= ~differences(out.format, format);
+      }
+    }
+  }
+  return out;
+}
+
+QTextCharFormat qtChanges(std::uint32_t mask, const QString& face, int size, bool bold, bool italic, int color,
+                          bool underline, bool strikeOut) {
+  using namespace fontmask;
+  QTextCharFormat f;
+  if (mask & kFace) f.setFontFamilies(QStringList{face});
+  if (mask & kSize) f.setFontPointSize(size);
+  if (mask & kBold) f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  if (mask & kItalic) f.setFontItalic(italic);
+  if (mask & kUnderline) f.setFontUnderline(underline);
+  if (mask & kStrikeOut) f.setFontStrikeOut(strikeOut);
+  if (mask & kColor) {
+    const rtf::Color c = colorFromNumber(color);
+    f.setForeground(QColor(c.red, c.green, c.blue));
+  }
+  return f;
+}
+
+void applyToWholeText(RichEdit& edit, const QTextCharFormat& change) {
+  QTextCursor all(edit.document());
+  all.beginEditBlock();
+  all.select(QTextCursor::Document);
+  all.mergeCharFormat(change);
+  all.mergeBlockCharFormat(change);
+  all.endEditBlock();
+  // Text typed at the caret follows the same format.
+  if (!edit.textCursor().hasSelection()) edit.mergeCurrentCharFormat(change);
+}
+
+} // namespace
+
+FontRecord GETFONTRTF(RichEdit& edit, int which) {
+  if (which <= 0) return recordOf(edit.defaultFormat());
+  return recordOf(selectionFormat(edit).format);
+}
+
+std::uint32_t uniformMask(RichEdit& edit) { return selectionFormat(edit).uniform; }
+
+bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic, int color,
+                bool underline, bool strikeOut, std::uint32_t mask) {
+  using namespace fontmask;
+  if (mask == 0) mask = uniformMask(edit);
+  if (size <= 0) mask &= ~kSize;
+  if (face.isEmpty()) mask &= ~kFace;
+  mask &= ~kCharset;
+  const QTextCharFormat change = qtChanges(mask, face, size, bold, italic, color, underline, strikeOut);
+  if (selector < 0 || edit.textMode() == RichEdit::TextMode::Plain) {
+    applyToWholeText(edit, change);
+    return true;
+  }
+  QTextCursor cursor = edit.textCursor();
+  if (!cursor.hasSelection()) {
+    edit.mergeCurrentCharFormat(change);
+    return true;
+  }
+  cursor.mergeCharFormat(change);
+  return true;
+}
+
+bool SETFONTBOLDRTF(RichEdit& edit, bool state, bool whole) {
+  const int selector = whole ? -1 : RANGESELRTF(edit);
+  const FontRecord r = GETFONTRTF(edit, 1);
+  return SETFONTRTF(edit, selector, r.face, r.size, state, r.italic, r.color, r.underline, r.strikeOut,
+                    fontmask::kBold);
+}
+
+bool SETFONTUNDERLINERTF(RichEdit& edit, bool state, bool whole) {
+  const int selector = whole ? -1 : RANGESELRTF(edit);
+  const FontRecord r = GETFONTRTF(edit, 1);
+  return SETFONTRTF(edit, selector, r.face, r.size, r.bold, r.italic, r.color, state, r.strikeOut,
+                    fontmask::kUnderline);
+}

@@ -1,0 +1,127 @@
+#include "documentmapper.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString qtText(const std::u16string& text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+QString faceOf(const QTextCharFormat& format) {
+  const QVariant families = format.property(QTextFormat::FontFamilies);
+  if (families.isValid()) {
+    const QStringList list = families.toStringList();
+    if (!list.isEmpty()) return list.front();
+  }
+  return {};
+}
+
+// Keeps the runs of a paragraph as long as possible: neighbours of one format join.
+void appendRun(rtf::Paragraph& paragraph, std::u16string_view text, const rtf::CharFormat& format) {
+  if (text.empty()) return;
+  if (!paragraph.runs.empty() && paragraph.runs.back().format == format) {
+    paragraph.runs.back().text.append(text);
+    return;
+  }
+  paragraph.runs.push_back(rtf::Run{std::u16string(text), format});
+}
+
+} // namespace
+
+QTextCharFormat DocumentMapper::toQt(const rtf::CharFormat& format) {
+  QTextCharFormat out;
+  out.setFontFamilies(QStringList{QString::fromStdString(format.face)});
+  out.setFontPointSize(format.halfPoints / 2.0);
+  out.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+  out.setFontItalic(format.italic);
+  out.setFontUnderline(format.underline);
+  out.setFontStrikeOut(format.strikeOut);
+  out.setForeground(QColor(format.color.red, format.color.green, format.color.blue));
+  out.setProperty(kCharsetProperty, format.charset);
+  return out;
+}
+
+rtf::CharFormat DocumentMapper::fromQt(const QTextCharFormat& format, const rtf::CharFormat& fallback) {
+  rtf::CharFormat out = fallback;
+  const QString face = faceOf(format);
+  if (!face.isEmpty()) out.face = face.toStdString();
+  if (format.hasProperty(QTextFormat::FontPointSize))
+    out.halfPoints = static_cast<int>(std::lround(format.fontPointSize() * 2.0));
+  if (format.hasProperty(QTextFormat::FontWeight)) out.bold = format.fontWeight() >= QFont::DemiBold;
+  if (format.hasProperty(QTextFormat::FontItalic)) out.italic = format.fontItalic();
+  if (format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline))
+    out.underline = format.fontUnderline();
+  if (format.hasProperty(QTextFormat::FontStrikeOut)) out.strikeOut = format.fontStrikeOut();
+  if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+    const QColor c = format.foreground().color();
+    out.color = rtf::Color{c.red(), c.green(), c.blue()};
+  }
+  if (format.hasProperty(kCharsetProperty)) out.charset = format.intProperty(kCharsetProperty);
+  return out;
+}
+
+void DocumentMapper::fill(QTextDocument& document, const rtf::Document& model) {
+  document.clear();
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  if (model.paragraphs.empty()) {
+    cursor.setBlockCharFormat(toQt(rtf::CharFormat{}));
+    cursor.setCharFormat(toQt(rtf::CharFormat{}));
+  } else {
+    insert(cursor, model);
+  }
+  cursor.endEditBlock();
+}
+
+void DocumentMapper::insert(QTextCursor& cursor, const rtf::Document& model) {
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  bool first = true;
+  for (const rtf::Paragraph& paragraph : model.paragraphs) {
+    const QTextCharFormat end = toQt(paragraph.endFormat);
+    if (first) {
+      // Only a block that is still empty takes the paragraph's format for typed text.
+      if (cursor.block().length() == 1) cursor.setBlockCharFormat(end);
+    } else {
+      cursor.insertBlock(cursor.blockFormat(), end);
+    }
+    first = false;
+    for (const rtf::Run& run : paragraph.runs) cursor.insertText(qtText(run.text), toQt(run.format));
+  }
+  cursor.endEditBlock();
+}
+
+rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::CharFormat& fallback,
+                                   int start, int end) {
+  const int length = document.characterCount() - 1;
+  if (end < 0 || end > length) end = length;
+  start = std::clamp(start, 0, end);
+  rtf::Document model;
+  for (QTextBlock block = document.findBlock(start); block.isValid(); block = block.next()) {
+    const int blockStart = block.position();
+    if (blockStart > end) break;
+    rtf::Paragraph paragraph;
+    paragraph.endFormat = fromQt(block.charFormat(), fallback);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const int from = std::max(fragment.position(), start);
+      const int to = std::min(fragment.position() + fragment.length(), end);
+      if (from >= to) continue;
+      const QString text = fragment.text().mid(from - fragment.position(), to - from);
+      std::u16string chars(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+      // Embedded objects have no place in the model.
+      std::erase(chars, u'\uFFFC');
+      appendRun(paragraph, chars, fromQt(fragment.charFormat(), fallback));
+    }
+    model.paragraphs.push_back(std::move(paragraph));
+  }
+  return model;
+}

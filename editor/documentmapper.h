@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rtf/styledtext.h"
+
+#include <QTextCharFormat>
+
+class QTextCursor;
+class QTextDocument;
+
+/// Carries a styled-text model into a QTextDocument and back: one paragraph per block.
+class DocumentMapper {
+public:
+  /// The Qt form of a model format; the character set rides along as a user property.
+  static QTextCharFormat toQt(const rtf::CharFormat& format);
+  /// The model form of a Qt format; properties the format lacks come from `fallback`.
+  static rtf::CharFormat fromQt(const QTextCharFormat& format, const rtf::CharFormat& fallback);
+
+  /// Replaces the whole content of `document` with `model` in one edit block.
+  static void fill(QTextDocument& document, const rtf::Document& model);
+  /// Inserts `model` at `cursor` (replacing its selection): its first paragraph joins
+  /// the cursor's block, each further one starts a new block.
+  static void insert(QTextCursor& cursor, const rtf::Document& model);
+
+  /// The model of the positions [start, end) of `document`; end -1 is its end.
+  /// Text without an explicit property takes it from `fallback`.
+  static rtf::Document read(const QTextDocument& document, const rtf::CharFormat& fallback,
+                            int start = 0, int end = -1);
+
+  /// The property that keeps a run's RTF character set in a QTextCharFormat.
+  static constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
+};

@@ -1,0 +1,88 @@
+#include "richeditops.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+void BACKRTF(RichEdit& edit) {
+  edit.setFocus(Qt::OtherFocusReason);
+  edit.ensureCursorVisible();
+}
+
+SelRange GETSELRANGE(RichEdit& edit) {
+  const auto [start, end] = edit.selectedRange();
+  return {start, end};
+}
+
+void SETSELRANGE(RichEdit& edit, int start, int end) { edit.selectRange(start, end); }
+
+int RANGESELRTF(RichEdit& edit) {
+  const SelRange range = GETSELRANGE(edit);
+  return range.end - range.start;
+}
+
+CaretPos LINEPOS(RichEdit& edit) {
+  const int end = GETSELRANGE(edit).end;
+  const auto [line, first] = edit.lineOf(end);
+  return {line, end - first};
+}
+
+bool CANPASTE(RichEdit& edit) { return edit.canPaste(); }
+void COPYRTF(RichEdit& edit) { edit.copy(); }
+void CUTRTF(RichEdit& edit) { edit.cut(); }
+void PASTERTF(RichEdit& edit) { edit.paste(); }
+void UNDORTF(RichEdit& edit) { edit.undo(); }
+void REDORTF(RichEdit& edit) { edit.redo(); }
+
+void HIDESELECTION(RichEdit& edit, int hide) { edit.setSelectionHidden(hide != 0); }
+
+bool MODIFYRTF(RichEdit& edit, int clear) {
+  if (clear != 0) edit.document()->setModified(false);
+  return edit.document()->isModified();
+}
+
+bool SETTEXTMODE(RichEdit& edit, int mode) {
+  return edit.setTextMode(mode == 2 ? RichEdit::TextMode::Rich : RichEdit::TextMode::Plain);
+}
+
+void AUTOURLDETECT(RichEdit& edit, bool on) { edit.setUrlDetection(on); }
+
+namespace {
+
+bool isBlank(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+  });
+}
+
+rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) {
+  rtf::Document model;
+  QString normal = text;
+  normal.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+  for (const QString& line : normal.split(u'\n')) {
+    rtf::Paragraph paragraph;
+    paragraph.endFormat = format;
+    if (!line.isEmpty()) paragraph.runs.push_back({line.toStdU16String(), format});
+    model.paragraphs.push_back(std::move(paragraph));
+  }
+  return model;
+}
+
+} // namespace
+
+void SETVALUERTF(RichEdit& edit, const QString& value) {
+  if (edit.toPlainText() == value) return;
+  QString text = isBlank(value) ? QString() : value;
+  while (text.endsWith(u' ')) text.chop(1);
+  // Setting the text is no stream: the control keeps its text mode.
+  edit.replaceContent(plainDocument(text, edit.defaultFormat()), edit.textMode());
+}
+
+void SETBACKCOLORRTF(RichEdit& edit, const std::optional<rtf::Color>& color) {
+  if (color) edit.setBackColor(*color);
+}
+
+int colorNumber(const rtf::Color& color) { return color.red + color.green * 256 + color.blue * 65536; }
+
+rtf::Color colorFromNumber(int number) {
+  return rtf::Color{number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF};
+}

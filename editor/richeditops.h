@@ -1,0 +1,58 @@
+#pragma once
+
+// The operations the program performs on its editor control. Each takes the control first;
+// positions are character positions from the start of the text, paragraph breaks counting one.
+
+#include "richedit.h"
+
+#include <optional>
+
+/// A selection: {start, end}, start <= end, end exclusive.
+struct SelRange {
+  int start = 0;
+  int end = 0;
+  bool operator==(const SelRange&) const = default;
+};
+
+/// The caret's place: 0-based wrapped line and column of the end of the selection.
+struct CaretPos {
+  int line = 0;
+  int column = 0;
+  bool operator==(const CaretPos&) const = default;
+};
+
+/// Gives the keyboard focus back to the control and shows its caret.
+void BACKRTF(RichEdit& edit);
+SelRange GETSELRANGE(RichEdit& edit);
+/// Selects [start, end); an end of -1 means the end of the text, so {0, -1} selects all.
+void SETSELRANGE(RichEdit& edit, int start = 0, int end = 0);
+/// The selection's length; 0 for a bare caret.
+int RANGESELRTF(RichEdit& edit);
+/// Line and column of the selection's end, counting lines as wrapped at the control's width.
+CaretPos LINEPOS(RichEdit& edit);
+/// Whether the clipboard holds something the control can paste.
+bool CANPASTE(RichEdit& edit);
+void COPYRTF(RichEdit& edit);
+void CUTRTF(RichEdit& edit);
+void PASTERTF(RichEdit& edit);
+/// Steps the multi-level history; with nothing to step, nothing changes.
+void UNDORTF(RichEdit& edit);
+void REDORTF(RichEdit& edit);
+/// 1 hides the selection highlight, 0 shows it again.
+void HIDESELECTION(RichEdit& edit, int hide);
+/// Clears the modified flag first when `clear` is not 0; returns the flag.
+bool MODIFYRTF(RichEdit& edit, int clear = 0);
+/// 2 asks for rich text, any other mode for plain text; accepted only while the control is empty.
+bool SETTEXTMODE(RichEdit& edit, int mode);
+/// Shows web addresses as links (display only).
+void AUTOURLDETECT(RichEdit& edit, bool on);
+
+/// Sets the text by the set-value rule: an equal text changes nothing; blank text empties the
+/// control; trailing spaces go; the rest replaces the whole content in the default format.
+void SETVALUERTF(RichEdit& edit, const QString& value);
+/// Sets the background; a colour not given changes nothing.
+void SETBACKCOLORRTF(RichEdit& edit, const std::optional<rtf::Color>& color);
+
+/// red + green * 256 + blue * 65536.
+int colorNumber(const rtf::Color& color);
+rtf::Color colorFromNumber(int number);

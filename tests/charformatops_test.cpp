@@ -1,0 +1,211 @@
+#include "charformatops.h"
+#include "richeditops.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "charformatops_test";
+  static char* argv[] = {name, nullptr};
+  // Left alive to the end: Qt tears its own globals down first.
+  static auto* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false, rtf::Color color = {}) {
+  rtf::CharFormat f;
+  f.halfPoints = halfPoints;
+  f.bold = bold;
+  f.underline = underline;
+  f.color = color;
+  return f;
+}
+
+class CharFormatOps : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApp();
+    edit = std::make_unique<RichEdit>();
+    edit->resize(300, 400);
+    edit->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+  }
+  // "abcdef": "ab" 9 pt, "cd" 12 pt bold, "ef" 8 pt underlined red; then an empty paragraph.
+  void load() {
+    rtf::Document d;
+    d.paragraphs.push_back({{{u"ab", fmt(18)}, {u"cd", fmt(24, true)}, {u"ef", fmt(16, false, true, {255, 0, 0})}},
+                            fmt(18)});
+    d.paragraphs.push_back({{}, fmt(18)});
+    edit->replaceContent(d);
+  }
+  std::vector<rtf::CharFormat> formatsOf(int paragraph) {
+    std::vector<rtf::CharFormat> out;
+    const rtf::Document d = edit->content();
+    for (const rtf::Run& r : d.paragraphs.at(static_cast<std::size_t>(paragraph)).runs)
+      for (std::size_t i = 0; i < r.text.size(); ++i) out.push_back(r.format);
+    return out;
+  }
+
+  std::unique_ptr<RichEdit> edit;
+};
+
+TEST_F(CharFormatOps, RecordOfTheSelection) {
+  load();
+  SETSELRANGE(*edit, 2, 4);
+  EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 12, true, false, 0, false, false, 204}));
+  SETSELRANGE(*edit, 4, 6);
+  EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 8, false, false, 255, true, false, 204}));
+  // Mixed: the first character's values.
+  SETSELRANGE(*edit, 1, 5);
+  EXPECT_EQ(GETFONTRTF(*edit).size, 9);
+}
+
+TEST_F(CharFormatOps, HalfPointSizesRoundDown) {
+  rtf::Document d;
+  d.paragraphs.push_back({{{u"x", fmt(23)}}, fmt(23)});
+  edit->replaceContent(d);
+  SETSELRANGE(*edit, 0, 1);
+  EXPECT_EQ(GETFONTRTF(*edit).size, 11);
+}
+
+struct MaskCase {
+  int start, end;
+  std::uint32_t uniform;
+};
+
+TEST_F(CharFormatOps, UniformMaskTellsWhatIsTheSame) {
+  load();
+  using namespace fontmask;
+  const MaskCase cases[] = {
+      {0, 0, kAll},
+      {0, 2, kAll},
+      {1, 3, kAll & ~(kSize | kBold)},
+      {1, 5, kAll & ~(kSize | kBold | kUnderline | kColor)},
+      {2, 4, kAll},
+  };
+  for (const MaskCase& c : cases) {
+    SETSELRANGE(*edit, c.start, c.end);
+    EXPECT_EQ(uniformMask(*edit), c.uniform) << c.start << "," << c.end;
+  }
+}
+
+TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
+  load();
+  SETSELRANGE(*edit, 1, 5);
+  EXPECT_TRUE(SETFONTBOLDRTF(*edit, true));
+  const auto f = formatsOf(0);
+  EXPECT_FALSE(f[0].bold);
+  for (int i = 1; i < 5; ++i) EXPECT_TRUE(f[static_cast<std::size_t>(i)].bold) << i;
+  EXPECT_FALSE(f[5].bold);
+  EXPECT_EQ(f[1].halfPoints, 18);
+  EXPECT_EQ(f[2].halfPoints, 24);
+  EXPECT_TRUE(f[4].underline);
+  EXPECT_EQ(f[4].color, (rtf::Color{255, 0, 0}));
+  SETFONTUNDERLINERTF(*edit, true);
+  const auto g = formatsOf(0);
+  for (int i = 1; i < 5; ++i) EXPECT_TRUE(g[static_cast<std::size_t>(i)].underline) << i;
+  EXPECT_EQ(g[2].halfPoints, 24);
+  // One step of the history each.
+  UNDORTF(*edit);
+  UNDORTF(*edit);
+  EXPECT_EQ(formatsOf(0), (std::vector<rtf::CharFormat>{fmt(18), fmt(18), fmt(24, true), fmt(24, true),
+                                                         fmt(16, false, true, {255, 0, 0}),
+                                                         fmt(16, false, true, {255, 0, 0})}));
+}
+
+TEST_F(CharFormatOps, BoldAtABareCaretOnlyAffectsTypedText) {
+  load();
+  edit->setFocus();
+  SETSELRANGE(*edit, 2, 2);
+  const auto before = edit->content();
+  SETFONTBOLDRTF(*edit, true);
+  EXPECT_EQ(edit->content(), before);
+  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+  QTest::keyClicks(edit->viewport(), "Z");
+  const auto f = formatsOf(0);
+  EXPECT_TRUE(f[2].bold);
+  EXPECT_FALSE(f[1].bold);
+}
+
+TEST_F(CharFormatOps, DefaultMaskLeavesMixedAttributes) {
+  load();
+  SETSELRANGE(*edit, 1, 5);
+  // Size 0 keeps each character's size; colour is mixed, so it stays too.
+  const FontRecord r = GETFONTRTF(*edit);
+  SETFONTRTF(*edit, -1, r.face, 0, r.bold, true, 0x00FF00, r.underline, r.strikeOut);
+  const auto f = formatsOf(0);
+  EXPECT_EQ(f[0].halfPoints, 18);
+  EXPECT_EQ(f[2].halfPoints, 24);
+  EXPECT_EQ(f[5].halfPoints, 16);
+  for (const auto& c : f) EXPECT_TRUE(c.italic);
+  EXPECT_EQ(f[0].color, (rtf::Color{0, 0, 0}));
+  EXPECT_EQ(f[5].color, (rtf::Color{255, 0, 0}));
+}
+
+TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
+  load();
+  SETSELRANGE(*edit, 0, 1);
+  const FontRecord r = GETFONTRTF(*edit);
+  SETFONTRTF(*edit, -1, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
+  const rtf::Document d = edit->content();
+  for (const auto& p : d.paragraphs) {
+    EXPECT_EQ(p.endFormat.color, (rtf::Color{128, 0, 0}));
+    for (const auto& run : p.runs) EXPECT_EQ(run.format.color, (rtf::Color{128, 0, 0}));
+  }
+  // The selection's uniform attributes went to all of the text as well.
+  EXPECT_FALSE(formatsOf(0)[2].bold);
+  EXPECT_EQ(formatsOf(0)[2].halfPoints, 18);
+}
+
+TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
+  load();
+  for (int i = 1; i < 5; ++i) {
+    SETSELRANGE(*edit, i, i + 1);
+    const FontRecord r = GETFONTRTF(*edit);
+    SETFONTRTF(*edit, RANGESELRTF(*edit), r.face, 8, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+  }
+  const auto f = formatsOf(0);
+  EXPECT_EQ(f[0].halfPoints, 18);
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(f[static_cast<std::size_t>(i)].halfPoints, 16) << i;
+  EXPECT_TRUE(f[2].bold);
+  EXPECT_TRUE(f[4].underline);
+  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{4, 5}));
+}
+
+TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
+  load();
+  SETSELRANGE(*edit, 0, 6);
+  SETFONTRTF(*edit, 6, "Times New Roman", 20, true, true, 255, true, true, fontmask::kStrikeOut | fontmask::kFace);
+  for (const auto& c : formatsOf(0)) {
+    EXPECT_TRUE(c.strikeOut);
+    EXPECT_EQ(c.face, "Times New Roman");
+    EXPECT_FALSE(c.italic);
+  }
+  EXPECT_EQ(formatsOf(0)[0].halfPoints, 18);
+}
+
+TEST_F(CharFormatOps, PlainTextModeFormatsTheWholeText) {
+  SETVALUERTF(*edit, " ");
+  ASSERT_TRUE(SETTEXTMODE(*edit, 1));
+  edit->setFocus();
+  QTest::keyClicks(edit->viewport(), "one two");
+  SETSELRANGE(*edit, 0, 3);
+  SETFONTBOLDRTF(*edit, true);
+  for (const auto& c : formatsOf(0)) EXPECT_TRUE(c.bold);
+  SETSELRANGE(*edit, 7, 7);
+  SETFONTUNDERLINERTF(*edit, true);
+  for (const auto& c : formatsOf(0)) EXPECT_TRUE(c.underline);
+}
+
+TEST_F(CharFormatOps, DefaultFormatRecord) {
+  load();
+  SETSELRANGE(*edit, 2, 4);
+  EXPECT_EQ(GETFONTRTF(*edit, 0), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "charformatops.h"
+#include "richeditops.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "richedit_test";
+  static char* argv[] = {name, nullptr};
+  // Left alive to the end: Qt tears its own globals down first.
+  static auto* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+class RichEditTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApp();
+    edit = std::make_unique<RichEdit>();
+    edit->resize(300, 400);
+    edit->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+    edit->setFocus();
+  }
+  void type(const QString& text) { QTest::keyClicks(edit->viewport(), text); }
+
+  // `length` positions of Cyrillic words in paragraphs of 100 positions (breaks included).
+  rtf::Document filled(int length) {
+    rtf::Document d;
+    std::u16string line;
+    for (int i = 0; i < 99; ++i) line += (i % 10 == 9) ? u' ' : u'ж';
+    while (length > 0) {
+      const int take = std::min(length, 100);
+      d.paragraphs.push_back({{{line.substr(0, static_cast<std::size_t>(take == 100 ? 99 : take)), rtf::CharFormat{}}},
+                              rtf::CharFormat{}});
+      length -= take;
+    }
+    return d;
+  }
+
+  std::unique_ptr<RichEdit> edit;
+};
+
+TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {
+  const FontRecord expected{"Arial", 9, false, false, 0, false, false, 204};
+  EXPECT_EQ(GETFONTRTF(*edit, 1), expected);
+  EXPECT_EQ(GETFONTRTF(*edit, 0), expected);
+  type("abc");
+  SETSELRANGE(*edit, 0, -1);
+  EXPECT_EQ(GETFONTRTF(*edit, 1), expected);
+  EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
+}
+
+TEST_F(RichEditTest, TabInsertsATab) {
+  type("a");
+  QTest::keyClick(edit->viewport(), Qt::Key_Tab);
+  type("b");
+  EXPECT_EQ(edit->toPlainText(), "a\tb");
+  EXPECT_TRUE(edit->hasFocus());
+}
+
+TEST_F(RichEditTest, EnterStartsAParagraphAndShiftEnterBreaksTheLine) {
+  type("a");
+  QTest::keyClick(edit->viewport(), Qt::Key_Return);
+  type("b");
+  QTest::keyClick(edit->viewport(), Qt::Key_Return, Qt::ShiftModifier);
+  type("c");
+  const rtf::Document d = edit->content();
+  ASSERT_EQ(d.paragraphs.size(), 2u);
+  EXPECT_EQ(d.paragraphs[1].runs.at(0).text, u"b\u2028c");
+  EXPECT_EQ(LINEPOS(*edit), (CaretPos{2, 1}));
+}
+
+TEST_F(RichEditTest, TypingStopsAtTheTextLimit) {
+  edit->replaceContent(filled(RichEdit::kTextLimit - 1));
+  SETSELRANGE(*edit, 0, 0);
+  type("xy");
+  EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
+  EXPECT_TRUE(edit->toPlainText().startsWith("xж"));
+  QTest::keyClick(edit->viewport(), Qt::Key_Return);
+  EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
+  // Typing over a selection frees its room first.
+  SETSELRANGE(*edit, 0, 1);
+  type("z");
+  EXPECT_TRUE(edit->toPlainText().startsWith("zж"));
+}
+
+TEST_F(RichEditTest, PastingIsCutAtTheTextLimit) {
+  edit->replaceContent(filled(RichEdit::kTextLimit - 3));
+  QApplication::clipboard()->setText("12345");
+  SETSELRANGE(*edit, 0, 0);
+  PASTERTF(*edit);
+  EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
+  EXPECT_TRUE(edit->toPlainText().startsWith("123ж"));
+}
+
+TEST_F(RichEditTest, ALoadedTextMayExceedTheLimit) {
+  edit->replaceContent(filled(RichEdit::kTextLimit + 10));
+  EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit + 10);
+  EXPECT_FALSE(MODIFYRTF(*edit));
+}
+
+TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
+  SETVALUERTF(*edit, "some text");
+  SETSELRANGE(*edit, 0, 4);
+  HIDESELECTION(*edit, 1);
+  EXPECT_TRUE(edit->selectionHidden());
+  QTest::keyClick(edit->viewport(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_FALSE(edit->selectionHidden());
+}
+
+TEST_F(RichEditTest, MouseClickNotifiesOnce) {
+  SETVALUERTF(*edit, "click somewhere in this text");
+  SETSELRANGE(*edit, 0, 0);
+  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
+  QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(80, 8));
+  EXPECT_EQ(spy.count(), 1);
+  EXPECT_GT(GETSELRANGE(*edit).end, 0);
+}
+
+TEST_F(RichEditTest, ReplacingContentResetsHistoryAndMode) {
+  type("abc");
+  edit->replaceContent(filled(3));
+  UNDORTF(*edit);
+  EXPECT_EQ(edit->textLength(), 3);
+  EXPECT_FALSE(MODIFYRTF(*edit));
+  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{0, 0}));
+}
+
+} // namespace

@@ -1,0 +1,372 @@
+#include "charformatops.h"
+#include "richeditops.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ensureApp() {
+  static int argc = 1;
+  static char name[] = "richeditops_test";
+  static char* argv[] = {name, nullptr};
+  // Left alive to the end: Qt tears its own globals down first.
+  static auto* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+class RichEditOps : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApp();
+    edit = std::make_unique<RichEdit>();
+    edit->resize(300, 400);
+    edit->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+  }
+  void type(const QString& text) { QTest::keyClicks(edit->viewport(), text); }
+
+  std::unique_ptr<RichEdit> edit;
+};
+
+struct SelCase {
+  int start, end;
+  SelRange expected;
+};
+
+TEST_F(RichEditOps, SetSelRangeClampsAndOrders) {
+  SETVALUERTF(*edit, "Hello\nworld");  // 11 positions: the break counts one
+  const SelCase cases[] = {
+      {0, -1, {0, 11}}, {2, 4, {2, 4}}, {4, 2, {2, 4}}, {3, 100, {3, 11}}, {-5, 2, {0, 2}}, {5, 5, {5, 5}},
+  };
+  for (const SelCase& c : cases) {
+    SETSELRANGE(*edit, c.start, c.end);
+    EXPECT_EQ(GETSELRANGE(*edit), c.expected) << c.start << "," << c.end;
+    EXPECT_EQ(RANGESELRTF(*edit), c.expected.end - c.expected.start);
+  }
+}
+
+TEST_F(RichEditOps, RangeCountsCharactersNotBytes) {
+  SETVALUERTF(*edit, QString::fromUtf8("Привет"));
+  EXPECT_EQ(RANGESELRTF(*edit), 0);
+  SETSELRANGE(*edit, 0, -1);
+  EXPECT_EQ(RANGESELRTF(*edit), 6);
+}
+
+TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
+  SETVALUERTF(*edit, "one two three");
+  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
+  SETSELRANGE(*edit, 0, -1);
+  EXPECT_EQ(spy.count(), 1);
+  SETSELRANGE(*edit, 0, -1);  // the same selection again is no change
+  EXPECT_EQ(spy.count(), 1);
+  SETSELRANGE(*edit, 4, 4);
+  EXPECT_EQ(spy.count(), 2);
+  edit->setFocus();
+  type("x");
+  EXPECT_EQ(spy.count(), 3);
+  QTest::keyClick(edit->viewport(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(spy.count(), 4);
+  QTest::keyClick(edit->viewport(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(spy.count(), 5);
+  SETVALUERTF(*edit, "new");
+  EXPECT_EQ(spy.count(), 6);
+  // A character-by-character loop raises one notification per character.
+  for (int i = 0; i < 3; ++i) {
+    SETSELRANGE(*edit, i, i + 1);
+    SETFONTRTF(*edit, RANGESELRTF(*edit), "", 12, false, false, 0, false, false);
+  }
+  EXPECT_EQ(spy.count(), 9);
+}
+
+TEST_F(RichEditOps, LinePosAtStartAndAfterBreaks) {
+  EXPECT_EQ(LINEPOS(*edit), (CaretPos{0, 0}));
+  SETVALUERTF(*edit, "first\nsecond line\nthird\nfourth line\nfifth line");
+  // Middle of the second line to the middle of the fifth, both ways.
+  const int second = 6 + 3, fifth = 6 + 12 + 6 + 12 + 4;
+  SETSELRANGE(*edit, second, fifth);
+  EXPECT_EQ(LINEPOS(*edit), (CaretPos{4, 4}));
+  SETSELRANGE(*edit, fifth, second);
+  EXPECT_EQ(LINEPOS(*edit), (CaretPos{4, 4}));
+  // Just after a paragraph break: the following line, column 0.
+  SETSELRANGE(*edit, 0, 6);
+  EXPECT_EQ(LINEPOS(*edit), (CaretPos{1, 0}));
+}
+
+TEST_F(RichEditOps, LinePosCountsWrappedLines) {
+  QString para;
+  for (int i = 0; i < 40; ++i) para += QString::fromUtf8("слово ");
+  SETVALUERTF(*edit, para + "\nend");
+  const QTextLayout* layout = edit->document()->firstBlock().layout();
+  edit->document()->documentLayout()->blockBoundingRect(edit->document()->firstBlock());
+  const int wrapped = layout->lineCount();
+  ASSERT_GT(wrapped, 2);
+  // Walking down visual lines with the keyboard goes one line at a time, column 0.
+  edit->setFocus();
+  SETSELRANGE(*edit, 0, 0);
+  for (int k = 1; k <= wrapped; ++k) {
+    QTest::keyClick(edit->viewport(), Qt::Key_Down);
+    EXPECT_EQ(LINEPOS(*edit), (CaretPos{k, 0})) << k;
+  }
+  // The last paragraph's end.
+  SETSELRANGE(*edit, 0, -1);
+  EXPECT_EQ(LINEPOS(*edit), (CaretPos{wrapped, 3}));
+  // A narrower control wraps into more lines.
+  edit->resize(150, 400);
+  QApplication::processEvents();
+  EXPECT_GT(LINEPOS(*edit).line, wrapped);
+  // Typing at the start rewraps what follows.
+  const int before = LINEPOS(*edit).line;
+  SETVALUERTF(*edit, "x\n" + para + "\nend");
+  SETSELRANGE(*edit, 0, -1);
+  EXPECT_EQ(LINEPOS(*edit).line, before + 1);
+}
+
+TEST_F(RichEditOps, UndoAndRedoAreMultiLevel) {
+  edit->setFocus();
+  type("ab");
+  QTest::keyClick(edit->viewport(), Qt::Key_Return);
+  type("cd");
+  SETSELRANGE(*edit, 0, 2);
+  SETFONTBOLDRTF(*edit, true);
+  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+  UNDORTF(*edit);
+  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+  EXPECT_EQ(edit->toPlainText(), "ab\ncd");
+  UNDORTF(*edit);
+  UNDORTF(*edit);
+  UNDORTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "");
+  REDORTF(*edit);
+  REDORTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "ab\n");
+  REDORTF(*edit);
+  REDORTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "ab\ncd");
+  SETSELRANGE(*edit, 0, 2);
+  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+}
+
+TEST_F(RichEditOps, UndoWithNothingToUndoChangesNothing) {
+  SETVALUERTF(*edit, "kept");
+  SETSELRANGE(*edit, 1, 3);
+  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
+  UNDORTF(*edit);
+  REDORTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "kept");
+  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{1, 3}));
+  EXPECT_FALSE(MODIFYRTF(*edit));
+  EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(RichEditOps, ModifiedFlag) {
+  EXPECT_FALSE(MODIFYRTF(*edit));
+  edit->setFocus();
+  type("abc");
+  EXPECT_TRUE(MODIFYRTF(*edit));
+  EXPECT_TRUE(MODIFYRTF(*edit, 0));
+  EXPECT_FALSE(MODIFYRTF(*edit, 1));
+  EXPECT_FALSE(MODIFYRTF(*edit));
+  type("d");
+  EXPECT_TRUE(MODIFYRTF(*edit));
+}
+
+struct ModeCase {
+  bool empty;
+  int mode;
+  bool accepted;
+  RichEdit::TextMode after;
+};
+
+TEST_F(RichEditOps, TextModeChangesOnlyWhileEmpty) {
+  const ModeCase cases[] = {
+      {true, 1, true, RichEdit::TextMode::Plain},  {true, 5, true, RichEdit::TextMode::Plain},
+      {true, 2, true, RichEdit::TextMode::Rich},   {false, 1, false, RichEdit::TextMode::Rich},
+      {false, 2, false, RichEdit::TextMode::Rich},
+  };
+  for (const ModeCase& c : cases) {
+    SETVALUERTF(*edit, " ");
+    SETTEXTMODE(*edit, 2);
+    if (!c.empty) SETVALUERTF(*edit, "text");
+    EXPECT_EQ(SETTEXTMODE(*edit, c.mode), c.accepted) << c.mode;
+    EXPECT_EQ(edit->textMode(), c.after) << c.mode;
+  }
+}
+
+struct ValueCase {
+  QString before;
+  QString value;
+  QString after;
+};
+
+TEST_F(RichEditOps, SetValueRule) {
+  const ValueCase cases[] = {
+      {"anything\nat all", " ", ""},
+      {"x", "abc  ", "abc"},
+      {"x", " \t\r\n", ""},
+      {"x", "a\r\nb\rc", "a\nb\nc"},
+      {"x", "  lead", "  lead"},
+  };
+  for (const ValueCase& c : cases) {
+    SETVALUERTF(*edit, c.before);
+    SETVALUERTF(*edit, c.value);
+    EXPECT_EQ(edit->toPlainText(), c.after) << c.value.toStdString();
+  }
+}
+
+TEST_F(RichEditOps, SetValueOnExactlyTheSameTextChangesNothing) {
+  edit->setFocus();
+  type(" ");
+  SETSELRANGE(*edit, 0, 1);
+  SETFONTBOLDRTF(*edit, true);
+  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
+  SETVALUERTF(*edit, " ");
+  EXPECT_EQ(edit->toPlainText(), " ");
+  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+  EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(RichEditOps, SetValueReplacesFormattingToo) {
+  SETVALUERTF(*edit, "bold");
+  SETFONTBOLDRTF(*edit, true, true);
+  SETVALUERTF(*edit, "plain");
+  SETSELRANGE(*edit, 0, -1);
+  EXPECT_EQ(GETFONTRTF(*edit), GETFONTRTF(*edit, 0));
+}
+
+struct ColorCase {
+  rtf::Color color;
+  int number;
+};
+
+TEST_F(RichEditOps, BackgroundColourNumbers) {
+  EXPECT_EQ(colorNumber(edit->backColor()), 12632256);
+  const ColorCase cases[] = {
+      {{0, 0, 128}, 8388608}, {{192, 192, 192}, 12632256}, {{255, 128, 0}, 33023}, {{255, 255, 255}, 16777215},
+  };
+  for (const ColorCase& c : cases) {
+    SETBACKCOLORRTF(*edit, c.color);
+    EXPECT_EQ(colorNumber(edit->backColor()), c.number);
+    EXPECT_EQ(colorFromNumber(c.number), c.color);
+    // What the user sees: the viewport is painted in that colour.
+    const QImage shot = edit->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3), QColor(c.color.red, c.color.green, c.color.blue));
+  }
+  SETBACKCOLORRTF(*edit, std::nullopt);
+  EXPECT_EQ(colorNumber(edit->backColor()), 16777215);
+  SETBACKCOLORRTF(*edit, rtf::Color{-17, 300, 5});
+  EXPECT_EQ(edit->backColor(), (rtf::Color{0, 255, 5}));
+}
+
+TEST_F(RichEditOps, ClipboardActions) {
+  QApplication::clipboard()->clear();
+  EXPECT_FALSE(CANPASTE(*edit));
+  SETVALUERTF(*edit, "Hello world");
+  SETSELRANGE(*edit, 5, 11);
+  CUTRTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "Hello");
+  EXPECT_TRUE(CANPASTE(*edit));
+  SETSELRANGE(*edit, 0, 0);
+  PASTERTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), " worldHello");
+  SETSELRANGE(*edit, 6, 11);
+  COPYRTF(*edit);
+  SETSELRANGE(*edit, 0, -1);
+  PASTERTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "Hello");
+  // An empty selection copies nothing and keeps the clipboard.
+  SETSELRANGE(*edit, 1, 1);
+  COPYRTF(*edit);
+  EXPECT_EQ(QApplication::clipboard()->text(), "Hello");
+}
+
+TEST_F(RichEditOps, PasteKeepsTheCopiedFormats) {
+  SETVALUERTF(*edit, "plain bold\nnext");
+  SETSELRANGE(*edit, 6, 10);
+  SETFONTBOLDRTF(*edit, true);
+  SETSELRANGE(*edit, 6, 12);  // "bold", the break and "n"
+  COPYRTF(*edit);
+  ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(RichEdit::rtfMimeType()));
+  SETSELRANGE(*edit, 0, 0);
+  PASTERTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "bold\nnplain bold\nnext");
+  SETSELRANGE(*edit, 0, 4);
+  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+  SETSELRANGE(*edit, 5, 6);
+  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+  // A plain-text control takes the text only, in its one format.
+  SETVALUERTF(*edit, " ");
+  ASSERT_TRUE(SETTEXTMODE(*edit, 1));
+  PASTERTF(*edit);
+  EXPECT_EQ(edit->toPlainText(), "bold\nn");
+  SETSELRANGE(*edit, 0, 4);
+  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+}
+
+int highlightPixels(RichEdit& edit) {
+  const QImage shot = edit.viewport()->grab().toImage();
+  const QColor highlight = edit.palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor inactive = edit.palette().color(QPalette::Inactive, QPalette::Highlight);
+  int count = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      count += (c == highlight || c == inactive) ? 1 : 0;
+    }
+  return count;
+}
+
+TEST_F(RichEditOps, HiddenSelectionIsNotPainted) {
+  SETVALUERTF(*edit, "some selected text");
+  EXPECT_EQ(highlightPixels(*edit), 0);
+  SETSELRANGE(*edit, 5, 13);
+  EXPECT_GT(highlightPixels(*edit), 50);
+  HIDESELECTION(*edit, 1);
+  EXPECT_EQ(highlightPixels(*edit), 0);
+  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{5, 13}));
+  HIDESELECTION(*edit, 0);
+  EXPECT_GT(highlightPixels(*edit), 50);
+}
+
+TEST_F(RichEditOps, UrlDetectionIsDisplayOnly) {
+  SETVALUERTF(*edit, "see http://example.org/x now\nand www.example.com too");
+  const rtf::Document before = edit->content();
+  AUTOURLDETECT(*edit, true);
+  EXPECT_EQ(edit->content(), before);
+  EXPECT_FALSE(MODIFYRTF(*edit));
+  const QTextBlock first = edit->document()->firstBlock();
+  const QList<QTextLayout::FormatRange> links = first.layout()->formats();
+  ASSERT_EQ(links.size(), 1);
+  EXPECT_EQ(links[0].start, 4);
+  EXPECT_EQ(links[0].length, 20);
+  ASSERT_EQ(first.next().layout()->formats().size(), 1);
+  SETSELRANGE(*edit, 4, 10);
+  EXPECT_FALSE(GETFONTRTF(*edit).underline);
+  AUTOURLDETECT(*edit, false);
+  EXPECT_TRUE(edit->document()->firstBlock().layout()->formats().isEmpty());
+  EXPECT_EQ(edit->content(), before);
+}
+
+TEST_F(RichEditOps, BackRtfGivesTheFocusBack) {
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  auto* own = new RichEdit(&window);
+  own->move(0, 40);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  other->setFocus();
+  ASSERT_EQ(window.focusWidget(), other);
+  BACKRTF(*own);
+  EXPECT_EQ(window.focusWidget(), own);
+}
+
+} // namespace
