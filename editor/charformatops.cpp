@@ -80,11 +80,8 @@ QTextCharFormat qtChanges(std::uint32_t mask, const QString& face, int size, boo
 
 void applyToWholeText(RichEdit& edit, const QTextCharFormat& change) {
   QTextCursor all(edit.document());
-  all.beginEditBlock();
   all.select(QTextCursor::Document);
-  all.mergeCharFormat(change);
-  all.mergeBlockCharFormat(change);
-  all.endEditBlock();
+  edit.applyFormat(all, change, true);
   // Text typed at the caret follows the same format.
   if (!edit.textCursor().hasSelection()) edit.mergeCurrentCharFormat(change);
 }
@@ -115,7 +112,7 @@ bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, boo
     edit.mergeCurrentCharFormat(change);
     return true;
   }
-  cursor.mergeCharFormat(change);
+  edit.applyFormat(cursor, change);
   return true;
 }
 

@@ -69,9 +69,11 @@ rtf::CharFormat DocumentMapper::fromQt(const QTextCharFormat& format, const rtf:
 }
 
 void DocumentMapper::fill(QTextDocument& document, const rtf::Document& model) {
-  document.clear();
   QTextCursor cursor(&document);
+  // Clearing inside the edit block makes the whole load one fresh insertion, which the
+  // layout then does step by step instead of all at once.
   cursor.beginEditBlock();
+  document.clear();
   if (model.paragraphs.empty()) {
     cursor.setBlockCharFormat(toQt(rtf::CharFormat{}));
     cursor.setCharFormat(toQt(rtf::CharFormat{}));
@@ -81,20 +83,76 @@ void DocumentMapper::fill(QTextDocument& document, const rtf::Document& model) {
   cursor.endEditBlock();
 }
 
+namespace {
+
+/// Gathers text of one format, paragraph breaks included, so that a document goes in with
+/// as few insertions as its formats allow; a model has few distinct formats, so their Qt
+/// forms are made once each.
+class Inserter {
+public:
+  explicit Inserter(QTextCursor& cursor) : cursor_(cursor) {}
+  ~Inserter() { flush(); }
+
+  void text(const std::u16string& text, const rtf::CharFormat& format) {
+    if (text.empty()) return;
+    if (!pending_ || !(*pending_ == format)) {
+      flush();
+      pending_ = &format;
+    }
+    text_.append(qtText(text));
+  }
+
+  // A break inserted with text takes that text's format for the new block, which is what
+  // the new paragraph needs whenever its format for typed text is the same.
+  void paragraphBreak(const rtf::CharFormat& endFormat) {
+    if (pending_ && *pending_ == endFormat) {
+      text_.append(QChar::ParagraphSeparator);
+      return;
+    }
+    flush();
+    cursor_.insertBlock(cursor_.blockFormat(), qt(endFormat));
+  }
+
+  void blockFormat(const rtf::CharFormat& endFormat) { cursor_.setBlockCharFormat(qt(endFormat)); }
+
+private:
+  void flush() {
+    if (pending_ && !text_.isEmpty()) cursor_.insertText(text_, qt(*pending_));
+    text_.clear();
+    pending_ = nullptr;
+  }
+
+  const QTextCharFormat& qt(const rtf::CharFormat& format) {
+    for (const auto& [model, qt] : formats_)
+      if (model == format) return qt;
+    formats_.emplace_back(format, DocumentMapper::toQt(format));
+    return formats_.back().second;
+  }
+
+  QTextCursor& cursor_;
+  const rtf::CharFormat* pending_ = nullptr;
+  QString text_;
+  std::vector<std::pair<rtf::CharFormat, QTextCharFormat>> formats_;
+};
+
+} // namespace
+
 void DocumentMapper::insert(QTextCursor& cursor, const rtf::Document& model) {
   cursor.beginEditBlock();
   cursor.removeSelectedText();
-  bool first = true;
-  for (const rtf::Paragraph& paragraph : model.paragraphs) {
-    const QTextCharFormat end = toQt(paragraph.endFormat);
-    if (first) {
-      // Only a block that is still empty takes the paragraph's format for typed text.
-      if (cursor.block().length() == 1) cursor.setBlockCharFormat(end);
-    } else {
-      cursor.insertBlock(cursor.blockFormat(), end);
+  {
+    Inserter in(cursor);
+    bool first = true;
+    for (const rtf::Paragraph& paragraph : model.paragraphs) {
+      if (first) {
+        // Only a block that is still empty takes the paragraph's format for typed text.
+        if (cursor.block().length() == 1) in.blockFormat(paragraph.endFormat);
+      } else {
+        in.paragraphBreak(paragraph.endFormat);
+      }
+      first = false;
+      for (const rtf::Run& run : paragraph.runs) in.text(run.text, run.format);
     }
-    first = false;
-    for (const rtf::Run& run : paragraph.runs) cursor.insertText(qtText(run.text), toQt(run.format));
   }
   cursor.endEditBlock();
 }

@@ -62,16 +62,27 @@ rtf::Document RichEdit::content() const { return DocumentMapper::read(*document(
 void RichEdit::replaceContent(const rtf::Document& model, TextMode mode) {
   ++quiet_;
   mode_ = mode;
+  // The control's own cursor leaves the document while it loads: riding along with the new
+  // text, it would have the whole document laid out at once when it moves back to the start,
+  // instead of step by step as the layout does for new text.
+  setTextCursor(QTextCursor());
   document()->setUndoRedoEnabled(false);
   DocumentMapper::fill(*document(), model);
   document()->setUndoRedoEnabled(true);
-  QTextCursor start(document());
-  setTextCursor(start);
+  setTextCursor(QTextCursor(document()));
   if (model.paragraphs.empty()) setCurrentCharFormat(DocumentMapper::toQt(defaultFormat_));
   document()->setModified(false);
   --quiet_;
   reportedStart_ = reportedEnd_ = 0;
   emit EN_SELCHANGE();
+}
+
+void RichEdit::applyFormat(QTextCursor range, const QTextCharFormat& change, bool blocksToo) {
+  // One merge over the range: the layout then redoes the changed paragraphs once.
+  range.beginEditBlock();
+  range.mergeCharFormat(change);
+  if (blocksToo) range.mergeBlockCharFormat(change);
+  range.endEditBlock();
 }
 
 bool RichEdit::setTextMode(TextMode mode) {

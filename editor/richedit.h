@@ -38,6 +38,10 @@ public:
   /// The format of new text in an emptied control: "Arial", 9 points, black.
   const rtf::CharFormat& defaultFormat() const { return defaultFormat_; }
 
+  /// Merges `change` into the characters of `range` (and into the formats its paragraphs give
+  /// typed text, with `blocksToo`) as one step of the undo history.
+  void applyFormat(QTextCursor range, const QTextCharFormat& change, bool blocksToo = false);
+
   TextMode textMode() const { return mode_; }
   /// Changes the mode only while the control holds no text; returns whether it did.
   bool setTextMode(TextMode mode);
