@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "documentpath.h"
 #include "feedback.h"
+#include "formatactions.h"
 #include "pagefile.h"
 #include "richeditops.h"
 #include "streamops.h"
@@ -57,7 +58,7 @@ bool openPage(AppState& state, const std::string& path) {
     reportFile(state, QStringLiteral("Не удалось записать файл"), status);
     return false;
   }
-  SETBACKCOLORRTF(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
+  showEditorBackground(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
   // Read back from this process's own file, so another copy of the program working in the same
   // directory cannot slip its document in between; the shared file then holds it as before.
   STREAMIN(edit, working, 2);

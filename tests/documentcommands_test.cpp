@@ -101,7 +101,9 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files).size(), 3) << "no leftovers";
 
-  w->editor().grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/editor-formatted.png"));
+  // The chosen background shows in the text area, not only in the settings.
+  QWidget* area = w->editor().viewport();
+  EXPECT_EQ(area->grab().toImage().pixelColor(area->width() - 5, area->height() - 5), QColor(255, 128, 0));
   w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-formatted.png"));
 }
 
