@@ -45,7 +45,10 @@ void SETSIZE(AppState& state) {
   SETSELRANGE(edit, range.end - 1, range.end);
   // A one-character range is already selected, so the editor reports no change: the toolbar
   // must still show the new size.
-  if (range.end - range.start == 1) selectionFeedback(state);
+  if (range.end - range.start == 1) {
+    if (state.hooks.SELCHANGE) state.hooks.SELCHANGE();
+    else selectionFeedback(state);
+  }
 }
 
 void SETTEXTCLR(AppState& state) {

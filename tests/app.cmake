@@ -22,5 +22,6 @@ lectorel_add_test(commands_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/documentcommands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentpath_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/formatactions_test.cpp
   LIBS lectorel_app Qt6::Test)
 target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

@@ -11,6 +11,7 @@
 #include "statusbar.h"
 #include "winrtf.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -102,6 +103,13 @@ public:
   /// Steps a picker to an entry (1-based) with the arrow keys, as a user choosing it would.
   void choose(const char* picker, int entry) {
     auto* combo = get<QComboBox>(picker);
+    if (combo->currentIndex() < 0) {
+      // Nothing shown: the arrow keys would pass through other entries, so pick from the list.
+      combo->showPopup();
+      QAbstractItemView* list = combo->view();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(entry - 1, 0)).center());
+      return;
+    }
     combo->setFocus();
     while (combo->currentIndex() + 1 > entry) QTest::keyClick(combo, Qt::Key_Up);
     while (combo->currentIndex() + 1 < entry) QTest::keyClick(combo, Qt::Key_Down);
