@@ -361,6 +361,31 @@ TEST_F(DocumentCommandsTest, JunkNamedTxtOpensAndAHugeFileDoesNotBreakTheWindow)
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/junk.htm"))));
 }
 
+TEST_F(DocumentCommandsTest, AFiftyMegabyteTextFileOpensWhole) {
+  const std::string line = "Съешь же ещё этих мягких булок, да выпей чаю.\r\n";
+  std::string cp1251Line;
+  for (const QChar ch : QString::fromStdString(line)) {
+    const char16_t u = ch.unicode();
+    cp1251Line += static_cast<char>(u < 0x80 ? u : u == u'ё' ? 0xB8 : 0xE0 + (u - u'а'));
+  }
+  const std::size_t lines = 50u * 1024 * 1024 / cp1251Line.size() + 1;
+  {
+    std::ofstream out(path(QStringLiteral("docs/big.txt")).toStdString(), std::ios::binary);
+    for (std::size_t i = 0; i < lines; ++i) out << cp1251Line;
+  }
+  auto w = start();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/big.txt"))};
+  w->click("Btn_Open");
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+  // Every line and its break, and the empty paragraph after the last break.
+  EXPECT_EQ(w->editor().textLength(), static_cast<int>(lines * (cp1251Line.size() - 1)));
+  w->dragSelect(0, 12);
+  EXPECT_EQ(w->editor().textCursor().selectedText(), QStringLiteral("Съешь же ещё"));
+  w->clickAt(3);
+  EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
+  EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 4"));
+}
+
 // Two copies working in one current directory, each saving its own document in its own folder.
 TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
   QDir(root.path()).mkpath(QStringLiteral("a"));
