@@ -19,6 +19,8 @@ RichEdit::RichEdit(QWidget* parent)
     : QTextEdit(parent), lines_(new LineIndex(document())), urls_(new UrlHighlighter(this)) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
+  // Tab stops every half inch, as rich-text editors on the desktop have them.
+  setTabStopDistance(logicalDpiX() / 2.0);
   setLineWrapMode(QTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
