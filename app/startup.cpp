@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "appstate.h"
+#include "commandwiring.h"
 #include "form.h"
 #include "guardedapplication.h"
 #include "instancelock.h"
@@ -72,6 +73,7 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   std::unique_ptr<tk::Form> form;
   try {
     form.reset(WinRtf::define(*state));
+    wireCommands(*state, form.get());
     WinRtf::prepare(*state, form.get());
     WinRtf::activate(*state, form.get());
     if (options.afterActivation && !ended) options.afterActivation(*state);

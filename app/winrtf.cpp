@@ -160,7 +160,7 @@ void defineBand(AppState& state, tk::Form* form) {
   editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   state.kit.setProperty(u"WinRTF", u"EditRTF", u"BACKCOLOR", kSilver);
-  QObject::connect(editor, &QTextEdit::cursorPositionChanged, form,
+  QObject::connect(editor, &RichEdit::EN_SELCHANGE, form,
                    handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
 
   auto* title = whiteLabel<tk::ClickLabel>(form, QString::fromStdString(s.CNAMEAPP), Qt::AlignLeft,

@@ -16,3 +16,14 @@ add_dependencies(app_test lectorel_probe)
 target_compile_definitions(app_test PRIVATE
   LECTOREL_PROBE="$<TARGET_FILE:lectorel_probe>"
   LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+
+# The window with the program's own commands, driven as a user would drive it.
+lectorel_add_test(commands_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/commandwiring_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/documentcommands_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/documentpath_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/feedback_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/formatactions_test.cpp
+  LIBS lectorel_app Qt6::Test)
+target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

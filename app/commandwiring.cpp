@@ -1,0 +1,78 @@
+#include "commandwiring.h"
+
+#include "appstate.h"
+#include "documentcommands.h"
+#include "feedback.h"
+#include "filedrop.h"
+#include "form.h"
+#include "formatactions.h"
+#include "richeditops.h"
+#include "windowactions.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace app {
+
+namespace {
+
+// Each shortcut presses its toolbar button, so it runs exactly what a click runs.
+void addShortcut(tk::Form* form, const QKeySequence& keys, const char* button) {
+  auto* target = qobject_cast<QAbstractButton*>(form->control(QString::fromLatin1(button)));
+  if (!target) return;
+  auto* shortcut = new QShortcut(keys, form);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, target, &QAbstractButton::click);
+}
+
+}  // namespace
+
+void wireCommands(AppState& state, tk::Form* form) {
+  CommandHooks& h = state.hooks;
+  auto onEditor = [&state](void (*operation)(RichEdit&)) {
+    return [&state, operation] {
+      if (state.HED) operation(*state.HED);
+    };
+  };
+  h.NEW_FILE = [&state] { NEW_FILE(state); };
+  h.OPEN_FILE = [&state](const std::string& path) { OPEN_FILE(state, path); };
+  h.SAVE_FILE = [&state] { SAVE_FILE(state); };
+  h.SETFONTBOLDRTF = [&state](bool on) { _SETFONTBOLDRTF(state, u"WinRTF", u"EditRTF", on); };
+  h.SETFONTUNDERLINERTF = [&state](bool on) { _SETFONTUNDERLINERTF(state, u"WinRTF", u"EditRTF", on); };
+  h.SETSIZE = [&state] { SETSIZE(state); };
+  h.SETTEXTCLR = [&state] { SETTEXTCLR(state); };
+  h.SETFONCLR = [&state] { SETFONCLR(state); };
+  h.UNDORTF = onEditor(&UNDORTF);
+  h.REDORTF = onEditor(&REDORTF);
+  h.COPYRTF = onEditor(&COPYRTF);
+  h.CUTRTF = onEditor(&CUTRTF);
+  h.PASTERTF = onEditor(&PASTERTF);
+  h.SELECTALL = [&state] {
+    if (state.HED) SETSELRANGE(*state.HED, 0, -1);
+  };
+  h.SELCHANGE = [&state] { selectionFeedback(state); };
+  h.BACKRTF = onEditor(&::BACKRTF);
+
+  if (!form) return;
+  addShortcut(form, QKeySequence::New, "Btn_New");
+  addShortcut(form, QKeySequence::Open, "Btn_Open");
+  addShortcut(form, QKeySequence::Save, "Btn_Save");
+  addShortcut(form, QKeySequence::Bold, "Btn_Bold");
+  addShortcut(form, QKeySequence::Underline, "Btn_Under");
+
+  auto* drop = new FileDrop(
+      [&state](const std::string& path) {
+        state.kit.raise(QStringLiteral("WinRTF"), QStringLiteral("EditRTF"), [&state, path] {
+          openChosenFile(state, path);
+          app::BACKRTF(state);
+        });
+      },
+      form);
+  drop->watch(form);
+  if (auto* edit = qobject_cast<QWidget*>(form->control(u"EditRTF")))
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(edit)) drop->watch(area->viewport());
+}
+
+}  // namespace app

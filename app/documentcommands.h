@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+struct AppState;
+
+/// Starts an empty document named "noname" in the program's folder.
+void NEW_FILE(AppState& state);
+/// Opens a text file or a phone page; an empty path asks for one. A file chosen in the dialog
+/// that cannot be read is reported and changes nothing; the default document at start is
+/// opened quietly even when it is missing.
+void OPEN_FILE(AppState& state, const std::string& path);
+/// Opens a file the user picked some other way (dropped on the window), as the dialog's would be.
+void openChosenFile(AppState& state, const std::string& path);
+/// Saves the document as a phone page under a name the user chooses; every failure is
+/// reported with the file and the reason, and no page is made from an older working file.
+void SAVE_FILE(AppState& state);
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "fileio.h"
+
+#include <string>
+#include <string_view>
+
+/// Rules over document paths and the working RTF file, free of any window.
+namespace docpath {
+
+/// The working RTF file, by its bare name: it lives in the current directory.
+inline constexpr std::string_view kWorkingFile = "tmp.rtf";
+
+/// A path is taken as a phone page when its last three characters are "htm", exactly.
+bool isPagePath(std::string_view path);
+
+/// A document path split at its last "/": the folder before it and the name after it.
+struct FolderAndName {
+  std::string folder;
+  std::string name;
+};
+FolderAndName splitDocumentPath(std::string_view path);
+
+/// A chosen save name whose file name has no extension gets a "." so that the page's
+/// extension replacement gives the name followed by ".htm".
+std::string withExtensionDot(std::string path);
+
+/// The full path of a file named relative to the current directory, for messages.
+std::string absoluteInCurrentDirectory(std::string_view name);
+
+/// Whether a file can be read: it opens and its first byte reads (a folder does not).
+phonepage::FileStatus probeReadable(const std::string& path);
+
+/// A working file of this process alone, beside the shared one; another copy of the program
+/// working in the same directory never writes it.
+std::string privateWorkingFile();
+
+/// Renames the private working file over the shared one, which therefore never shows a
+/// half-written document; the private file is gone afterwards either way.
+phonepage::FileStatus publishWorkingFile(const std::string& privateFile);
+
+}  // namespace docpath

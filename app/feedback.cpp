@@ -1,0 +1,51 @@
+#include "feedback.h"
+
+#include "appstate.h"
+#include "charformatops.h"
+#include "richeditops.h"
+
+namespace app {
+
+namespace {
+
+// The entry of the size picker that shows a size: 1-based, 0 for a size the table lacks.
+int sizeEntry(const Settings& settings, int points) {
+  for (std::size_t i = 0; i < settings.ASIZEFONT.size(); ++i)
+    if (settings.ASIZEFONT[i] == points) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+}  // namespace
+
+void SETBTNFONT(AppState& state) {
+  if (!state.HED) return;
+  const FontRecord font = GETFONTRTF(*state.HED, 1);
+  Settings& s = state.settings;
+  s.LBOLD = font.bold;
+  s.LUNDER = font.underline;
+  tk::Kit& kit = state.kit;
+  kit.setProperty(u"WinRTF", u"Combo_2", u"Value", sizeEntry(s, font.size));
+  kit.setProperty(u"WinRTF", u"Btn_Bold", u"FontBold", s.LBOLD);
+  kit.setProperty(u"WinRTF", u"Btn_Under", u"FontBold", s.LUNDER);
+}
+
+void BTN_STAT(AppState& state) {
+  if (!state.HED) return;
+  RichEdit& edit = *state.HED;
+  tk::Kit& kit = state.kit;
+  const bool selected = RANGESELRTF(edit) > 0;
+  kit.setProperty(u"WinRTF", u"ItC_Copy", u"Enabled", selected);
+  kit.setProperty(u"WinRTF", u"ItC_Cut", u"Enabled", selected);
+  kit.setProperty(u"WinRTF", u"ItC_Paste", u"Enabled", CANPASTE(edit));
+  const CaretPos caret = LINEPOS(edit);
+  state.settings.APOZ = {caret.line, caret.column};
+  kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Стр.: %1").arg(caret.line + 1), 2);
+  kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Кол.: %1").arg(caret.column + 1), 3);
+}
+
+void selectionFeedback(AppState& state) {
+  SETBTNFONT(state);
+  BTN_STAT(state);
+}
+
+}  // namespace app

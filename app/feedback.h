@@ -1,0 +1,14 @@
+#pragma once
+
+namespace app {
+
+struct AppState;
+
+/// Shows the selection's bold, underline and size in the toolbar and remembers the first two.
+void SETBTNFONT(AppState& state);
+/// Enables the clipboard entries of the context menu and shows the caret's line and column.
+void BTN_STAT(AppState& state);
+/// The selection-change handler: both of the above, toolbar first.
+void selectionFeedback(AppState& state);
+
+}  // namespace app

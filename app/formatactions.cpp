@@ -1,0 +1,80 @@
+#include "formatactions.h"
+
+#include "appstate.h"
+#include "charformatops.h"
+#include "feedback.h"
+#include "richeditops.h"
+
+namespace app {
+
+namespace {
+
+// The 1-based entry chosen in a picker of the main window; 0 when none is.
+int chosenEntry(AppState& state, QStringView picker) {
+  return state.kit.getProperty(u"WinRTF", picker, u"Value").toInt();
+}
+
+RichEdit* editorOf(AppState& state, QStringView window, QStringView control) {
+  return state.kit.controlAs<RichEdit>(window, control);
+}
+
+}  // namespace
+
+bool _SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bool on) {
+  RichEdit* edit = editorOf(state, window, control);
+  return edit && SETFONTBOLDRTF(*edit, on);
+}
+
+bool _SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on) {
+  RichEdit* edit = editorOf(state, window, control);
+  return edit && SETFONTUNDERLINERTF(*edit, on);
+}
+
+void SETSIZE(AppState& state) {
+  const int entry = chosenEntry(state, u"Combo_2");
+  if (entry < 1 || entry > static_cast<int>(state.settings.ASIZEFONT.size()) || !state.HED) return;
+  RichEdit& edit = *state.HED;
+  const int size = state.settings.ASIZEFONT[static_cast<std::size_t>(entry - 1)];
+  const SelRange range = GETSELRANGE(edit);
+  HIDESELECTION(edit, 1);
+  if (range.start == range.end) return;
+  // The size alone, merged once over the range: each character keeps the rest of its format,
+  // as if it had been given the size on its own, at the cost of one change instead of one per
+  // character.
+  SETFONTRTF(edit, range.end - range.start, QString(), size, false, false, 0, false, false, fontmask::kSize);
+  SETSELRANGE(edit, range.end - 1, range.end);
+  // A one-character range is already selected, so the editor reports no change: the toolbar
+  // must still show the new size.
+  if (range.end - range.start == 1) {
+    if (state.hooks.SELCHANGE) state.hooks.SELCHANGE();
+    else selectionFeedback(state);
+  }
+}
+
+void SETTEXTCLR(AppState& state) {
+  const int entry = chosenEntry(state, u"cboCLRText");
+  if (entry < 1 || entry > static_cast<int>(state.settings.ACOLOR.size()) || !state.HED) return;
+  const Rgb& c = state.settings.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
+  SETFONTRTF(*state.HED, -1, QString(), 0, false, false, colorNumber(rtf::Color{c.red, c.green, c.blue}), false,
+             false, fontmask::kColor);
+}
+
+void showEditorBackground(RichEdit& edit, const rtf::Color& color) {
+  SETBACKCOLORRTF(edit, color);
+  QWidget* area = edit.viewport();
+  QPalette palette = area->palette();
+  const QColor shown = edit.palette().color(QPalette::Base);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base, shown);
+  area->setPalette(palette);
+}
+
+void SETFONCLR(AppState& state) {
+  const int entry = chosenEntry(state, u"cboCLRFon");
+  if (entry < 1 || entry > static_cast<int>(state.settings.ACOLOR.size())) return;
+  Settings& s = state.settings;
+  s.AFONCLR = s.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
+  if (state.HED) showEditorBackground(*state.HED, rtf::Color{s.AFONCLR.red, s.AFONCLR.green, s.AFONCLR.blue});
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringView>
+
+class RichEdit;
+namespace rtf {
+struct Color;
+}
+
+namespace app {
+
+struct AppState;
+
+/// Sets bold on the selection of the named editor (or on text typed next at a bare caret).
+bool _SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bool on);
+/// Sets underline on the selection of the named editor (or on text typed next at a bare caret).
+bool _SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on);
+/// The size action: every selected character takes the chosen size and keeps the rest of its
+/// format; the last character of the range stays selected, its highlight hidden.
+void SETSIZE(AppState& state);
+/// The text colour action: the chosen colour goes to the whole text, nothing else changes.
+void SETTEXTCLR(AppState& state);
+/// Gives the editor its background and has the text area show it: under the window's style
+/// sheet the text area keeps the colour it was polished with unless told itself.
+void showEditorBackground(RichEdit& edit, const rtf::Color& color);
+/// The background action: the chosen colour becomes the page background and the editor's.
+void SETFONCLR(AppState& state);
+
+}  // namespace app

@@ -1,0 +1,154 @@
+#include "commandwiring.h"
+
+#include "charformatops.h"
+#include "richeditops.h"
+#include "userwindow.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+#include <fstream>
+
+namespace {
+
+using testwin::UserWindow;
+
+class CommandWiringTest : public testwin::InFreshFolder {
+protected:
+  void SetUp() override {
+    InFreshFolder::SetUp();
+    w = std::make_unique<UserWindow>(root.path());
+    std::ofstream(path(QStringLiteral("note.txt")).toStdString(), std::ios::binary) << "one two\r\nthree";
+  }
+  void key(QWidget* target, int keyCode, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+    QTest::keyClick(target, static_cast<Qt::Key>(keyCode), mods);
+  }
+  std::unique_ptr<UserWindow> w;
+};
+
+TEST_F(CommandWiringTest, DocumentShortcutsRunTheirCommands) {
+  w->editor().setFocus();
+  w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
+  key(&w->editor(), Qt::Key_O);
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("one two\nthree"));
+  EXPECT_TRUE(w->editor().hasFocus());
+  w->dialogs->saveAnswers = {path(QStringLiteral("note.txt"))};
+  key(&w->editor(), Qt::Key_S);
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("note.htm"))));
+  key(&w->editor(), Qt::Key_N);
+  EXPECT_EQ(w->editor().toPlainText(), QString());
+  EXPECT_EQ(w->status(1), path(QStringLiteral("noname")));
+  ASSERT_EQ(w->dialogs->calls.size(), 2u);
+}
+
+TEST_F(CommandWiringTest, BoldAndUnderlineShortcutsAndTheEditorsOwnKeys) {
+  w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
+  w->click("Btn_Open");
+  RichEdit& edit = w->editor();
+  w->dragSelect(0, 3);
+  key(&edit, Qt::Key_B);
+  key(&edit, Qt::Key_U);
+  EXPECT_TRUE(GETFONTRTF(edit).bold);
+  EXPECT_TRUE(GETFONTRTF(edit).underline);
+  key(&edit, Qt::Key_Z);
+  EXPECT_FALSE(GETFONTRTF(edit).underline);
+  key(&edit, Qt::Key_Y);
+  EXPECT_TRUE(GETFONTRTF(edit).underline);
+  key(&edit, Qt::Key_A);
+  EXPECT_EQ(GETSELRANGE(edit), (SelRange{0, 13}));
+  EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 6"));
+  key(&edit, Qt::Key_C);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("one two\nthree"));
+  key(&edit, Qt::Key_X);
+  EXPECT_EQ(edit.toPlainText(), QString());
+  key(&edit, Qt::Key_V);
+  key(&edit, Qt::Key_V);
+  EXPECT_EQ(edit.toPlainText(), QStringLiteral("one two\nthreeone two\nthree"));
+}
+
+TEST_F(CommandWiringTest, UndoAndRedoButtons) {
+  QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
+  w->dragSelect(0, 2);
+  w->click("Btn_Bold");
+  w->click("Btn_Undo");
+  EXPECT_FALSE(GETFONTRTF(w->editor()).bold);
+  EXPECT_TRUE(w->editor().hasFocus());
+  w->click("Btn_Undo");
+  EXPECT_EQ(w->editor().toPlainText(), QString());
+  w->click("Btn_Redo");
+  w->click("Btn_Redo");
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("abc"));
+  SETSELRANGE(w->editor(), 0, 2);
+  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
+}
+
+TEST_F(CommandWiringTest, ADroppedFileOpens) {
+  std::ofstream(path(QStringLiteral("dropped.htm")).toStdString()) << "not a page";
+  const struct {
+    const char* file;
+    const char* box;
+    const char* text;
+  } cases[] = {{"note.txt", nullptr, "one two\nthree"},
+               {"dropped.htm", "Внимание|Это не формат Lectorel", "one two\nthree"},
+               {"gone.txt", "Внимание|Не удалось прочитать файл", "one two\nthree"}};
+  QWidget* area = w->editor().viewport();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path(QString::fromLatin1(c.file)))});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(w->editor().toPlainText(), QString::fromUtf8(c.text));
+    if (c.box) {
+      ASSERT_FALSE(w->dialogs->boxes.isEmpty());
+      EXPECT_TRUE(w->dialogs->boxes.takeLast().startsWith(QString::fromUtf8(c.box)));
+    } else {
+      EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+    }
+    EXPECT_EQ(w->status(1), path(QStringLiteral("note.txt")));
+  }
+  // Text dragged from elsewhere still goes into the text.
+  QMimeData text;
+  text.setText(QStringLiteral("X"));
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &drop);
+  EXPECT_TRUE(w->editor().toPlainText().contains(u'X'));
+}
+
+TEST_F(CommandWiringTest, ResizeAt250By200KeepsWorking) {
+  w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
+  w->click("Btn_Open");
+  w->form->resize(250, 200);
+  EXPECT_EQ(w->property("btnClose", u"Col").toInt(), 225);
+  EXPECT_EQ(w->property("btnMin", u"Col").toInt(), 208);
+  EXPECT_EQ(w->property("EditRTF", u"Width").toInt(), 234);
+  EXPECT_EQ(w->property("EditRTF", u"Height").toInt(), 95);
+  EXPECT_EQ(w->property("LblTit", u"Width").toInt(), 200);
+  w->clickAt(11);
+  EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 2"));
+  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-commands-250x200.png"));
+}
+
+TEST_F(CommandWiringTest, CloseAfterASaveErasesTheWorkingFile) {
+  w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
+  w->click("Btn_Open");
+  w->dialogs->saveAnswers = {path(QStringLiteral("note.txt"))};
+  w->click("Btn_Save");
+  ASSERT_TRUE(QFile::exists(path(QStringLiteral("tmp.rtf"))));
+  w->click("btnClose");
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("tmp.rtf"))));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("note.htm"))));
+  ASSERT_TRUE(w->exitCode.has_value());
+  EXPECT_EQ(*w->exitCode, 0);
+}
+
+}  // namespace

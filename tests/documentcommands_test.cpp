@@ -1,0 +1,416 @@
+#include "documentcommands.h"
+
+#include "charformatops.h"
+#include "richeditops.h"
+#include "userwindow.h"
+
+#include <QFile>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using testwin::UserWindow;
+
+std::string readBytes(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const QString& path, const std::string& bytes) {
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  out << bytes;
+}
+
+const QString kData = QStringLiteral(LECTOREL_TEST_DATA "/app/");
+
+class DocumentCommandsTest : public testwin::InFreshFolder {
+protected:
+  void SetUp() override {
+    InFreshFolder::SetUp();
+    QDir(root.path()).mkpath(QStringLiteral("prog"));
+    QDir(root.path()).mkpath(QStringLiteral("docs"));
+    story = path(QStringLiteral("docs/story.txt"));
+    ASSERT_TRUE(QFile::copy(kData + QStringLiteral("story.txt"), story));
+  }
+  std::unique_ptr<UserWindow> start() { return std::make_unique<UserWindow>(path(QStringLiteral("prog"))); }
+
+  // The user's session: open the story, make one word bold and large, colour the text and the
+  // background, and save under the suggested name.
+  void formatAndSave(UserWindow& w) {
+    w.dialogs->openAnswers = {story};
+    w.click("Btn_Open");
+    const int word = static_cast<int>(w.editor().toPlainText().indexOf(QStringLiteral("Жирное")));
+    ASSERT_GE(word, 0);
+    w.dragSelect(word, word + 6);
+    ASSERT_EQ(GETSELRANGE(w.editor()), (SelRange{word, word + 6}));
+    w.click("Btn_Bold");
+    w.choose("Combo_2", 1);
+    w.choose("cboCLRText", 10);
+    w.choose("cboCLRFon", 12);
+    w.dialogs->saveAnswers = {story};
+    w.click("Btn_Save");
+  }
+
+  QString story;
+};
+
+TEST_F(DocumentCommandsTest, AMissingDefaultDocumentAtStartIsQuiet) {
+  auto w = start();
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+  EXPECT_EQ(w->status(1), path(QStringLiteral("prog/lectorel.txt")));
+  EXPECT_EQ(w->state.settings.CFILEEDIT, path(QStringLiteral("prog/lectorel.txt")).toStdString());
+  EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
+  EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 1"));
+}
+
+TEST_F(DocumentCommandsTest, TheDefaultDocumentOpensAtStart) {
+  ASSERT_TRUE(QFile::copy(story, path(QStringLiteral("prog/lectorel.txt"))));
+  auto w = start();
+  EXPECT_TRUE(w->editor().toPlainText().startsWith(QStringLiteral("Лекторел готовит тексты\n")));
+  EXPECT_FALSE(MODIFYRTF(w->editor()));
+}
+
+TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
+  auto w = start();
+  formatAndSave(*w);
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
+  ASSERT_EQ(w->dialogs->calls.size(), 2u);
+  const testwin::DialogCall& open = w->dialogs->calls[0];
+  EXPECT_EQ(open.title, QStringLiteral("Выбор файла"));
+  EXPECT_EQ(open.filters, (std::vector<tk::FileFilter>{
+                              {QStringLiteral("Исходный текстовый файл"), QStringLiteral("*.txt")},
+                              {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm")}}));
+  const testwin::DialogCall& save = w->dialogs->calls[1];
+  EXPECT_EQ(save.title, QStringLiteral("Сохранение файла"));
+  EXPECT_EQ(save.filters, (std::vector<tk::FileFilter>{{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}}));
+  EXPECT_EQ(save.folder, path(QStringLiteral("docs")));
+  EXPECT_EQ(save.fileName, QStringLiteral("story.txt"));
+  EXPECT_FALSE(save.keepCurrentDirectory);
+
+  const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
+  const std::string golden = readBytes(kData + QStringLiteral("story.htm"));
+  if (page != golden) writeBytes(QStringLiteral(LECTOREL_RENDER_DIR "/story.actual.htm"), page);
+  EXPECT_EQ(page, golden);
+  // The document stays the text file; the working file sits where the dialog left the
+  // current directory.
+  EXPECT_EQ(w->status(1), story);
+  EXPECT_EQ(w->state.settings.CFILEEDIT, story.toStdString());
+  EXPECT_FALSE(MODIFYRTF(w->editor()));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
+  EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files).size(), 3) << "no leftovers";
+
+  // The chosen background shows in the text area, not only in the settings.
+  QWidget* area = w->editor().viewport();
+  EXPECT_EQ(area->grab().toImage().pixelColor(area->width() - 5, area->height() - 5), QColor(255, 128, 0));
+  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-formatted.png"));
+}
+
+TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) {
+  {
+    auto first = start();
+    formatAndSave(*first);
+  }
+  auto w = start();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
+  w->click("Btn_Open");
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+  RichEdit& edit = w->editor();
+  EXPECT_EQ(edit.backColor(), (rtf::Color{255, 128, 0}));
+  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{212, 208, 200})) << "only the picker changes the page background";
+  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
+  const int word = static_cast<int>(edit.toPlainText().indexOf(QStringLiteral("Жирное")));
+  ASSERT_GE(word, 0);
+  SETSELRANGE(edit, word, word + 6);
+  const FontRecord bold = GETFONTRTF(edit);
+  EXPECT_TRUE(bold.bold);
+  EXPECT_EQ(bold.size, 12);
+  EXPECT_EQ(bold.color, 255);
+  EXPECT_EQ(uniformMask(edit), fontmask::kAll);
+  SETSELRANGE(edit, 0, 5);
+  const FontRecord plain = GETFONTRTF(edit);
+  EXPECT_FALSE(plain.bold);
+  EXPECT_EQ(plain.size, 9);
+  EXPECT_EQ(plain.color, 255);
+  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2);
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
+}
+
+TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  w->choose("cboCLRFon", 12);
+  w->click("Btn_New");
+  EXPECT_EQ(w->editor().toPlainText(), QString());
+  EXPECT_EQ(w->status(1), path(QStringLiteral("prog/noname")));
+  EXPECT_EQ(w->editor().backColor(), (rtf::Color{255, 128, 0})) << "New keeps the background";
+  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 12);
+  QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
+  w->dialogs->saveAnswers = {path(QStringLiteral("prog/noname"))};
+  w->click("Btn_Save");
+  ASSERT_EQ(w->dialogs->calls.back().folder, path(QStringLiteral("prog")));
+  EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("noname"));
+  // A name without extension gets a dot, so the page is "noname.htm".
+  const std::string page = readBytes(path(QStringLiteral("prog/noname.htm")));
+  EXPECT_NE(page.find(" bgcolor=\"#FF8000\" "), std::string::npos) << page;
+  EXPECT_NE(page.find("abc"), std::string::npos);
+}
+
+TEST_F(DocumentCommandsTest, ARefusedPageChangesNothing) {
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  const QString before = w->editor().toPlainText();
+  for (const char* bytes : {"<html><body>someone else's page</body></html>", ""}) {
+    writeBytes(path(QStringLiteral("docs/other.htm")), bytes);
+    w->dialogs->openAnswers = {path(QStringLiteral("docs/other.htm"))};
+    w->click("Btn_Open");
+    EXPECT_EQ(w->dialogs->boxes.takeLast(), QStringLiteral("Внимание|Это не формат Lectorel"));
+    EXPECT_EQ(w->editor().toPlainText(), before);
+    EXPECT_EQ(w->status(1), story);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
+  }
+}
+
+TEST_F(DocumentCommandsTest, OnlyALowerCaseHtmEndingMakesAPage) {
+  auto w = start();
+  {
+    auto saver = start();
+    formatAndSave(*saver);
+  }
+  const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
+  const struct {
+    const char* name;
+    bool page;
+  } cases[] = {{"upper.HTM", false}, {"story.html", false}, {"myhtm", true}, {"x.xhtm", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path(QStringLiteral("docs/%1").arg(QLatin1String(c.name))), page);
+    w->dialogs->openAnswers = {path(QStringLiteral("docs/%1").arg(QLatin1String(c.name)))};
+    w->click("Btn_Open");
+    EXPECT_EQ(w->editor().toPlainText().contains(QStringLiteral("<pre>")), !c.page);
+  }
+}
+
+TEST_F(DocumentCommandsTest, CancelledDialogsChangeNothing) {
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  const QString before = w->editor().toPlainText();
+  const QString here = QDir::currentPath();
+  w->dialogs->openAnswers = {QString()};
+  w->click("Btn_Open");
+  w->dialogs->saveAnswers = {QString()};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->editor().toPlainText(), before);
+  EXPECT_EQ(w->status(1), story);
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+  EXPECT_EQ(QDir::currentPath(), here);
+  EXPECT_EQ(QDir(here).entryList(QDir::Files), QStringList{QStringLiteral("story.txt")});
+}
+
+// Faults that would pass in silence are said, and nothing half-done is left.
+TEST_F(DocumentCommandsTest, APageThatCannotBeWrittenIsReportedAndTheOldOneSurvives) {
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  // A folder where the page should go: renaming over it fails whoever runs the test.
+  QDir(root.path()).mkpath(QStringLiteral("docs/story.htm"));
+  w->dialogs->saveAnswers = {story};
+  w->click("Btn_Save");
+  ASSERT_EQ(w->dialogs->boxes.size(), 1);
+  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось сохранить страницу\n") +
+                                              path(QStringLiteral("docs/story.htm")) + u'\n'))
+      << w->dialogs->boxes[0].toStdString();
+  EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
+            (QStringList{QStringLiteral("story.txt"), QStringLiteral("tmp.rtf")}));
+}
+
+TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
+  const QString cannotWrite = QStringLiteral("Не удалось записать файл");
+  const QString cannotSave = QStringLiteral("Не удалось сохранить страницу");
+  const struct {
+    const char* what;
+    QString chosen;
+    QString message;
+    QString named;
+    QString reason;
+  } cases[] = {
+      // The chosen folder is a regular file: no page can be made in it.
+      {"folder is a file", QStringLiteral("docs/story.txt/page.htm"), cannotSave,
+       path(QStringLiteral("docs/story.txt/page.htm")), QStringLiteral("Not a directory")},
+      // The working file's name is taken by a folder.
+      {"working file is a folder", QStringLiteral("busy/page.htm"), cannotWrite,
+       path(QStringLiteral("busy/tmp.rtf")), QStringLiteral("Is a directory")},
+  };
+  QDir(root.path()).mkpath(QStringLiteral("busy/tmp.rtf"));
+  writeBytes(path(QStringLiteral("busy/page.htm")), "old page");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir::setCurrent(root.path());
+    auto w = start();
+    w->dialogs->openAnswers = {story};
+    w->click("Btn_Open");
+    QTest::keyClicks(&w->editor(), QStringLiteral("x"));
+    w->dialogs->saveAnswers = {path(c.chosen)};
+    w->click("Btn_Save");
+    EXPECT_EQ(w->dialogs->boxes, QStringList{QStringLiteral("Внимание|") + c.message + u'\n' + c.named + u'\n' +
+                                             c.reason});
+    EXPECT_TRUE(MODIFYRTF(w->editor())) << "not saved, still modified";
+  }
+  EXPECT_EQ(readBytes(path(QStringLiteral("busy/page.htm"))), "old page");
+  EXPECT_EQ(QDir(path(QStringLiteral("busy"))).entryList(QDir::Files), QStringList{QStringLiteral("page.htm")});
+}
+
+TEST_F(DocumentCommandsTest, ACurrentDirectoryThatTakesNoFilesStopsTheSave) {
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  // The dialog cannot move into a folder that is not there, so the current directory stays
+  // one that has been removed meanwhile.
+  QDir(root.path()).mkpath(QStringLiteral("gone"));
+  ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("gone"))));
+  ASSERT_TRUE(QDir(root.path()).rmdir(QStringLiteral("gone")));
+  writeBytes(path(QStringLiteral("docs/story.htm")), "old page");
+  w->dialogs->saveAnswers = {path(QStringLiteral("nowhere/story.htm"))};
+  w->click("Btn_Save");
+  QDir::setCurrent(root.path());
+  ASSERT_EQ(w->dialogs->boxes.size(), 1);
+  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось записать файл\n")));
+  EXPECT_TRUE(w->dialogs->boxes[0].endsWith(QStringLiteral("tmp.rtf\nNo such file or directory")));
+  EXPECT_EQ(readBytes(path(QStringLiteral("docs/story.htm"))), "old page");
+}
+
+TEST_F(DocumentCommandsTest, AnOldWorkingFileNeverBecomesThePage) {
+  writeBytes(path(QStringLiteral("docs/tmp.rtf")), "{\\rtf1 old document\\viewkind4 OLD TEXT\\par }");
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  w->dialogs->saveAnswers = {story};
+  w->click("Btn_Save");
+  const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
+  EXPECT_EQ(page.find("OLD TEXT"), std::string::npos);
+  EXPECT_NE(page.find("Лекторел"), std::string::npos);
+}
+
+TEST_F(DocumentCommandsTest, AFileThatCannotBeReadThroughTheDialogIsReportedAndChangesNothing) {
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  const QString before = w->editor().toPlainText();
+  QDir(root.path()).mkpath(QStringLiteral("docs/folder.txt"));
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {{"docs/vanished.txt", "No such file or directory"},
+               {"docs/vanished.htm", "No such file or directory"},
+               {"docs/folder.txt", "Is a directory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w->dialogs->openAnswers = {path(QString::fromLatin1(c.name))};
+    w->click("Btn_Open");
+    EXPECT_EQ(w->dialogs->boxes.takeLast(), QStringLiteral("Внимание|Не удалось прочитать файл\n") +
+                                                path(QString::fromLatin1(c.name)) + u'\n' +
+                                                QString::fromLatin1(c.reason));
+    EXPECT_EQ(w->editor().toPlainText(), before);
+    EXPECT_EQ(w->status(1), story);
+  }
+}
+
+TEST_F(DocumentCommandsTest, APageWhoseWorkingFileCannotBeWrittenIsReported) {
+  {
+    auto saver = start();
+    formatAndSave(*saver);
+  }
+  QFile::remove(path(QStringLiteral("docs/tmp.rtf")));
+  QDir(root.path()).mkpath(QStringLiteral("docs/tmp.rtf"));
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  const QString before = w->editor().toPlainText();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
+  w->click("Btn_Open");
+  // The page goes through this copy's own file, so the folder in the way does not stop it.
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
+  EXPECT_NE(w->editor().toPlainText(), before);
+  EXPECT_TRUE(w->editor().toPlainText().contains(QStringLiteral("Жирное")));
+  // A current directory that takes no files at all does.
+  ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("docs/tmp.rtf"))));
+  QDir(root.path()).rmdir(QStringLiteral("docs/tmp.rtf"));
+  w->state.hooks.OPEN_FILE(path(QStringLiteral("docs/story.htm")).toStdString());
+  ASSERT_EQ(w->dialogs->boxes.size(), 1);
+  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось записать файл\n")));
+  QDir::setCurrent(root.path());
+}
+
+TEST_F(DocumentCommandsTest, JunkNamedTxtOpensAndAHugeFileDoesNotBreakTheWindow) {
+  std::string junk;
+  for (int i = 0; i < 200000; ++i) junk += static_cast<char>((i * 7919 + (i >> 3)) & 0xFF);
+  writeBytes(path(QStringLiteral("docs/junk.txt")), junk);
+  auto w = start();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/junk.txt"))};
+  w->click("Btn_Open");
+  EXPECT_GT(w->editor().textLength(), 0);
+  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/junk.txt")));
+  w->dialogs->saveAnswers = {path(QStringLiteral("docs/junk.txt"))};
+  w->click("Btn_Save");
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/junk.htm"))));
+}
+
+TEST_F(DocumentCommandsTest, AFiftyMegabyteTextFileOpensWhole) {
+  const std::string line = "Съешь же ещё этих мягких булок, да выпей чаю.\r\n";
+  std::string cp1251Line;
+  for (const QChar ch : QString::fromStdString(line)) {
+    const char16_t u = ch.unicode();
+    cp1251Line += static_cast<char>(u < 0x80 ? u : u == u'ё' ? 0xB8 : 0xE0 + (u - u'а'));
+  }
+  const std::size_t lines = 50u * 1024 * 1024 / cp1251Line.size() + 1;
+  {
+    std::ofstream out(path(QStringLiteral("docs/big.txt")).toStdString(), std::ios::binary);
+    for (std::size_t i = 0; i < lines; ++i) out << cp1251Line;
+  }
+  auto w = start();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/big.txt"))};
+  w->click("Btn_Open");
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+  // Every line and its break, and the empty paragraph after the last break.
+  EXPECT_EQ(w->editor().textLength(), static_cast<int>(lines * (cp1251Line.size() - 1)));
+  w->dragSelect(0, 12);
+  EXPECT_EQ(w->editor().textCursor().selectedText(), QStringLiteral("Съешь же ещё"));
+  w->clickAt(3);
+  EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
+  EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 4"));
+}
+
+// Two copies working in one current directory, each saving its own document in its own folder.
+TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
+  QDir(root.path()).mkpath(QStringLiteral("a"));
+  QDir(root.path()).mkpath(QStringLiteral("b"));
+  writeBytes(path(QStringLiteral("a/one.txt")), "first document");
+  writeBytes(path(QStringLiteral("b/two.txt")), "second document");
+  auto one = start();
+  auto two = start();
+  one->dialogs->openAnswers = {path(QStringLiteral("a/one.txt"))};
+  one->click("Btn_Open");
+  two->dialogs->openAnswers = {path(QStringLiteral("b/two.txt"))};
+  two->click("Btn_Open");
+  // Both answer with a page in one folder, so both working files are the same file.
+  QDir::setCurrent(root.path());
+  one->dialogs->saveAnswers = {path(QStringLiteral("one.txt"))};
+  two->dialogs->saveAnswers = {path(QStringLiteral("two.txt"))};
+  one->click("Btn_Save");
+  two->click("Btn_Save");
+  one->click("Btn_Save");
+  const std::string first = readBytes(path(QStringLiteral("one.htm")));
+  const std::string second = readBytes(path(QStringLiteral("two.htm")));
+  EXPECT_NE(first.find("first document"), std::string::npos);
+  EXPECT_EQ(first.find("second"), std::string::npos);
+  EXPECT_NE(second.find("second document"), std::string::npos);
+  EXPECT_EQ(second.find("first"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "feedback.h"
+
+#include "richeditops.h"
+#include "userwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
+namespace {
+
+using testwin::UserWindow;
+
+class FeedbackTest : public testwin::InFreshFolder {
+protected:
+  void SetUp() override {
+    InFreshFolder::SetUp();
+    QApplication::clipboard()->clear();
+    w = std::make_unique<UserWindow>(root.path());
+    QTest::keyClicks(&w->editor(), QStringLiteral("first line"));
+    QTest::keyClick(&w->editor(), Qt::Key_Return);
+    QTest::keyClicks(&w->editor(), QStringLiteral("second"));
+    QTest::keyClick(&w->editor(), Qt::Key_Return);
+    QTest::keyClicks(&w->editor(), QStringLiteral("third line here"));
+  }
+  bool enabled(const char* entry) { return w->property(entry, u"Enabled").toBool(); }
+  std::pair<QString, QString> lineAndColumn() { return {w->status(2), w->status(3)}; }
+  static std::pair<QString, QString> shown(int line, int column) {
+    return {QStringLiteral(" Стр.: %1").arg(line), QStringLiteral(" Кол.: %1").arg(column)};
+  }
+  std::unique_ptr<UserWindow> w;
+};
+
+TEST_F(FeedbackTest, StatusShowsLineAndColumnAfterClicks) {
+  const struct {
+    int position;
+    int line;
+    int column;
+  } cases[] = {{0, 1, 1}, {3, 1, 4}, {10, 1, 11}, {11, 2, 1}, {15, 2, 5}, {18, 3, 1}, {33, 3, 16}};
+  for (const auto& c : cases) {
+    w->clickAt(c.position);
+    ASSERT_EQ(GETSELRANGE(w->editor()).end, c.position);
+    EXPECT_EQ(lineAndColumn(), shown(c.line, c.column)) << c.position;
+    EXPECT_EQ(w->state.settings.APOZ, (std::vector<int>{c.line - 1, c.column - 1}));
+  }
+}
+
+TEST_F(FeedbackTest, ASelectionFromRightToLeftShowsWhereItEnds) {
+  w->dragSelect(25, 3);
+  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{3, 25}));
+  EXPECT_EQ(lineAndColumn(), shown(3, 8));
+  w->dragSelect(3, 25);
+  EXPECT_EQ(lineAndColumn(), shown(3, 8));
+}
+
+TEST_F(FeedbackTest, ClipboardEntriesFollowTheSelection) {
+  w->clickAt(4);
+  EXPECT_FALSE(enabled("ItC_Copy"));
+  EXPECT_FALSE(enabled("ItC_Cut"));
+  EXPECT_FALSE(enabled("ItC_Paste"));
+  w->dragSelect(0, 5);
+  EXPECT_TRUE(enabled("ItC_Copy"));
+  EXPECT_TRUE(enabled("ItC_Cut"));
+  // Copy through the menu; "Вставить" follows the clipboard at the next selection change only.
+  w->form->contextMenu()->actions()[0]->trigger();
+  EXPECT_FALSE(enabled("ItC_Paste"));
+  w->clickAt(12);
+  EXPECT_TRUE(enabled("ItC_Paste"));
+  EXPECT_FALSE(enabled("ItC_Copy"));
+  // "Выделить все" is always there and runs the feedback.
+  QAction* all = w->form->contextMenu()->actions()[4];
+  EXPECT_TRUE(all->isEnabled());
+  all->trigger();
+  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, 33}));
+  EXPECT_TRUE(enabled("ItC_Cut"));
+  EXPECT_EQ(lineAndColumn(), shown(3, 16));
+  EXPECT_TRUE(w->editor().hasFocus());
+  // Paste and cut through the menu.
+  w->form->contextMenu()->actions()[2]->trigger();
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("first"));
+  w->dragSelect(1, 3);
+  w->form->contextMenu()->actions()[1]->trigger();
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("fst"));
+  EXPECT_FALSE(enabled("ItC_Copy"));
+}
+
+TEST_F(FeedbackTest, ShowingASizeNeverChangesText) {
+  const rtf::Document before = w->editor().content();
+  for (int p : {0, 5, 12, 20}) w->clickAt(p);
+  w->dragSelect(2, 30);
+  EXPECT_EQ(w->editor().content(), before);
+  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2);
+}
+
+TEST_F(FeedbackTest, NewAndOpenShowTheFreshDocument) {
+  w->dragSelect(2, 30);
+  w->click("Btn_New");
+  EXPECT_EQ(lineAndColumn(), shown(1, 1));
+  EXPECT_FALSE(enabled("ItC_Copy"));
+  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2);
+  EXPECT_FALSE(w->property("Btn_Bold", u"FontBold").toBool());
+}
+
+}  // namespace

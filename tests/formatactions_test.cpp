@@ -1,0 +1,192 @@
+#include "formatactions.h"
+
+#include "charformatops.h"
+#include "richeditops.h"
+#include "userwindow.h"
+
+namespace {
+
+using testwin::UserWindow;
+
+rtf::CharFormat format(int halfPoints, bool bold, bool italic, bool underline, rtf::Color color,
+                       const char* face = "Arial") {
+  rtf::CharFormat f;
+  f.face = face;
+  f.halfPoints = halfPoints;
+  f.bold = bold;
+  f.italic = italic;
+  f.underline = underline;
+  f.color = color;
+  return f;
+}
+
+// Three paragraphs of mixed formats, sizes outside the table among them.
+rtf::Document mixedDocument() {
+  const rtf::CharFormat plain = format(18, false, false, false, {});
+  rtf::Document d;
+  d.paragraphs.push_back({{{u"abc ", plain},
+                           {u"bold", format(24, true, false, false, {})},
+                           {u" under", format(16, false, false, true, {0, 0, 255})}},
+                          plain});
+  d.paragraphs.push_back({{{u"italic ", format(20, false, true, false, {128, 0, 0}, "Times New Roman")},
+                           {u"строка", format(23, true, true, true, {0, 128, 0})}},
+                          format(20, false, true, false, {128, 0, 0}, "Times New Roman")});
+  d.paragraphs.push_back({{{u"end", plain}}, plain});
+  return d;
+}
+
+// The size action as the rule states it: one character at a time, each keeping its own format.
+void sizeOneByOne(RichEdit& edit, int size) {
+  const SelRange range = GETSELRANGE(edit);
+  HIDESELECTION(edit, 1);
+  for (int i = range.start; i < range.end; ++i) {
+    SETSELRANGE(edit, i, i + 1);
+    const FontRecord r = GETFONTRTF(edit, 1);
+    SETFONTRTF(edit, RANGESELRTF(edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+  }
+}
+
+class FormatActionsTest : public testwin::InFreshFolder {
+protected:
+  void SetUp() override {
+    InFreshFolder::SetUp();
+    w = std::make_unique<UserWindow>(root.path());
+    w->editor().replaceContent(mixedDocument());
+    int* count = &feedbacks;
+    auto feedback = w->state.hooks.SELCHANGE;
+    w->state.hooks.SELCHANGE = [count, feedback] {
+      ++*count;
+      feedback();
+    };
+  }
+  std::unique_ptr<UserWindow> w;
+  int feedbacks = 0;
+};
+
+TEST_F(FormatActionsTest, SizeActionGivesWhatTheCharacterByCharacterRuleGives) {
+  const struct {
+    int start;
+    int end;
+    int entry;
+    bool rightToLeft;
+  } cases[] = {{0, 26, 1, false}, {2, 20, 3, true}, {5, 6, 2, false}, {14, 25, 1, true}, {0, -1, 3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " entry " << c.entry);
+    w->editor().replaceContent(mixedDocument());
+    RichEdit reference;
+    reference.replaceContent(mixedDocument());
+    SETSELRANGE(reference, c.start, c.end);
+    const SelRange range = GETSELRANGE(reference);
+    sizeOneByOne(reference, w->state.settings.ASIZEFONT[c.entry - 1]);
+
+    if (c.rightToLeft) w->dragSelect(range.end, range.start);
+    else w->dragSelect(range.start, range.end);
+    ASSERT_EQ(GETSELRANGE(w->editor()), range);
+    feedbacks = 0;
+    w->choose("Combo_2", c.entry);
+    EXPECT_EQ(w->editor().content(), reference.content());
+    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{range.end - 1, range.end}));
+    EXPECT_TRUE(w->editor().selectionHidden());
+    EXPECT_EQ(feedbacks, 1);
+    EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), c.entry);
+    const CaretPos caret = LINEPOS(w->editor());
+    EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: %1").arg(caret.line + 1));
+    EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: %1").arg(caret.column + 1));
+    EXPECT_TRUE(w->editor().hasFocus());
+  }
+}
+
+TEST_F(FormatActionsTest, SizeActionIsOneUndoStep) {
+  const rtf::Document before = w->editor().content();
+  w->dragSelect(0, 20);
+  w->choose("Combo_2", 1);
+  EXPECT_NE(w->editor().content(), before);
+  w->click("Btn_Undo");
+  EXPECT_EQ(w->editor().content(), before);
+  w->click("Btn_Redo");
+  EXPECT_EQ(GETFONTRTF(w->editor()).size, 12);
+}
+
+TEST_F(FormatActionsTest, SizeActionWithoutSelectionChangesNothing) {
+  const rtf::Document before = w->editor().content();
+  w->clickAt(2);
+  w->choose("Combo_2", 1);
+  EXPECT_EQ(w->editor().content(), before);
+  EXPECT_EQ(GETFONTRTF(w->editor()).size, 9) << "the format for typed text stays";
+  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{2, 2}));
+}
+
+TEST_F(FormatActionsTest, ACaretInTextOfAnotherSizeShowsNoEntryAndChoosingStillApplies) {
+  w->clickAt(12);  // inside " under", 8 points
+  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 3);
+  w->clickAt(6);  // inside "bold", 12 points
+  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 1);
+  w->clickAt(24);  // inside "строка", 11.5 points: read as 11, not in the table
+  EXPECT_EQ(GETFONTRTF(w->editor()).size, 11);
+  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 0);
+  w->dragSelect(23, 26);
+  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 0);
+  w->choose("Combo_2", 2);
+  SETSELRANGE(w->editor(), 23, 26);
+  EXPECT_EQ(GETFONTRTF(w->editor()).size, 9);
+}
+
+TEST_F(FormatActionsTest, BoldPassesTheNegationOfWhatWasLastShown) {
+  // "c bo": partly bold, shown as its first character (plain), so Bold makes it all bold.
+  w->dragSelect(2, 6);
+  EXPECT_FALSE(w->state.settings.LBOLD);
+  w->click("Btn_Bold");
+  SETSELRANGE(w->editor(), 2, 6);
+  EXPECT_EQ(uniformMask(w->editor()) & fontmask::kBold, fontmask::kBold);
+  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
+  // Sizes stayed each character's own.
+  EXPECT_EQ(uniformMask(w->editor()) & fontmask::kSize, 0u);
+
+  // The caption follows only at the next selection change; a second click passes the same state.
+  w->dragSelect(0, 3);
+  EXPECT_FALSE(w->property("Btn_Bold", u"FontBold").toBool());
+  w->click("Btn_Bold");
+  EXPECT_FALSE(w->property("Btn_Bold", u"FontBold").toBool());
+  w->click("Btn_Bold");
+  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, 3}));
+  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
+  w->dragSelect(0, 3);
+  EXPECT_TRUE(w->property("Btn_Bold", u"FontBold").toBool());
+  w->click("Btn_Bold");
+  EXPECT_FALSE(GETFONTRTF(w->editor()).bold);
+}
+
+TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {
+  const rtf::Document before = w->editor().content();
+  w->clickAt(1);
+  w->click("Btn_Under");
+  EXPECT_EQ(w->editor().content(), before);
+  QTest::keyClicks(&w->editor(), QStringLiteral("Z"));
+  SETSELRANGE(w->editor(), 1, 2);
+  EXPECT_TRUE(GETFONTRTF(w->editor()).underline);
+  EXPECT_TRUE(w->property("Btn_Under", u"FontBold").toBool());
+}
+
+TEST_F(FormatActionsTest, TextColourGoesToTheWholeTextAndNothingElse) {
+  rtf::Document expected = w->editor().content();
+  for (rtf::Paragraph& p : expected.paragraphs) {
+    for (rtf::Run& r : p.runs) r.format.color = {255, 0, 0};
+    p.endFormat.color = {255, 0, 0};
+  }
+  w->dragSelect(9, 11);
+  w->choose("cboCLRText", 10);
+  EXPECT_EQ(w->editor().content(), expected);
+  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{9, 11}));
+  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{212, 208, 200}));
+}
+
+TEST_F(FormatActionsTest, BackgroundSetsTheSettingAndTheEditor) {
+  const rtf::Document before = w->editor().content();
+  w->choose("cboCLRFon", 12);
+  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{255, 128, 0}));
+  EXPECT_EQ(colorNumber(w->editor().backColor()), 33023);
+  EXPECT_EQ(w->editor().content(), before);
+  EXPECT_TRUE(w->editor().hasFocus());
+}
+
+}  // namespace

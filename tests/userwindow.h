@@ -1,0 +1,158 @@
+#pragma once
+
+// The real main window with the program's commands, driven offscreen as a user would,
+// with the file dialogs answered from a script.
+
+#include "appstate.h"
+#include "commandwiring.h"
+#include "form.h"
+#include "richedit.h"
+#include "startup.h"
+#include "statusbar.h"
+#include "winrtf.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace testwin {
+
+inline void ensureApp() {
+  static int argc = 1;
+  static char name[] = "commands_test";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+/// One call of a file dialog as the program made it.
+struct DialogCall {
+  QString kind;  // "open" or "save"
+  QString title;
+  std::vector<tk::FileFilter> filters;
+  QString folder;
+  QString fileName;
+  bool keepCurrentDirectory = true;
+};
+
+/// Dialogs that answer from queues and remember what they were asked; like the system's
+/// dialogs, a chosen file moves the current directory to its folder.
+class ScriptedDialogs : public tk::Dialogs {
+public:
+  std::deque<QString> openAnswers;
+  std::deque<QString> saveAnswers;
+  std::vector<DialogCall> calls;
+  QStringList boxes;  // "title|text"
+
+  void msgStop(const QString& text, const QString& title, bool) override { boxes << title + u'|' + text; }
+  QString getFile(const std::vector<tk::FileFilter>& filters, const QString& title) override {
+    calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false});
+    return answer(openAnswers, false);
+  }
+  QString putFile(const std::vector<tk::FileFilter>& filters, const QString& title, const QString& folder,
+                  bool keep, const QString& fileName) override {
+    calls.push_back({QStringLiteral("save"), title, filters, folder, fileName, keep});
+    return answer(saveAnswers, keep);
+  }
+  bool openAddress(const QString&) override { return true; }
+
+private:
+  static QString answer(std::deque<QString>& queue, bool keep) {
+    if (queue.empty()) return {};
+    QString path = queue.front();
+    queue.pop_front();
+    if (!path.isEmpty() && !keep) QDir::setCurrent(QFileInfo(path).absolutePath());
+    return path;
+  }
+};
+
+/// A started main window with its program folder and current directory in a fresh folder.
+class UserWindow {
+public:
+  explicit UserWindow(const QString& programFolder, bool activate = true) {
+    ensureApp();
+    app::initSettings(state.settings, (programFolder + QStringLiteral("/lectorel")).toStdString());
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted.get();
+    state.kit.setDialogs(std::move(scripted));
+    state.kit.setExitHandler([this](int code) { exitCode = code; });
+    form.reset(app::WinRtf::define(state));
+    app::wireCommands(state, form.get());
+    app::WinRtf::prepare(state, form.get());
+    if (activate) app::WinRtf::activate(state, form.get());
+  }
+
+  template <class T = QWidget>
+  T* get(const char* name) {
+    return dynamic_cast<T*>(form->control(QString::fromLatin1(name)));
+  }
+  RichEdit& editor() { return *state.HED; }
+  void click(const char* name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+  /// Steps a picker to an entry (1-based) with the arrow keys, as a user choosing it would.
+  void choose(const char* picker, int entry) {
+    auto* combo = get<QComboBox>(picker);
+    if (combo->currentIndex() < 0) {
+      // Nothing shown: the arrow keys would pass through other entries, so pick from the list.
+      combo->showPopup();
+      QAbstractItemView* list = combo->view();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(entry - 1, 0)).center());
+      return;
+    }
+    combo->setFocus();
+    while (combo->currentIndex() + 1 > entry) QTest::keyClick(combo, Qt::Key_Up);
+    while (combo->currentIndex() + 1 < entry) QTest::keyClick(combo, Qt::Key_Down);
+  }
+  /// Where in the editor's viewport the character position is shown.
+  QPoint pointOf(int position) {
+    QTextCursor cursor(editor().document());
+    cursor.setPosition(position);
+    return editor().cursorRect(cursor).center();
+  }
+  /// Clicks at a position, then shift-clicks at another: the selection runs from the first
+  /// to the second, whichever way.
+  void dragSelect(int from, int to) {
+    editor().ensureCursorVisible();
+    QTest::mouseClick(editor().viewport(), Qt::LeftButton, {}, pointOf(from));
+    QTest::mouseClick(editor().viewport(), Qt::LeftButton, Qt::ShiftModifier, pointOf(to));
+  }
+  void clickAt(int position) { QTest::mouseClick(editor().viewport(), Qt::LeftButton, {}, pointOf(position)); }
+  QString status(int item) { return form->statusBar()->itemText(item); }
+  QVariant property(const char* control, const char16_t* name) {
+    return state.kit.getProperty(u"WinRTF", QString::fromLatin1(control), name);
+  }
+
+  app::AppState state;
+  std::unique_ptr<tk::Form> form;
+  ScriptedDialogs* dialogs = nullptr;
+  std::optional<int> exitCode;
+};
+
+/// Runs a test in a fresh current directory and puts the old one back afterwards.
+class InFreshFolder : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApp();
+    saved = QDir::currentPath();
+    ASSERT_TRUE(root.isValid());
+    QDir::setCurrent(root.path());
+  }
+  void TearDown() override { QDir::setCurrent(saved); }
+  QString path(const QString& name) const { return root.filePath(name); }
+
+  QTemporaryDir root;
+  QString saved;
+};
+
+}  // namespace testwin
