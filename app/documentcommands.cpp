@@ -26,6 +26,14 @@ void reportFile(AppState& state, const QString& what, const phonepage::FileStatu
                               false);
 }
 
+void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t size) {
+  const double megabytes = static_cast<double>(size) / (1024.0 * 1024.0);
+  const double largest = static_cast<double>(docpath::kLargestDocumentBytes) / (1024.0 * 1024.0);
+  state.kit.dialogs().msgStop(QStringLiteral("Файл слишком велик\n%1\n%2 МБ; открываются файлы до %3 МБ")
+                                  .arg(qs(path), QString::number(megabytes, 'f', 1), QString::number(largest)),
+                              kWarning, false);
+}
+
 void showDocumentPath(AppState& state, const std::string& path) {
   state.kit.setProperty(u"WinRTF", u"StatusBar", u"Item", qs(path), 1);
   state.settings.CFILEEDIT = path;
@@ -90,6 +98,11 @@ void openDocument(AppState& state, const std::string& path, bool chosen) {
       reportFile(state, QStringLiteral("Не удалось прочитать файл"), readable);
       return;
     }
+  }
+  // Past the limit the file is refused whole rather than cut or loaded for seconds.
+  if (const auto size = docpath::regularFileSize(path); size && *size > docpath::kLargestDocumentBytes) {
+    reportTooLarge(state, path, *size);
+    return;
   }
   if (docpath::isPagePath(path)) {
     if (!openPage(state, path)) return;

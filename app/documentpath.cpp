@@ -54,6 +54,14 @@ phonepage::FileStatus probeReadable(const std::string& path) {
   return {path, 0, {}};
 }
 
+std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return size;
+}
+
 std::string privateWorkingFile() {
   return std::string(kWorkingFile) + "." + std::to_string(::getpid()) + ".part";
 }

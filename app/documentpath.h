@@ -2,6 +2,8 @@
 
 #include "fileio.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,13 @@ std::string absoluteInCurrentDirectory(std::string_view name);
 
 /// Whether a file can be read: it opens and its first byte reads (a folder does not).
 phonepage::FileStatus probeReadable(const std::string& path);
+
+/// The largest file the window opens: eight times the editor's text limit in Windows-1251,
+/// and small enough to load in well under a second, so the window never freezes on a huge file.
+inline constexpr std::uintmax_t kLargestDocumentBytes = 4u * 1024 * 1024;
+
+/// The size of a regular file; nothing for a missing file or anything else.
+std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 
 /// A working file of this process alone, beside the shared one; another copy of the program
 /// working in the same directory never writes it.

@@ -1,6 +1,8 @@
 #include "documentcommands.h"
 
 #include "charformatops.h"
+#include "documentpath.h"
+#include "richedit.h"
 #include "richeditops.h"
 #include "userwindow.h"
 
@@ -361,29 +363,58 @@ TEST_F(DocumentCommandsTest, JunkNamedTxtOpensAndAHugeFileDoesNotBreakTheWindow)
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/junk.htm"))));
 }
 
-TEST_F(DocumentCommandsTest, AFiftyMegabyteTextFileOpensWhole) {
+namespace {
+
+// A Windows-1251 line of Cyrillic text with its CR LF.
+std::string cp1251TextLine() {
   const std::string line = "Съешь же ещё этих мягких булок, да выпей чаю.\r\n";
   std::string cp1251Line;
   for (const QChar ch : QString::fromStdString(line)) {
     const char16_t u = ch.unicode();
     cp1251Line += static_cast<char>(u < 0x80 ? u : u == u'ё' ? 0xB8 : 0xE0 + (u - u'а'));
   }
-  const std::size_t lines = 50u * 1024 * 1024 / cp1251Line.size() + 1;
-  {
-    std::ofstream out(path(QStringLiteral("docs/big.txt")).toStdString(), std::ios::binary);
-    for (std::size_t i = 0; i < lines; ++i) out << cp1251Line;
-  }
+  return cp1251Line;
+}
+
+void writeLines(const QString& file, const std::string& line, std::size_t count) {
+  std::ofstream out(file.toStdString(), std::ios::binary);
+  for (std::size_t i = 0; i < count; ++i) out << line;
+}
+
+}  // namespace
+
+TEST_F(DocumentCommandsTest, AFileUpToTheLargestSizeOpensWholeFarPastTheTextLimit) {
+  const std::string line = cp1251TextLine();
+  const std::size_t lines = docpath::kLargestDocumentBytes / line.size();
+  writeLines(path(QStringLiteral("docs/big.txt")), line, lines);
   auto w = start();
   w->dialogs->openAnswers = {path(QStringLiteral("docs/big.txt"))};
   w->click("Btn_Open");
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   // Every line and its break, and the empty paragraph after the last break.
-  EXPECT_EQ(w->editor().textLength(), static_cast<int>(lines * (cp1251Line.size() - 1)));
+  EXPECT_EQ(w->editor().textLength(), static_cast<int>(lines * (line.size() - 1)));
+  EXPECT_GT(w->editor().textLength(), RichEdit::kTextLimit);
   w->dragSelect(0, 12);
   EXPECT_EQ(w->editor().textCursor().selectedText(), QStringLiteral("Съешь же ещё"));
   w->clickAt(3);
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 4"));
+}
+
+TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
+  const std::string line = cp1251TextLine();
+  writeLines(path(QStringLiteral("docs/huge.txt")), line, 50u * 1024 * 1024 / line.size() + 1);
+  writeBytes(path(QStringLiteral("docs/small.txt")), "kept");
+  auto w = start();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/small.txt"))};
+  w->click("Btn_Open");
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/huge.txt"))};
+  w->click("Btn_Open");
+  ASSERT_EQ(w->dialogs->boxes.size(), 1);
+  EXPECT_EQ(w->dialogs->boxes.first(), QStringLiteral("Внимание|Файл слишком велик\n%1\n50.0 МБ; открываются файлы до 4 МБ")
+                                           .arg(path(QStringLiteral("docs/huge.txt"))));
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("kept"));
+  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/small.txt")));
 }
 
 // Two copies working in one current directory, each saving its own document in its own folder.
