@@ -1,5 +1,3 @@
-find_package(Qt6 REQUIRED COMPONENTS Test)
-
 # A program that starts like lectorel but reports its message boxes on stdout and can end
 # right after the activation, so tests can start it as a real second process.
 add_executable(lectorel_probe ${CMAKE_CURRENT_LIST_DIR}/app_probe.cpp)
@@ -11,7 +9,7 @@ lectorel_add_test(app_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/winrtf_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowactions_test.cpp
-  LIBS lectorel_app Qt6::Test)
+  LIBS lectorel_app)
 add_dependencies(app_test lectorel_probe)
 target_compile_definitions(app_test PRIVATE
   LECTOREL_PROBE="$<TARGET_FILE:lectorel_probe>"
@@ -25,5 +23,5 @@ lectorel_add_test(commands_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/documentpath_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/feedback_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/formatactions_test.cpp
-  LIBS lectorel_app Qt6::Test)
+  LIBS lectorel_app)
 target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

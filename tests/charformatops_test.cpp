@@ -1,5 +1,6 @@
 #include "charformatops.h"
 #include "richeditops.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QTest>
@@ -8,14 +9,7 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "charformatops_test";
-  static char* argv[] = {name, nullptr};
-  // Left alive to the end: Qt tears its own globals down first.
-  static auto* app = new QApplication(argc, argv);
-  (void)app;
-}
+using lectorel::testing::ensureApplication;
 
 rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false, rtf::Color color = {}) {
   rtf::CharFormat f;
@@ -29,7 +23,7 @@ rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false, r
 class CharFormatOps : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    ensureApplication();
     edit = std::make_unique<RichEdit>();
     edit->resize(300, 400);
     edit->show();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "fileio.h"
+#include "tempfolder.h"
 
 namespace {
 
@@ -32,27 +33,13 @@ struct ToolRun {
 };
 
 /// A fresh folder per test, removed afterwards.
-class ConvertTool : public ::testing::Test {
+class ConvertTool : public lectorel::testing::TempFolder {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectorel-cli-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   static ToolRun run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const ExitCode code = phonepage::runConvertTool(args, out, err);
     return {code, out.str(), err.str()};
   }
-  fs::path dir_;
 };
 
 TEST_F(ConvertTool, ExportWritesThePageByThePagePathRule) {

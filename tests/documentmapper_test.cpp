@@ -1,4 +1,5 @@
 #include "documentmapper.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QTextBlock>
@@ -9,14 +10,7 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "documentmapper_test";
-  static char* argv[] = {name, nullptr};
-  // Left alive to the end: Qt tears its own globals down first.
-  static auto* app = new QApplication(argc, argv);
-  (void)app;
-}
+using lectorel::testing::ensureApplication;
 
 rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false) {
   rtf::CharFormat f;
@@ -44,7 +38,7 @@ rtf::Document sample() {
 }
 
 TEST(DocumentMapper, RoundTripKeepsTheModel) {
-  ensureApp();
+  ensureApplication();
   QTextDocument doc;
   const rtf::Document model = sample();
   DocumentMapper::fill(doc, model);
@@ -59,7 +53,7 @@ TEST(DocumentMapper, RoundTripKeepsTheModel) {
 }
 
 TEST(DocumentMapper, EmptyModelGivesOneEmptyBlock) {
-  ensureApp();
+  ensureApplication();
   QTextDocument doc;
   doc.setPlainText("old");
   DocumentMapper::fill(doc, {});
@@ -70,7 +64,7 @@ TEST(DocumentMapper, EmptyModelGivesOneEmptyBlock) {
 }
 
 TEST(DocumentMapper, ReadsARangeAcrossParagraphs) {
-  ensureApp();
+  ensureApplication();
   QTextDocument doc;
   DocumentMapper::fill(doc, sample());
   // "world!" + break + "\tx"
@@ -85,7 +79,7 @@ TEST(DocumentMapper, ReadsARangeAcrossParagraphs) {
 }
 
 TEST(DocumentMapper, InsertSplitsTheBlockAtTheCursor) {
-  ensureApp();
+  ensureApplication();
   QTextDocument doc;
   DocumentMapper::fill(doc, sample());
   QTextCursor c(&doc);
@@ -98,7 +92,7 @@ TEST(DocumentMapper, InsertSplitsTheBlockAtTheCursor) {
 }
 
 TEST(DocumentMapper, MissingPropertiesComeFromTheFallback) {
-  ensureApp();
+  ensureApplication();
   rtf::CharFormat fallback;
   fallback.face = "Arial";
   fallback.halfPoints = 18;

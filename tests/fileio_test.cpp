@@ -1,4 +1,5 @@
 #include "fileio.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,7 @@ using phonepage::readWholeFile;
 using phonepage::writeFileAtomically;
 
 /// A fresh folder per test, removed afterwards.
-class FileIo : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectorel-fileio-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  fs::path dir_;
-};
+class FileIo : public lectorel::testing::TempFolder {};
 
 TEST_F(FileIo, WriteThenReadGivesTheSameBytes) {
   const std::string bytes("a\0b\r\n\xFF", 6);

@@ -1,4 +1,5 @@
 #include "imagelist.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,12 +8,7 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "toolkit_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using lectorel::testing::ensureApplication;
 
 QImage filled(int w, int h, QColor color) {
   QImage image(w, h, QImage::Format_RGB32);
@@ -33,7 +29,7 @@ TEST(ImageListTest, AddsOnlyPicturesOfItsOwnSize) {
 }
 
 TEST(ImageListTest, ComboEntryKShowsPicture3kMinus3) {
-  ensureApp();
+  ensureApplication();
   tk::ImageList list(QSize(28, 18));
   const QColor colors[] = {Qt::black, Qt::red, Qt::green};
   for (const QColor& color : colors)

@@ -2,6 +2,7 @@
 #include "kit.h"
 #include "qtdialogs.h"
 #include "statusbar.h"
+#include "guiapp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,17 +21,12 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "toolkit_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using lectorel::testing::ensureApplication;
 
 class KitTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    ensureApplication();
     form = std::make_unique<tk::Form>(QStringLiteral("WinTest"), QStringLiteral("Test"));
     form->resize(300, 200);
     auto* bar = new tk::StatusBar(form.get());

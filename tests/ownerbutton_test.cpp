@@ -1,4 +1,5 @@
 #include "ownerbutton.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -8,12 +9,7 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "toolkit_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using lectorel::testing::ensureApplication;
 
 // A 10 x 10 picture: magenta ground (its top-left pixel) with a 4 x 4 blue block in the middle.
 QPixmap testPicture() {
@@ -31,7 +27,7 @@ TEST(OwnerButtonTest, PressedFaceIsNinetySevenPercent) {
 }
 
 TEST(OwnerButtonTest, ClassicFaceFillAndPictureCentredWithTopLeftColourSeeThrough) {
-  ensureApp();
+  ensureApplication();
   tk::OwnerButton button(tk::OwnerButton::Look::Classic);
   button.resize(30, 30);
   button.setFaceColor(QColor(Qt::white));
@@ -45,7 +41,7 @@ TEST(OwnerButtonTest, ClassicFaceFillAndPictureCentredWithTopLeftColourSeeThroug
 }
 
 TEST(OwnerButtonTest, PressedDarkensTheFaceAndMovesThePicture) {
-  ensureApp();
+  ensureApplication();
   tk::OwnerButton button(tk::OwnerButton::Look::Classic);
   button.resize(30, 30);
   button.setFaceColor(QColor(Qt::white));
@@ -58,7 +54,7 @@ TEST(OwnerButtonTest, PressedDarkensTheFaceAndMovesThePicture) {
 }
 
 TEST(OwnerButtonTest, DisabledGetsNoFaceAndAnEmbossedPicture) {
-  ensureApp();
+  ensureApplication();
   tk::OwnerButton button(tk::OwnerButton::Look::Classic);
   button.resize(30, 30);
   button.setFaceColor(QColor(Qt::white));
@@ -71,7 +67,7 @@ TEST(OwnerButtonTest, DisabledGetsNoFaceAndAnEmbossedPicture) {
 }
 
 TEST(OwnerButtonTest, HoverDrawsABlackOutline) {
-  ensureApp();
+  ensureApplication();
   tk::OwnerButton button(tk::OwnerButton::Look::Classic);
   button.resize(30, 30);
   button.setFaceColor(QColor(Qt::white));
@@ -87,7 +83,7 @@ TEST(OwnerButtonTest, HoverDrawsABlackOutline) {
 }
 
 TEST(OwnerButtonTest, ClickIsRaisedAndFocusIsAccepted) {
-  ensureApp();
+  ensureApplication();
   tk::OwnerButton button(tk::OwnerButton::Look::Themed);
   button.resize(16, 16);
   int clicks = 0;

@@ -12,6 +12,7 @@
 #include "fileio.h"
 #include "phoneimport.h"
 #include "rtfreader.h"
+#include "tempfolder.h"
 
 namespace {
 
@@ -32,31 +33,17 @@ struct ToolRun {
 };
 
 /// A fresh folder per test, removed afterwards.
-class PageCommand : public ::testing::Test {
+class PageCommand : public lectorel::testing::TempFolder {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectorel-page-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
   void put(const std::string& name, const std::string& bytes) const {
     ASSERT_TRUE(writeFileAtomically(path(name), bytes)) << name;
   }
   std::string bytesOf(const std::string& name) const { return readWholeFile(path(name)).bytes; }
-  std::vector<std::string> names(const std::string& sub = "") const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir_ / sub)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   static ToolRun run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const ExitCode code = phonepage::runConvertTool(args, out, err);
     return {code, out.str(), err.str()};
   }
-  fs::path dir_;
 };
 
 TEST(PageInputKind, ByExtensionInAnyLetterCase) {

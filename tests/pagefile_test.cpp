@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "phoneexport.h"
+#include "tempfolder.h"
 
 namespace {
 
@@ -19,17 +20,7 @@ std::string readData(const std::string& name) {
 }
 
 /// A fresh folder per test, removed afterwards.
-class PageFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectorel-pagefile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  fs::path dir_;
-};
+class PageFile : public lectorel::testing::TempFolder {};
 
 TEST_F(PageFile, SaveWritesThePageBesideTheChosenName) {
   ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), readData("example.rtf")));

@@ -1,5 +1,6 @@
 #include "charformatops.h"
 #include "richeditops.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,19 +11,12 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "richedit_test";
-  static char* argv[] = {name, nullptr};
-  // Left alive to the end: Qt tears its own globals down first.
-  static auto* app = new QApplication(argc, argv);
-  (void)app;
-}
+using lectorel::testing::ensureApplication;
 
 class RichEditTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    ensureApplication();
     edit = std::make_unique<RichEdit>();
     edit->resize(300, 400);
     edit->show();

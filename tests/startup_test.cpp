@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "instancelock.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,12 +12,7 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "app_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using lectorel::testing::ensureApplication;
 
 TEST(StartupTest, AppFolderKeepsItsOwnCase) {
   const struct {
@@ -83,7 +79,7 @@ private:
 class StartupProcessTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    ensureApplication();
     ASSERT_TRUE(lockFolder.isValid());
     QFile::setPermissions(lockFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }

@@ -1,4 +1,5 @@
 #include "statusbar.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -8,12 +9,7 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "toolkit_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using lectorel::testing::ensureApplication;
 
 tk::StatusBar* makeBar(const QString& first) {
   auto* bar = new tk::StatusBar;
@@ -25,7 +21,7 @@ tk::StatusBar* makeBar(const QString& first) {
 }
 
 TEST(StatusBarTest, FirstItemTakesTheRestDownToItsLeastWidth) {
-  ensureApp();
+  ensureApplication();
   std::unique_ptr<tk::StatusBar> bar(makeBar(QStringLiteral("/a")));
   ASSERT_EQ(bar->leastFirstWidth(), 70);  // a short text still leaves 70
   const int h = 22;
@@ -48,7 +44,7 @@ TEST(StatusBarTest, FirstItemTakesTheRestDownToItsLeastWidth) {
 }
 
 TEST(StatusBarTest, LeastWidthIsTheFirstTextPlusSix) {
-  ensureApp();
+  ensureApplication();
   const QString path = QStringLiteral("/home/somebody/with/a/rather/long/folder/name/lectorel.txt");
   std::unique_ptr<tk::StatusBar> bar(makeBar(path));
   const int text = bar->fontMetrics().horizontalAdvance(path);
@@ -63,7 +59,7 @@ TEST(StatusBarTest, LeastWidthIsTheFirstTextPlusSix) {
 }
 
 TEST(StatusBarTest, ClickNamesTheItemUnderTheMouse) {
-  ensureApp();
+  ensureApplication();
   std::unique_ptr<tk::StatusBar> bar(makeBar(QStringLiteral("/a")));
   bar->resize(450, 22);
   bar->show();

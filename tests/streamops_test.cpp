@@ -4,6 +4,7 @@
 #include "rtfreader.h"
 #include "rtfwriter.h"
 #include "streamops.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -20,14 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "streamops_test";
-  static char* argv[] = {name, nullptr};
-  // Left alive to the end: Qt tears its own globals down first.
-  static auto* app = new QApplication(argc, argv);
-  (void)app;
-}
+using lectorel::testing::ensureApplication;
 
 const fs::path kData = fs::path(LECTOREL_TEST_DATA) / "editor";
 
@@ -39,7 +33,7 @@ std::string bytesOf(const fs::path& file) {
 class StreamOps : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    ensureApplication();
     ASSERT_TRUE(dir.isValid());
     edit = std::make_unique<RichEdit>();
     edit->resize(300, 400);

@@ -1,5 +1,3 @@
-find_package(Qt6 REQUIRED COMPONENTS Test)
-
 lectorel_add_test(toolkit_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/instancelock_test.cpp
@@ -7,4 +5,4 @@ lectorel_add_test(toolkit_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/statusbar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ownerbutton_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/imagelist_test.cpp
-  LIBS lectorel_toolkit Qt6::Test)
+  LIBS lectorel_toolkit)

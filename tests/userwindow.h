@@ -10,6 +10,7 @@
 #include "startup.h"
 #include "statusbar.h"
 #include "winrtf.h"
+#include "guiapp.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -30,12 +31,7 @@
 
 namespace testwin {
 
-inline void ensureApp() {
-  static int argc = 1;
-  static char name[] = "commands_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using lectorel::testing::ensureApplication;
 
 /// One call of a file dialog as the program made it.
 struct DialogCall {
@@ -82,7 +78,7 @@ private:
 class UserWindow {
 public:
   explicit UserWindow(const QString& programFolder, bool activate = true) {
-    ensureApp();
+    ensureApplication();
     app::initSettings(state.settings, (programFolder + QStringLiteral("/lectorel")).toStdString());
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
@@ -143,7 +139,7 @@ public:
 class InFreshFolder : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    ensureApplication();
     saved = QDir::currentPath();
     ASSERT_TRUE(root.isValid());
     QDir::setCurrent(root.path());

@@ -7,6 +7,7 @@
 #include "startup.h"
 #include "statusbar.h"
 #include "winrtf.h"
+#include "guiapp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,12 +24,7 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "app_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using lectorel::testing::ensureApplication;
 
 class RecordingDialogs : public tk::Dialogs {
 public:
@@ -52,7 +48,7 @@ private:
 class WindowActionsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    ensureApplication();
     app::initSettings(state.settings, "/opt/Lectorel/lectorel");
     state.kit.setExitHandler([this](int code) { exitCode = code; });
     state.kit.setDialogs(std::make_unique<RecordingDialogs>(&log));

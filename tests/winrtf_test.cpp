@@ -7,6 +7,7 @@
 #include "richedit.h"
 #include "startup.h"
 #include "statusbar.h"
+#include "guiapp.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -24,17 +25,12 @@
 
 namespace {
 
-void ensureApp() {
-  static int argc = 1;
-  static char name[] = "app_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using lectorel::testing::ensureApplication;
 
 class WinRtfTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ensureApp();
+    ensureApplication();
     app::initSettings(state.settings, "/opt/Lectorel/lectorel");
     state.kit.setExitHandler([](int) {});
     form.reset(app::WinRtf::define(state));
