@@ -107,6 +107,17 @@ QComboBox* picker(tk::Form* form, const char* name, int col, int width, const QS
   return combo;
 }
 
+// Both colour pickers: the swatches of the image list as entries, the user's choice to its hook.
+QComboBox* colorPicker(AppState& state, tk::Form* form, const char* name, int col, const QString& tip,
+                 const tk::ImageList& images, const std::vector<QString>& texts,
+                 const std::function<void()>& hook) {
+  QComboBox* combo = picker(form, name, col, 53, tip);
+  tk::fillImageCombo(*combo, images, texts);
+  combo->setMaxVisibleItems(9);
+  QObject::connect(combo, &QComboBox::activated, form, handler(state, name, withFocusReturn(state, hook)));
+  return combo;
+}
+
 void defineStatusBar(AppState& state, tk::Form* form) {
   auto* bar = new tk::StatusBar(form);
   bar->setObjectName(QStringLiteral("StatusBar"));
@@ -245,18 +256,12 @@ tk::Form* WinRtf::define(AppState& state) {
   for (const std::string& name : s.ACOLORNAME) colorTexts.push_back(QString::fromStdString(name));
   place(form, "Lbl2", whiteLabel(form, QStringLiteral("Текст"), Qt::AlignHCenter, font("Arial", 10)),
         QRect(260, 27, 53, 13));
-  QComboBox* text = picker(form, "cboCLRText", 260, 53, QStringLiteral("Цвет текста"));
-  tk::fillImageCombo(*text, *images, colorTexts);
-  text->setMaxVisibleItems(9);
-  QObject::connect(text, &QComboBox::activated, form,
-                   handler(state, "cboCLRText", withFocusReturn(state, hooks.SETTEXTCLR)));
+  QComboBox* text = colorPicker(state, form, "cboCLRText", 260, QStringLiteral("Цвет текста"), *images,
+                                colorTexts, hooks.SETTEXTCLR);
   place(form, "Lbl3", whiteLabel(form, QStringLiteral("Фон"), Qt::AlignHCenter, font("Arial", 10)),
         QRect(313, 27, 53, 13));
-  QComboBox* back = picker(form, "cboCLRFon", 313, 53, QStringLiteral("Цвет фона"));
-  tk::fillImageCombo(*back, *images, colorTexts);
-  back->setMaxVisibleItems(9);
-  QObject::connect(back, &QComboBox::activated, form,
-                   handler(state, "cboCLRFon", withFocusReturn(state, hooks.SETFONCLR)));
+  QComboBox* back = colorPicker(state, form, "cboCLRFon", 313, QStringLiteral("Цвет фона"), *images,
+                                colorTexts, hooks.SETFONCLR);
 
   auto* undo = toolButton(form, "Btn_Undo", QRect(375, 35, 30, 30), QStringLiteral("Отменить"));
   undo->setPicture(picture("undo"));
