@@ -1,6 +1,6 @@
 #include "charformatops.h"
 #include "richeditops.h"
-#include "guiapp.h"
+#include "shownedit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using lectorel::testing::ensureApplication;
+using lectorel::testing::ShownEditor;
 
 rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false, rtf::Color color = {}) {
   rtf::CharFormat f;
@@ -20,15 +20,8 @@ rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false, r
   return f;
 }
 
-class CharFormatOps : public ::testing::Test {
+class CharFormatOps : public ShownEditor {
 protected:
-  void SetUp() override {
-    ensureApplication();
-    edit = std::make_unique<RichEdit>();
-    edit->resize(300, 400);
-    edit->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
-  }
   // "abcdef": "ab" 9 pt, "cd" 12 pt bold, "ef" 8 pt underlined red; then an empty paragraph.
   void load() {
     rtf::Document d;
@@ -44,8 +37,6 @@ protected:
       for (std::size_t i = 0; i < r.text.size(); ++i) out.push_back(r.format);
     return out;
   }
-
-  std::unique_ptr<RichEdit> edit;
 };
 
 TEST_F(CharFormatOps, RecordOfTheSelection) {

@@ -1,6 +1,6 @@
 #include "charformatops.h"
 #include "richeditops.h"
-#include "guiapp.h"
+#include "shownedit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,19 +11,14 @@
 
 namespace {
 
-using lectorel::testing::ensureApplication;
+using lectorel::testing::ShownEditor;
 
-class RichEditTest : public ::testing::Test {
+class RichEditTest : public ShownEditor {
 protected:
   void SetUp() override {
-    ensureApplication();
-    edit = std::make_unique<RichEdit>();
-    edit->resize(300, 400);
-    edit->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+    ShownEditor::SetUp();
     edit->setFocus();
   }
-  void type(const QString& text) { QTest::keyClicks(edit->viewport(), text); }
 
   // `length` positions of Cyrillic words in paragraphs of 100 positions (breaks included).
   rtf::Document filled(int length) {
@@ -38,8 +33,6 @@ protected:
     }
     return d;
   }
-
-  std::unique_ptr<RichEdit> edit;
 };
 
 TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {

@@ -1,6 +1,6 @@
 #include "charformatops.h"
 #include "richeditops.h"
-#include "guiapp.h"
+#include "shownedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -16,21 +16,9 @@
 
 namespace {
 
-using lectorel::testing::ensureApplication;
+using lectorel::testing::ShownEditor;
 
-class RichEditOps : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ensureApplication();
-    edit = std::make_unique<RichEdit>();
-    edit->resize(300, 400);
-    edit->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
-  }
-  void type(const QString& text) { QTest::keyClicks(edit->viewport(), text); }
-
-  std::unique_ptr<RichEdit> edit;
-};
+class RichEditOps : public ShownEditor {};
 
 struct SelCase {
   int start, end;

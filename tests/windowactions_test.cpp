@@ -192,30 +192,40 @@ TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
             QStringList{QStringLiteral("open|") + QString::fromStdString(state.settings.CWWW)});
 }
 
+// The current directory moved into a fresh folder that holds an empty working file; moved back
+// when the test ends, whatever it asserted.
+class FolderWithWorkingFile {
+public:
+  FolderWithWorkingFile() : saved_(QDir::currentPath()) {
+    QDir::setCurrent(folder_.path());
+    QFile file(QStringLiteral("tmp.rtf"));
+    created_ = file.open(QIODevice::WriteOnly);
+  }
+  ~FolderWithWorkingFile() { QDir::setCurrent(saved_); }
+  FolderWithWorkingFile(const FolderWithWorkingFile&) = delete;
+  FolderWithWorkingFile& operator=(const FolderWithWorkingFile&) = delete;
+  bool created() const { return created_; }
+
+private:
+  QTemporaryDir folder_;
+  QString saved_;
+  bool created_ = false;
+};
+
 TEST_F(WindowActionsTest, CloseButtonErasesTheWorkingFileAndEndsWithZero) {
-  QTemporaryDir folder;
-  const QString saved = QDir::currentPath();
-  QDir::setCurrent(folder.path());
-  QFile file(QStringLiteral("tmp.rtf"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
+  const FolderWithWorkingFile here;
+  ASSERT_TRUE(here.created());
   click("btnClose");
   EXPECT_FALSE(QFile::exists(QStringLiteral("tmp.rtf")));
-  QDir::setCurrent(saved);
   ASSERT_TRUE(exitCode.has_value());
   EXPECT_EQ(*exitCode, 0);
 }
 
 TEST_F(WindowActionsTest, CloseRequestFromTheSystemEndsWithZeroAndKeepsTheWorkingFile) {
-  QTemporaryDir folder;
-  const QString saved = QDir::currentPath();
-  QDir::setCurrent(folder.path());
-  QFile file(QStringLiteral("tmp.rtf"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
+  const FolderWithWorkingFile here;
+  ASSERT_TRUE(here.created());
   form->close();
   EXPECT_TRUE(QFile::exists(QStringLiteral("tmp.rtf")));
-  QDir::setCurrent(saved);
   ASSERT_TRUE(exitCode.has_value());
   EXPECT_EQ(*exitCode, 0);
 }
