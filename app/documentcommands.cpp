@@ -66,7 +66,7 @@ bool openPage(AppState& state, const std::string& path) {
     reportFile(state, QStringLiteral("Не удалось записать файл"), status);
     return false;
   }
-  showEditorBackground(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
+  SETBACKCOLORRTF(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
   // Read back from this process's own file, so another copy of the program working in the same
   // directory cannot slip its document in between; the shared file then holds it as before.
   STREAMIN(edit, working, 2);

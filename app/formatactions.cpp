@@ -59,22 +59,12 @@ void SETTEXTCLR(AppState& state) {
              false, fontmask::kColor);
 }
 
-void showEditorBackground(RichEdit& edit, const rtf::Color& color) {
-  SETBACKCOLORRTF(edit, color);
-  QWidget* area = edit.viewport();
-  QPalette palette = area->palette();
-  const QColor shown = edit.palette().color(QPalette::Base);
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    palette.setColor(group, QPalette::Base, shown);
-  area->setPalette(palette);
-}
-
 void SETFONCLR(AppState& state) {
   const int entry = chosenEntry(state, u"cboCLRFon");
   if (entry < 1 || entry > static_cast<int>(state.settings.ACOLOR.size())) return;
   Settings& s = state.settings;
   s.AFONCLR = s.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
-  if (state.HED) showEditorBackground(*state.HED, rtf::Color{s.AFONCLR.red, s.AFONCLR.green, s.AFONCLR.blue});
+  if (state.HED) SETBACKCOLORRTF(*state.HED, rtf::Color{s.AFONCLR.red, s.AFONCLR.green, s.AFONCLR.blue});
 }
 
 }  // namespace app

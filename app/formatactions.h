@@ -20,9 +20,6 @@ bool _SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView contr
 void SETSIZE(AppState& state);
 /// The text colour action: the chosen colour goes to the whole text, nothing else changes.
 void SETTEXTCLR(AppState& state);
-/// Gives the editor its background and has the text area show it: under the window's style
-/// sheet the text area keeps the colour it was polished with unless told itself.
-void showEditorBackground(RichEdit& edit, const rtf::Color& color);
 /// The background action: the chosen colour becomes the page background and the editor's.
 void SETFONCLR(AppState& state);
 

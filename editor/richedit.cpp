@@ -112,10 +112,15 @@ void RichEdit::setUrlDetection(bool on) {
 void RichEdit::setBackColor(rtf::Color color) {
   auto clamp = [](int v) { return std::clamp(v, 0, 255); };
   back_ = rtf::Color{clamp(color.red), clamp(color.green), clamp(color.blue)};
-  QPalette pal = palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    pal.setColor(group, QPalette::Base, QColor(back_.red, back_.green, back_.blue));
-  setPalette(pal);
+  const QColor shown(back_.red, back_.green, back_.blue);
+  // The text area gets the colour too: under an application style sheet it keeps a palette
+  // of its own and would not follow the control's.
+  for (QWidget* widget : {static_cast<QWidget*>(this), viewport()}) {
+    QPalette pal = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      pal.setColor(group, QPalette::Base, shown);
+    widget->setPalette(pal);
+  }
   viewport()->update();
 }
 
