@@ -56,9 +56,8 @@ struct ReverseTable {
 
   char importByte(char32_t ch) const {
     if (ch < 0x20) return static_cast<char>(ch);
-    if (present[ch]) return static_cast<char>(byte[ch]);
-    if (ch < 0x100) return static_cast<char>(ch);
-    return '?';
+    if (ch < 0x10000 && present[ch]) return static_cast<char>(byte[ch]);
+    return kStandIn;
   }
 };
 
@@ -189,11 +188,17 @@ char* decodePlainBlock(const unsigned char* p, std::ptrdiff_t length, char* dst,
 
 } // namespace
 
-std::size_t fromUtf8(std::string_view text, char* out) {
+std::size_t fromUtf8(std::string_view text, char* out, std::u32string* others) {
   const ReverseTable& rev = reverseTable();
   char* dst = out;
+  const auto complete = [&](char32_t ch) {
+    const char byte = rev.importByte(ch);
+    *dst++ = byte;
+    if (byte == kStandIn && others != nullptr) others->push_back(ch >= 0xD800 && ch < 0xE000 ? U'\uFFFD' : ch);
+  };
   int pending = 0;       // continuation bytes still expected
-  std::uint16_t value = 0;
+  bool wide = false;     // a five- or six-byte form, which keeps only 16 bits
+  std::uint32_t value = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
   while (p < end) {
@@ -201,17 +206,22 @@ std::size_t fromUtf8(std::string_view text, char* out) {
       __builtin_prefetch(p + 512);  // the blocks ahead, before their bytes are waited on
       const std::ptrdiff_t length = plainBlock(p);
       if (length > 0) {
-        dst = decodePlainBlock(p, length, dst, rev.importLow);
-        p += length;
-        continue;
+        char* const decoded = decodePlainBlock(p, length, dst, rev.importLow);
+        // A character the code page lacks takes the slow way, which notes its code point.
+        if (std::memchr(dst, kStandIn, static_cast<std::size_t>(decoded - dst)) == nullptr) {
+          dst = decoded;
+          p += length;
+          continue;
+        }
       }
     }
     const auto* const stop = end - p > kBlock ? p + kBlock : end;
     while (p < stop) {
       const unsigned b = *p++;
       if (pending == 0) {
+        wide = false;
         if (b < 0xC0 || b >= 0xFE) {
-          *dst++ = rev.importByte(b);
+          complete(b);
         } else if (b < 0xE0) {
           pending = 1, value = b & 0x1F;
         } else if (b < 0xF0) {
@@ -219,13 +229,13 @@ std::size_t fromUtf8(std::string_view text, char* out) {
         } else if (b < 0xF8) {
           pending = 3, value = b & 0x07;
         } else if (b < 0xFC) {
-          pending = 4, value = b & 0x03;
+          pending = 4, value = b & 0x03, wide = true;
         } else {
-          pending = 5, value = b & 0x01;
+          pending = 5, value = b & 0x01, wide = true;
         }
       } else if (b >= 0x80 && b < 0xC0) {
-        value = static_cast<std::uint16_t>((value << 6) | (b & 0x3F));
-        if (--pending == 0) *dst++ = rev.importByte(value);
+        value = (value << 6) | (b & 0x3F);
+        if (--pending == 0) complete(wide || value > 0x10FFFF ? value & 0xFFFF : value);
       }
       // Any other byte inside a sequence is skipped; the count stays.
     }

@@ -23,12 +23,17 @@ void appendUtf8(std::string& out, char32_t ch);
 /// one zero byte, every other byte becomes the UTF-8 of its character.
 std::string toUtf8(std::string_view text);
 
-/// The page import's step: a lenient UTF-8 state machine with a 16-bit
-/// character value. Characters outside the code page below 0x100 keep their
-/// code; the rest become "?".
+/// Stands in the import's text for a character that the code page lacks;
+/// the unassigned byte, so it never stands for a character of its own.
+inline constexpr char kStandIn = '\x98';
+
+/// The page import's step: a lenient UTF-8 state machine giving one byte per
+/// character. A character that the code page lacks becomes kStandIn.
 std::string fromUtf8(std::string_view text);
 
 /// The same into a buffer of at least text.size() bytes; returns the length.
-std::size_t fromUtf8(std::string_view text, char* out);
+/// The code point of each kStandIn written is appended to `others` if given
+/// (U+FFFD for a surrogate).
+std::size_t fromUtf8(std::string_view text, char* out, std::u32string* others = nullptr);
 
 } // namespace cp1251

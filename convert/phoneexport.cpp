@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cp1251.h"
-#include "tagapplier.h"
+#include "pagebodyreader.h"
 #include "textreplace.h"
 
 namespace phonepage {
@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view kViewKind = "\\viewkind4";
 constexpr std::size_t kBytesDroppedWithoutViewKind = 9;
 constexpr char kCtrlZ = '\x1A';
-constexpr std::size_t kExportChunkBytes = 32 * 1024;
 
 // The value of a lower-case hex digit, -1 for any other byte.
 constexpr std::array<signed char, 256> kLowerHex = [] {
@@ -84,30 +83,16 @@ std::size_t escapesToUtf8(std::string_view text, char* out) {
   return static_cast<std::size_t>(dst - out);
 }
 
-// Control words first, longer ones ahead of the shorter rows that would eat
-// them; then the sizes, where the medium size closes both size tags.
-std::vector<ReplacementRow> tagTable(const Settings& settings) {
-  std::vector<ReplacementRow> rows = {
-      {"\\uc1", ""},     {"\\pard", ""},   {"\\f0", ""},         {"\\f1", ""},
-      {"\\f2", ""},      {"\\cf0", ""},    {"\\cf1", ""},        {"\\cf2", ""},
-      {"\\par", ""},     {"\\b0", "</b>"}, {"\\b", "<b>"},       {"\\ulnone", "</u>"},
-      {"\\ul", "<u>"},   {"\\tab", "        "}, {"}", ""},
-  };
-  rows.push_back({sizeControlWord(settings.ASIZEFONT[0]), "<big>"});
-  rows.push_back({sizeControlWord(settings.ASIZEFONT[1]), "</big></small>"});
-  rows.push_back({sizeControlWord(settings.ASIZEFONT[2]), "<small>"});
-  return rows;
-}
-
-std::string_view cutBody(std::string_view text) {
-  const std::size_t at = text.find(kViewKind);
-  if (at != std::string_view::npos) return text.substr(at + kViewKind.size());
-  if (text.size() <= kBytesDroppedWithoutViewKind) return {};
-  // The cut counts bytes of UTF-8 text; the rest of a character it splits
-  // goes too, or the page would start with bytes no reader can decode.
-  std::size_t from = kBytesDroppedWithoutViewKind;
-  while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
-  return text.substr(from);
+// The document's text starts after the first "\viewkind4" and the space that may
+// end that word; RTF without one loses its first bytes instead.
+std::string_view cutBody(std::string_view rtf) {
+  const std::size_t at = rtf.find(kViewKind);
+  if (at == std::string_view::npos) {
+    return rtf.size() <= kBytesDroppedWithoutViewKind ? std::string_view{} : rtf.substr(kBytesDroppedWithoutViewKind);
+  }
+  std::string_view body = rtf.substr(at + kViewKind.size());
+  if (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+  return body;
 }
 
 void appendHeader(std::string& page, const Settings& settings) {
@@ -213,24 +198,6 @@ std::string sizeControlWord(int points) {
   return std::string("\\fs") + field;
 }
 
-std::string RTF2TXT(std::string_view text) {
-  std::string out(text.size(), '\0');
-  char* dst = out.data();
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const int code = *p == '\\' ? escapedByte(p, end) : -1;
-    if (code >= 0) {
-      *dst++ = static_cast<char>(code);
-      p += 4;
-    } else {
-      *dst++ = *p++;
-    }
-  }
-  out.resize(static_cast<std::size_t>(dst - out.data()));
-  return out;
-}
-
 std::string CREATEBODY(std::string_view rtf, Rgb background) {
   std::string line = "<body text=";
   line += textColour(rtf);
@@ -239,18 +206,6 @@ std::string CREATEBODY(std::string_view rtf, Rgb background) {
                     componentValue(background.blue));
   line += " >\r\n";
   return line;
-}
-
-std::string TRANSTEG(std::string_view utf8Text, const Settings& settings) {
-  const std::string_view body = cutBody(utf8Text);
-  std::string page;
-  page.reserve(body.size() + 512);
-  appendHeader(page, settings);
-  page += CREATEBODY(utf8Text, settings.AFONCLR);
-  page += "<pre>";
-  TagApplier(tagTable(settings)).append(page, body);
-  page += "</pre></body></html>";
-  return page;
 }
 
 std::string pagePath(std::string_view name) {
@@ -264,52 +219,13 @@ std::string pagePath(std::string_view name) {
 }
 
 std::string exportPage(std::string_view rtfBytes, const Settings& settings) {
-  return exportPage(rtfBytes, settings, kExportChunkBytes);
-}
-
-// The escape and UTF-8 steps run a chunk at a time, each chunk straight into
-// the tags, so the converted text never has to leave the cache. This gives
-// what the steps give on the whole text, because:
-// - an escape holds no "\n" and none of the markers ("\viewkind4",
-//   "{\colortbl", ";}" CR LF) can overlap one, while the bytes that escapes
-//   and UTF-8 produce are all non-ASCII or zero, so every marker sits where
-//   it sat in the RTF;
-// - chunks end just after an LF, which no tag row contains, so no row can
-//   match across a chunk's end.
-// Only the rare RTF without "\viewkind4" needs the whole converted text,
-// because its cut counts converted bytes.
-std::string exportPage(std::string_view rtfBytes, const Settings& settings, std::size_t chunkBytes) {
   if (!rtfBytes.empty() && rtfBytes.back() == kCtrlZ) rtfBytes.remove_suffix(1);
-  const std::size_t cut = rtfBytes.find(kViewKind);
-  if (cut == std::string_view::npos) {
-    // A bare buffer: a string would first fill all of it with zeros.
-    const std::unique_ptr<char[]> utf8(new char[rtfBytes.size() * 3 + 1]);
-    return TRANSTEG(std::string_view(utf8.get(), escapesToUtf8(rtfBytes, utf8.get())), settings);
-  }
-
   std::string page;
   page.reserve(rtfBytes.size() + 512);
   appendHeader(page, settings);
   page += bodyLineOfRtf(rtfBytes, settings.AFONCLR);
   page += "<pre>";
-  TagApplier tags(tagTable(settings));
-  std::unique_ptr<char[]> utf8;
-  std::size_t capacity = 0;
-  std::string_view rest = rtfBytes.substr(cut + kViewKind.size());
-  while (!rest.empty()) {
-    std::size_t length = rest.size();
-    if (length > chunkBytes) {
-      const std::size_t lineEnd = rest.find('\n', chunkBytes);
-      if (lineEnd != std::string_view::npos) length = lineEnd + 1;
-    }
-    if (length * 3 + 1 > capacity) {
-      capacity = length * 3 + 1;
-      utf8.reset(new char[capacity]);
-    }
-    const std::size_t converted = escapesToUtf8(rest.substr(0, length), utf8.get());
-    tags.append(page, std::string_view(utf8.get(), converted));
-    rest.remove_prefix(length);
-  }
+  PageBodyReader(settings.ASIZEFONT).read(cutBody(rtfBytes), page);
   page += "</pre></body></html>";
   return page;
 }

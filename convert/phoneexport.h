@@ -8,28 +8,17 @@
 /// The export of the editor's RTF to a phone page: pure functions over bytes.
 namespace phonepage {
 
-/// Replaces the escape "\'hh" (lower-case hex) of every assigned Windows-1251
-/// code from 0x80 to 0xFF by its byte; "\'98" and upper-case escapes stay.
-std::string RTF2TXT(std::string_view text);
-
 /// The body tag line, CR LF included: the text colour from the first colour of
 /// the RTF colour table, the background from `background`.
 std::string CREATEBODY(std::string_view rtf, Rgb background);
-
-/// The whole phone page for an RTF text that has already been through the
-/// escape and UTF-8 steps.
-std::string TRANSTEG(std::string_view utf8Text, const Settings& settings);
 
 /// The page's file name: the name up to the last "." of its last path
 /// component, then ".htm"; a name without such a "." gets ".htm" appended.
 std::string pagePath(std::string_view name);
 
-/// The page for the bytes of a working RTF file: drops one trailing Ctrl-Z,
-/// then escapes, UTF-8 and tags.
+/// The page for the bytes of a working RTF file (one trailing Ctrl-Z dropped):
+/// the header, the body tag line, and the document's text as the page shows it.
 std::string exportPage(std::string_view rtfBytes, const Settings& settings);
-
-/// The same, converting about `chunkBytes` of RTF at a time (tests use small chunks).
-std::string exportPage(std::string_view rtfBytes, const Settings& settings, std::size_t chunkBytes);
 
 /// A value as two upper-case hex digits: no leading zeros, "0" prepended up to
 /// two digits, a longer result cut to its first two digits.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -40,59 +41,92 @@ std::string_view preformattedBlock(std::string_view text) {
   return text.substr(start, end - start);
 }
 
-// Byte by byte: the tags are a few bytes long, and most candidates fail on
-// their second byte, long before a library compare would pay off.
-bool startsWith(std::string_view text, std::size_t at, std::string_view what) {
-  if (text.size() - at < what.size()) return false;
-  for (std::size_t i = 0; i < what.size(); ++i) {
-    if (text[at + i] != what[i]) return false;
-  }
-  return true;
-}
-
 struct Tag {
   std::string_view from;
   std::string to;
 };
 
-// No tag occurs inside another, and no replacement holds "<" or CR, so the
-// rows cannot interact and one left-to-right pass gives what applying them
-// one after another would.
-void appendTagsAsRtf(std::string& out, std::string_view block, const Settings& settings) {
-  const std::array<Tag, 8> tags = {{
-      {"<b>", "\\b"},
-      {"</b>", "\\b0"},
-      {"<u>", "\\ul"},
-      {"</u>", "\\ulnone"},
+bool isLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// Bytes of the block that are not copied as they stand.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> special{};
+  for (unsigned char c : std::string_view("<\r\n\\{}")) special[c] = true;
+  special[static_cast<unsigned char>(cp1251::kStandIn)] = true;
+  return special;
+}();
+
+void appendUnicode(std::string& out, char32_t ch) {
+  const auto unit = [&out](char32_t u) {
+    out += "\\u";
+    out += std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(u)));
+    out += '?';
+  };
+  if (ch > 0xFFFF) {
+    unit(0xD800 + ((ch - 0x10000) >> 10));
+    unit(0xDC00 + ((ch - 0x10000) & 0x3FF));
+  } else {
+    unit(ch);
+  }
+}
+
+// The block's tags and line ends become control words, each with its
+// delimiting space so that the text after it stays text; the RTF specials the
+// user typed are escaped, and characters beyond the code page written as
+// "\uN?". `others` holds the code points of the block's stand-ins in order.
+void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_view others,
+                      const Settings& settings) {
+  const std::array<Tag, 7> tags = {{
+      {"<b>", "\\b "},
+      {"</b>", "\\b0 "},
+      {"<u>", "\\ul "},
+      {"</u>", "\\ulnone "},
       {"<big>", sizeControlWord(settings.ASIZEFONT[0]) + " "},
       {"<small>", sizeControlWord(settings.ASIZEFONT[2]) + " "},
       {"</big></small>", sizeControlWord(settings.ASIZEFONT[1]) + " "},
-      {"\r\n", "\\par "},
   }};
-  std::size_t pos = 0;
+  std::size_t other = 0;
   std::size_t copied = 0;
-  std::size_t nextAngle = block.find('<');
-  std::size_t nextCr = block.find('\r');
-  while (pos < block.size()) {
-    // Each search resumes only once passed, so a rare byte is not sought anew each time.
-    if (nextAngle != std::string_view::npos && nextAngle < pos) nextAngle = block.find('<', pos);
-    if (nextCr != std::string_view::npos && nextCr < pos) nextCr = block.find('\r', pos);
-    const std::size_t at = std::min(nextAngle, nextCr);
-    if (at == std::string_view::npos) break;
-    const Tag* match = nullptr;
-    for (const Tag& tag : tags) {
-      if (startsWith(block, at, tag.from)) {
-        match = &tag;
-        break;
-      }
-    }
-    if (match == nullptr) {
-      pos = at + 1;
+  std::size_t at = 0;
+  while (at < block.size()) {
+    if (!kSpecial[static_cast<unsigned char>(block[at])]) {
+      ++at;
       continue;
     }
     out.append(block.substr(copied, at - copied));
-    out.append(match->to);
-    pos = copied = at + match->from.size();
+    const char c = block[at];
+    std::size_t taken = 1;
+    if (c == '<') {
+      const auto match = std::find_if(tags.begin(), tags.end(),
+                                      [&](const Tag& tag) { return block.substr(at).starts_with(tag.from); });
+      if (match != tags.end()) {
+        out += match->to;
+        taken = match->from.size();
+      } else {
+        out += '<';
+      }
+    } else if (c == '\r' || c == '\n') {
+      // CR LF is one line end; a lone CR or LF is one as well.
+      if (c == '\r' && at + 1 < block.size() && block[at + 1] == '\n') taken = 2;
+      out += "\\par ";
+    } else if (c == '\\') {
+      // "\'" and two lower-case hex digits: the escape older pages carry for ё.
+      if (at + 3 < block.size() && block[at + 1] == '\'' && isLowerHex(block[at + 2]) &&
+          isLowerHex(block[at + 3])) {
+        out.append(block.substr(at, 4));
+        taken = 4;
+      } else {
+        out += "\\\\";
+      }
+    } else if (c == '{' || c == '}') {
+      out += '\\';
+      out += c;
+    } else {
+      appendUnicode(out, other < others.size() ? others[other] : U'\uFFFD');
+      ++other;
+    }
+    at += taken;
+    copied = at;
   }
   out.append(block.substr(copied));
 }
@@ -117,7 +151,8 @@ std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings&
   if (!pageBytes.empty() && pageBytes.back() == kCtrlZ) pageBytes.remove_suffix(1);
   // Decoded into a bare buffer: a string would first fill it with zeros.
   const std::unique_ptr<char[]> buffer(new char[pageBytes.size() + 1]);
-  const std::string_view text(buffer.get(), cp1251::fromUtf8(pageBytes, buffer.get()));
+  std::u32string others;  // the characters the code page lacks, in order
+  const std::string_view text(buffer.get(), cp1251::fromUtf8(pageBytes, buffer.get(), &others));
   if (findText(text, cp1251::fromUtf8(settings.CNAMEAPP)) == std::string_view::npos) return std::nullopt;
 
   const Rgb colour = colourAt(text, "text=", 7);
@@ -133,7 +168,9 @@ std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings&
   // A digit right after the selector would join its number, and a space would
   // end the word and vanish: only then does the word get its own delimiter.
   if (!block.empty() && (block.front() == ' ' || (block.front() >= '0' && block.front() <= '9'))) rtf += ' ';
-  appendTagsAsRtf(rtf, block, settings);
+  const auto before =
+      block.empty() ? 0 : static_cast<std::size_t>(std::count(text.data(), block.data(), cp1251::kStandIn));
+  appendBlockAsRtf(rtf, block, std::u32string_view(others).substr(before), settings);
   rtf += "}";
   return result;
 }

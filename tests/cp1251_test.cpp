@@ -83,13 +83,13 @@ struct ImportCase {
 TEST(Cp1251, FromUtf8StateMachine) {
   const ImportCase cases[] = {
       {"cyrillic", "Привет, ёЁ№", bytes({0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2, ',', ' ', 0xB8, 0xA8, 0xB9})},
-      {"latin1 letter missing from the code page keeps its code", "é", bytes({0xE9})},
+      {"latin1 letter missing from the code page", "é", bytes({0x98})},
       {"euro sign", "€", bytes({0x88})},
-      {"outside the code page", "中", "?"},
-      {"four-byte character keeps 16 bits and is unknown", "😀", "?"},
-      {"lone continuation byte stands for itself", bytes({0x80}), bytes({0x80})},
+      {"outside the code page", "中", bytes({0x98})},
+      {"four-byte character", "😀", bytes({0x98})},
+      {"lone continuation byte stands for its character", bytes({0x80}), bytes({0x98})},
       {"lone no-break-space byte maps to its character", bytes({0xA0}), bytes({0xA0})},
-      {"FE and FF stand for themselves", bytes({0xFE, 0xFF}), bytes({0xFE, 0xFF})},
+      {"FE and FF stand for their characters", bytes({0xFE, 0xFF}), bytes({0x98, 0x98})},
       {"foreign byte inside a sequence is skipped", bytes({0xD0, 0x41, 0x9F}), bytes({0xCF})},
       {"sequence open at the end gives nothing", bytes({'a', 0xD0}), "a"},
       {"control bytes pass", bytes({0x00, 0x0D, 0x0A}), bytes({0x00, 0x0D, 0x0A})},
@@ -108,17 +108,19 @@ TEST(Cp1251, RoundTripGivesBackEveryByteButTheUnassigned) {
 }
 
 // The import's state machine written plainly, one byte at a time.
-std::string referenceFromUtf8(std::string_view text) {
-  const auto toByte = [](char32_t ch) -> char {
+std::string referenceFromUtf8(std::string_view text, std::u32string& others) {
+  const auto toByte = [&others](char32_t ch) -> char {
     if (ch < 0x20) return static_cast<char>(ch);
     for (int b = 0x20; b < 256; ++b) {
       if (cp1251::toUnicode(static_cast<unsigned char>(b)) == ch) return static_cast<char>(b);
     }
-    return ch < 0x100 ? static_cast<char>(ch) : '?';
+    others.push_back(ch >= 0xD800 && ch < 0xE000 ? U'\uFFFD' : ch);
+    return cp1251::kStandIn;
   };
   std::string out;
   int pending = 0;
-  std::uint16_t value = 0;
+  bool wide = false;
+  std::uint32_t value = 0;
   for (char c : text) {
     const auto b = static_cast<unsigned char>(c);
     if (pending == 0) {
@@ -127,11 +129,12 @@ std::string referenceFromUtf8(std::string_view text) {
       } else {
         const int need = b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF8 ? 3 : b < 0xFC ? 4 : 5;
         pending = need;
-        value = static_cast<std::uint16_t>(b & (0x3F >> need));
+        wide = need > 3;
+        value = b & (0x3F >> need);
       }
     } else if (b >= 0x80 && b < 0xC0) {
-      value = static_cast<std::uint16_t>((value << 6) | (b & 0x3F));
-      if (--pending == 0) out += toByte(value);
+      value = (value << 6) | (b & 0x3F);
+      if (--pending == 0) out += toByte(wide || value > 0x10FFFF ? value & 0xFFFF : value);
     }
   }
   return out;
@@ -154,7 +157,13 @@ TEST(Cp1251, FromUtf8AgreesWithPlainStateMachine) {
       const bool plain = random() % rare != 0;
       text += pieces[plain ? random() % 11 : random() % pieces.size()];
     }
-    ASSERT_EQ(cp1251::fromUtf8(text), referenceFromUtf8(text)) << ::testing::PrintToString(text);
+    std::u32string expectedOthers;
+    const std::string expected = referenceFromUtf8(text, expectedOthers);
+    std::string decoded(text.size(), '\0');
+    std::u32string others;
+    decoded.resize(cp1251::fromUtf8(text, decoded.data(), &others));
+    ASSERT_EQ(decoded, expected) << ::testing::PrintToString(text);
+    ASSERT_EQ(others, expectedOthers) << ::testing::PrintToString(text);
   }
 }
 

@@ -2,19 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
-#include <vector>
-
-#include "cp1251.h"
 #include "fileio.h"
-#include "textreplace.h"
 
 namespace {
 
 using phonepage::CREATEBODY;
-using phonepage::RTF2TXT;
-using phonepage::TRANSTEG;
 
 std::string readData(const std::string& name) {
   return phonepage::readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
@@ -25,29 +17,6 @@ const std::string kHeader =
     "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
     "<META content=\"Lectorel v1.1\" name=\"GENERATOR\">\r\n"
     "<META content=\"For mobile telephone\" name=\"DESCRIPTION\"></head>\r\n";
-
-// The rules as plain whole-text passes, one per row: slow, but plainly right.
-std::string referenceBody(std::string_view text, const Settings& s) {
-  std::string body;
-  const std::size_t at = text.find("\\viewkind4");
-  if (at != std::string_view::npos) {
-    body = text.substr(at + 10);
-  } else if (text.size() > 9) {
-    std::size_t from = 9;
-    while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
-    body = text.substr(from);
-  }
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"\\uc1", ""},   {"\\pard", ""},   {"\\f0", ""},   {"\\f1", ""},        {"\\f2", ""},
-      {"\\cf0", ""},   {"\\cf1", ""},    {"\\cf2", ""},  {"\\par", ""},       {"\\b0", "</b>"},
-      {"\\b", "<b>"},  {"\\ulnone", "</u>"}, {"\\ul", "<u>"}, {"\\tab", "        "}, {"}", ""},
-      {phonepage::sizeControlWord(s.ASIZEFONT[0]), "<big>"},
-      {phonepage::sizeControlWord(s.ASIZEFONT[1]), "</big></small>"},
-      {phonepage::sizeControlWord(s.ASIZEFONT[2]), "<small>"},
-  };
-  for (const auto& [from, to] : rows) body = phonepage::replaceAll(body, from, to);
-  return body;
-}
 
 std::string preBlock(const std::string& page) {
   const std::size_t start = page.find("<pre>");
@@ -63,7 +32,7 @@ TEST(PhoneExport, WorkedExampleGivesGoldenPage) {
 TEST(PhoneExport, DropsOneTrailingCtrlZ) {
   const std::string rtf = readData("example.rtf");
   EXPECT_EQ(phonepage::exportPage(rtf + "\x1A", Settings{}), readData("example.htm"));
-  EXPECT_EQ(preBlock(phonepage::exportPage("123456789\\viewkind4x\x1A\x1A", Settings{})), "x\x1A");
+  EXPECT_EQ(preBlock(phonepage::exportPage("123456789\\viewkind4x\x1A\x1A", Settings{})), "x\x1A");  // the one before is text
 }
 
 TEST(PhoneExport, EmptyWorkingFileGivesEmptyPage) {
@@ -79,38 +48,6 @@ TEST(PhoneExport, HeaderAndBackgroundComeFromSettings) {
   const std::string page = phonepage::exportPage("", s);
   EXPECT_NE(page.find("<META content=\"Лектор v2\" name=\"GENERATOR\">\r\n"), std::string::npos);
   EXPECT_NE(page.find("bgcolor=\"#000000\""), std::string::npos);
-}
-
-struct EscapeCase {
-  const char* name;
-  std::string rtf;
-  std::string expected;
-};
-
-TEST(Rtf2Txt, EscapeTable) {
-  const EscapeCase cases[] = {
-      {"letter", "\\'cf", "\xCF"},
-      {"yo small and capital", "\\'b8\\'a8", "\xB8\xA8"},
-      {"numero", "\\'b9", "\xB9"},
-      {"quotes, dash, ellipsis, no-break space", "\\'ab\\'bb\\'97\\'85\\'a0", "\xAB\xBB\x97\x85\xA0"},
-      {"unassigned code stays as written", "\\'98", "\\'98"},
-      {"upper-case digits stay", "\\'CF\\'Cf", "\\'CF\\'Cf"},
-      {"codes below 0x80 stay", "\\'7e\\'41", "\\'7e\\'41"},
-      {"cut-off escape stays", "a\\'c", "a\\'c"},
-      {"typed backslash before an escape", "\\\\'cf", "\\\xCF"},
-      {"escape of an escape", "\\'\\'cf", "\\'\xCF"},
-      {"plain text", "abc \\b x", "abc \\b x"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(RTF2TXT(c.rtf), c.expected) << c.name;
-}
-
-TEST(Rtf2Txt, EveryAssignedUpperCodeBecomesItsByte) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (int code = 0x80; code <= 0xFF; ++code) {
-    const std::string escape = std::string("\\'") + kHex[code / 16] + kHex[code % 16];
-    const std::string expected = code == 0x98 ? escape : std::string(1, static_cast<char>(code));
-    EXPECT_EQ(RTF2TXT(escape), expected) << escape;
-  }
 }
 
 struct BodyCase {
@@ -158,134 +95,41 @@ TEST(SizeControlWord, RightAlignedFieldOfTwo) {
   EXPECT_EQ(phonepage::sizeControlWord(50), "\\fs100");
 }
 
-struct BodyTextCase {
-  const char* name;
-  std::string afterViewKind;
-  std::string expected;
-};
-
-TEST(Transteg, ControlWordsAndTypedText) {
-  const BodyTextCase cases[] = {
-      {"unknown control words stay with their space", "\\lang1049 \\i x\\fs20 y\\highlight1 z",
-       "\\lang1049 \\i x\\fs20 y\\highlight1 z"},
-      {"row text also starts longer words", "\\cf12 \\bin \\pardeftab", "2 <b>in eftab"},
-      {"typed backslash", "a\\\\b", "a\\<b>"},
-      {"typed braces", "\\{x\\}", "\\{x\\"},
-      {"every closing brace is removed", "{a}}", "{a"},
-      {"markup characters pass unescaped", "<p> & </p>", "<p> & </p>"},
-      {"tab gives eight spaces", "\\tab x", "         x"},
-      {"sizes", "\\fs24 a\\fs18 b\\fs16 c", "<big> a</big></small> b<small> c"},
-      {"underline", "\\ul a\\ulnone b", "<u> a</u> b"},
-      {"removal joins a later row", "\\p\\f0ar\\b\\f00x", "</b>x"},
-      {"removal forms a size word", "\\fs2\\f14 x", "<big> x"},
-      {"line ends pass", "a\\par\r\nb", "a\r\nb"},
-      {"utf-8 letters pass", "\\b Привет\\b0 ", "<b> Привет</b> "},
+TEST(PhoneExport, CutsAfterViewKindAndTheSpaceThatEndsIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\\rtf1 a\\viewkind4 \\b x", "<b>x"},
+      {"{\\rtf1 a\\viewkind4  x", " x"},          // one space is the delimiter, the next is text
+      {"{\\rtf1 a\\viewkind4\\uc1 x", "x"},
+      {"a\\viewkind4b\\viewkind4 c", "bc"},       // the first one only; a later one is a word like any
+      {"\\viewkind4", ""},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(preBlock(TRANSTEG("\\viewkind4" + c.afterViewKind, Settings{})), c.expected) << c.name;
-  }
+  for (const auto& [rtf, block] : cases) EXPECT_EQ(preBlock(phonepage::exportPage(rtf, Settings{})), block) << rtf;
 }
 
-TEST(Transteg, WithoutViewKindDropsFirstNineBytes) {
-  EXPECT_EQ(preBlock(TRANSTEG("{\\rtf1\\ansi x\\b y}", Settings{})), "si x<b> y");
-  EXPECT_EQ(preBlock(TRANSTEG("123456789", Settings{})), "");
-  EXPECT_EQ(preBlock(TRANSTEG("12345", Settings{})), "");
-  EXPECT_EQ(preBlock(TRANSTEG("1234567890", Settings{})), "0");
+TEST(PhoneExport, WithoutViewKindDropsTheFirstNineBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\\rtf1\\ansi x\\b y}", "si x<b>y"},  // "{\rtf1\an" goes
+      {"123456789", ""},
+      {"12345", ""},
+      {"1234567890", "0"},
+      {"12345678\xCFx", "x"},              // bytes, not characters: the cut takes the letter's byte
+      {"123456789\xCFx", "Пx"},
+  };
+  for (const auto& [rtf, block] : cases) EXPECT_EQ(preBlock(phonepage::exportPage(rtf, Settings{})), block) << rtf;
 }
 
-TEST(Transteg, WithoutViewKindDropsTheRestOfACharacterTheCutSplits) {
-  EXPECT_EQ(preBlock(TRANSTEG("12345678Яx", Settings{})), "x");
-  EXPECT_EQ(preBlock(TRANSTEG("1234567Яx", Settings{})), "x");
-  EXPECT_EQ(preBlock(TRANSTEG("123456Я€x", Settings{})), "x");
-  EXPECT_EQ(preBlock(TRANSTEG("123456789Яx", Settings{})), "Яx");
-  EXPECT_EQ(preBlock(phonepage::exportPage("{\\rtf1\n{\\'fbplain", Settings{})), "plain");
+TEST(PhoneExport, ColourTableIsReadWithItsEscapes) {
+  // The body line still reads the text with the escape step done, so escapes
+  // ahead of the table cannot move it.
+  const std::string rtf = "{\\rtf1{\\fonttbl{\\f0 \\'cf\\'f0;}}\r\n{\\colortbl ;\\red0\\green128\\blue0;}\r\n\\viewkind4 x";
+  EXPECT_NE(phonepage::exportPage(rtf, Settings{}).find("<body text=\"#008000\" bgcolor=\"#D4D0C8\" >\r\n<pre>x</pre>"),
+            std::string::npos);
 }
 
-TEST(Transteg, CutsAtFirstViewKindOnly) {
-  EXPECT_EQ(preBlock(TRANSTEG("a\\viewkind4b\\viewkind4c", Settings{})), "b\\viewkind4c");
-}
-
-TEST(Transteg, PageEndsWithoutLineEndAndHasNoByteOrderMark) {
-  const std::string page = TRANSTEG("\\viewkind4 x", Settings{});
+TEST(PhoneExport, PageEndsWithoutLineEndAndHasNoByteOrderMark) {
+  const std::string page = phonepage::exportPage("\\viewkind4 x\\par\r\n}\r\n", Settings{});
   EXPECT_EQ(page.rfind("<html>", 0), 0u);
-  EXPECT_TRUE(page.ends_with("</pre></body></html>"));
-}
-
-// Random texts over the bytes the rows are made of, so that rows meet, overlap
-// and join in every way; the single-pass conversion must agree with the
-// row-by-row passes exactly.
-TEST(Transteg, AgreesWithRowByRowPassesOnRandomText) {
-  const std::vector<std::string> pieces = {
-      "\\", "\\", "\\", "p", "a", "r", "d", "f", "0", "1", "2", "b", "u", "l", "n", "o", "e", "c",
-      "t", "s", "4", "8", "6", " ", "}", "{", "Я", "\r\n", "x", "9", "'", "\\fs", "\\par", "\\b",
-      "\\ul", "\\f", "\\cf",
-  };
-  Settings odd;
-  odd.ASIZEFONT = {4, 50, 9};  // "\fs 8" puts a space into a row
-  std::mt19937 random(12345);
-  for (int round = 0; round < 4000; ++round) {
-    const Settings& s = round % 2 == 0 ? Settings{} : odd;
-    std::string text = "\\viewkind4";
-    const int length = static_cast<int>(random() % 60);
-    for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
-    ASSERT_EQ(preBlock(TRANSTEG(text, s)), referenceBody(text, s)) << text;
-  }
-}
-
-TEST(Transteg, AgreesWithRowByRowPassesOnThirdPartyRtf) {
-  const std::filesystem::path corpus = std::filesystem::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf";
-  if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
-  int files = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
-    if (entry.path().extension() != ".rtf") continue;
-    const std::string rtf = phonepage::readWholeFile(entry.path().string()).bytes;
-    const std::string utf8 = cp1251::toUtf8(RTF2TXT(rtf));
-    EXPECT_EQ(preBlock(TRANSTEG(utf8, Settings{})), referenceBody(utf8, Settings{})) << entry.path();
-    ++files;
-  }
-  EXPECT_GT(files, 0);
-}
-
-// The export converts its input a chunk at a time; whatever the chunks, the
-// page must be the one the steps give on the whole text.
-std::string stepByStep(std::string_view rtf, const Settings& s) {
-  if (!rtf.empty() && rtf.back() == '\x1A') rtf.remove_suffix(1);
-  return TRANSTEG(cp1251::toUtf8(RTF2TXT(rtf)), s);
-}
-
-TEST(PhoneExport, ChunkedExportAgreesWithTheStepsOnRandomRtf) {
-  const std::vector<std::string> pieces = {
-      "\\", "\\", "\\'", "'", "c", "f", "b", "8", "0", "a", "p", "r", "d", "u", "l", "}", "{", " ",
-      "\r\n", "\n", "\r", "\\par\r\n", "\\'cf", "\\'b8", "\\'98", "\\'CF", "\\fs24 ", "\\b0",
-      "\\viewkind4", "{\\colortbl ;\\red1\\green2\\blue3;}\r\n", "{\\colortbl", ";}\r\n", ";}",
-      "\\red9", "\x98", "\xCF", "\x1A",
-  };
-  Settings odd;
-  odd.ASIZEFONT = {4, 50, 9};
-  std::mt19937 random(4242);
-  for (int round = 0; round < 3000; ++round) {
-    const Settings& s = round % 3 == 0 ? odd : Settings{};
-    std::string rtf;
-    const int length = static_cast<int>(random() % 80);
-    for (int i = 0; i < length; ++i) rtf += pieces[random() % pieces.size()];
-    const std::string expected = stepByStep(rtf, s);
-    for (std::size_t chunk : {1, 5, 64}) {
-      ASSERT_EQ(phonepage::exportPage(rtf, s, chunk), expected) << chunk << ": " << ::testing::PrintToString(rtf);
-    }
-    ASSERT_EQ(phonepage::exportPage(rtf, s), expected);
-  }
-}
-
-TEST(PhoneExport, ChunkedExportAgreesWithTheStepsOnThirdPartyRtf) {
-  const std::filesystem::path corpus = std::filesystem::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf";
-  if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
-    if (entry.path().extension() != ".rtf") continue;
-    const std::string rtf = phonepage::readWholeFile(entry.path().string()).bytes;
-    const std::string expected = stepByStep(rtf, Settings{});
-    EXPECT_EQ(phonepage::exportPage(rtf, Settings{}, 16), expected) << entry.path();
-    EXPECT_EQ(phonepage::exportPage(rtf, Settings{}), expected) << entry.path();
-  }
+  EXPECT_TRUE(page.ends_with("x\r\n</pre></body></html>"));
 }
 
 TEST(PagePath, Rule) {

@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-#include <vector>
-
 #include "fileio.h"
 #include "phoneexport.h"
-#include "textreplace.h"
 
 namespace {
 
@@ -106,17 +102,34 @@ struct BlockCase {
   std::string rtf;
 };
 
-TEST(PhoneImport, TagTable) {
+TEST(PhoneImport, Block) {
   const BlockCase cases[] = {
-      {"bold and underline add no space", "<b>a</b><u>b</u>", "\\ba\\b0\\ulb\\ulnone"},
-      {"sizes add one space", "<big>a</big></small>b<small>c", "\\fs24 a\\fs18 b\\fs16 c"},
+      {"every tag word gets its delimiter", "<b>a</b><u>b</u>", "\\b a\\b0 \\ul b\\ulnone "},
+      {"sizes", "<big>a</big></small>b<small>c", "\\fs24 a\\fs18 b\\fs16 c"},
+      {"spaces after a tag stay text", "<b> a</b> ", "\\b  a\\b0  "},
       {"line ends", "a\r\nb", "a\\par b"},
-      {"lone LF and CR stay", "a\nb\rc", "a\nb\rc"},
+      {"lone LF and CR end lines too", "a\nb\rc\n\rd", "a\\par b\\par c\\par \\par d"},
       {"entities and other tags stay", "&lt;<i>x</i><br>", "&lt;<i>x</i><br>"},
       {"half a medium tag stays", "</big>x</small>", "</big>x</small>"},
-      {"letters become Windows-1251", "ё№é中", "\xB8\xB9\xE9?"},
+      {"typed specials are escaped", "a\\b{c}", "a\\\\b\\{c\\}"},
+      {"the escape older pages carry stays", "\\'b8\\'B8\\'b", "\\'b8\\\\'B8\\\\'b"},
+      {"Windows-1251 letters stay bytes", "ё№Я", "\xB8\xB9\xDF"},
+      {"other characters as unicode words", "é→中", "\\u233?\\u8594?\\u20013?"},
+      {"above the BMP as two surrogates", "😀", "\\u-10179?\\u-8704?"},
+      {"highest character", "\xF4\x8F\xBF\xBF", "\\u-9217?\\u-8193?"},
+      {"beyond U+10FFFF keeps 16 bits", "\xF7\xBF\xBF\xBF", "\\u-1?"},
+      {"five-byte forms keep 16 bits", "\xF8\x88\x80\x82\xA1", "\\u161?"},
+      {"surrogate code point", "\xED\xA0\x80", "\\u-3?"},
+      {"lone bytes of the upper half", "\x80\xA0\xFE", "\\u128?\xA0\\u254?"},
   };
   for (const auto& c : cases) EXPECT_EQ(rtfOf(pageWith(kBlack, c.block)), blockRtf(c.rtf)) << c.name;
+}
+
+TEST(PhoneImport, PositionsCountCharacters) {
+  // Without "<pre>" the block starts at the fifth character, whatever its bytes.
+  EXPECT_TRUE(rtfOf("→→→→→Lectorel x</pre>").ends_with("\\cf1\\u8594?Lectorel x}"));
+  // Characters beyond the code page ahead of the block do not shift its own.
+  EXPECT_TRUE(rtfOf("😀é Lectorel <pre>→a😀</pre>").ends_with("\\cf1\\u8594?a\\u-10179?\\u-8704?}"));
 }
 
 // Digits right after the colour selector would join its number, and a space
@@ -156,29 +169,6 @@ TEST(PhoneImport, CustomSizes) {
   EXPECT_EQ(result->rtf, blockRtf("\\fs 8 a\\fs100 b\\fs18 c"));
 }
 
-// The single pass must agree with applying the eight rows one after another.
-TEST(PhoneImport, AgreesWithRowByRowPassesOnRandomBlocks) {
-  const std::vector<std::string> pieces = {"<", "<", "/", "b", "u", "i", "g", "s", "m", "a", "l",
-                                           ">", "\r", "\n", "x", "<b>", "</b>", "<big>", "</big>",
-                                           "<small>", "</small>", "\r\n", "Я"};
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"<b>", "\\b"},        {"</b>", "\\b0"},       {"<u>", "\\ul"},
-      {"</u>", "\\ulnone"},  {"<big>", "\\fs24 "},   {"<small>", "\\fs16 "},
-      {"</big></small>", "\\fs18 "}, {"\r\n", "\\par "},
-  };
-  std::mt19937 random(777);
-  for (int round = 0; round < 3000; ++round) {
-    std::string block;
-    const int length = static_cast<int>(random() % 40);
-    for (int i = 0; i < length; ++i) block += pieces[random() % pieces.size()];
-    std::string expected = block;
-    for (const auto& [from, to] : rows) expected = phonepage::replaceAll(expected, from, to);
-    // The reference works on Windows-1251 text, as the import does.
-    expected = phonepage::replaceAll(expected, "Я", "\xDF");
-    ASSERT_EQ(rtfOf(pageWith(kBlack, block)), blockRtf(expected)) << block;
-  }
-}
-
 TEST(PhoneImport, ExportedPageComesBackWithItsFormatting) {
   const std::string rtf =
       "{\\rtf1\\ansi{\\colortbl ;\\red0\\green128\\blue0;}\r\n\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 "
@@ -186,8 +176,8 @@ TEST(PhoneImport, ExportedPageComesBackWithItsFormatting) {
   const std::string page = phonepage::exportPage(rtf, Settings{});
   const auto back = HTML2RTF(page, Settings{});
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->rtf, kRtfStart + "{\\colortbl ;\\red0\\green128\\blue0;} \\cf1\\fs18  \xCF\xF0\xE8 \\b b\\b0  "
-                                   "\\ul u\\ulnone  \\fs24  L\\fs16  s\\par \\par }");
+  EXPECT_EQ(back->rtf, kRtfStart + "{\\colortbl ;\\red0\\green128\\blue0;} \\cf1\\fs18 \xCF\xF0\xE8 \\b b\\b0  "
+                                   "\\ul u\\ulnone  \\fs24 L\\fs16 s\\par }");
   EXPECT_EQ(back->background, (Rgb{212, 208, 200}));
 }
 

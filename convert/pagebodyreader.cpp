@@ -1,0 +1,230 @@
+#include "pagebodyreader.h"
+
+#include <algorithm>
+
+#include "cp1251.h"
+
+namespace phonepage {
+namespace {
+
+constexpr std::string_view kTabSpaces = "        ";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr unsigned char kUnassigned = 0x98;
+constexpr long long kNumberCap = 1'000'000'000'000LL;  // far beyond any value that matters
+
+// Each byte's character in UTF-8; the unassigned byte has none.
+struct Utf8Forms {
+  std::array<std::array<char, 3>, 256> bytes{};
+  std::array<unsigned char, 256> length{};
+  Utf8Forms() {
+    for (int b = 0; b < 256; ++b) {
+      if (b == kUnassigned) continue;
+      std::string form;
+      cp1251::appendUtf8(form, b < 0x20 ? static_cast<char32_t>(b) : cp1251::toUnicode(static_cast<unsigned char>(b)));
+      length[b] = static_cast<unsigned char>(form.size());
+      std::copy(form.begin(), form.end(), bytes[b].begin());
+    }
+  }
+};
+
+const Utf8Forms& utf8Forms() {
+  static const Utf8Forms forms;
+  return forms;
+}
+
+// Bytes that are not plain text: the backslash, braces and raw line ends.
+constexpr std::array<bool, 256> kSyntax = [] {
+  std::array<bool, 256> syntax{};
+  syntax['\\'] = syntax['{'] = syntax['}'] = syntax['\r'] = syntax['\n'] = true;
+  return syntax;
+}();
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+} // namespace
+
+PageBodyReader::PageBodyReader(const std::array<int, 3>& sizes)
+    : largeHalfPoints_(sizes[0] * 2), smallHalfPoints_(sizes[2] * 2) {}
+
+void PageBodyReader::read(std::string_view rtf, std::string& out) {
+  out_ = &out;
+  const char* p = rtf.data();
+  const char* const end = p + rtf.size();
+  while (p < end) {
+    const auto b = static_cast<unsigned char>(*p);
+    if (!kSyntax[b]) {
+      const char* run = p + 1;
+      while (run < end && !kSyntax[static_cast<unsigned char>(*run)]) ++run;
+      textRun(p, run);
+      p = run;
+    } else if (b == '\\') {
+      p = p + 1 < end && isLetter(p[1]) ? controlWord(p + 1, end) : controlSymbol(p + 1, end);
+    } else {
+      ++p;  // braces and the file's own line breaks show nothing
+    }
+  }
+  out_ = nullptr;
+}
+
+// `p` is just past the backslash, at the first letter.
+const char* PageBodyReader::controlWord(const char* p, const char* end) {
+  const char* const name = p;
+  while (p < end && isLetter(*p)) ++p;
+  const std::string_view letters(name, static_cast<std::size_t>(p - name));
+  bool negative = false;
+  if (p + 1 < end && *p == '-' && isDigit(p[1])) {
+    negative = true;
+    ++p;
+  }
+  const bool hasNumber = p < end && isDigit(*p);
+  long long number = 0;
+  for (; p < end && isDigit(*p); ++p) number = std::min(number * 10 + (*p - '0'), kNumberCap);
+  if (p < end && *p == ' ') ++p;  // the delimiter belongs to the word
+  word(letters, hasNumber, negative ? -number : number);
+  return p;
+}
+
+// `p` is just past the backslash, at a byte that is not a letter (or the end).
+const char* PageBodyReader::controlSymbol(const char* p, const char* end) {
+  if (p == end) return p;
+  switch (*p) {
+    case '\'': {
+      const int high = p + 1 < end ? hexValue(p[1]) : -1;
+      const int low = p + 2 < end ? hexValue(p[2]) : -1;
+      if (high < 0 || low < 0) return p + 1;
+      textByte(static_cast<unsigned char>(high * 16 + low));
+      return p + 3;
+    }
+    case '\\': case '{': case '}': typed(*p); break;
+    case '~': noBreakSpace(); break;
+    case '\r': case '\n': lineEnd(); break;
+    default: break;
+  }
+  return p + 1;
+}
+
+void PageBodyReader::word(std::string_view name, bool hasNumber, long long number) {
+  const bool on = !hasNumber || number != 0;
+  if (name == "b") {
+    bold(on);
+  } else if (name == "ul") {
+    underline(on);
+  } else if (name == "ulnone") {
+    underline(false);
+  } else if (name == "fs") {
+    size(hasNumber, number);
+  } else if (name == "tab") {
+    tab();
+  } else if (name == "par" || name == "line") {
+    lineEnd();
+  } else if (name == "u") {
+    if (hasNumber) unicodeUnit(number);
+  } else if (name == "uc") {
+    fallback_ = std::clamp(number, 0LL, kMaxFallback);
+  }
+}
+
+// A character that stands in for the "\uN" before it is counted and dropped.
+bool PageBodyReader::skipped() {
+  if (skipLeft_ == 0) return false;
+  --skipLeft_;
+  return true;
+}
+
+void PageBodyReader::textByte(unsigned char byte) {
+  if (skipped()) return;
+  const Utf8Forms& forms = utf8Forms();
+  if (forms.length[byte] == 0) return;
+  highSurrogate_ = 0;
+  out_->append(forms.bytes[byte].data(), forms.length[byte]);
+}
+
+void PageBodyReader::textRun(const char* from, const char* to) {
+  while (from < to && (skipLeft_ > 0 || highSurrogate_ != 0)) textByte(static_cast<unsigned char>(*from++));
+  const Utf8Forms& forms = utf8Forms();
+  for (; from < to; ++from) {
+    const auto byte = static_cast<unsigned char>(*from);
+    out_->append(forms.bytes[byte].data(), forms.length[byte]);
+  }
+}
+
+void PageBodyReader::typed(char ch) {
+  if (skipped()) return;
+  highSurrogate_ = 0;
+  out_->push_back(ch);
+}
+
+void PageBodyReader::noBreakSpace() {
+  if (skipped()) return;
+  highSurrogate_ = 0;
+  cp1251::appendUtf8(*out_, U'\u00A0');
+}
+
+void PageBodyReader::tab() {
+  if (skipped()) return;
+  highSurrogate_ = 0;
+  out_->append(kTabSpaces);
+}
+
+void PageBodyReader::lineEnd() {
+  highSurrogate_ = 0;
+  out_->append(kLineEnd);
+}
+
+void PageBodyReader::tag(std::string_view text) {
+  highSurrogate_ = 0;
+  out_->append(text);
+}
+
+void PageBodyReader::bold(bool on) {
+  if (bold_ == on) return;
+  bold_ = on;
+  tag(on ? "<b>" : "</b>");
+}
+
+void PageBodyReader::underline(bool on) {
+  if (underline_ == on) return;
+  underline_ = on;
+  tag(on ? "<u>" : "</u>");
+}
+
+// A size the page does not know shows at the medium size.
+void PageBodyReader::size(bool hasNumber, long long halfPoints) {
+  Size wanted = Size::Medium;
+  if (hasNumber && halfPoints == largeHalfPoints_) {
+    wanted = Size::Large;
+  } else if (hasNumber && halfPoints == smallHalfPoints_) {
+    wanted = Size::Small;
+  }
+  if (wanted == size_) return;
+  size_ = wanted;
+  tag(wanted == Size::Large ? "<big>" : wanted == Size::Small ? "<small>" : "</big></small>");
+}
+
+// One UTF-16 unit; the two halves of a character beyond U+FFFF meet here.
+void PageBodyReader::unicodeUnit(long long number) {
+  if (number < -32768 || number > 65535) return;
+  const auto unit = static_cast<std::uint32_t>(number < 0 ? number + 65536 : number);
+  if (unit >= 0xD800 && unit < 0xDC00) {
+    highSurrogate_ = unit;
+  } else if (unit >= 0xDC00 && unit < 0xE000) {
+    if (highSurrogate_ != 0) {
+      cp1251::appendUtf8(*out_, 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));
+      highSurrogate_ = 0;
+    }
+  } else {
+    highSurrogate_ = 0;
+    cp1251::appendUtf8(*out_, unit);
+  }
+  skipLeft_ = fallback_;
+}
+
+} // namespace phonepage
