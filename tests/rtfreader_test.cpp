@@ -104,6 +104,10 @@ TEST(RtfReader, ReadsTextFromOtherWriters) {
       {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0\\cpg1251 X;}}\\f0\\'cf}", "П"},
       {"{\\rtf1\\pc \\'f1}", "±"},
       {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 X;}}\\f0\\'82\\'a0a}", "\xEF\xBF\xBD" "a"},
+      // symbol fonts: the glyphs of the Symbol font, also as Unicode writers give them
+      {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 X;}{\\f2\\fcharset2 Symbol;}}"
+       "{\\pntext\\f2\\'B7\\tab}\\f0 a\\f2 a\\'b3\\u-3913\\'b7}", "•\ta" "α≥•"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f2\\fcharset2\\cpg1251 Symbol;}}\\f2\\'95}", "•"},
       // Unicode with fallback skipping
       {"{\\rtf1\\u1055?\\u1088?}", "Пр"},
       {"{\\rtf1\\uc2\\u1055\\'cf\\'cfa}", "Пa"},
@@ -186,7 +190,7 @@ TEST(RtfReader, ReadsTheThirdPartyCorpus) {
       {"peer/LibreOffice__core__fdo85889-pc.rtf", "±≥≤"},
       {"peer/LibreOffice__core__bin-skipping.rtf", "text"},
       {"peer/erdomke__RtfPipe__Issue34.rtf", "У Х В А Л А"},
-      {"peer/erdomke__RtfPipe__List.rtf", "Paragraph\n·\tBullet\n·\tBullet 2\nParagraph 2"},
+      {"peer/erdomke__RtfPipe__List.rtf", "Paragraph\n•\tBullet\n•\tBullet 2\nParagraph 2"},
       {"peer/erdomke__RtfPipe__escaped_text.rtf", ":{this text is between brackets}:"},
       {"peer/jgm__pandoc__unicode.rtf", "“hi”‘hi’\xEF\x82\xB7" "αä"},
       {"peer/jgm__pandoc__link.rtf", "pandoc"},

@@ -81,12 +81,13 @@ TEST(RtfWriter, RoundTripsAssortedDocuments) {
       Document{{empty(CharFormat{})}},
       Document{{paragraph({{u"a", chinese}})}},
       Document{{paragraph({{u"a", CharFormat{}}}), empty(CharFormat{})}},
-      Document{{empty(format(24)), empty(format(16)), paragraph({{u"x", format(18)}})}},
+      Document{{empty(CharFormat{}), empty(CharFormat{}), paragraph({{u"x", format(18)}})}},
       Document{{paragraph({{u"back\\slash {braces}", CharFormat{}}})}},
       Document{{paragraph({{u"line\u2028break\ttab", bold(CharFormat{})}})}},
       Document{{paragraph({{u"Привет ", latin}, {u"mix", italicStruck}, {u"№ ёЁ", CharFormat{}}})}},
-      Document{{paragraph({{u"\\b not a word", CharFormat{}}}), empty(bold(format(24)))}},
-      Document{{paragraph({{u"x", format(24)}}), empty(CharFormat{}), paragraph({{u"y", CharFormat{}}})}},
+      Document{{paragraph({{u"\\b not a word", CharFormat{}}}), empty(CharFormat{})}},
+      Document{{paragraph({{u"x", format(24)}}), empty(format(24)), paragraph({{u"y", CharFormat{}}})}},
+      Document{{paragraph({{u"→é😀 中", bold(CharFormat{})}})}},
   };
   for (const Document& doc : cases) {
     const std::string rtf = writeRtf(doc);
@@ -103,8 +104,9 @@ TEST(RtfWriter, WritesTheCharactersByTheCodePage) {
       {u"\\{}", " \\\\\\{\\}"},
       {u"ЯяЁё№", " \\'df\\'ff\\'a8\\'b8\\'b9"},
       {u"€—«»", " \\'88\\'97\\'ab\\'bb"},
-      {u"é中", " ??"},
-      {u"\U0001F600", " ?"},
+      {u"é中", " \\u233?\\u20013?"},
+      {u"\U0001F600", " \\u-10179?\\u-8704?"},
+      {u"\uFFFF", " \\u-1?"},
       {u"a\tb", " a\\tab b"},
       {u"\t\t", "\\tab \\tab "},
   };
@@ -112,6 +114,30 @@ TEST(RtfWriter, WritesTheCharactersByTheCodePage) {
     const std::string rtf = writeRtf(Document{{paragraph({{c.text, CharFormat{}}})}});
     const std::string expected = "\\pard\\cf1\\f0\\fs18" + c.written + "\\par\r\n}\r\n";
     EXPECT_TRUE(rtf.ends_with(expected)) << rtf;
+  }
+}
+
+// Words before "\\par" or the end would change nothing that follows them.
+TEST(RtfWriter, WritesAFormatOnlyRightBeforeACharacterItAppliesTo) {
+  struct Case {
+    const char* name;
+    Document doc;
+    std::string body;  // after "\\pard"
+  };
+  const Case cases[] = {
+      {"bold to the end", Document{{paragraph({{u"a", bold(format(18))}})}}, "\\cf1\\f0\\fs18\\b a\\par\r\n}\r\n"},
+      {"empty paragraph in another format",
+       Document{{paragraph({{u"x", format(24)}}), empty(bold(format(16))), paragraph({{u"y", format(18)}})}},
+       "\\cf1\\f0\\fs24 x\\par\r\n\\par\r\n\\fs18 y\\par\r\n}\r\n"},
+      {"a tab counts", Document{{paragraph({{u"a", format(18)}, {u"\t", bold(format(18))}})}},
+       "\\cf1\\f0\\fs18 a\\b\\tab \\par\r\n}\r\n"},
+      {"not before a line break", Document{{paragraph({{u"a", format(18)}, {u"\u2028b", bold(format(18))}})}},
+       "\\cf1\\f0\\fs18 a\\line \\b b\\par\r\n}\r\n"},
+      {"empty document", Document{{empty(bold(format(24)))}}, "\\par\r\n}\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string rtf = writeRtf(c.doc);
+    EXPECT_TRUE(rtf.ends_with("\\pard" + c.body)) << c.name << ": " << rtf;
   }
 }
 
@@ -142,7 +168,7 @@ TEST(RtfWriter, WritesAnEmptyDocumentAsOneEmptyParagraph) {
   EXPECT_EQ(rtf,
             "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
             "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
-            "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18\\par\r\n}\r\n");
+            "\\viewkind4\\uc1\\pard\\par\r\n}\r\n");
   EXPECT_EQ(readRtf(rtf), Document{{empty(CharFormat{})}});
 }
 

@@ -3,6 +3,9 @@
 /// Single-byte code pages that RTF text can name, decoded to UTF-16.
 namespace rtf {
 
+/// Stands for the glyph numbering of symbol fonts ("\\fcharset2"), as Windows' CP_SYMBOL.
+inline constexpr int kSymbolCodePage = 42;
+
 /// The Windows code page that goes with an RTF \fcharset value; 0 when the
 /// charset says "use the document's code page" or is unknown.
 int codePageOfCharset(int charset);
@@ -17,7 +20,8 @@ bool isDoubleByte(int codePage);
 bool isKnownCodePage(int codePage);
 
 /// The UTF-16 character of one byte. Bytes below 0x80 are ASCII in every
-/// code page; an unknown code page or an unassigned byte gives U+FFFD.
+/// code page but the symbol fonts'; an unknown code page or an unassigned
+/// byte gives U+FFFD.
 char16_t decodeByte(int codePage, unsigned char byte);
 
 } // namespace rtf

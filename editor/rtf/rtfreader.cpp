@@ -129,7 +129,11 @@ void RtfReader::textWord(const ControlWord& word) {
     case Word::Color: s.color = std::max(param, 0); break;
     case Word::Font: s.font = param; break;
     case Word::Unicode: {
-      const int code = param < 0 ? param + 65536 : param;
+      int code = param < 0 ? param + 65536 : param;
+      // Writers that know Unicode give a symbol font's glyphs in the private area at U+F000.
+      if (code >= 0xF020 && code <= 0xF0FF && codePage() == kSymbolCodePage) {
+        code = decodeByte(kSymbolCodePage, static_cast<unsigned char>(code - 0xF000));
+      }
       if (code > 0) character(code < 65536 ? static_cast<char16_t>(code) : u'\uFFFD');
       skipLeft_ = s.unicodeSkip;
       break;
@@ -297,7 +301,7 @@ void RtfReader::byte(unsigned char b) {
       } else if (fontEntry_ >= 0) {
         const Font& f = fonts_[fontEntry_];
         int cp = f.codePage ? f.codePage : codePageOfCharset(f.charset);
-        if (!isKnownCodePage(cp)) cp = docCodePage_;
+        if (!isKnownCodePage(cp) || cp == kSymbolCodePage) cp = docCodePage_;
         if (b >= 0x20) cp1251::appendUtf8(fontName_, decodeByte(cp, b));
       }
       break;

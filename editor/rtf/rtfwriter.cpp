@@ -43,6 +43,12 @@ bool hasText(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x20 || ch == u'\t'; });
 }
 
+// A character the code page lacks, one UTF-16 unit: "\\u", the unit as a
+// signed 16-bit number, and a "?" for readers that do not know the word.
+std::string unicodeWord(char16_t unit) {
+  return "\\u" + std::to_string(static_cast<std::int16_t>(unit)) + "?";
+}
+
 const Paragraph& emptyParagraph() {
   static const Paragraph paragraph;
   return paragraph;
@@ -61,6 +67,7 @@ std::string RtfWriter::write(const Document& doc) {
   fonts_.clear();
   colors_.clear();
   selected_ = Selected{};
+  wanted_ = nullptr;
   wordsPending_ = false;
 
   collectTables(doc);
@@ -123,28 +130,28 @@ void RtfWriter::writeFaceName(std::string_view face) {
   for (char32_t ch : decodeUtf8(face)) {
     if (ch < 0x20 || ch == U';') {
       out_ += '?';
-    } else if (ch < 0x80 || cp1251::fromUnicode(ch) || ch > 0xFFFF || (ch >= 0xD800 && ch < 0xE000)) {
-      writeCharacter(ch);
     } else {
-      out_ += "\\u" + std::to_string(static_cast<std::int16_t>(ch)) + "?";
+      writeCharacter(ch);
     }
   }
 }
 
+// A format is written only right before a character it applies to: words
+// before "\par" or the end would show on a page and vanish once it is read back.
 void RtfWriter::writeParagraph(const Paragraph& paragraph) {
-  bool any = false;
   for (const Run& r : paragraph.runs) {
     if (!hasText(r.text)) continue;
-    changeFormat(r.format);
+    wanted_ = &r.format;
     writeText(r.text);
-    any = true;
   }
-  if (!any) changeFormat(paragraph.endFormat);
+  wanted_ = nullptr;
   writeWord("\\par");
   out_ += kLineEnd;
 }
 
-void RtfWriter::changeFormat(const CharFormat& format) {
+void RtfWriter::applyWantedFormat() {
+  const CharFormat& format = *wanted_;
+  wanted_ = nullptr;
   const std::size_t before = out_.size();
   const auto number = [this](std::string_view word, int& selected, int wanted) {
     if (selected == wanted) return;
@@ -169,9 +176,9 @@ void RtfWriter::changeFormat(const CharFormat& format) {
 
 namespace {
 
-/// How writeCharacter writes one character: up to four bytes.
+/// How writeCharacter writes one character: up to eight bytes.
 struct Encoded {
-  char bytes[4] = {};
+  char bytes[8] = {};
   unsigned char length = 0;
 };
 
@@ -189,7 +196,9 @@ const std::array<Encoded, kTableEnd>& encodings() {
       if (ch == U'\\' || ch == U'{' || ch == U'}') {
         e = Encoded{{'\\', static_cast<char>(ch)}, 2};
       } else if (!byte) {
-        e = Encoded{{'?'}, 1};
+        const std::string word = unicodeWord(static_cast<char16_t>(ch));
+        std::memcpy(e.bytes, word.data(), word.size());
+        e.length = static_cast<unsigned char>(word.size());
       } else if (*byte < 0x80) {
         e = Encoded{{static_cast<char>(*byte)}, 1};
       } else {
@@ -214,8 +223,12 @@ void RtfWriter::writeText(std::u16string_view text) {
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t ch = text[i];
+    if (wanted_ != nullptr && (ch >= 0x20 || ch == u'\t') && ch != u'\u2028') {
+      flush();
+      applyWantedFormat();
+    }
     if (ch >= 0x20 && ch < kTableEnd) {
-      if (used + 5 > sizeof buffer) flush();
+      if (used + sizeof(Encoded::bytes) + 1 > sizeof buffer) flush();
       if (wordsPending_) {
         buffer[used++] = ' ';
         wordsPending_ = false;
@@ -232,10 +245,6 @@ void RtfWriter::writeText(std::u16string_view text) {
     } else if (ch == u'\u2028') {
       writeWord("\\line");
       out_ += ' ';
-    } else if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-               text[i + 1] < 0xE000) {
-      writeCharacter(U'\U0001F600');  // any character beyond the code page
-      ++i;
     } else if (ch >= 0x20) {
       writeCharacter(ch);
     }
@@ -259,8 +268,11 @@ void RtfWriter::writeCharacter(char32_t ch) {
     return;
   }
   const auto byte = cp1251::fromUnicode(ch);
-  if (!byte) {
-    out_ += '?';
+  if (ch > 0xFFFF) {
+    out_ += unicodeWord(static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10)));
+    out_ += unicodeWord(static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF)));
+  } else if (!byte) {
+    out_ += unicodeWord(static_cast<char16_t>(ch));
   } else if (*byte < 0x80) {
     out_ += static_cast<char>(*byte);
   } else {

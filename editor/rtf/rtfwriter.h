@@ -19,7 +19,7 @@ private:
   void collectTables(const Document& doc);
   void writeHeader();
   void writeParagraph(const Paragraph& paragraph);
-  void changeFormat(const CharFormat& format);
+  void applyWantedFormat();
   void writeText(std::u16string_view text);
   void writeFaceName(std::string_view face);
   void writeWord(std::string_view word);  // \tab, \line, \par
@@ -42,6 +42,7 @@ private:
   std::vector<std::pair<std::string, int>> fonts_;  // face (UTF-8), charset
   std::vector<Color> colors_;
   Selected selected_;
+  const CharFormat* wanted_ = nullptr;  // the format of the next character, until it is written
   bool wordsPending_ = false;  // control words written that a character must be parted from
 };
 
