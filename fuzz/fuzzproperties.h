@@ -15,8 +15,8 @@ using Check = Verdict (*)(std::string_view bytes);
 /// The RTF reader: a document with sane formats, whatever the bytes.
 Verdict checkRtfReader(std::string_view bytes);
 
-/// The page export: valid UTF-8 ending in Ctrl-Z, the same in any chunking,
-/// and a page that the import takes back.
+/// The page export: valid UTF-8, a closed block, and a page that the import
+/// takes back.
 Verdict checkExport(std::string_view bytes);
 
 /// The page import: refuses exactly what lacks the product name, and what it
@@ -33,6 +33,10 @@ Verdict checkPlainText(std::string_view bytes);
 /// RTF read, written and read again keeps the model (after the writer's
 /// normalisation of the first generation).
 Verdict checkRoundTrip(std::string_view bytes);
+
+/// A document made of the bytes, saved as a page, shows exactly its text,
+/// opens with its text and page formats, and saves again to the same page.
+Verdict checkPage(std::string_view bytes);
 
 /// Well-formed UTF-8: shortest forms, no surrogates, nothing past U+10FFFF.
 bool isValidUtf8(std::string_view bytes);

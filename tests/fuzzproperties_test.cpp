@@ -1,9 +1,14 @@
 #include "fuzzproperties.h"
 
+#include "documentproperty.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -51,6 +56,44 @@ TEST(FuzzRegressions, SeedsHoldEveryProperty) {
       EXPECT_FALSE(broken) << target.name << " " << seed << ": " << broken.value_or("");
     }
   }
+}
+
+// Documents of every kind the editor holds, saved as pages, opened and saved again.
+TEST(DocumentPage, GeneratedDocumentsKeepTheirTextThroughThePage) {
+  std::mt19937 random(2026);
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes(random() % 120, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    const fuzzcheck::Verdict broken = fuzzcheck::checkPage(bytes);
+    ASSERT_FALSE(broken) << ::testing::PrintToString(bytes) << ": " << broken.value_or("");
+  }
+}
+
+TEST(DocumentPage, TheGeneratorMakesWhatThePropertyNeeds) {
+  std::mt19937 random(7);
+  std::string bytes(4000, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  const rtf::Document doc = fuzzcheck::generatedDocument(bytes);
+  std::u16string text;
+  bool bold = false, underline = false, italic = false, blue = false;
+  std::set<int> sizes;
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    for (const rtf::Run& r : p.runs) {
+      text += r.text;
+      bold |= r.format.bold;
+      underline |= r.format.underline;
+      italic |= r.format.italic;
+      blue |= r.format.color == rtf::Color{0, 0, 255};
+      sizes.insert(r.format.halfPoints);
+    }
+  }
+  for (std::u16string_view wanted : {u"\\", u"{", u"}", u"Я", u"ё", u"«", u"→", u"é", u"\U0001F600", u"\t"}) {
+    EXPECT_NE(text.find(wanted), std::u16string::npos);
+  }
+  EXPECT_TRUE(bold && underline && italic && blue);
+  EXPECT_EQ(sizes, (std::set<int>{16, 18, 20, 24}));
+  EXPECT_TRUE(std::any_of(doc.paragraphs.begin(), doc.paragraphs.end(),
+                          [](const rtf::Paragraph& p) { return p.runs.empty(); }));
 }
 
 TEST(FuzzProperties, Utf8Validity) {

@@ -1,0 +1,146 @@
+#include "documentproperty.h"
+
+#include <array>
+#include <vector>
+
+#include "cp1251.h"
+#include "phoneexport.h"
+#include "phoneimport.h"
+#include "rtfreader.h"
+#include "rtfwriter.h"
+#include "settings.h"
+#include "textreplace.h"
+
+namespace fuzzcheck {
+namespace {
+
+constexpr std::u16string_view kPlain = u"aZ09 ,.!?-\\{}>&ПриветЖжЯя";
+const std::array<std::u16string_view, 8> kOthers = {u"ё", u"Ё", u"«", u"»", u"→", u"é", u"\U0001F600", u"№"};
+constexpr std::array<int, 4> kSizes = {24, 18, 16, 20};
+constexpr std::array<rtf::Color, 2> kColours = {rtf::Color{128, 0, 0}, rtf::Color{0, 0, 255}};
+
+void append(rtf::Paragraph& p, std::u16string_view text, const rtf::CharFormat& f) {
+  if (p.runs.empty() || p.runs.back().format != f) p.runs.push_back(rtf::Run{{}, f});
+  p.runs.back().text += text;
+}
+
+// What a page keeps of a character: the character and its page formats.
+struct Shown {
+  char16_t ch;
+  bool bold;
+  bool underline;
+  int halfPoints;
+  rtf::Color color;
+  bool operator==(const Shown&) const = default;
+};
+
+int pageSize(int halfPoints) { return halfPoints == 24 || halfPoints == 16 ? halfPoints : 18; }
+
+// Each paragraph as the page shows it, tabs as eight spaces, in `color` if given.
+std::vector<std::vector<Shown>> shown(const rtf::Document& doc, std::optional<rtf::Color> onlyColor) {
+  std::vector<std::vector<Shown>> paragraphs;
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    std::vector<Shown>& out = paragraphs.emplace_back();
+    for (const rtf::Run& r : p.runs) {
+      for (char16_t ch : r.text) {
+        const Shown s{ch == u'\t' ? u' ' : ch, r.format.bold, r.format.underline, pageSize(r.format.halfPoints),
+                      onlyColor.value_or(r.format.color)};
+        out.insert(out.end(), ch == u'\t' ? 8 : 1, s);
+      }
+    }
+  }
+  return paragraphs;
+}
+
+std::string utf8(std::u16string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size()) ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    cp1251::appendUtf8(out, ch);
+  }
+  return out;
+}
+
+// The page's text: its block with the seven tags taken out.
+std::string pageText(const std::string& page) {
+  const std::size_t start = page.find("<pre>");
+  const std::size_t end = page.rfind("</pre>");
+  if (start == std::string::npos || end == std::string::npos || end < start) return "<no block>";
+  std::string text = page.substr(start + 5, end - start - 5);
+  for (std::string_view tag : {"</big></small>", "<big>", "<small>", "<b>", "</b>", "<u>", "</u>"}) {
+    text = phonepage::replaceAll(text, tag, "");
+  }
+  return text;
+}
+
+// The text colour of a page: the first colour the document's text uses, or
+// that of the first paragraph when it is empty.
+rtf::Color firstColour(const rtf::Document& doc) {
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    for (const rtf::Run& r : p.runs) {
+      if (!r.text.empty()) return r.format.color;
+    }
+    return p.endFormat.color;
+  }
+  return {};
+}
+
+} // namespace
+
+rtf::Document generatedDocument(std::string_view bytes) {
+  rtf::Document doc;
+  doc.paragraphs.emplace_back();
+  rtf::CharFormat f;
+  f.color = kColours[0];
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    const unsigned op = b >> 5;
+    const unsigned arg = b & 31;
+    rtf::Paragraph& p = doc.paragraphs.back();
+    if (op < 4) {
+      append(p, kPlain.substr(arg % kPlain.size(), 1), f);
+    } else if (op == 4) {
+      append(p, kOthers[arg % kOthers.size()], f);
+    } else if (op == 5) {
+      switch (arg % 8) {
+        case 0: f.bold = !f.bold; break;
+        case 1: f.underline = !f.underline; break;
+        case 2: f.italic = !f.italic; break;
+        case 7: f.color = f.color == kColours[0] ? kColours[1] : kColours[0]; break;
+        default: f.halfPoints = kSizes[arg % 8 - 3]; break;
+      }
+    } else if (op == 6 && arg < 16) {
+      p.endFormat = f;
+      doc.paragraphs.emplace_back();
+    } else {
+      append(p, u"\t", f);
+    }
+  }
+  doc.paragraphs.back().endFormat = f;
+  return doc;
+}
+
+std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
+  const Settings settings;
+  const std::string page = phonepage::exportPage(rtf::writeRtf(doc), settings);
+  std::string expected;
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    for (const rtf::Run& r : p.runs) expected += utf8(r.text);
+    expected += "\r\n";
+  }
+  expected = phonepage::replaceAll(expected, "\t", "        ");
+  if (pageText(page) != expected) return "the page's text is not the document's: " + pageText(page);
+
+  const auto imported = phonepage::HTML2RTF(page, settings);
+  if (!imported) return "the page is refused";
+  const rtf::Document back = rtf::readRtf(imported->rtf);
+  if (shown(back, std::nullopt) != shown(doc, firstColour(doc))) {
+    return "the page opens as another text or other formats: " + imported->rtf;
+  }
+  const std::string again = phonepage::exportPage(rtf::writeRtf(back), settings);
+  if (again != page) return "the page saved again differs: " + again;
+  return std::nullopt;
+}
+
+} // namespace fuzzcheck

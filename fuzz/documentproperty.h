@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "styledtext.h"
+
+/// A document made from any bytes, and what saving it as a page must keep.
+namespace fuzzcheck {
+
+/// A document of ASCII with the RTF specials, Cyrillic, ё, «», →, é and an
+/// emoji, tabs and empty paragraphs, in bold, underline, italic, four sizes
+/// and two colours, each byte of `bytes` adding one character, break or
+/// format change.
+rtf::Document generatedDocument(std::string_view bytes);
+
+/// Saving the document as a page shows exactly its text; opening the page
+/// gives back the text (tabs as eight spaces) and the formats a page
+/// carries; saving that again writes the same page. nullopt when all hold.
+std::optional<std::string> checkDocumentPage(const rtf::Document& doc);
+
+} // namespace fuzzcheck
