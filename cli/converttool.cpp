@@ -26,6 +26,13 @@ constexpr std::string_view kUsage =
     "       lectorel-convert --help\n";
 constexpr std::string_view kHelp =
     "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
+    "A page shows the document's text exactly, in UTF-8: every character the\n"
+    "document holds, tabs as eight spaces, each paragraph ended by CR LF, and\n"
+    "no RTF. Its only tags are <b> </b>, <u> </u>, <big>, <small> and\n"
+    "</big></small> (the medium size), each where bold, underline or the size\n"
+    "changes; other sizes show at the medium size. The text colour is the\n"
+    "document's first; italic, fonts and other colours are not kept. A typed\n"
+    "<, > or & stands as it is.\n"
     "\n"
     "  export IN.rtf OUT.htm [--background R,G,B]\n"
     "      Writes the phone page of the RTF file IN.rtf. The page is written to\n"
@@ -34,9 +41,10 @@ constexpr std::string_view kHelp =
     "      component 0 to 255; the default is 212,208,200.\n"
     "\n"
     "  import IN.htm OUT.rtf\n"
-    "      Writes the document of the phone page IN.htm as RTF to OUT.rtf and\n"
-    "      prints the page's background as R,G,B (components may be negative,\n"
-    "      as pages with lower-case hex digits give).\n"
+    "      Writes the document of the phone page IN.htm as RTF to OUT.rtf, a\n"
+    "      character that Windows-1251 lacks as \\uN, and prints the page's\n"
+    "      background as R,G,B (components may be negative, as pages with\n"
+    "      lower-case hex digits give).\n"
     "\n"
     "  page IN... [-d DIR] [--background R,G,B]\n"
     "      Writes the phone page of each IN as the window would save it: a .txt\n"
@@ -47,8 +55,10 @@ constexpr std::string_view kHelp =
     "      .htm page is rewritten in place), or into the folder DIR under the\n"
     "      same name. Prints \"IN -> PAGE\" for each page written and carries\n"
     "      on past a file that fails; a file whose page another file of the\n"
-    "      run has written fails too. The background is as for export; a page\n"
-    "      read in does not keep its own. DIR must exist.\n"
+    "      run has written fails too. A page read in keeps its own background\n"
+    "      (components held to 0 to 255), as opening and saving it in the\n"
+    "      window does; --background replaces it, and is the background of\n"
+    "      the other pages (default as for export). DIR must exist.\n"
     "\n"
     "Outputs are written to a temporary file in the same folder and then\n"
     "renamed, so a failed run never leaves a partial file behind.\n"
@@ -198,7 +208,7 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
     const FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, "write into", folder);
   }
-  return convertPages(parsed.files, parsed.folder, *settings, out, err);
+  return convertPages(parsed.files, parsed.folder, *settings, out, err, !parsed.background);
 }
 
 } // namespace

@@ -50,7 +50,8 @@ std::optional<InputKind> inputKind(std::string_view path) {
   return std::nullopt;
 }
 
-std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings) {
+std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                                        bool pageKeepsBackground) {
   switch (kind) {
     case InputKind::PlainText:
       return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings);
@@ -59,7 +60,9 @@ std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, 
     case InputKind::Page: {
       const auto imported = HTML2RTF(bytes, settings);
       if (!imported) return std::nullopt;
-      return pageOfDocument(rtf::readRtf(imported->rtf), settings);
+      Settings opened = settings;
+      if (pageKeepsBackground) opened.AFONCLR = backgroundSetting(imported->background);
+      return pageOfDocument(rtf::readRtf(imported->rtf), opened);
     }
   }
   return std::nullopt;
@@ -75,7 +78,7 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 }
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings) {
+                             const Settings& settings, bool pageKeepsBackground) {
   PageFileResult result;
   const auto kind = inputKind(input);
   if (!kind) {
@@ -90,7 +93,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
     result.status = contents.status;
     return result;
   }
-  const auto page = pageForInput(contents.bytes, *kind, settings);
+  const auto page = pageForInput(contents.bytes, *kind, settings, pageKeepsBackground);
   if (!page) {
     result.outcome = PageOutcome::NotAPage;
     result.status.path = input;
@@ -102,7 +105,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 }
 
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
-                      const Settings& settings, std::ostream& out, std::ostream& err) {
+                      const Settings& settings, std::ostream& out, std::ostream& err, bool pageKeepsBackground) {
   bool otherFailure = false;
   bool refused = false;
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
@@ -117,7 +120,7 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
         continue;
       }
     }
-    const PageFileResult r = convertToPage(input, folder, settings);
+    const PageFileResult r = convertToPage(input, folder, settings, pageKeepsBackground);
     switch (r.outcome) {
       case PageOutcome::Written:
         out << input << " -> " << r.page << '\n';

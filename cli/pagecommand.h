@@ -22,8 +22,11 @@ std::optional<InputKind> inputKind(std::string_view path);
 
 /// The page for an input's bytes: plain text in the editor's initial format,
 /// RTF by the reader, a page by the import and then the reader; the document
-/// is written as RTF and exported. nullopt when a page input is not a page.
-std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings);
+/// is written as RTF and exported. A page input keeps its own background
+/// unless `pageKeepsBackground` is false, as Open and then Save keep it.
+/// nullopt when a page input is not a page.
+std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                                        bool pageKeepsBackground = true);
 
 /// Where the page of an input goes: by the page-path rule beside it, or under
 /// the same file name in `folder`.
@@ -41,13 +44,14 @@ struct PageFileResult {
 
 /// Converts one input file and writes its page atomically.
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings);
+                             const Settings& settings, bool pageKeepsBackground = true);
 
 /// Converts each input in turn, past any that fails: one line "IN -> PAGE" on
 /// `out` per page written, one message on `err` per failure. Ok when all were
 /// written; NotAPage when the only failures were inputs refused as pages;
 /// Failure otherwise.
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
-                      const Settings& settings, std::ostream& out, std::ostream& err);
+                      const Settings& settings, std::ostream& out, std::ostream& err,
+                      bool pageKeepsBackground = true);
 
 } // namespace phonepage

@@ -133,6 +133,11 @@ void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_v
 
 } // namespace
 
+Rgb backgroundSetting(Rgb pageBackground) {
+  const auto held = [](int component) { return std::clamp(component, 0, 255); };
+  return Rgb{held(pageBackground.red), held(pageBackground.green), held(pageBackground.blue)};
+}
+
 int pageHexValue(std::string_view digits) {
   static constexpr std::string_view kDigits = "0123456789ABCDEF";
   const std::size_t first = digits.find_first_not_of(" \t\r\n");

@@ -20,6 +20,10 @@ struct ImportResult {
 /// the program's pages (the product name is nowhere in them).
 std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings& settings);
 
+/// A page's background as the background setting takes it: each component
+/// held to 0..255 (a page with lower-case digits gives -17).
+Rgb backgroundSetting(Rgb pageBackground);
+
 /// The value of a colour component as pages write it: digits from
 /// "0123456789ABCDEF" only, any other character counts as -1 ("ff" gives -17).
 int pageHexValue(std::string_view digits);

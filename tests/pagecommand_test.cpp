@@ -9,10 +9,12 @@
 #include <sstream>
 
 #include "converttool.h"
+#include "cp1251.h"
 #include "fileio.h"
 #include "phoneimport.h"
 #include "rtfreader.h"
 #include "tempfolder.h"
+#include "textreplace.h"
 
 namespace {
 
@@ -24,6 +26,41 @@ using phonepage::writeFileAtomically;
 
 std::string data(const std::string& area, const std::string& name) {
   return readWholeFile(std::string(LECTOREL_TEST_DATA) + "/" + area + "/" + name).bytes;
+}
+
+// Editor text as a page shows it: UTF-8, tabs as eight spaces, line breaks as
+// CR LF; a lone surrogate is no character and shows nothing.
+std::string shownText(std::u16string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch == u'\t') {
+      out += "        ";
+      continue;
+    }
+    if (ch == u'\u2028') {
+      out += "\r\n";
+      continue;
+    }
+    if (ch >= 0xD800 && ch < 0xE000) {
+      if (ch >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000) continue;
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
+    cp1251::appendUtf8(out, ch);
+  }
+  return out;
+}
+
+// The page's text: its block with the seven tags taken out.
+std::string textOfPage(const std::string& page) {
+  const std::size_t start = page.find("<pre>");
+  const std::size_t end = page.rfind("</pre>");
+  if (start == std::string::npos || end == std::string::npos || end < start) return "<no block>";
+  std::string text = page.substr(start + 5, end - start - 5);
+  for (std::string_view tag : {"</big></small>", "<big>", "<small>", "<b>", "</b>", "<u>", "</u>"}) {
+    text = phonepage::replaceAll(text, tag, "");
+  }
+  return text;
 }
 
 struct ToolRun {
@@ -84,7 +121,7 @@ TEST_F(PageCommand, EachKindOfInputGivesItsPage) {
       {"story.txt", data("cli", "story.txt"), data("cli", "story.htm")},
       {"STORY2.TXT", data("cli", "story.txt"), data("cli", "story.htm")},
       {"example.rtf", data("convert", "example.rtf"), data("convert", "example.htm")},
-      {"example.htm", data("convert", "example.htm"), data("cli", "example.resaved.htm")},
+      {"example.htm", data("convert", "example.htm"), data("convert", "example.htm")},  // saved again unchanged
   };
   for (const auto& c : cases) {
     put(c.input, c.bytes);
@@ -101,7 +138,7 @@ TEST(PageForInput, PlainTextTakesTheInitialFormat) {
   const auto page = phonepage::pageForInput("x", InputKind::PlainText, Settings{});
   ASSERT_TRUE(page.has_value());
   EXPECT_NE(page->find("text=\"#000000\""), std::string::npos);
-  EXPECT_NE(page->find("<pre></big></small> x"), std::string::npos);
+  EXPECT_NE(page->find("<pre></big></small>x\r\n</pre>"), std::string::npos);
 }
 
 TEST_F(PageCommand, BackgroundOption) {
@@ -110,6 +147,45 @@ TEST_F(PageCommand, BackgroundOption) {
   ASSERT_EQ(run({"page", path("a.txt"), path("b.htm"), "--background", "0,128,255"}).code, ExitCode::Ok);
   for (const char* page : {"a.htm", "b.htm"})
     EXPECT_NE(bytesOf(page).find("bgcolor=\"#0080FF\""), std::string::npos) << page;
+}
+
+TEST_F(PageCommand, APageKeepsItsOwnBackground) {
+  const std::string page = data("convert", "example.htm");
+  const std::pair<std::string, std::string> cases[] = {
+      {"bgcolor=\"#102030\"", "bgcolor=\"#102030\""},
+      {"bgcolor=\"#00ff00\"", "bgcolor=\"#000000\""},  // lower-case digits: held to 0 to 255
+  };
+  for (const auto& [given, kept] : cases) {
+    std::string input = page;
+    input.replace(input.find("bgcolor=\"#D4D0C8\""), given.size(), given);
+    put("p.htm", input);
+    put("t.txt", "x");
+    ASSERT_EQ(run({"page", path("p.htm"), path("t.txt")}).code, ExitCode::Ok);
+    EXPECT_NE(bytesOf("p.htm").find(kept), std::string::npos) << given;
+    EXPECT_NE(bytesOf("t.htm").find("bgcolor=\"#D4D0C8\""), std::string::npos) << given;
+  }
+}
+
+// For every third-party document: the page shows exactly the text that the
+// reader takes from it, tabs as eight spaces and paragraphs ended by CR LF.
+TEST(PageForInput, ThirdPartyRtfShowsTheReadersText) {
+  const fs::path corpus = fs::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf";
+  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
+    if (entry.path().extension() != ".rtf") continue;
+    ++files;
+    const std::string bytes = readWholeFile(entry.path().string()).bytes;
+    std::string expected;
+    for (const rtf::Paragraph& p : rtf::readRtf(bytes).paragraphs) {
+      for (const rtf::Run& r : p.runs) expected += shownText(r.text);
+      expected += "\r\n";
+    }
+    const auto page = phonepage::pageForInput(bytes, InputKind::Rtf, Settings{});
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(textOfPage(*page), expected) << entry.path();
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST_F(PageCommand, FolderTakesThePagesUnderTheirOwnNames) {
