@@ -5,6 +5,7 @@
 #include "feedback.h"
 #include "formatactions.h"
 #include "pagefile.h"
+#include "phoneimport.h"
 #include "richeditops.h"
 #include "streamops.h"
 
@@ -67,6 +68,8 @@ bool openPage(AppState& state, const std::string& path) {
     return false;
   }
   SETBACKCOLORRTF(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
+  // The page's background becomes the setting, so that saving it again keeps it.
+  state.settings.AFONCLR = phonepage::backgroundSetting(page.background);
   // Read back from this process's own file, so another copy of the program working in the same
   // directory cannot slip its document in between; the shared file then holds it as before.
   STREAMIN(edit, working, 2);

@@ -120,7 +120,7 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   RichEdit& edit = w->editor();
   EXPECT_EQ(edit.backColor(), (rtf::Color{255, 128, 0}));
-  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{212, 208, 200})) << "only the picker changes the page background";
+  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{255, 128, 0})) << "a later save keeps the page's background";
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   const int word = static_cast<int>(edit.toPlainText().indexOf(QStringLiteral("Жирное")));
   ASSERT_GE(word, 0);
@@ -137,6 +137,40 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_EQ(plain.color, 255);
   EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2);
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
+}
+
+TEST_F(DocumentCommandsTest, APageOpenedAndSavedAgainIsWrittenByteForByte) {
+  {
+    auto first = start();
+    formatAndSave(*first);
+  }
+  const QString page = path(QStringLiteral("docs/story.htm"));
+  const std::string saved = readBytes(page);
+  auto w = start();
+  for (int round = 0; round < 2; ++round) {
+    w->dialogs->openAnswers = {page};
+    w->click("Btn_Open");
+    w->dialogs->saveAnswers = {page};
+    w->click("Btn_Save");
+    EXPECT_EQ(readBytes(page), saved) << "round " << round;
+  }
+  EXPECT_NE(saved.find("bgcolor=\"#FF8000\""), std::string::npos);
+}
+
+TEST_F(DocumentCommandsTest, CharactersBeyondTheCodePageSaveAndReopen) {
+  const QString text = path(QStringLiteral("docs/arrows.txt"));
+  writeBytes(text, "Стрелка → café 😀 {x} \\b\r\nконец");
+  auto w = start();
+  w->dialogs->openAnswers = {text};
+  w->click("Btn_Open");
+  w->dialogs->saveAnswers = {text};
+  w->click("Btn_Save");
+  const std::string page = readBytes(path(QStringLiteral("docs/arrows.htm")));
+  EXPECT_NE(page.find("<pre></big></small>Стрелка → café 😀 {x} \\b\r\nконец\r\n</pre>"), std::string::npos) << page;
+
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/arrows.htm"))};
+  w->click("Btn_Open");
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("Стрелка → café 😀 {x} \\b\nконец"));
 }
 
 TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
@@ -337,8 +371,8 @@ TEST_F(DocumentCommandsTest, APageWhoseWorkingFileCannotBeWrittenIsReported) {
   // The page goes through this copy's own file, so the folder in the way does not stop it.
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
-  EXPECT_NE(w->editor().toPlainText(), before);
-  EXPECT_TRUE(w->editor().toPlainText().contains(QStringLiteral("Жирное")));
+  // The page holds the very text the story had.
+  EXPECT_EQ(w->editor().toPlainText(), before);
   // A current directory that takes no files at all does.
   ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("docs/tmp.rtf"))));
   QDir(root.path()).rmdir(QStringLiteral("docs/tmp.rtf"));
