@@ -14,7 +14,7 @@ constexpr long long kNumberCap = 1'000'000'000'000LL;  // far beyond any value t
 
 // Each byte's character in UTF-8; the unassigned byte has none.
 struct Utf8Forms {
-  std::array<std::array<char, 3>, 256> bytes{};
+  std::array<std::array<char, 4>, 256> bytes{};
   std::array<unsigned char, 256> length{};
   Utf8Forms() {
     for (int b = 0; b < 256; ++b) {
@@ -42,12 +42,18 @@ constexpr std::array<bool, 256> kSyntax = [] {
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// Hex digits of either case, -1 for any other byte: a table, because the
+// digits of escaped letters follow no pattern a branch could learn.
+constexpr std::array<signed char, 256> kHexValue = [] {
+  std::array<signed char, 256> value{};
+  value.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) value[c] = static_cast<signed char>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) value[c] = static_cast<signed char>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) value[c] = static_cast<signed char>(c - 'A' + 10);
+  return value;
+}();
+
+int hexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
 
 } // namespace
 
@@ -56,10 +62,21 @@ PageBodyReader::PageBodyReader(const std::array<int, 3>& sizes)
 
 void PageBodyReader::read(std::string_view rtf, std::string& out) {
   out_ = &out;
+  used_ = 0;
   const char* p = rtf.data();
   const char* const end = p + rtf.size();
   while (p < end) {
     const auto b = static_cast<unsigned char>(*p);
+    if (b == '\\' && end - p >= 4 && p[1] == '\'') {
+      // Escapes carry most of the editor's text: taken here without a call.
+      const int high = hexValue(p[2]);
+      const int low = hexValue(p[3]);
+      if ((high | low) >= 0) {
+        textByte(static_cast<unsigned char>(high * 16 + low));
+        p += 4;
+        continue;
+      }
+    }
     if (!kSyntax[b]) {
       const char* run = p + 1;
       while (run < end && !kSyntax[static_cast<unsigned char>(*run)]) ++run;
@@ -71,7 +88,25 @@ void PageBodyReader::read(std::string_view rtf, std::string& out) {
       ++p;  // braces and the file's own line breaks show nothing
     }
   }
+  flush();
   out_ = nullptr;
+}
+
+void PageBodyReader::put(std::string_view text) {
+  if (used_ + kLongestPut > buffer_.size()) flush();
+  std::copy(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
+  used_ += text.size();
+}
+
+void PageBodyReader::putCharacter(char32_t ch) {
+  std::string utf8;
+  cp1251::appendUtf8(utf8, ch);
+  put(utf8);
+}
+
+void PageBodyReader::flush() {
+  out_->append(buffer_.data(), used_);
+  used_ = 0;
 }
 
 // `p` is just past the backslash, at the first letter.
@@ -144,7 +179,9 @@ void PageBodyReader::textByte(unsigned char byte) {
   const Utf8Forms& forms = utf8Forms();
   if (forms.length[byte] == 0) return;
   highSurrogate_ = 0;
-  out_->append(forms.bytes[byte].data(), forms.length[byte]);
+  if (used_ + kLongestPut > buffer_.size()) flush();
+  std::copy_n(forms.bytes[byte].data(), 4, buffer_.data() + used_);  // whole, then counted
+  used_ += forms.length[byte];
 }
 
 void PageBodyReader::textRun(const char* from, const char* to) {
@@ -152,36 +189,38 @@ void PageBodyReader::textRun(const char* from, const char* to) {
   const Utf8Forms& forms = utf8Forms();
   for (; from < to; ++from) {
     const auto byte = static_cast<unsigned char>(*from);
-    out_->append(forms.bytes[byte].data(), forms.length[byte]);
+    if (used_ + kLongestPut > buffer_.size()) flush();
+    std::copy_n(forms.bytes[byte].data(), 4, buffer_.data() + used_);
+    used_ += forms.length[byte];
   }
 }
 
 void PageBodyReader::typed(char ch) {
   if (skipped()) return;
   highSurrogate_ = 0;
-  out_->push_back(ch);
+  put(std::string_view(&ch, 1));
 }
 
 void PageBodyReader::noBreakSpace() {
   if (skipped()) return;
   highSurrogate_ = 0;
-  cp1251::appendUtf8(*out_, U'\u00A0');
+  put("\u00A0");
 }
 
 void PageBodyReader::tab() {
   if (skipped()) return;
   highSurrogate_ = 0;
-  out_->append(kTabSpaces);
+  put(kTabSpaces);
 }
 
 void PageBodyReader::lineEnd() {
   highSurrogate_ = 0;
-  out_->append(kLineEnd);
+  put(kLineEnd);
 }
 
 void PageBodyReader::tag(std::string_view text) {
   highSurrogate_ = 0;
-  out_->append(text);
+  put(text);
 }
 
 void PageBodyReader::bold(bool on) {
@@ -217,12 +256,12 @@ void PageBodyReader::unicodeUnit(long long number) {
     highSurrogate_ = unit;
   } else if (unit >= 0xDC00 && unit < 0xE000) {
     if (highSurrogate_ != 0) {
-      cp1251::appendUtf8(*out_, 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));
+      putCharacter(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));
       highSurrogate_ = 0;
     }
   } else {
     highSurrogate_ = 0;
-    cp1251::appendUtf8(*out_, unit);
+    putCharacter(unit);
   }
   skipLeft_ = fallback_;
 }

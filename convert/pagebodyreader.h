@@ -40,10 +40,19 @@ class PageBodyReader {
   void unicodeUnit(long long number);
   void tag(std::string_view text);
   bool skipped();
+  void put(std::string_view text);
+  void putCharacter(char32_t ch);
+  void flush();
 
   int largeHalfPoints_;
   int smallHalfPoints_;
   std::string* out_ = nullptr;
+  // Output gathers here and goes to out_ in pieces: most characters are a
+  // few bytes, and appending each on its own costs more than converting it.
+  static constexpr std::size_t kBufferSize = 4096;
+  static constexpr std::size_t kLongestPut = 16;  // "</big></small>", eight spaces, a character
+  std::array<char, kBufferSize> buffer_{};
+  std::size_t used_ = 0;
   bool bold_ = false;
   bool underline_ = false;
   Size size_ = Size::None;

@@ -46,6 +46,16 @@ struct Tag {
   std::string to;
 };
 
+// Byte by byte: the tags are a few bytes long, and most candidates fail on
+// their second byte, long before a library compare would pay off.
+bool startsWith(std::string_view text, std::size_t at, std::string_view what) {
+  if (text.size() - at < what.size()) return false;
+  for (std::size_t i = 0; i < what.size(); ++i) {
+    if (text[at + i] != what[i]) return false;
+  }
+  return true;
+}
+
 bool isLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 // Bytes of the block that are not copied as they stand.
@@ -55,6 +65,25 @@ constexpr std::array<bool, 256> kSpecial = [] {
   special[static_cast<unsigned char>(cp1251::kStandIn)] = true;
   return special;
 }();
+
+// The first byte at or after `at` that is not copied as it stands. Sixteen
+// bytes are looked at together: the specials are rare, and a byte-wise loop
+// would cost more than the rest of the import.
+std::size_t nextSpecial(std::string_view block, std::size_t at) {
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  constexpr unsigned char kStandIn = static_cast<unsigned char>(cp1251::kStandIn);
+  while (block.size() - at >= 16) {
+    Bytes x;
+    std::memcpy(&x, block.data() + at, sizeof x);
+    const auto hit = (x == '<') | (x == '\r') | (x == '\n') | (x == '\\') | (x == '{') | (x == '}') | (x == kStandIn);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hit, sizeof halves);
+    if ((halves[0] | halves[1]) != 0) break;
+    at += 16;
+  }
+  while (at < block.size() && !kSpecial[static_cast<unsigned char>(block[at])]) ++at;
+  return at;
+}
 
 void appendUnicode(std::string& out, char32_t ch) {
   const auto unit = [&out](char32_t u) {
@@ -88,17 +117,13 @@ void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_v
   std::size_t other = 0;
   std::size_t copied = 0;
   std::size_t at = 0;
-  while (at < block.size()) {
-    if (!kSpecial[static_cast<unsigned char>(block[at])]) {
-      ++at;
-      continue;
-    }
+  while ((at = nextSpecial(block, at)) < block.size()) {
     out.append(block.substr(copied, at - copied));
     const char c = block[at];
     std::size_t taken = 1;
     if (c == '<') {
       const auto match = std::find_if(tags.begin(), tags.end(),
-                                      [&](const Tag& tag) { return block.substr(at).starts_with(tag.from); });
+                                      [&](const Tag& tag) { return startsWith(block, at, tag.from); });
       if (match != tags.end()) {
         out += match->to;
         taken = match->from.size();
