@@ -226,4 +226,12 @@ TEST_F(HandOverProcessTest, SecondStartWithAFileHandsItToTheRunningWindow) {
   first.waitForFinished(60000);
 }
 
+TEST_F(HandOverProcessTest, CopyThatDoesNotAnswerLeavesTheMessage) {
+  const auto lock = tk::InstanceLock::acquire(probe.toStdString(), lockFolder.path().toStdString());
+  ASSERT_EQ(lock.state(), tk::InstanceLock::State::Acquired);
+  const ProbeResult second = ProbeRun(lockFolder.path()).finish(probe, "exit", {story});
+  EXPECT_EQ(second.out, QStringLiteral("MSGSTOP|Stop|Программа уже запущена\n"));
+  EXPECT_EQ(second.code, 0);
+}
+
 }  // namespace
