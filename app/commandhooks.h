@@ -10,6 +10,8 @@ struct CommandHooks {
   std::function<void()> NEW_FILE;
   /// An empty path asks the user for a file.
   std::function<void(const std::string& path)> OPEN_FILE;
+  /// The window's initialisation; when empty, OPEN_FILE opens the document path.
+  std::function<void()> OPEN_START;
   std::function<void()> SAVE_FILE;
   /// Bold and underline receive the state to set on the selection.
   std::function<void(bool on)> SETFONTBOLDRTF;

@@ -1,12 +1,18 @@
 #include "startup.h"
 
 #include "appstate.h"
+#include "commandline.h"
 #include "commandwiring.h"
+#include "documentcommands.h"
 #include "form.h"
 #include "guardedapplication.h"
+#include "handedfile.h"
+#include "handover.h"
+#include "handoverserver.h"
 #include "instancelock.h"
 #include "winrtf.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -19,6 +25,22 @@ void reportError(AppState& state, const QString& kind, const QString& descriptio
       QStringLiteral("Error: %1\nDescription: %2").arg(kind, description),
       QStringLiteral("Program Error"), false);
   state.kit.exitProcess(0);
+}
+
+// A second start with a file gives it to the running copy. False: no copy answered.
+bool handedOver(const tk::InstanceLock& lock, const std::string& file, int& code) {
+  switch (handover::sendPath(handover::socketPath(lock.file()), file)) {
+    case handover::Sent::Taken:
+      code = 0;
+      return true;
+    case handover::Sent::Refused:
+      std::fprintf(stderr, "lectorel: the running window did not take \"%s\"\n", file.c_str());
+      code = 1;
+      return true;
+    case handover::Sent::NoAnswer:
+      break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -48,11 +70,19 @@ std::string executablePath() {
 }
 
 int runLectorel(int& argc, char** argv, StartupOptions options) {
+  // Help and version need neither the lock nor a display.
+  if (const CommandLine early = parseCommandLine(argumentsOf(argc, argv), {});
+      early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version)
+    return printAnswer(early);
   const std::string exe = executablePath();
   // Before anything else, so that a second start shows no trace of itself but the message.
   const tk::InstanceLock lock = tk::InstanceLock::acquire(exe, options.lockFolder);
 
   GuardedApplication application(argc, argv);
+  // Read once Qt has taken its own options out.
+  const CommandLine line = parseCommandLine(argumentsOf(argc, argv), currentFolder());
+  if (line.action != CommandLine::Action::Run) return printAnswer(line);
+  if (!line.ignored.empty()) std::fputs(ignoredFilesText(line.ignored).c_str(), stderr);
   auto state = std::make_unique<AppState>();
   if (options.dialogs) state->kit.setDialogs(std::move(options.dialogs));
   bool ended = false;
@@ -65,17 +95,25 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   });
 
   if (lock.state() == tk::InstanceLock::State::HeldElsewhere) {
+    if (int code = 0; line.file && handedOver(lock, *line.file, code)) return code;
     state->kit.dialogs().msgStop(QStringLiteral("Программа уже запущена"));
     return 0;
   }
   initSettings(state->settings, exe);
 
   std::unique_ptr<tk::Form> form;
+  std::unique_ptr<HandOverServer> handOver;
   try {
     form.reset(WinRtf::define(*state));
     wireCommands(*state, form.get());
+    if (line.file) state->hooks.OPEN_START = [&state, file = *line.file] { openChosenFile(*state, file); };
     WinRtf::prepare(*state, form.get());
     WinRtf::activate(*state, form.get());
+    if (lock.state() == tk::InstanceLock::State::Acquired && !ended) {
+      handOver = std::make_unique<HandOverServer>(
+          [&state](const std::string& path) { openHandedFile(*state, path); });
+      handOver->listen(handover::socketPath(lock.file()));
+    }
     if (options.afterActivation && !ended) options.afterActivation(*state);
     if (!ended) application.exec();
   } catch (...) {

@@ -314,7 +314,10 @@ void WinRtf::activate(AppState& state, tk::Form* form) {
   QApplication::processEvents();
   form->setActivated(true);
   state.kit.raise(form->name(), QString(), [&state] {
-    if (state.hooks.OPEN_FILE) state.hooks.OPEN_FILE(state.settings.CFILEEDIT);
+    if (state.hooks.OPEN_START)
+      state.hooks.OPEN_START();
+    else if (state.hooks.OPEN_FILE)
+      state.hooks.OPEN_FILE(state.settings.CFILEEDIT);
   });
   const QWidget* focused = QApplication::focusWidget();
   if (!focused || focused->window() != form)

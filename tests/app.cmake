@@ -6,6 +6,8 @@ target_link_libraries(lectorel_probe PRIVATE lectorel_app lectorel_warnings)
 lectorel_add_test(app_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/colorswatch_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/commandline_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/handover_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/winrtf_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowactions_test.cpp

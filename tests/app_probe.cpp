@@ -1,6 +1,8 @@
 // Starts the program with dialogs that print instead of showing. LECTOREL_PROBE_MODE:
-// "exit" (default) ends after the activation, "hold" keeps running, "throw" fails in an event.
+// "exit" (default) ends after the activation, "hold" keeps running, "throw" fails in an event,
+// "document" prints the document shown and ends, "watch" prints it now and whenever it changes.
 #include "appstate.h"
+#include "richedit.h"
 #include "startup.h"
 
 #include <QTimer>
@@ -26,6 +28,18 @@ public:
   bool openAddress(const QString&) override { return true; }
 };
 
+// The document as the window shows it: its path and its text, each line end as a backslash and "n".
+void printDocument(app::AppState& state) {
+  static std::string last;
+  QString text = state.HED ? state.HED->toPlainText() : QString();
+  text.replace(QChar(u'\n'), QStringLiteral("\\n"));
+  const std::string line = "DOCUMENT|" + state.settings.CFILEEDIT + "|" + text.toStdString() + "\n";
+  if (line == last) return;
+  last = line;
+  std::fputs(line.c_str(), stdout);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,9 +50,14 @@ int main(int argc, char** argv) {
   options.afterActivation = [how](app::AppState& state) {
     std::printf("STARTED|%s|%s\n", state.settings.PATHAPP.c_str(), state.settings.CFILEEDIT.c_str());
     std::fflush(stdout);
+    if (how == "document" || how == "watch") printDocument(state);
+    if (how == "watch" && state.HED)
+      // Once the opening that changed the text has also named the document.
+      QObject::connect(state.HED, &QTextEdit::textChanged, state.HED,
+                       [&state] { QTimer::singleShot(0, state.HED, [&state] { printDocument(state); }); });
     if (how == "throw")
       QTimer::singleShot(0, [] { throw std::out_of_range("index outside a list"); });
-    else if (how != "hold")
+    else if (how != "hold" && how != "watch")
       state.kit.exitProcess(0);
   };
   return app::runLectorel(argc, argv, std::move(options));

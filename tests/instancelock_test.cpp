@@ -73,6 +73,17 @@ TEST(InstanceLockTest, SymlinkInPlaceOfTheLockFileIsNotFollowed) {
   EXPECT_FALSE(fs::exists(target));
 }
 
+TEST(InstanceLockTest, PrivateFolderIsOursAloneAndNoLink) {
+  LockFolder folder;
+  chmod(folder.path.c_str(), 0700);
+  EXPECT_TRUE(tk::InstanceLock::privateFolder(folder.path));
+  fs::create_symlink(folder.path, folder.path / "link");
+  EXPECT_FALSE(tk::InstanceLock::privateFolder(folder.path / "link"));
+  EXPECT_FALSE(tk::InstanceLock::privateFolder(folder.path / "missing"));
+  chmod(folder.path.c_str(), 0710);
+  EXPECT_FALSE(tk::InstanceLock::privateFolder(folder.path));
+}
+
 TEST(InstanceLockTest, RuntimeFolderFollowsXdgAndFallsBackToAPrivateFolder) {
   LockFolder folder;
   chmod(folder.path.c_str(), 0700);

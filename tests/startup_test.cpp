@@ -2,6 +2,7 @@
 
 #include "instancelock.h"
 #include "guiapp.h"
+#include "proberun.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 namespace {
 
 using lectorel::testing::ensureApplication;
+using testwin::ProbeRun;
 
 TEST(StartupTest, AppFolderKeepsItsOwnCase) {
   const struct {
@@ -49,32 +51,6 @@ TEST(StartupTest, ExecutablePathIsThisProgram) {
   const std::string path = app::executablePath();
   EXPECT_EQ(path.substr(path.rfind('/') + 1), "app_test");
 }
-
-// Runs the probe program to its end and returns its output; the exit code goes to code.
-class ProbeRun {
-public:
-  explicit ProbeRun(const QString& lockFolder) {
-    environment_ = QProcessEnvironment::systemEnvironment();
-    environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
-    environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  }
-  void start(QProcess& process, const QString& program, const char* mode) {
-    QProcessEnvironment environment = environment_;
-    environment.insert(QStringLiteral("LECTOREL_PROBE_MODE"), QString::fromLatin1(mode));
-    process.setProcessEnvironment(environment);
-    process.start(program, {});
-  }
-  QString run(const QString& program, const char* mode, int* code) {
-    QProcess process;
-    start(process, program, mode);
-    process.waitForFinished(60000);
-    *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
-  }
-
-private:
-  QProcessEnvironment environment_;
-};
 
 class StartupProcessTest : public ::testing::Test {
 protected:

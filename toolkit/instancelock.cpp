@@ -17,12 +17,6 @@ namespace {
 // File names are limited to 255 bytes; long paths keep their tail and gain a hash.
 constexpr std::size_t kMaxName = 200;
 
-bool usableFolder(const std::string& folder) {
-  struct stat st {};
-  if (lstat(folder.c_str(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 0077) == 0;
-}
-
 }  // namespace
 
 InstanceLock::InstanceLock(InstanceLock&& other) noexcept
@@ -55,14 +49,20 @@ std::string InstanceLock::lockName(std::string_view exePath) {
   return name;
 }
 
+bool InstanceLock::privateFolder(const std::string& folder) {
+  struct stat st {};
+  if (lstat(folder.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 0077) == 0;
+}
+
 std::string InstanceLock::runtimeFolder() {
-  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && usableFolder(xdg))
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && privateFolder(xdg))
     return xdg;
   const char* tmp = std::getenv("TMPDIR");
   std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/lectorel-" + std::to_string(getuid());
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
   // A folder someone else made in our name must not hold our lock.
-  return usableFolder(folder) ? folder : std::string{};
+  return privateFolder(folder) ? folder : std::string{};
 }
 
 InstanceLock InstanceLock::acquire(std::string_view exePath, const std::string& folder) {

@@ -27,6 +27,8 @@ public:
   static std::string lockName(std::string_view exePath);
   /// $XDG_RUNTIME_DIR, or a private folder of this user under the temporary folder.
   static std::string runtimeFolder();
+  /// A real folder (no link) owned by this user that no one else may enter.
+  static bool privateFolder(const std::string& folder);
 
 private:
   int fd_ = -1;

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The desktop entry passes the validator without errors or warnings and
-# starts the program without arguments.
+# The desktop entry passes the validator without errors or warnings, hands
+# the program the file it opens and offers it for texts and pages.
 # Usage: desktop_entry_test.sh ENTRY.desktop
 set -u
 entry=$1
@@ -14,8 +14,8 @@ if printf '%s\n' "$out" | grep -Eq ': (error|warning):'; then
 fi
 
 fail=0
-for line in 'Name=Lectorel' 'Exec=lectorel' 'Icon=lectorel' 'Type=Application' \
-            'Categories=Office;TextTools;'; do
+for line in 'Name=Lectorel' 'Exec=lectorel %f' 'Icon=lectorel' 'Type=Application' \
+            'Categories=Office;TextTools;' 'MimeType=text/plain;text/html;'; do
   grep -qxF "$line" "$entry" || { echo "FAIL: missing line $line"; fail=1; }
 done
 for key in 'Comment=' 'Comment\[ru\]='; do

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The AppStream metainfo validates offline and names the desktop entry that
-# is installed beside it.
+# The AppStream metainfo validates offline, names the desktop entry that is
+# installed beside it and the file types that entry opens.
 # Usage: metainfo_test.sh METAINFO.xml DESKTOP-ID
 set -u
 metainfo=$1
@@ -15,5 +15,9 @@ grep -qF "<launchable type=\"desktop-id\">$desktop_id</launchable>" "$metainfo" 
   { echo "FAIL: launchable is not $desktop_id"; fail=1; }
 grep -qF "<id>${desktop_id%.desktop}</id>" "$metainfo" ||
   { echo "FAIL: id does not match $desktop_id"; fail=1; }
+for type in text/plain text/html; do
+  grep -qF "<mediatype>$type</mediatype>" "$metainfo" ||
+    { echo "FAIL: media type $type not listed"; fail=1; }
+done
 [ $fail -eq 0 ] && echo "metainfo OK"
 exit $fail

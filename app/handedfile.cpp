@@ -1,0 +1,43 @@
+#include "handedfile.h"
+
+#include "appstate.h"
+#include "documentcommands.h"
+#include "form.h"
+#include "windowactions.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace app {
+
+namespace {
+
+// How often a file that waits for a dialog to close looks again.
+constexpr int kDialogPollMs = 200;
+const QString kWindow = QStringLiteral("WinRTF");
+
+void bringToFront(tk::Form& form) {
+  form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+  form.show();
+  form.raise();
+  form.activateWindow();
+}
+
+}  // namespace
+
+void openHandedFile(AppState& state, const std::string& path) {
+  tk::Form* form = state.kit.window(kWindow);
+  if (!form) return;
+  // The user is answering a dialog; a document changing under it would surprise them.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(kDialogPollMs, form, [&state, path] { openHandedFile(state, path); });
+    return;
+  }
+  bringToFront(*form);
+  state.kit.raise(kWindow, QString(), [&state, path] {
+    openChosenFile(state, path);
+    BACKRTF(state);
+  });
+}
+
+}  // namespace app

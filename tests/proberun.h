@@ -1,0 +1,64 @@
+#pragma once
+
+// Starts the probe program, which starts like lectorel but prints its message boxes, as a real
+// process with its own instance lock folder.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace testwin {
+
+/// What a finished run printed and how it ended.
+struct ProbeResult {
+  QString out;
+  QString err;
+  int code = -1;
+};
+
+/// Runs the probe program; the exit code of a run that does not end normally is -1.
+class ProbeRun {
+public:
+  explicit ProbeRun(const QString& lockFolder) {
+    environment_ = QProcessEnvironment::systemEnvironment();
+    environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
+    environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  }
+  void start(QProcess& process, const QString& program, const char* mode, const QStringList& args = {}) {
+    QProcessEnvironment environment = environment_;
+    environment.insert(QStringLiteral("LECTOREL_PROBE_MODE"), QString::fromLatin1(mode));
+    process.setProcessEnvironment(environment);
+    process.start(program, args);
+  }
+  QString run(const QString& program, const char* mode, int* code) {
+    const ProbeResult result = finish(program, mode, {});
+    *code = result.code;
+    return result.out;
+  }
+  ProbeResult finish(const QString& program, const char* mode, const QStringList& args,
+                     const QString& folder = {}) {
+    QProcess process;
+    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
+    start(process, program, mode, args);
+    process.waitForFinished(60000);
+    return {QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+  }
+
+private:
+  QProcessEnvironment environment_;
+};
+
+/// Reads a running process's output until a line starts with prefix; that line, or empty.
+inline QString awaitLine(QProcess& process, const QString& prefix) {
+  while (true) {
+    while (process.canReadLine()) {
+      const QString line = QString::fromUtf8(process.readLine()).chopped(1);
+      if (line.startsWith(prefix)) return line;
+    }
+    if (!process.waitForReadyRead(60000)) return {};
+  }
+}
+
+}  // namespace testwin
