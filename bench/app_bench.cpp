@@ -190,15 +190,16 @@ void BM_LoadDocument(benchmark::State& s) {
   s.counters["chars"] = b.edit().textLength();
 }
 
-/// A formatting action as the user takes it on the selected document.
+/// An action of the user's; the formatting ones act on the whole document selected first.
 struct Action {
   const char* name;
   Step run;
+  bool onSelection = true;
 };
 
 const std::vector<Action>& formatActions() {
   static const std::vector<Action> actions = {
-      {"SelectAll", [](Bench& b) { b.selectAll(); }},
+      {"SelectAll", [](Bench& b) { b.selectAll(); }, false},
       {"Bold", [](Bench& b) { b.click("Btn_Bold"); }},
       {"Underline", [](Bench& b) { b.click("Btn_Under"); }},
       {"SizeLarge", [](Bench& b) { b.choose("Combo_2", 1); }},
@@ -219,12 +220,19 @@ void registerAll() {
   };
   for (const Action& a : formatActions()) {
     const Step run = a.run;
-    add(std::string("BM_") + a.name, [](Bench& b) { b.selectAll(); }, run);
-    add(std::string("BM_Undo") + a.name, [run](Bench& b) { b.selectAll(); run(b); },
+    const Step select = [onSelection = a.onSelection](Bench& b) {
+      if (onSelection) b.selectAll();
+    };
+    add(std::string("BM_") + a.name, select, run);
+    add(std::string("BM_Undo") + a.name,
+        [select, run](Bench& b) {
+          select(b);
+          run(b);
+        },
         [](Bench& b) { b.click("Btn_Undo"); });
     add(std::string("BM_Redo") + a.name,
-        [run](Bench& b) {
-          b.selectAll();
+        [select, run](Bench& b) {
+          select(b);
           run(b);
           b.click("Btn_Undo");
         },
