@@ -1,37 +1,50 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen app_bench
+//
+// Every action a user takes in the window, on a document at the text limit, in the shown window
+// at its own size: each iteration ends with the window painted, so layout and painting count.
+// BM_LoadDocument, streaming the same document in, is the yardstick for the others.
 #include "appstate.h"
 #include "commandwiring.h"
 #include "cp1251.h"
-#include "documentcommands.h"
 #include "form.h"
-#include "formatactions.h"
-#include "richeditops.h"
+#include "richedit.h"
 #include "startup.h"
 #include "streamops.h"
 #include "winrtf.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
 constexpr int kLength = RichEdit::kTextLimit;
+// Each iteration loads the document afresh while the clock is paused; a few give steady figures.
+constexpr int kIterations = 5;
 
-/// Save dialogs that always pick one page; nothing else is asked.
+/// Dialogs that always pick one page, for opening and for saving; nothing else is asked.
 class FixedDialogs : public tk::Dialogs {
 public:
   explicit FixedDialogs(QString page) : page_(std::move(page)) {}
   void msgStop(const QString& text, const QString&, bool) override { qFatal("%s", qPrintable(text)); }
-  QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
+  QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return page_ + QStringLiteral(".htm"); }
   QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
-    return page_;
+    return page_ + QStringLiteral(".txt");
   }
   bool openAddress(const QString&) override { return true; }
 
@@ -50,13 +63,16 @@ struct Bench {
   Bench() {
     QDir::setCurrent(folder.path());
     app::initSettings(state.settings, (folder.path() + QStringLiteral("/lectorel")).toStdString());
-    state.kit.setDialogs(std::make_unique<FixedDialogs>(folder.filePath(QStringLiteral("page.txt"))));
+    state.kit.setDialogs(std::make_unique<FixedDialogs>(folder.filePath(QStringLiteral("page"))));
     form.reset(app::WinRtf::define(state));
     app::wireCommands(state, form.get());
     app::WinRtf::prepare(state, form.get());
     app::WinRtf::activate(state, form.get());
     documentRtf = folder.filePath(QStringLiteral("document.rtf")).toStdString();
     writeDocument();
+    // The page that Open reads back.
+    load();
+    click("Btn_Save");
   }
 
   void writeDocument() {
@@ -101,64 +117,155 @@ struct Bench {
     STREAMOUT(*state.HED, documentRtf, 2);
   }
 
-  void load() { STREAMIN(*state.HED, documentRtf, 2); }
+  RichEdit& edit() { return *state.HED; }
+  void load() { STREAMIN(edit(), documentRtf, 2); }
+
+  /// What the screen shows once the event at hand is handled: posted events delivered, the
+  /// window painted.
+  void paint() {
+    QCoreApplication::sendPostedEvents();
+    form->repaint();
+  }
+
+  void click(const char* button) {
+    qobject_cast<QAbstractButton*>(form->control(QString::fromLatin1(button)))->click();
+  }
+  /// The user's choice of a picker entry (1-based).
+  void choose(const char* picker, int entry) {
+    auto* combo = qobject_cast<QComboBox*>(form->control(QString::fromLatin1(picker)));
+    combo->setCurrentIndex(entry - 1);
+    emit combo->activated(entry - 1);
+  }
+  void selectAll() {
+    for (QAction* action : form->findChildren<QAction*>())
+      if (action->text() == QStringLiteral("Выделить все")) action->trigger();
+  }
+  void type(const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(&edit(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(&edit(), &release);
+  }
+  void clickAt(QPoint point) {
+    QWidget* area = edit().viewport();
+    const QPointF global = area->mapToGlobal(QPointF(point));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(area, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(area, &release);
+  }
 };
 
-Bench& bench() {
-  static Bench b;
-  return b;
-}
+// Made after the application object and gone before it.
+std::unique_ptr<Bench> theBench;
 
-void BM_StreamInDocument(benchmark::State& s) {
-  Bench& b = bench();
-  for (auto _ : s) b.load();
-  s.counters["chars"] = b.state.HED->textLength();
-}
-BENCHMARK(BM_StreamInDocument)->Unit(benchmark::kMillisecond);
+Bench& bench() { return *theBench; }
 
-// Streaming in leaves the caret at the start, where no line needs laying out; the size action
-// ends with the last character selected, whose wrapped line number the status bar shows. This
-// is the same stream-in followed by that one feedback.
-void BM_StreamInThenSelectTheLastCharacter(benchmark::State& s) {
-  Bench& b = bench();
-  for (auto _ : s) {
-    b.load();
-    SETSELRANGE(*b.state.HED, b.state.HED->textLength() - 1, -1);
-  }
-}
-BENCHMARK(BM_StreamInThenSelectTheLastCharacter)->Unit(benchmark::kMillisecond);
+using Step = std::function<void(Bench&)>;
 
-void BM_SizeActionWholeDocument(benchmark::State& s) {
+/// Times `action` with the window painted after it; `setup` runs first with the clock paused,
+/// on a freshly loaded and painted document.
+void measure(benchmark::State& s, const Step& setup, const Step& action) {
   Bench& b = bench();
-  int entry = 1;
   for (auto _ : s) {
     s.PauseTiming();
     b.load();
-    SETSELRANGE(*b.state.HED, 0, -1);
-    b.state.kit.setProperty(u"WinRTF", u"Combo_2", u"Value", entry);
-    entry = entry % 3 + 1;
+    setup(b);
+    b.paint();
     s.ResumeTiming();
-    app::SETSIZE(b.state);
+    action(b);
+    b.paint();
   }
-  s.counters["chars"] = b.state.HED->textLength();
+  s.counters["chars"] = b.edit().textLength();
 }
-BENCHMARK(BM_SizeActionWholeDocument)->Unit(benchmark::kMillisecond);
 
-void BM_SaveWholeDocument(benchmark::State& s) {
+void BM_LoadDocument(benchmark::State& s) {
   Bench& b = bench();
-  b.load();
-  for (auto _ : s) app::SAVE_FILE(b.state);
-  s.counters["pageBytes"] =
-      static_cast<double>(QFileInfo(b.folder.filePath(QStringLiteral("page.htm"))).size());
+  for (auto _ : s) {
+    b.load();
+    b.paint();
+  }
+  s.counters["chars"] = b.edit().textLength();
 }
-BENCHMARK(BM_SaveWholeDocument)->Unit(benchmark::kMillisecond);
+
+/// An action of the user's; the formatting ones act on the whole document selected first.
+struct Action {
+  const char* name;
+  Step run;
+  bool onSelection = true;
+};
+
+const std::vector<Action>& formatActions() {
+  static const std::vector<Action> actions = {
+      {"SelectAll", [](Bench& b) { b.selectAll(); }, false},
+      {"Bold", [](Bench& b) { b.click("Btn_Bold"); }},
+      {"Underline", [](Bench& b) { b.click("Btn_Under"); }},
+      {"SizeLarge", [](Bench& b) { b.choose("Combo_2", 1); }},
+      {"SizeMedium", [](Bench& b) { b.choose("Combo_2", 2); }},
+      {"SizeSmall", [](Bench& b) { b.choose("Combo_2", 3); }},
+      {"TextColour", [](Bench& b) { b.choose("cboCLRText", 4); }},
+      {"Background", [](Bench& b) { b.choose("cboCLRFon", 12); }},
+  };
+  return actions;
+}
+
+void registerAll() {
+  benchmark::RegisterBenchmark("BM_LoadDocument", BM_LoadDocument)->Unit(benchmark::kMillisecond);
+  auto add = [](const std::string& name, Step setup, Step action) {
+    benchmark::RegisterBenchmark(name.c_str(), [setup, action](benchmark::State& s) { measure(s, setup, action); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kIterations);
+  };
+  for (const Action& a : formatActions()) {
+    const Step run = a.run;
+    const Step select = [onSelection = a.onSelection](Bench& b) {
+      if (onSelection) b.selectAll();
+    };
+    add(std::string("BM_") + a.name, select, run);
+    add(std::string("BM_Undo") + a.name,
+        [select, run](Bench& b) {
+          select(b);
+          run(b);
+        },
+        [](Bench& b) { b.click("Btn_Undo"); });
+    add(std::string("BM_Redo") + a.name,
+        [select, run](Bench& b) {
+          select(b);
+          run(b);
+          b.click("Btn_Undo");
+        },
+        [](Bench& b) { b.click("Btn_Redo"); });
+  }
+  add("BM_OpenPage", [](Bench&) {}, [](Bench& b) { b.click("Btn_Open"); });
+  add("BM_Save", [](Bench&) {}, [](Bench& b) { b.click("Btn_Save"); });
+  add("BM_TypeAtStart", [](Bench& b) { b.edit().selectRange(0, 0); }, [](Bench& b) { b.type(QStringLiteral("ж")); });
+  add("BM_TypeAtEnd", [](Bench& b) { b.edit().selectRange(b.edit().textLength(), -1); }, [](Bench& b) { b.type(QStringLiteral("ж")); });
+  // The view shows the end of the document with the caret still at its start; the click puts
+  // the caret on the last line.
+  add("BM_ClickLastLine",
+      [](Bench& b) {
+        b.edit().selectRange(0, 0);
+        QScrollBar* bar = b.edit().verticalScrollBar();
+        bar->setValue(bar->maximum());
+      },
+      [](Bench& b) {
+        QTextCursor end(b.edit().document());
+        end.movePosition(QTextCursor::End);
+        b.clickAt(b.edit().cursorRect(end).center());
+      });
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  theBench = std::make_unique<Bench>();
+  registerAll();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  theBench.reset();
   return 0;
 }

@@ -8,6 +8,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 FontRecord recordOf(const rtf::CharFormat& format) {
@@ -42,7 +45,9 @@ SelectionFormat selectionFormat(RichEdit& edit) {
   if (!cursor.hasSelection()) return out;
   const int start = cursor.selectionStart();
   const int end = cursor.selectionEnd();
-  bool first = true;
+  // A long selection has thousands of fragments but only a handful of distinct formats:
+  // each format is compared once.
+  std::vector<int> seen;
   const QTextDocument* document = edit.document();
   for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
        block = block.next()) {
@@ -50,13 +55,12 @@ SelectionFormat selectionFormat(RichEdit& edit) {
       const QTextFragment fragment = it.fragment();
       if (fragment.position() + fragment.length() <= start) continue;
       if (fragment.position() >= end) break;
+      const int index = fragment.charFormatIndex();
+      if (std::find(seen.begin(), seen.end(), index) != seen.end()) continue;
       const rtf::CharFormat format = DocumentMapper::fromQt(fragment.charFormat(), fallback);
-      if (first) {
-        out.format = format;
-        first = false;
-      } else {
-        out.uniform &= ~differences(out.format, format);
-      }
+      if (seen.empty()) out.format = format;
+      else out.uniform &= ~differences(out.format, format);
+      seen.push_back(index);
     }
   }
   return out;

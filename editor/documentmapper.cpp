@@ -48,6 +48,7 @@ QTextCharFormat DocumentMapper::toQt(const rtf::CharFormat& format) {
   out.setFontStrikeOut(format.strikeOut);
   out.setForeground(QColor(format.color.red, format.color.green, format.color.blue));
   out.setProperty(kCharsetProperty, format.charset);
+  out.setFontStyleStrategy(QFont::PreferNoShaping);
   return out;
 }
 

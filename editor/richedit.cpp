@@ -25,8 +25,12 @@ RichEdit::RichEdit(QWidget* parent)
   setLineWrapMode(QTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setFont(QFont(QStringLiteral("Arial"), 9));
-  document()->setDefaultFont(QFont(QStringLiteral("Arial"), 9));
+  // Cyrillic and Latin text needs no complex shaping; without it laying out a long document
+  // takes a fraction of the time.
+  QFont base(QStringLiteral("Arial"), 9);
+  base.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(base);
+  document()->setDefaultFont(base);
   document()->setUndoRedoEnabled(true);
   DocumentMapper::fill(*document(), {});
   setCurrentCharFormat(DocumentMapper::toQt(defaultFormat_));
