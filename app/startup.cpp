@@ -2,10 +2,15 @@
 
 #include "appstate.h"
 #include "commandwiring.h"
+#include "endsignals.h"
 #include "form.h"
 #include "guardedapplication.h"
 #include "instancelock.h"
 #include "winrtf.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <filesystem>
 #include <system_error>
@@ -22,6 +27,16 @@ void reportError(AppState& state, const QString& kind, const QString& descriptio
 }
 
 }  // namespace
+
+bool loadQtRussian(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
 
 std::string appFolder(std::string_view exePath) {
   const auto slash = exePath.rfind('/');
@@ -69,6 +84,12 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
     return 0;
   }
   initSettings(state->settings, exe);
+  loadQtRussian(application);
+  // Asked to end by the system, the program ends as its window does, minus the question.
+  const EndSignals endSignals([&state] {
+    state->work.remove();
+    state->kit.exitProcess(0);
+  });
 
   std::unique_ptr<tk::Form> form;
   try {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class QCoreApplication;
+
 namespace app {
 
 struct AppState;
@@ -20,6 +22,10 @@ std::string defaultDocument(std::string_view folder);
 void initSettings(Settings& settings, std::string_view exePath);
 /// The full path of the running executable, as the system reports it.
 std::string executablePath();
+
+/// Qt's own texts (file dialogs, standard buttons, the editor's menu) in Russian; false when
+/// the translation is not installed.
+bool loadQtRussian(QCoreApplication& application);
 
 /// What a caller may change about a start: tests give their own dialogs and ending.
 struct StartupOptions {

@@ -113,7 +113,7 @@ QComboBox* colorPicker(AppState& state, tk::Form* form, const char* name, int co
                  const std::function<void()>& hook) {
   QComboBox* combo = picker(form, name, col, 53, tip);
   tk::fillImageCombo(*combo, images, texts);
-  combo->setMaxVisibleItems(9);
+  combo->setMaxVisibleItems(static_cast<int>(texts.size()));
   QObject::connect(combo, &QComboBox::activated, form, handler(state, name, withFocusReturn(state, hook)));
   return combo;
 }
@@ -194,8 +194,7 @@ tk::Form* WinRtf::define(AppState& state) {
   state.kit.addWindow(form);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
   if (const QIcon icon(QStringLiteral(":/pictures/main.xpm")); !icon.isNull()) form->setWindowIcon(icon);
-  QObject::connect(form, &tk::Form::closeRequested, form,
-                   [&state] { state.kit.doMethod(u"WinRTF", u"Release"); });
+  QObject::connect(form, &tk::Form::closeRequested, form, handler(state, "", [&state] { closeAction(state); }));
   QObject::connect(form, &tk::Form::resized, form, [&state, form] {
     if (form->isActivated()) state.kit.raise(QStringLiteral("WinRTF"), QString(), [&state] { RESIZEWIN(state); });
   });
@@ -227,6 +226,7 @@ tk::Form* WinRtf::define(AppState& state) {
   btnBold->setCaptionColor(kCaptionBlue);
   connectClick(btnBold, [&state] {
     if (state.hooks.SETFONTBOLDRTF) state.hooks.SETFONTBOLDRTF(!state.settings.LBOLD);
+    BACKRTF(state);
   });
   auto* btnUnder = toolButton(form, "Btn_Under", QRect(135, 35, 30, 30), QStringLiteral("Подчеркнутый"));
   btnUnder->setText(QStringLiteral("U"));
@@ -234,6 +234,7 @@ tk::Form* WinRtf::define(AppState& state) {
   btnUnder->setCaptionColor(kCaptionBlue);
   connectClick(btnUnder, [&state] {
     if (state.hooks.SETFONTUNDERLINERTF) state.hooks.SETFONTUNDERLINERTF(!state.settings.LUNDER);
+    BACKRTF(state);
   });
 
   place(form, "Lbl1", whiteLabel(form, QStringLiteral("Шрифт"), Qt::AlignHCenter, font("Arial", 10)),
@@ -316,9 +317,8 @@ void WinRtf::activate(AppState& state, tk::Form* form) {
   state.kit.raise(form->name(), QString(), [&state] {
     if (state.hooks.OPEN_FILE) state.hooks.OPEN_FILE(state.settings.CFILEEDIT);
   });
-  const QWidget* focused = QApplication::focusWidget();
-  if (!focused || focused->window() != form)
-    if (QWidget* first = qobject_cast<QWidget*>(form->control(u"Btn_New"))) first->setFocus(Qt::TabFocusReason);
+  // Typing goes to the text from the first moment.
+  BACKRTF(state);
 }
 
 }  // namespace app

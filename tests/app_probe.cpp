@@ -18,6 +18,7 @@ public:
     std::printf("MSGSTOP|%s|%s\n", title.toUtf8().constData(), text.toUtf8().constData());
     std::fflush(stdout);
   }
+  tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
   QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
   options.dialogs = std::make_unique<PrintingDialogs>();
   options.afterActivation = [how](app::AppState& state) {
     std::printf("STARTED|%s|%s\n", state.settings.PATHAPP.c_str(), state.settings.CFILEEDIT.c_str());
+    std::fflush(stdout);
+    if (how == "hold" && state.work.ensure()) std::printf("WORKING|%s\n", state.work.path().c_str());
     std::fflush(stdout);
     if (how == "throw")
       QTimer::singleShot(0, [] { throw std::out_of_range("index outside a list"); });

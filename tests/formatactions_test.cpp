@@ -85,14 +85,34 @@ TEST_F(FormatActionsTest, SizeActionGivesWhatTheCharacterByCharacterRuleGives) {
     feedbacks = 0;
     w->choose("Combo_2", c.entry);
     EXPECT_EQ(w->editor().content(), reference.content());
-    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{range.end - 1, range.end}));
-    EXPECT_TRUE(w->editor().selectionHidden());
+    // The user's selection stays, in the direction it was made, and shows.
+    EXPECT_EQ(GETSELRANGE(w->editor()), range);
+    EXPECT_EQ(w->editor().textCursor().position(), c.rightToLeft ? range.start : range.end);
+    EXPECT_FALSE(w->editor().selectionHidden());
     EXPECT_EQ(feedbacks, 1);
     EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), c.entry);
     const CaretPos caret = LINEPOS(w->editor());
     EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: %1").arg(caret.line + 1));
     EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: %1").arg(caret.column + 1));
     EXPECT_TRUE(w->editor().hasFocus());
+  }
+}
+
+TEST_F(FormatActionsTest, BoldAfterASizeGoesToTheWholeRangeStillSelected) {
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+    w->editor().replaceContent(mixedDocument());
+    if (rightToLeft) w->dragSelect(11, 0);
+    else w->dragSelect(0, 11);
+    w->choose("Combo_2", 1);
+    w->click("Btn_Bold");
+    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, 11}));
+    EXPECT_FALSE(w->editor().selectionHidden());
+    for (int i = 0; i < 14; ++i) {
+      SETSELRANGE(w->editor(), i, i + 1);
+      EXPECT_EQ(GETFONTRTF(w->editor()).bold, i < 11 || (i >= 4 && i < 8)) << "character " << i;
+      EXPECT_EQ(GETFONTRTF(w->editor()).size, i < 11 ? 12 : 8) << "character " << i;
+    }
   }
 }
 

@@ -248,9 +248,10 @@ TEST_F(WinRtfTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu) {
 TEST_F(WinRtfTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
   const QStringList expected = {"Btn_Open",  "Btn_Save", "Btn_Bold", "Btn_Under", "Combo_2", "cboCLRText",
                                 "cboCLRFon", "Btn_Undo", "Btn_Redo", "btnClose",  "btnMin",  "Btn_New"};
-  EXPECT_EQ(form->focusWidget(), get<QWidget>("Btn_New")) << "the first control takes the focus";
+  EXPECT_EQ(form->focusWidget(), state.HED) << "typing goes to the text from the start";
   QStringList walked;
   QWidget* current = get<QWidget>("Btn_New");
+  current->setFocus(Qt::TabFocusReason);
   for (int i = 0; i < expected.size(); ++i) {
     QTest::keyClick(current, Qt::Key_Tab);
     current = form->focusWidget();
