@@ -4,6 +4,10 @@
 #include "richeditops.h"
 #include "userwindow.h"
 
+#include <QScrollBar>
+
+#include <functional>
+
 namespace {
 
 using testwin::UserWindow;
@@ -210,3 +214,49 @@ TEST_F(FormatActionsTest, BackgroundSetsTheSettingAndTheEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document long enough that a format over all of it is laid out anew in steps.
+rtf::Document longDocument() {
+  rtf::Document d;
+  const rtf::CharFormat plain = format(18, false, false, false, {});
+  for (int i = 0; i < 2000; ++i)
+    d.paragraphs.push_back({{{QStringLiteral("Строка %1 длинного текста для телефона, ещё немного слов.").arg(i).toStdU16String(), plain}}, plain});
+  return d;
+}
+
+}  // namespace
+
+TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
+  w->editor().replaceContent(longDocument());
+  ASSERT_GT(w->editor().textLength(), RichEdit::kLazyRelayoutFrom);
+  QScrollBar* bar = w->editor().verticalScrollBar();
+  const struct {
+    const char* what;
+    std::function<void()> apply;
+  } cases[] = {{"bold", [this] { w->click("Btn_Bold"); }},
+               {"underline", [this] { w->click("Btn_Under"); }},
+               {"size", [this] { w->choose("Combo_2", w->property("Combo_2", u"Value").toInt() == 1 ? 3 : 1); }},
+               {"colour", [this] { w->choose("cboCLRText", 10); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The user reads in the middle, selects all and formats.
+    w->editor().setFocus();
+    QTest::keyClick(&w->editor(), Qt::Key_End, Qt::ControlModifier);
+    bar->setValue(bar->maximum() / 2);
+    QTest::keyClick(&w->editor(), Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    const int before = bar->value();
+    const int shown = w->editor().cursorForPosition(QPoint(0, 0)).position();
+    ASSERT_GT(shown, 0);
+    c.apply();
+    QApplication::processEvents();
+    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, w->editor().textLength()}));
+    EXPECT_EQ(w->editor().cursorForPosition(QPoint(0, 0)).position(), shown);
+    // A size changes the lines above, so only the text shown at the top stays the same.
+    if (std::string(c.what) != "size") {
+      EXPECT_EQ(bar->value(), before);
+    }
+  }
+}

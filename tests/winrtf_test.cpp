@@ -208,8 +208,16 @@ TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
     form->resize(width, 400);
     const QVector<int> rights = bar->rightEdges();
     EXPECT_EQ(bar->width(), width);
-    EXPECT_EQ(rights[0], std::max(least, width - bar->height() - 230)) << width;
-    EXPECT_EQ(rights[3] - rights[0], 230) << width;
+    const int fixed = rights[3] - rights[0];
+    EXPECT_EQ(rights[0], std::max(least, width - bar->height() - fixed)) << width;
+    EXPECT_EQ(rights[3] - rights[2], 100) << width;
+    EXPECT_EQ(rights[1] - rights[0], rights[2] - rights[1]) << width;
+  }
+  // Six-digit line and column numbers read in full.
+  for (const int item : {2, 3}) {
+    const QString text = item == 2 ? QStringLiteral(" Стр.: 100999") : QStringLiteral(" Кол.: 999999");
+    bar->setItemText(item, text);
+    EXPECT_LE(bar->fontMetrics().horizontalAdvance(text) + 3, bar->itemRect(item).width() - 2) << item;
   }
 }
 
