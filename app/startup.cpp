@@ -28,14 +28,15 @@ void reportError(AppState& state, const QString& kind, const QString& descriptio
 
 }  // namespace
 
-bool loadQtRussian(QCoreApplication& application) {
+QTranslator* loadQtRussian(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
   if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
     delete translator;
-    return false;
+    return nullptr;
   }
-  return QCoreApplication::installTranslator(translator);
+  return translator;
 }
 
 std::string appFolder(std::string_view exePath) {

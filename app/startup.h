@@ -9,6 +9,7 @@
 #include <string_view>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace app {
 
@@ -23,9 +24,9 @@ void initSettings(Settings& settings, std::string_view exePath);
 /// The full path of the running executable, as the system reports it.
 std::string executablePath();
 
-/// Qt's own texts (file dialogs, standard buttons, the editor's menu) in Russian; false when
-/// the translation is not installed.
-bool loadQtRussian(QCoreApplication& application);
+/// Qt's own texts (file dialogs, standard buttons, the editor's menu) in Russian; the installed
+/// translation, owned by the application, or null when it is not there.
+QTranslator* loadQtRussian(QCoreApplication& application);
 
 /// What a caller may change about a start: tests give their own dialogs and ending.
 struct StartupOptions {
