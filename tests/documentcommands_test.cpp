@@ -320,6 +320,8 @@ TEST_F(DocumentCommandsTest, APageInAReadOnlyFolderOpens) {
   w->click("Btn_Open");
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
+  // Nothing is written beside the page, even where the folder would take it.
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}));
   EXPECT_TRUE(w->editor().toPlainText().contains(QStringLiteral("Жирное")));
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
 }
