@@ -3,6 +3,7 @@
 #include "commandhooks.h"
 #include "kit.h"
 #include "settings.h"
+#include "workingfolder.h"
 
 class RichEdit;
 
@@ -14,6 +15,7 @@ struct AppState {
   tk::Kit kit;
   RichEdit* HED = nullptr;
   CommandHooks hooks;
+  WorkingFolder work;
 };
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include "phoneimport.h"
 #include "richeditops.h"
 #include "streamops.h"
+#include "systemreason.h"
+#include "workingfolder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,8 +25,19 @@ const QString kWarning = QStringLiteral("Внимание");
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 void reportFile(AppState& state, const QString& what, const phonepage::FileStatus& status) {
-  state.kit.dialogs().msgStop(QStringLiteral("%1\n%2\n%3").arg(what, qs(status.path), qs(status.reason)), kWarning,
-                              false);
+  state.kit.dialogs().msgStop(
+      QStringLiteral("%1\n%2\n%3").arg(what, qs(status.path), systemReason(status.error, status.reason)), kWarning,
+      false);
+}
+
+// The working file in this copy's own folder, made on first use; empty when the folder
+// cannot be made, which is then reported.
+std::string workingFile(AppState& state) {
+  if (const phonepage::FileStatus folder = state.work.ensure(); !folder) {
+    reportFile(state, QStringLiteral("Не удалось создать рабочую папку"), folder);
+    return {};
+  }
+  return state.work.file(WorkingFolder::kWorkingFile);
 }
 
 void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t size) {
@@ -40,47 +53,60 @@ void showDocumentPath(AppState& state, const std::string& path) {
   state.settings.CFILEEDIT = path;
 }
 
-// The editor's whole document as RTF in this process's own working file.
-phonepage::FileStatus streamOutPrivately(RichEdit& edit, const std::string& file) {
+// The editor's whole document as RTF in a fresh file beside the working file, renamed over it
+// once complete: a failed write leaves the working file as it was, and a link in its place is
+// replaced, never followed.
+phonepage::FileStatus streamOutToWorkingFile(RichEdit& edit, const std::string& working) {
+  const std::string fresh = working + ".part";
   errno = 0;
-  if (STREAMOUT(edit, file, 2)) return {file, 0, {}};
-  const int error = errno != 0 ? errno : EIO;
-  std::error_code ignored;
-  std::filesystem::remove(file, ignored);
-  return {docpath::absoluteInCurrentDirectory(docpath::kWorkingFile), error, std::strerror(error)};
+  if (!STREAMOUT(edit, fresh, 2)) {
+    const int error = errno != 0 ? errno : EIO;
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(fresh, ignored)) std::filesystem::remove(fresh, ignored);
+    return {fresh, error, std::strerror(error)};
+  }
+  return docpath::publishWorkingFile(fresh, working);
 }
 
 // Imports a page into the editor; false when it was refused or could not be carried over.
 bool openPage(AppState& state, const std::string& path) {
   RichEdit& edit = *state.HED;
-  const std::string working = docpath::privateWorkingFile();
+  const std::string working = workingFile(state);
+  if (working.empty()) return false;
   const phonepage::PageOpenResult page = phonepage::importPageFile(path, working, state.settings);
   if (page.outcome == phonepage::PageOpenOutcome::NotAPage) {
     state.kit.dialogs().msgStop(QStringLiteral("Это не формат ") + qs(state.settings.CNAMEAPP), kWarning, false);
     return false;
   }
   if (page.outcome == phonepage::PageOpenOutcome::WriteFailed) {
-    std::error_code ignored;
-    std::filesystem::remove(working, ignored);
-    phonepage::FileStatus status = page.status;
-    status.path = docpath::absoluteInCurrentDirectory(docpath::kWorkingFile);
-    reportFile(state, QStringLiteral("Не удалось записать файл"), status);
+    reportFile(state, QStringLiteral("Не удалось записать файл"), page.status);
     return false;
   }
   SETBACKCOLORRTF(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.AFONCLR = phonepage::backgroundSetting(page.background);
-  // Read back from this process's own file, so another copy of the program working in the same
-  // directory cannot slip its document in between; the shared file then holds it as before.
   STREAMIN(edit, working, 2);
-  docpath::publishWorkingFile(working);
   return true;
 }
 
 }  // namespace
 
+bool settleChanges(AppState& state) {
+  if (!state.HED || !MODIFYRTF(*state.HED, 0)) return true;
+  switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
+                                             QStringLiteral("Несохранённые изменения"))) {
+    case tk::Answer::Yes:
+      return SAVE_FILE(state);
+    case tk::Answer::No:
+      return true;
+    case tk::Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
 void NEW_FILE(AppState& state) {
-  if (!state.HED) return;
+  if (!state.HED || !settleChanges(state)) return;
   const std::string path = state.settings.PATHAPP + "/noname";
   state.settings.CFILEEDIT = path;
   SETVALUERTF(*state.HED, QStringLiteral(" "));
@@ -120,7 +146,7 @@ void openDocument(AppState& state, const std::string& path, bool chosen) {
 }  // namespace
 
 void OPEN_FILE(AppState& state, const std::string& given) {
-  if (!state.HED) return;
+  if (!state.HED || !settleChanges(state)) return;
   if (!given.empty()) {
     openDocument(state, given, false);
     return;
@@ -134,34 +160,31 @@ void OPEN_FILE(AppState& state, const std::string& given) {
 }
 
 void openChosenFile(AppState& state, const std::string& path) {
-  if (state.HED && !path.empty()) openDocument(state, path, true);
+  if (state.HED && !path.empty() && settleChanges(state)) openDocument(state, path, true);
 }
 
-void SAVE_FILE(AppState& state) {
-  if (!state.HED) return;
+bool SAVE_FILE(AppState& state) {
+  if (!state.HED) return false;
   const docpath::FolderAndName suggested = docpath::splitDocumentPath(state.settings.CFILEEDIT);
   const QString chosen = state.kit.dialogs().putFile({{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}},
                                                      QStringLiteral("Сохранение файла"), qs(suggested.folder),
-                                                     false, qs(suggested.name));
-  if (chosen.isEmpty()) return;
+                                                     true, qs(docpath::suggestedPageName(suggested.name)));
+  if (chosen.isEmpty()) return false;
   const std::string name = docpath::withExtensionDot(chosen.toStdString());
 
-  const std::string working = docpath::privateWorkingFile();
-  if (const phonepage::FileStatus out = streamOutPrivately(*state.HED, working); !out) {
+  const std::string working = workingFile(state);
+  if (working.empty()) return false;
+  if (const phonepage::FileStatus out = streamOutToWorkingFile(*state.HED, working); !out) {
     reportFile(state, QStringLiteral("Не удалось записать файл"), out);
-    return;
+    return false;
   }
-  if (const phonepage::FileStatus published = docpath::publishWorkingFile(working); !published) {
-    reportFile(state, QStringLiteral("Не удалось записать файл"), published);
-    return;
-  }
-  const phonepage::PageSaveResult page =
-      phonepage::CREATEHTMFILE(std::string(docpath::kWorkingFile), name, state.settings);
+  const phonepage::PageSaveResult page = phonepage::CREATEHTMFILE(working, name, state.settings);
   if (!page.status) {
     reportFile(state, QStringLiteral("Не удалось сохранить страницу"), page.status);
-    return;
+    return false;
   }
   MODIFYRTF(*state.HED, 1);
+  return true;
 }
 
 }  // namespace app

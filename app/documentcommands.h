@@ -6,7 +6,7 @@ namespace app {
 
 struct AppState;
 
-/// Starts an empty document named "noname" in the program's folder.
+/// Starts an empty document named "noname" in the program's folder, once unsaved changes are settled.
 void NEW_FILE(AppState& state);
 /// Opens a text file or a phone page; an empty path asks for one. A file chosen in the dialog
 /// that cannot be read is reported and changes nothing; the default document at start is
@@ -16,6 +16,10 @@ void OPEN_FILE(AppState& state, const std::string& path);
 void openChosenFile(AppState& state, const std::string& path);
 /// Saves the document as a phone page under a name the user chooses; every failure is
 /// reported with the file and the reason, and no page is made from an older working file.
-void SAVE_FILE(AppState& state);
+/// True when the page was written.
+bool SAVE_FILE(AppState& state);
+/// Before the document is replaced or the window closed: a document with changes no Save has
+/// written asks whether to save them. True when the caller may go on.
+bool settleChanges(AppState& state);
 
 }  // namespace app

@@ -1,12 +1,13 @@
 #include "documentpath.h"
 
+#include "phoneexport.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
 
 namespace docpath {
 
@@ -34,13 +35,6 @@ std::string withExtensionDot(std::string path) {
   return path;
 }
 
-std::string absoluteInCurrentDirectory(std::string_view name) {
-  std::error_code error;
-  const std::filesystem::path here = std::filesystem::current_path(error);
-  if (error) return std::string(name);
-  return (here / std::filesystem::path(name)).string();
-}
-
 phonepage::FileStatus probeReadable(const std::string& path) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -62,17 +56,17 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
   return size;
 }
 
-std::string privateWorkingFile() {
-  return std::string(kWorkingFile) + "." + std::to_string(::getpid()) + ".part";
+std::string suggestedPageName(std::string_view documentName) {
+  return phonepage::pagePath(documentName);
 }
 
-phonepage::FileStatus publishWorkingFile(const std::string& privateFile) {
+phonepage::FileStatus publishWorkingFile(const std::string& freshFile, const std::string& workingFile) {
   std::error_code error;
-  std::filesystem::rename(privateFile, std::string(kWorkingFile), error);
-  if (!error) return {std::string(kWorkingFile), 0, {}};
+  std::filesystem::rename(freshFile, workingFile, error);
+  if (!error) return {workingFile, 0, {}};
   std::error_code ignored;
-  std::filesystem::remove(privateFile, ignored);
-  return failure(absoluteInCurrentDirectory(kWorkingFile), error.value());
+  std::filesystem::remove(freshFile, ignored);
+  return failure(workingFile, error.value());
 }
 
 }  // namespace docpath

@@ -10,9 +10,6 @@
 /// Rules over document paths and the working RTF file, free of any window.
 namespace docpath {
 
-/// The working RTF file, by its bare name: it lives in the current directory.
-inline constexpr std::string_view kWorkingFile = "tmp.rtf";
-
 /// A path is taken as a phone page when its last three characters are "htm", exactly.
 bool isPagePath(std::string_view path);
 
@@ -27,9 +24,6 @@ FolderAndName splitDocumentPath(std::string_view path);
 /// extension replacement gives the name followed by ".htm".
 std::string withExtensionDot(std::string path);
 
-/// The full path of a file named relative to the current directory, for messages.
-std::string absoluteInCurrentDirectory(std::string_view name);
-
 /// Whether a file can be read: it opens and its first byte reads (a folder does not).
 phonepage::FileStatus probeReadable(const std::string& path);
 
@@ -40,12 +34,12 @@ inline constexpr std::uintmax_t kLargestDocumentBytes = 4u * 1024 * 1024;
 /// The size of a regular file; nothing for a missing file or anything else.
 std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 
-/// A working file of this process alone, beside the shared one; another copy of the program
-/// working in the same directory never writes it.
-std::string privateWorkingFile();
+/// The name the save dialog suggests for a document: the page it will become, "story.txt"
+/// as "story.htm" and "noname" as "noname.htm".
+std::string suggestedPageName(std::string_view documentName);
 
-/// Renames the private working file over the shared one, which therefore never shows a
-/// half-written document; the private file is gone afterwards either way.
-phonepage::FileStatus publishWorkingFile(const std::string& privateFile);
+/// Renames a freshly written file over the working file, which therefore never holds a
+/// half-written document; the fresh file is gone afterwards either way.
+phonepage::FileStatus publishWorkingFile(const std::string& freshFile, const std::string& workingFile);
 
 }  // namespace docpath

@@ -15,6 +15,15 @@ int sizeEntry(const Settings& settings, int points) {
   return 0;
 }
 
+// The entry of a colour picker that shows a colour: 1-based, 0 for a colour the table lacks.
+int colorEntry(const Settings& settings, const Rgb& color) {
+  for (std::size_t i = 0; i < settings.ACOLOR.size(); ++i)
+    if (settings.ACOLOR[i].color == color) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+Rgb rgbOf(int number) { return Rgb{number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF}; }
+
 }  // namespace
 
 void SETBTNFONT(AppState& state) {
@@ -27,6 +36,9 @@ void SETBTNFONT(AppState& state) {
   kit.setProperty(u"WinRTF", u"Combo_2", u"Value", sizeEntry(s, font.size));
   kit.setProperty(u"WinRTF", u"Btn_Bold", u"FontBold", s.LBOLD);
   kit.setProperty(u"WinRTF", u"Btn_Under", u"FontBold", s.LUNDER);
+  // The pickers show what the document has, not the last choice made in them.
+  kit.setProperty(u"WinRTF", u"cboCLRText", u"Value", colorEntry(s, rgbOf(font.color)));
+  kit.setProperty(u"WinRTF", u"cboCLRFon", u"Value", colorEntry(s, s.AFONCLR));
 }
 
 void BTN_STAT(AppState& state) {

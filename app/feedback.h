@@ -4,7 +4,8 @@ namespace app {
 
 struct AppState;
 
-/// Shows the selection's bold, underline and size in the toolbar and remembers the first two.
+/// Shows the selection's bold, underline, size and text colour and the page background in the
+/// toolbar, and remembers bold and underline.
 void SETBTNFONT(AppState& state);
 /// Enables the clipboard entries of the context menu and shows the caret's line and column.
 void BTN_STAT(AppState& state);

@@ -36,19 +36,15 @@ void SETSIZE(AppState& state) {
   RichEdit& edit = *state.HED;
   const int size = state.settings.ASIZEFONT[static_cast<std::size_t>(entry - 1)];
   const SelRange range = GETSELRANGE(edit);
-  HIDESELECTION(edit, 1);
   if (range.start == range.end) return;
   // The size alone, merged once over the range: each character keeps the rest of its format,
-  // as if it had been given the size on its own, at the cost of one change instead of one per
-  // character.
+  // as if it had been given the size on its own. The user's selection stays as it was made,
+  // highlighted, so the next format applies to the same text.
   SETFONTRTF(edit, range.end - range.start, QString(), size, false, false, 0, false, false, fontmask::kSize);
-  SETSELRANGE(edit, range.end - 1, range.end);
-  // A one-character range is already selected, so the editor reports no change: the toolbar
-  // must still show the new size.
-  if (range.end - range.start == 1) {
-    if (state.hooks.SELCHANGE) state.hooks.SELCHANGE();
-    else selectionFeedback(state);
-  }
+  // The selection did not move, so the editor reports no change: the toolbar must still show
+  // the new size.
+  if (state.hooks.SELCHANGE) state.hooks.SELCHANGE();
+  else selectionFeedback(state);
 }
 
 void SETTEXTCLR(AppState& state) {

@@ -16,7 +16,7 @@ bool _SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, b
 /// Sets underline on the selection of the named editor (or on text typed next at a bare caret).
 bool _SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on);
 /// The size action: every selected character takes the chosen size and keeps the rest of its
-/// format; the last character of the range stays selected, its highlight hidden.
+/// format; the selection stays as the user made it.
 void SETSIZE(AppState& state);
 /// The text colour action: the chosen colour goes to the whole text, nothing else changes.
 void SETTEXTCLR(AppState& state);

@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "commandwiring.h"
 #include "documentcommands.h"
+#include "endsignals.h"
 #include "form.h"
 #include "guardedapplication.h"
 #include "handedfile.h"
@@ -13,6 +14,11 @@
 #include "winrtf.h"
 
 #include <cstdio>
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <filesystem>
 #include <system_error>
 
@@ -44,6 +50,17 @@ bool handedOver(const tk::InstanceLock& lock, const std::string& file, int& code
 }
 
 }  // namespace
+
+QTranslator* loadQtRussian(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
+}
 
 std::string appFolder(std::string_view exePath) {
   const auto slash = exePath.rfind('/');
@@ -100,6 +117,12 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
     return 0;
   }
   initSettings(state->settings, exe);
+  loadQtRussian(application);
+  // Asked to end by the system, the program ends as its window does, minus the question.
+  const EndSignals endSignals([&state] {
+    state->work.remove();
+    state->kit.exitProcess(0);
+  });
 
   std::unique_ptr<tk::Form> form;
   std::unique_ptr<HandOverServer> handOver;

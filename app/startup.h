@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+class QCoreApplication;
+class QTranslator;
+
 namespace app {
 
 struct AppState;
@@ -20,6 +23,10 @@ std::string defaultDocument(std::string_view folder);
 void initSettings(Settings& settings, std::string_view exePath);
 /// The full path of the running executable, as the system reports it.
 std::string executablePath();
+
+/// Qt's own texts (file dialogs, standard buttons, the editor's menu) in Russian; the installed
+/// translation, owned by the application, or null when it is not there.
+QTranslator* loadQtRussian(QCoreApplication& application);
 
 /// What a caller may change about a start: tests give their own dialogs and ending.
 struct StartupOptions {

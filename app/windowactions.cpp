@@ -1,14 +1,12 @@
 #include "windowactions.h"
 
 #include "appstate.h"
+#include "documentcommands.h"
 #include "form.h"
 #include "richedit.h"
 
 #include <QApplication>
 #include <QWindow>
-
-#include <filesystem>
-#include <system_error>
 
 namespace app {
 
@@ -30,8 +28,8 @@ void MOVEACTIVEWINDOW(AppState& state) {
 }
 
 void closeAction(AppState& state) {
-  std::error_code ignored;
-  std::filesystem::remove("tmp.rtf", ignored);
+  if (!settleChanges(state)) return;
+  state.work.remove();
   state.kit.doMethod(state.kit.contextWindow(), u"Release");
 }
 

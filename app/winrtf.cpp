@@ -5,6 +5,7 @@
 #include "colorswatch.h"
 #include "form.h"
 #include "imagelist.h"
+#include "keptview.h"
 #include "ownerbutton.h"
 #include "richedit.h"
 #include "statusbar.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolTip>
+
+#include <algorithm>
 
 #ifdef LECTOREL_HAVE_RESOURCES
 #include "lectorelresources.h"
@@ -107,14 +110,23 @@ QComboBox* picker(tk::Form* form, const char* name, int col, int width, const QS
   return combo;
 }
 
+// A format action with the focus return, the lines on screen kept where they were.
+std::function<void()> formatWithFocusReturn(AppState& state, const std::function<void()>& hook) {
+  return [&state, &hook] {
+    const KeptView view(state.HED);
+    call(hook);
+    BACKRTF(state);
+  };
+}
+
 // Both colour pickers: the swatches of the image list as entries, the user's choice to its hook.
 QComboBox* colorPicker(AppState& state, tk::Form* form, const char* name, int col, const QString& tip,
                  const tk::ImageList& images, const std::vector<QString>& texts,
                  const std::function<void()>& hook) {
   QComboBox* combo = picker(form, name, col, 53, tip);
   tk::fillImageCombo(*combo, images, texts);
-  combo->setMaxVisibleItems(9);
-  QObject::connect(combo, &QComboBox::activated, form, handler(state, name, withFocusReturn(state, hook)));
+  combo->setMaxVisibleItems(static_cast<int>(texts.size()));
+  QObject::connect(combo, &QComboBox::activated, form, handler(state, name, formatWithFocusReturn(state, hook)));
   return combo;
 }
 
@@ -123,9 +135,11 @@ void defineStatusBar(AppState& state, tk::Form* form) {
   bar->setObjectName(QStringLiteral("StatusBar"));
   bar->setFont(font("Arial", 8));
   const Settings& s = state.settings;
+  // Line and column items wide enough for six digits in the bar's own font.
+  const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
   bar->setItems({{QString::fromStdString(s.CFILEEDIT), 0, {}, false},
-                 {QStringLiteral(" Стр.:"), 65, {}, false},
-                 {QStringLiteral(" Кол.:"), 65, {}, false},
+                 {QStringLiteral(" Стр.:"), numbers, {}, false},
+                 {QStringLiteral(" Кол.:"), numbers, {}, false},
                  {QString::fromStdString(s.CWWW), 100, picture("website"), true}});
   form->setStatusBar(bar);
   QObject::connect(bar, &tk::StatusBar::itemClicked, form, [&state](int item) {
@@ -194,8 +208,7 @@ tk::Form* WinRtf::define(AppState& state) {
   state.kit.addWindow(form);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
   if (const QIcon icon(QStringLiteral(":/pictures/main.xpm")); !icon.isNull()) form->setWindowIcon(icon);
-  QObject::connect(form, &tk::Form::closeRequested, form,
-                   [&state] { state.kit.doMethod(u"WinRTF", u"Release"); });
+  QObject::connect(form, &tk::Form::closeRequested, form, handler(state, "", [&state] { closeAction(state); }));
   QObject::connect(form, &tk::Form::resized, form, [&state, form] {
     if (form->isActivated()) state.kit.raise(QStringLiteral("WinRTF"), QString(), [&state] { RESIZEWIN(state); });
   });
@@ -226,14 +239,18 @@ tk::Form* WinRtf::define(AppState& state) {
   btnBold->setFont(font("Times", 16));
   btnBold->setCaptionColor(kCaptionBlue);
   connectClick(btnBold, [&state] {
+    const KeptView view(state.HED);
     if (state.hooks.SETFONTBOLDRTF) state.hooks.SETFONTBOLDRTF(!state.settings.LBOLD);
+    BACKRTF(state);
   });
   auto* btnUnder = toolButton(form, "Btn_Under", QRect(135, 35, 30, 30), QStringLiteral("Подчеркнутый"));
   btnUnder->setText(QStringLiteral("U"));
   btnUnder->setFont(font("Times", 16, true, true));
   btnUnder->setCaptionColor(kCaptionBlue);
   connectClick(btnUnder, [&state] {
+    const KeptView view(state.HED);
     if (state.hooks.SETFONTUNDERLINERTF) state.hooks.SETFONTUNDERLINERTF(!state.settings.LUNDER);
+    BACKRTF(state);
   });
 
   place(form, "Lbl1", whiteLabel(form, QStringLiteral("Шрифт"), Qt::AlignHCenter, font("Arial", 10)),
@@ -245,7 +262,7 @@ tk::Form* WinRtf::define(AppState& state) {
   // The entries' own colour survives any restyling of the open list.
   for (int i = 0; i < size->count(); ++i) size->setItemData(i, kCaptionBlue, Qt::ForegroundRole);
   QObject::connect(size, &QComboBox::activated, form,
-                   handler(state, "Combo_2", withFocusReturn(state, hooks.SETSIZE)));
+                   handler(state, "Combo_2", formatWithFocusReturn(state, hooks.SETSIZE)));
 
   auto* images = new tk::ImageList(QSize(s.BMPW, s.BMPH), form);
   images->setObjectName(QStringLiteral("Imagelst_1"));
@@ -319,9 +336,8 @@ void WinRtf::activate(AppState& state, tk::Form* form) {
     else if (state.hooks.OPEN_FILE)
       state.hooks.OPEN_FILE(state.settings.CFILEEDIT);
   });
-  const QWidget* focused = QApplication::focusWidget();
-  if (!focused || focused->window() != form)
-    if (QWidget* first = qobject_cast<QWidget*>(form->control(u"Btn_New"))) first->setFocus(Qt::TabFocusReason);
+  // Typing goes to the text from the first moment.
+  BACKRTF(state);
 }
 
 }  // namespace app

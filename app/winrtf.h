@@ -18,8 +18,7 @@ public:
   /// Centres the window, reads the editor, sets the size limits, clears the modified
   /// flag and makes the tooltips white.
   static void prepare(AppState& state, tk::Form* form);
-  /// Shows and paints the window, runs its initialisation and gives the focus to the
-  /// first control that takes it.
+  /// Shows and paints the window, runs its initialisation and gives the focus to the editor.
   static void activate(AppState& state, tk::Form* form);
 };
 

@@ -41,6 +41,7 @@ class FixedDialogs : public tk::Dialogs {
 public:
   explicit FixedDialogs(QString page) : page_(std::move(page)) {}
   void msgStop(const QString& text, const QString&, bool) override { qFatal("%s", qPrintable(text)); }
+  tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return page_ + QStringLiteral(".htm"); }
   QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {

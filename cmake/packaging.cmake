@@ -72,6 +72,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET lectorel)
   # The window needs a platform plugin, and "Arial" and "Times" resolve to
   # metric-compatible faces only with these fonts.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
 endif()
 include(CPack)

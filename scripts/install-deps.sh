@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2
+  fonts-liberation2 qt6-translations-l10n
   desktop-file-utils appstream man-db dpkg-dev file
   clang libclang-rt-14-dev
 )

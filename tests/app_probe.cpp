@@ -20,6 +20,7 @@ public:
     std::printf("MSGSTOP|%s|%s\n", title.toUtf8().constData(), text.toUtf8().constData());
     std::fflush(stdout);
   }
+  tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
   QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
       // Once the opening that changed the text has also named the document.
       QObject::connect(state.HED, &QTextEdit::textChanged, state.HED,
                        [&state] { QTimer::singleShot(0, state.HED, [&state] { printDocument(state); }); });
+    if (how == "hold" && state.work.ensure()) std::printf("WORKING|%s\n", state.work.path().c_str());
+    std::fflush(stdout);
     if (how == "throw")
       QTimer::singleShot(0, [] { throw std::out_of_range("index outside a list"); });
     else if (how != "hold" && how != "watch")

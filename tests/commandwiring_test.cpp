@@ -11,6 +11,9 @@
 #include <QUrl>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -138,17 +141,141 @@ TEST_F(CommandWiringTest, ResizeAt250By200KeepsWorking) {
   w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-commands-250x200.png"));
 }
 
-TEST_F(CommandWiringTest, CloseAfterASaveErasesTheWorkingFile) {
+TEST_F(CommandWiringTest, CloseAfterASaveRemovesTheWorkingFolder) {
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
   w->click("Btn_Open");
   w->dialogs->saveAnswers = {path(QStringLiteral("note.txt"))};
   w->click("Btn_Save");
-  ASSERT_TRUE(QFile::exists(path(QStringLiteral("tmp.rtf"))));
-  w->click("btnClose");
+  const QString working = QString::fromStdString(w->state.work.file("tmp.rtf"));
+  ASSERT_TRUE(QFile::exists(working));
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("tmp.rtf"))));
+  w->click("btnClose");
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(w->state.work.path())));
+  EXPECT_FALSE(QFile::exists(working));
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("note.htm"))));
   ASSERT_TRUE(w->exitCode.has_value());
   EXPECT_EQ(*w->exitCode, 0);
 }
 
 }  // namespace
+
+namespace {
+
+std::string readFile(const QString& file) {
+  std::ifstream in(file.toStdString(), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void dropFile(UserWindow& w, const QString& file) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file)});
+  QWidget* area = w.editor().viewport();
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &enter);
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &drop);
+}
+
+}  // namespace
+
+// Every way of replacing or closing the document asks first when it holds unsaved changes.
+TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
+  std::ofstream(path(QStringLiteral("other.txt")).toStdString(), std::ios::binary) << "other";
+  const QString question = QStringLiteral("Несохранённые изменения|Сохранить изменения в странице?");
+  const struct {
+    const char* way;
+    std::function<void(UserWindow&)> run;
+    // What the window holds once the way went on.
+    QString text;
+  } ways[] = {{"new", [](UserWindow& u) { u.click("Btn_New"); }, QString()},
+              {"open", [this](UserWindow& u) {
+                 u.dialogs->openAnswers = {path(QStringLiteral("other.txt"))};
+                 u.click("Btn_Open");
+               }, QStringLiteral("other")},
+              {"drop", [this](UserWindow& u) { dropFile(u, path(QStringLiteral("other.txt"))); }, QStringLiteral("other")},
+              {"close", [](UserWindow& u) { u.click("btnClose"); }, QString()},
+              {"close from outside", [](UserWindow& u) { u.form->close(); }, QString()}};
+  const struct {
+    const char* name;
+    std::optional<tk::Answer> answer;  // none: the document has no unsaved changes
+    QString saveAnswer;                // the save dialog's answer after "Да"
+    bool goesOn;
+    bool saved;
+  } answers[] = {{"unmodified", std::nullopt, {}, true, false},
+                 {"yes", tk::Answer::Yes, QStringLiteral("note.txt"), true, true},
+                 {"yes, save cancelled", tk::Answer::Yes, QString(), false, false},
+                 {"no", tk::Answer::No, {}, true, false},
+                 {"cancel", tk::Answer::Cancel, {}, false, false}};
+  for (const auto& way : ways) {
+    for (const auto& a : answers) {
+      SCOPED_TRACE(testing::Message() << way.way << ", " << a.name);
+      QFile::remove(path(QStringLiteral("note.htm")));
+      auto u = std::make_unique<UserWindow>(root.path());
+      u->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
+      u->click("Btn_Open");
+      if (a.answer) QTest::keyClicks(&u->editor(), QStringLiteral("X"));
+      const QString before = u->editor().toPlainText();
+      if (a.answer) u->dialogs->answers = {*a.answer};
+      u->dialogs->saveAnswers = {a.saveAnswer.isEmpty() ? QString() : path(a.saveAnswer)};
+      way.run(*u);
+      EXPECT_EQ(u->dialogs->questions, a.answer ? QStringList{question} : QStringList{});
+      const bool closing = std::string(way.way).starts_with("close");
+      if (closing) {
+        EXPECT_EQ(u->exitCode.has_value(), a.goesOn);
+      } else {
+        EXPECT_EQ(u->editor().toPlainText(), a.goesOn ? way.text : before);
+      }
+      EXPECT_EQ(QFile::exists(path(QStringLiteral("note.htm"))), a.saved);
+      if (a.saved) {
+        EXPECT_NE(readFile(path(QStringLiteral("note.htm"))).find("Xone two"), std::string::npos);
+      }
+    }
+  }
+}
+
+TEST_F(CommandWiringTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnderline) {
+  // No click in the text first: the keys go wherever the focus is.
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("ab"));
+  w->click("Btn_Bold");
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+  w->click("Btn_Under");
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("d"));
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("abcd"));
+  SETSELRANGE(w->editor(), 2, 3);
+  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
+  EXPECT_FALSE(GETFONTRTF(w->editor()).underline);
+  SETSELRANGE(w->editor(), 3, 4);
+  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
+  EXPECT_TRUE(GETFONTRTF(w->editor()).underline);
+  // A space at start types a space; it does not press New.
+  w->click("Btn_New");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral(" "));
+  EXPECT_TRUE(w->editor().hasFocus());
+}
+
+TEST_F(CommandWiringTest, ThePickersFollowTheDocument) {
+  // At start: black text; the page background {212, 208, 200} is none of the sixteen.
+  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 1);
+  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 0);
+  w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
+  w->click("Btn_Open");
+  w->choose("cboCLRText", 10);
+  w->choose("cboCLRFon", 5);
+  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 10);
+  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 5);
+  // A selection change reads them back from the document and the setting.
+  w->clickAt(2);
+  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 10);
+  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 5);
+  w->dialogs->answers = {tk::Answer::No};
+  w->click("Btn_New");
+  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 1) << "a new document is black";
+  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 5) << "the page background stays";
+  // A background setting outside the table shows no entry.
+  w->state.settings.AFONCLR = Rgb{1, 2, 3};
+  w->clickAt(0);
+  QTest::keyClicks(&w->editor(), QStringLiteral("z"));
+  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 0);
+}

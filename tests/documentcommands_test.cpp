@@ -88,20 +88,21 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   EXPECT_EQ(save.title, QStringLiteral("Сохранение файла"));
   EXPECT_EQ(save.filters, (std::vector<tk::FileFilter>{{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}}));
   EXPECT_EQ(save.folder, path(QStringLiteral("docs")));
-  EXPECT_EQ(save.fileName, QStringLiteral("story.txt"));
-  EXPECT_FALSE(save.keepCurrentDirectory);
+  EXPECT_EQ(save.fileName, QStringLiteral("story.htm"));
+  EXPECT_TRUE(save.keepCurrentDirectory);
 
   const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
   const std::string golden = readBytes(kData + QStringLiteral("story.htm"));
   if (page != golden) writeBytes(QStringLiteral(LECTOREL_RENDER_DIR "/story.actual.htm"), page);
   EXPECT_EQ(page, golden);
-  // The document stays the text file; the working file sits where the dialog left the
-  // current directory.
+  // The document stays the text file; the working file is in the program's own folder.
   EXPECT_EQ(w->status(1), story);
   EXPECT_EQ(w->state.settings.CFILEEDIT, story.toStdString());
   EXPECT_FALSE(MODIFYRTF(w->editor()));
-  EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
-  EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files).size(), 3) << "no leftovers";
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(w->state.work.file("tmp.rtf"))));
+  EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
+            (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}))
+      << "no leftovers";
 
   // The chosen background shows in the text area, not only in the settings.
   QWidget* area = w->editor().viewport();
@@ -136,7 +137,8 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_EQ(plain.size, 9);
   EXPECT_EQ(plain.color, 255);
   EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2);
-  EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
+  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 10) << "the page's text colour";
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
 }
 
 TEST_F(DocumentCommandsTest, APageOpenedAndSavedAgainIsWrittenByteForByte) {
@@ -187,7 +189,7 @@ TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
   w->dialogs->saveAnswers = {path(QStringLiteral("prog/noname"))};
   w->click("Btn_Save");
   ASSERT_EQ(w->dialogs->calls.back().folder, path(QStringLiteral("prog")));
-  EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("noname"));
+  EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("noname.htm"));
   // A name without extension gets a dot, so the page is "noname.htm".
   const std::string page = readBytes(path(QStringLiteral("prog/noname.htm")));
   EXPECT_NE(page.find(" bgcolor=\"#FF8000\" "), std::string::npos) << page;
@@ -260,8 +262,7 @@ TEST_F(DocumentCommandsTest, APageThatCannotBeWrittenIsReportedAndTheOldOneSurvi
   EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось сохранить страницу\n") +
                                               path(QStringLiteral("docs/story.htm")) + u'\n'))
       << w->dialogs->boxes[0].toStdString();
-  EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
-            (QStringList{QStringLiteral("story.txt"), QStringLiteral("tmp.rtf")}));
+  EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files), QStringList{QStringLiteral("story.txt")});
 }
 
 TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
@@ -277,12 +278,14 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
       // The chosen folder is a regular file: no page can be made in it.
       {"folder is a file", QStringLiteral("docs/story.txt/page.htm"), cannotSave,
        path(QStringLiteral("docs/story.txt/page.htm")), QStringLiteral("Not a directory")},
-      // The working file's name is taken by a folder.
-      {"working file is a folder", QStringLiteral("busy/page.htm"), cannotWrite,
-       path(QStringLiteral("busy/tmp.rtf")), QStringLiteral("Is a directory")},
+      // A folder that is not there: the page is named, not any working file.
+      {"no such folder", QStringLiteral("nowhere/page.htm"), cannotSave, path(QStringLiteral("nowhere/page.htm")),
+       QStringLiteral("Нет такого файла или папки")},
+      // The name of the page is taken by a folder.
+      {"page is a folder", QStringLiteral("busy/page.htm"), cannotSave, path(QStringLiteral("busy/page.htm")),
+       QStringLiteral("Это папка, а не файл")},
   };
-  QDir(root.path()).mkpath(QStringLiteral("busy/tmp.rtf"));
-  writeBytes(path(QStringLiteral("busy/page.htm")), "old page");
+  QDir(root.path()).mkpath(QStringLiteral("busy/page.htm/inside"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QDir::setCurrent(root.path());
@@ -296,39 +299,94 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
                                              c.reason});
     EXPECT_TRUE(MODIFYRTF(w->editor())) << "not saved, still modified";
   }
-  EXPECT_EQ(readBytes(path(QStringLiteral("busy/page.htm"))), "old page");
-  EXPECT_EQ(QDir(path(QStringLiteral("busy"))).entryList(QDir::Files), QStringList{QStringLiteral("page.htm")});
+  (void)cannotWrite;
+  EXPECT_TRUE(QDir(path(QStringLiteral("busy"))).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(DocumentCommandsTest, ACurrentDirectoryThatTakesNoFilesStopsTheSave) {
+TEST_F(DocumentCommandsTest, ARemovedCurrentDirectoryStopsNeitherSaveNorOpen) {
   auto w = start();
   w->dialogs->openAnswers = {story};
   w->click("Btn_Open");
-  // The dialog cannot move into a folder that is not there, so the current directory stays
-  // one that has been removed meanwhile.
   QDir(root.path()).mkpath(QStringLiteral("gone"));
   ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("gone"))));
   ASSERT_TRUE(QDir(root.path()).rmdir(QStringLiteral("gone")));
-  writeBytes(path(QStringLiteral("docs/story.htm")), "old page");
-  w->dialogs->saveAnswers = {path(QStringLiteral("nowhere/story.htm"))};
+  w->dialogs->saveAnswers = {path(QStringLiteral("docs/story.htm"))};
   w->click("Btn_Save");
+  w->state.hooks.OPEN_FILE(path(QStringLiteral("docs/story.htm")).toStdString());
   QDir::setCurrent(root.path());
-  ASSERT_EQ(w->dialogs->boxes.size(), 1);
-  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось записать файл\n")));
-  EXPECT_TRUE(w->dialogs->boxes[0].endsWith(QStringLiteral("tmp.rtf\nNo such file or directory")));
-  EXPECT_EQ(readBytes(path(QStringLiteral("docs/story.htm"))), "old page");
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
+  EXPECT_NE(readBytes(path(QStringLiteral("docs/story.htm"))).find("Lectorel"), std::string::npos);
+  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
 }
 
-TEST_F(DocumentCommandsTest, AnOldWorkingFileNeverBecomesThePage) {
-  writeBytes(path(QStringLiteral("docs/tmp.rtf")), "{\\rtf1 old document\\viewkind4 OLD TEXT\\par }");
+// Files of the user's that bear the working file's name are never written, read or erased.
+TEST_F(DocumentCommandsTest, TheUsersOwnTmpRtfSurvivesOpenSaveAndClose) {
+  const std::string mine = "{\\rtf1 the user's own\\viewkind4 OLD TEXT\\par }";
+  writeBytes(path(QStringLiteral("tmp.rtf")), mine);
+  writeBytes(path(QStringLiteral("docs/tmp.rtf")), mine);
   auto w = start();
   w->dialogs->openAnswers = {story};
   w->click("Btn_Open");
   w->dialogs->saveAnswers = {story};
   w->click("Btn_Save");
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
+  w->click("Btn_Open");
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
   const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
   EXPECT_EQ(page.find("OLD TEXT"), std::string::npos);
   EXPECT_NE(page.find("Лекторел"), std::string::npos);
+  EXPECT_FALSE(w->editor().toPlainText().contains(QStringLiteral("OLD TEXT")));
+  w->click("btnClose");
+  ASSERT_TRUE(w->exitCode.has_value());
+  EXPECT_EQ(readBytes(path(QStringLiteral("tmp.rtf"))), mine);
+  EXPECT_EQ(readBytes(path(QStringLiteral("docs/tmp.rtf"))), mine);
+}
+
+TEST_F(DocumentCommandsTest, APageInAReadOnlyFolderOpens) {
+  {
+    auto saver = start();
+    formatAndSave(*saver);
+  }
+  const QString folder = path(QStringLiteral("docs"));
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  auto w = start();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
+  w->click("Btn_Open");
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
+  // Nothing is written beside the page, even where the folder would take it.
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}));
+  EXPECT_TRUE(w->editor().toPlainText().contains(QStringLiteral("Жирное")));
+  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
+}
+
+// Save writes a fresh file and renames it over the working file.
+TEST_F(DocumentCommandsTest, SaveReplacesTheWorkingFileWholeAndNeverThroughALink) {
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  ASSERT_TRUE(w->state.work.ensure());
+  const QString working = QString::fromStdString(w->state.work.file("tmp.rtf"));
+  writeBytes(path(QStringLiteral("victim.txt")), "not the program's");
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("victim.txt")), working));
+  w->dialogs->saveAnswers = {story};
+  w->click("Btn_Save");
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+  EXPECT_EQ(readBytes(path(QStringLiteral("victim.txt"))), "not the program's");
+  EXPECT_FALSE(QFileInfo(working).isSymLink());
+  const std::string saved = readBytes(working);
+  EXPECT_EQ(saved.rfind("{\\rtf1", 0), 0u);
+
+  // A write that fails leaves the last working file as it was, and says which file and why.
+  const QString fresh = working + QStringLiteral(".part");
+  ASSERT_TRUE(QDir().mkpath(fresh + QStringLiteral("/inside")));
+  QTest::keyClicks(&w->editor(), QStringLiteral("x"));
+  w->dialogs->saveAnswers = {story};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->dialogs->boxes,
+            QStringList{QStringLiteral("Внимание|Не удалось записать файл\n") + fresh + QStringLiteral("\nЭто папка, а не файл")});
+  EXPECT_EQ(readBytes(working), saved);
+  EXPECT_TRUE(MODIFYRTF(w->editor()));
 }
 
 TEST_F(DocumentCommandsTest, AFileThatCannotBeReadThroughTheDialogIsReportedAndChangesNothing) {
@@ -340,16 +398,16 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeReadThroughTheDialogIsReportedAndC
   const struct {
     const char* name;
     const char* reason;
-  } cases[] = {{"docs/vanished.txt", "No such file or directory"},
-               {"docs/vanished.htm", "No such file or directory"},
-               {"docs/folder.txt", "Is a directory"}};
+  } cases[] = {{"docs/vanished.txt", "Нет такого файла или папки"},
+               {"docs/vanished.htm", "Нет такого файла или папки"},
+               {"docs/folder.txt", "Это папка, а не файл"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     w->dialogs->openAnswers = {path(QString::fromLatin1(c.name))};
     w->click("Btn_Open");
     EXPECT_EQ(w->dialogs->boxes.takeLast(), QStringLiteral("Внимание|Не удалось прочитать файл\n") +
                                                 path(QString::fromLatin1(c.name)) + u'\n' +
-                                                QString::fromLatin1(c.reason));
+                                                QString::fromUtf8(c.reason));
     EXPECT_EQ(w->editor().toPlainText(), before);
     EXPECT_EQ(w->status(1), story);
   }
@@ -360,26 +418,20 @@ TEST_F(DocumentCommandsTest, APageWhoseWorkingFileCannotBeWrittenIsReported) {
     auto saver = start();
     formatAndSave(*saver);
   }
-  QFile::remove(path(QStringLiteral("docs/tmp.rtf")));
-  QDir(root.path()).mkpath(QStringLiteral("docs/tmp.rtf"));
   auto w = start();
   w->dialogs->openAnswers = {story};
   w->click("Btn_Open");
   const QString before = w->editor().toPlainText();
+  ASSERT_TRUE(w->state.work.ensure());
+  const QString working = QString::fromStdString(w->state.work.file("tmp.rtf"));
+  ASSERT_TRUE(QDir().mkpath(working + QStringLiteral("/inside")));
   w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
   w->click("Btn_Open");
-  // The page goes through this copy's own file, so the folder in the way does not stop it.
-  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
-  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
-  // The page holds the very text the story had.
-  EXPECT_EQ(w->editor().toPlainText(), before);
-  // A current directory that takes no files at all does.
-  ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("docs/tmp.rtf"))));
-  QDir(root.path()).rmdir(QStringLiteral("docs/tmp.rtf"));
-  w->state.hooks.OPEN_FILE(path(QStringLiteral("docs/story.htm")).toStdString());
   ASSERT_EQ(w->dialogs->boxes.size(), 1);
-  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось записать файл\n")));
-  QDir::setCurrent(root.path());
+  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось записать файл\n") + working + u'\n'))
+      << w->dialogs->boxes[0].toStdString();
+  EXPECT_EQ(w->editor().toPlainText(), before);
+  EXPECT_EQ(w->status(1), story);
 }
 
 TEST_F(DocumentCommandsTest, JunkNamedTxtOpensAndAHugeFileDoesNotBreakTheWindow) {
@@ -451,7 +503,7 @@ TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/small.txt")));
 }
 
-// Two copies working in one current directory, each saving its own document in its own folder.
+// Two copies working in one current directory, each with its own working folder.
 TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
   QDir(root.path()).mkpath(QStringLiteral("a"));
   QDir(root.path()).mkpath(QStringLiteral("b"));
@@ -463,7 +515,6 @@ TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
   one->click("Btn_Open");
   two->dialogs->openAnswers = {path(QStringLiteral("b/two.txt"))};
   two->click("Btn_Open");
-  // Both answer with a page in one folder, so both working files are the same file.
   QDir::setCurrent(root.path());
   one->dialogs->saveAnswers = {path(QStringLiteral("one.txt"))};
   two->dialogs->saveAnswers = {path(QStringLiteral("two.txt"))};
@@ -476,6 +527,7 @@ TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
   EXPECT_EQ(first.find("second"), std::string::npos);
   EXPECT_NE(second.find("second document"), std::string::npos);
   EXPECT_EQ(second.find("first"), std::string::npos);
+  EXPECT_NE(one->state.work.path(), two->state.work.path());
 }
 
 }  // namespace

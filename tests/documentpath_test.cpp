@@ -60,30 +60,39 @@ TEST(DocumentPathTest, ReadabilityNamesTheReason) {
   EXPECT_EQ(docpath::probeReadable(base + "/folder").reason, "Is a directory");
 }
 
-TEST(DocumentPathTest, PublishingReplacesTheSharedWorkingFile) {
+TEST(DocumentPathTest, PublishingRenamesTheFreshFileOverTheWorkingFile) {
   QTemporaryDir dir;
-  const QString saved = QDir::currentPath();
-  QDir::setCurrent(dir.path());
-  const std::string mine = docpath::privateWorkingFile();
-  EXPECT_NE(mine, "tmp.rtf");
-  std::ofstream("tmp.rtf") << "theirs";
-  std::ofstream(mine) << "mine";
-  EXPECT_TRUE(docpath::publishWorkingFile(mine).ok());
-  std::ifstream in("tmp.rtf");
+  const std::string base = dir.path().toStdString();
+  const std::string working = base + "/tmp.rtf";
+  const std::string fresh = working + ".part";
+  // A link in the working file's place is replaced, and the file it points to stays as it was.
+  std::ofstream(base + "/other.rtf") << "other";
+  std::filesystem::create_symlink(base + "/other.rtf", working);
+  std::ofstream(fresh) << "mine";
+  EXPECT_TRUE(docpath::publishWorkingFile(fresh, working).ok());
+  EXPECT_FALSE(std::filesystem::is_symlink(working));
   std::string text;
-  in >> text;
+  std::ifstream(working) >> text;
   EXPECT_EQ(text, "mine");
-  EXPECT_FALSE(std::filesystem::exists(mine));
-  // A folder in the way: the failure names the shared file, and the private one is gone.
-  std::filesystem::remove("tmp.rtf");
-  std::filesystem::create_directory("tmp.rtf");
-  std::filesystem::create_directory("tmp.rtf/inside");
-  std::ofstream(mine) << "mine";
-  const auto failed = docpath::publishWorkingFile(mine);
+  std::ifstream(base + "/other.rtf") >> text;
+  EXPECT_EQ(text, "other");
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  // A folder in the way: the failure names the working file, and the fresh one is gone.
+  std::filesystem::remove(working);
+  std::filesystem::create_directory(working);
+  std::filesystem::create_directory(working + "/inside");
+  std::ofstream(fresh) << "mine";
+  const auto failed = docpath::publishWorkingFile(fresh, working);
   EXPECT_FALSE(failed.ok());
-  EXPECT_EQ(failed.path, (std::filesystem::current_path() / "tmp.rtf").string());
-  EXPECT_FALSE(std::filesystem::exists(mine));
-  QDir::setCurrent(saved);
+  EXPECT_EQ(failed.path, working);
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+TEST(DocumentPathTest, TheSaveDialogSuggestsThePagesName) {
+  EXPECT_EQ(docpath::suggestedPageName("story.txt"), "story.htm");
+  EXPECT_EQ(docpath::suggestedPageName("noname"), "noname.htm");
+  EXPECT_EQ(docpath::suggestedPageName("story.htm"), "story.htm");
+  EXPECT_EQ(docpath::suggestedPageName("my.story.txt"), "my.story.htm");
 }
 
 }  // namespace

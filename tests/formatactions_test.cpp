@@ -4,6 +4,10 @@
 #include "richeditops.h"
 #include "userwindow.h"
 
+#include <QScrollBar>
+
+#include <functional>
+
 namespace {
 
 using testwin::UserWindow;
@@ -85,14 +89,34 @@ TEST_F(FormatActionsTest, SizeActionGivesWhatTheCharacterByCharacterRuleGives) {
     feedbacks = 0;
     w->choose("Combo_2", c.entry);
     EXPECT_EQ(w->editor().content(), reference.content());
-    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{range.end - 1, range.end}));
-    EXPECT_TRUE(w->editor().selectionHidden());
+    // The user's selection stays, in the direction it was made, and shows.
+    EXPECT_EQ(GETSELRANGE(w->editor()), range);
+    EXPECT_EQ(w->editor().textCursor().position(), c.rightToLeft ? range.start : range.end);
+    EXPECT_FALSE(w->editor().selectionHidden());
     EXPECT_EQ(feedbacks, 1);
     EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), c.entry);
     const CaretPos caret = LINEPOS(w->editor());
     EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: %1").arg(caret.line + 1));
     EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: %1").arg(caret.column + 1));
     EXPECT_TRUE(w->editor().hasFocus());
+  }
+}
+
+TEST_F(FormatActionsTest, BoldAfterASizeGoesToTheWholeRangeStillSelected) {
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+    w->editor().replaceContent(mixedDocument());
+    if (rightToLeft) w->dragSelect(11, 0);
+    else w->dragSelect(0, 11);
+    w->choose("Combo_2", 1);
+    w->click("Btn_Bold");
+    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, 11}));
+    EXPECT_FALSE(w->editor().selectionHidden());
+    for (int i = 0; i < 14; ++i) {
+      SETSELRANGE(w->editor(), i, i + 1);
+      EXPECT_EQ(GETFONTRTF(w->editor()).bold, i < 11 || (i >= 4 && i < 8)) << "character " << i;
+      EXPECT_EQ(GETFONTRTF(w->editor()).size, i < 11 ? 12 : 8) << "character " << i;
+    }
   }
 }
 
@@ -190,3 +214,49 @@ TEST_F(FormatActionsTest, BackgroundSetsTheSettingAndTheEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document long enough that a format over all of it is laid out anew in steps.
+rtf::Document longDocument() {
+  rtf::Document d;
+  const rtf::CharFormat plain = format(18, false, false, false, {});
+  for (int i = 0; i < 2000; ++i)
+    d.paragraphs.push_back({{{QStringLiteral("Строка %1 длинного текста для телефона, ещё немного слов.").arg(i).toStdU16String(), plain}}, plain});
+  return d;
+}
+
+}  // namespace
+
+TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
+  w->editor().replaceContent(longDocument());
+  ASSERT_GT(w->editor().textLength(), RichEdit::kLazyRelayoutFrom);
+  QScrollBar* bar = w->editor().verticalScrollBar();
+  const struct {
+    const char* what;
+    std::function<void()> apply;
+  } cases[] = {{"bold", [this] { w->click("Btn_Bold"); }},
+               {"underline", [this] { w->click("Btn_Under"); }},
+               {"size", [this] { w->choose("Combo_2", w->property("Combo_2", u"Value").toInt() == 1 ? 3 : 1); }},
+               {"colour", [this] { w->choose("cboCLRText", 10); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The user reads in the middle, selects all and formats.
+    w->editor().setFocus();
+    QTest::keyClick(&w->editor(), Qt::Key_End, Qt::ControlModifier);
+    bar->setValue(bar->maximum() / 2);
+    QTest::keyClick(&w->editor(), Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    const int before = bar->value();
+    const int shown = w->editor().cursorForPosition(QPoint(0, 0)).position();
+    ASSERT_GT(shown, 0);
+    c.apply();
+    QApplication::processEvents();
+    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, w->editor().textLength()}));
+    EXPECT_EQ(w->editor().cursorForPosition(QPoint(0, 0)).position(), shown);
+    // A size changes the lines above, so only the text shown at the top stays the same.
+    if (std::string(c.what) != "size") {
+      EXPECT_EQ(bar->value(), before);
+    }
+  }
+}

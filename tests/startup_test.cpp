@@ -7,7 +7,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <csignal>
+
+#include <signal.h>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,32 @@ TEST_F(StartupProcessTest, UnexpectedErrorShowsProgramErrorAndEndsWithZero) {
       QStringLiteral("MSGSTOP|Program Error|Error: std::out_of_range\nDescription: index outside a list\n")))
       << out.toStdString();
   EXPECT_EQ(code, 0);
+}
+
+// Asked to end by the system, the program takes its working folder with it.
+TEST_F(StartupProcessTest, EndSignalsRemoveTheWorkingFolder) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    ProbeRun runner(lockFolder.path());
+    QProcess held;
+    runner.start(held, probe, "hold");
+    QString out;
+    while (!out.contains(QStringLiteral("WORKING|")) || !out.endsWith(u'\n')) {
+      ASSERT_TRUE(held.waitForReadyRead(60000)) << out.toStdString();
+      out += QString::fromUtf8(held.readAllStandardOutput());
+    }
+    const QString folder = out.section(QStringLiteral("WORKING|"), 1).trimmed();
+    EXPECT_TRUE(folder.startsWith(lockFolder.path() + QStringLiteral("/lectorel-"))) << folder.toStdString();
+    ASSERT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    ::kill(static_cast<pid_t>(held.processId()), signal);
+    ASSERT_TRUE(held.waitForFinished(60000));
+    EXPECT_EQ(held.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(held.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+  }
 }
 
 }  // namespace

@@ -51,8 +51,17 @@ public:
   std::deque<QString> saveAnswers;
   std::vector<DialogCall> calls;
   QStringList boxes;  // "title|text"
+  std::deque<tk::Answer> answers;  // to questions; No when none is queued
+  QStringList questions;           // "title|text"
 
   void msgStop(const QString& text, const QString& title, bool) override { boxes << title + u'|' + text; }
+  tk::Answer askYesNoCancel(const QString& text, const QString& title) override {
+    questions << title + u'|' + text;
+    if (answers.empty()) return tk::Answer::No;
+    const tk::Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
   QString getFile(const std::vector<tk::FileFilter>& filters, const QString& title) override {
     calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false});
     return answer(openAnswers, false);

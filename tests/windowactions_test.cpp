@@ -30,6 +30,7 @@ class RecordingDialogs : public tk::Dialogs {
 public:
   explicit RecordingDialogs(QStringList* log) : log_(log) {}
   void msgStop(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
+  tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
   QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
@@ -129,8 +130,8 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
     const char* logged;
     bool focusReturns;
   } cases[] = {{"Btn_New", "NEW_FILE@Btn_New", true},   {"Btn_Open", "OPEN_FILE()@Btn_Open", true},
-               {"Btn_Save", "SAVE_FILE@Btn_Save", true}, {"Btn_Bold", "BOLD(1)", false},
-               {"Btn_Under", "UNDER(1)", false},         {"Btn_Undo", "UNDORTF@Btn_Undo", true},
+               {"Btn_Save", "SAVE_FILE@Btn_Save", true}, {"Btn_Bold", "BOLD(1)", true},
+               {"Btn_Under", "UNDER(1)", true},          {"Btn_Undo", "UNDORTF@Btn_Undo", true},
                {"Btn_Redo", "REDORTF@Btn_Redo", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -192,19 +193,23 @@ TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
             QStringList{QStringLiteral("open|") + QString::fromStdString(state.settings.CWWW)});
 }
 
-// The current directory moved into a fresh folder that holds an empty working file; moved back
-// when the test ends, whatever it asserted.
-class FolderWithWorkingFile {
+// A file of the user's named like the working file, in the current directory: never the
+// program's business.
+class FolderWithUsersFile {
 public:
-  FolderWithWorkingFile() : saved_(QDir::currentPath()) {
+  FolderWithUsersFile() : saved_(QDir::currentPath()) {
     QDir::setCurrent(folder_.path());
     QFile file(QStringLiteral("tmp.rtf"));
-    created_ = file.open(QIODevice::WriteOnly);
+    created_ = file.open(QIODevice::WriteOnly) && file.write("the user's own") > 0;
   }
-  ~FolderWithWorkingFile() { QDir::setCurrent(saved_); }
-  FolderWithWorkingFile(const FolderWithWorkingFile&) = delete;
-  FolderWithWorkingFile& operator=(const FolderWithWorkingFile&) = delete;
+  ~FolderWithUsersFile() { QDir::setCurrent(saved_); }
+  FolderWithUsersFile(const FolderWithUsersFile&) = delete;
+  FolderWithUsersFile& operator=(const FolderWithUsersFile&) = delete;
   bool created() const { return created_; }
+  bool untouched() const {
+    QFile file(QStringLiteral("tmp.rtf"));
+    return file.open(QIODevice::ReadOnly) && file.readAll() == "the user's own";
+  }
 
 private:
   QTemporaryDir folder_;
@@ -212,22 +217,24 @@ private:
   bool created_ = false;
 };
 
-TEST_F(WindowActionsTest, CloseButtonErasesTheWorkingFileAndEndsWithZero) {
-  const FolderWithWorkingFile here;
+TEST_F(WindowActionsTest, BothWaysOfClosingRemoveTheWorkingFolderAndEndWithZero) {
+  const FolderWithUsersFile here;
   ASSERT_TRUE(here.created());
-  click("btnClose");
-  EXPECT_FALSE(QFile::exists(QStringLiteral("tmp.rtf")));
-  ASSERT_TRUE(exitCode.has_value());
-  EXPECT_EQ(*exitCode, 0);
-}
-
-TEST_F(WindowActionsTest, CloseRequestFromTheSystemEndsWithZeroAndKeepsTheWorkingFile) {
-  const FolderWithWorkingFile here;
-  ASSERT_TRUE(here.created());
-  form->close();
-  EXPECT_TRUE(QFile::exists(QStringLiteral("tmp.rtf")));
-  ASSERT_TRUE(exitCode.has_value());
-  EXPECT_EQ(*exitCode, 0);
+  for (const bool button : {true, false}) {
+    SCOPED_TRACE(button ? "close button" : "close from outside");
+    exitCode.reset();
+    ASSERT_TRUE(state.work.ensure());
+    const QString folder = QString::fromStdString(state.work.path());
+    EXPECT_EQ(QFileInfo(folder).permissions() & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
+                  QFile::ExeUser);
+    if (button) click("btnClose");
+    else form->close();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(here.untouched());
+    ASSERT_TRUE(exitCode.has_value());
+    EXPECT_EQ(*exitCode, 0);
+  }
 }
 
 TEST_F(WindowActionsTest, MinimizeButton) {

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "imagelist.h"
 #include "ownerbutton.h"
+#include "qtdialogs.h"
 #include "richedit.h"
 #include "startup.h"
 #include "statusbar.h"
@@ -13,6 +14,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTranslator>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -208,8 +216,16 @@ TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
     form->resize(width, 400);
     const QVector<int> rights = bar->rightEdges();
     EXPECT_EQ(bar->width(), width);
-    EXPECT_EQ(rights[0], std::max(least, width - bar->height() - 230)) << width;
-    EXPECT_EQ(rights[3] - rights[0], 230) << width;
+    const int fixed = rights[3] - rights[0];
+    EXPECT_EQ(rights[0], std::max(least, width - bar->height() - fixed)) << width;
+    EXPECT_EQ(rights[3] - rights[2], 100) << width;
+    EXPECT_EQ(rights[1] - rights[0], rights[2] - rights[1]) << width;
+  }
+  // Six-digit line and column numbers read in full.
+  for (const int item : {2, 3}) {
+    const QString text = item == 2 ? QStringLiteral(" Стр.: 100999") : QStringLiteral(" Кол.: 999999");
+    bar->setItemText(item, text);
+    EXPECT_LE(bar->fontMetrics().horizontalAdvance(text) + 3, bar->itemRect(item).width() - 2) << item;
   }
 }
 
@@ -248,9 +264,10 @@ TEST_F(WinRtfTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu) {
 TEST_F(WinRtfTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
   const QStringList expected = {"Btn_Open",  "Btn_Save", "Btn_Bold", "Btn_Under", "Combo_2", "cboCLRText",
                                 "cboCLRFon", "Btn_Undo", "Btn_Redo", "btnClose",  "btnMin",  "Btn_New"};
-  EXPECT_EQ(form->focusWidget(), get<QWidget>("Btn_New")) << "the first control takes the focus";
+  EXPECT_EQ(form->focusWidget(), state.HED) << "typing goes to the text from the start";
   QStringList walked;
   QWidget* current = get<QWidget>("Btn_New");
+  current->setFocus(Qt::TabFocusReason);
   for (int i = 0; i < expected.size(); ++i) {
     QTest::keyClick(current, Qt::Key_Tab);
     current = form->focusWidget();
@@ -275,6 +292,49 @@ TEST_F(WinRtfTest, TooltipsAreWhiteBalloons) {
   QToolTip::hideText();
 }
 
+// Qt's own dialogs and buttons speak Russian, as the rest of the window does.
+TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
+  QTranslator* russian = app::loadQtRussian(*QCoreApplication::instance());
+  if (!russian) GTEST_SKIP() << "Qt's Russian translation is not installed";
+  QFileDialog dialog(form.get(), QStringLiteral("Сохранение файла"), QDir::tempPath(),
+                     tk::QtDialogs::filterString({{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}}));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(QStringLiteral("story.htm"));
+  dialog.show();
+  QApplication::processEvents();
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Отмена"));
+  EXPECT_TRUE(dialog.grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/save-dialog-ru.png")));
+  dialog.hide();
+
+  // The question box: its own texts; Esc is Cancel.
+  tk::QtDialogs dialogs;
+  for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+    QTimer::singleShot(0, [key] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      const QStringList texts = [box] {
+        QStringList out;
+        for (const auto* button : box->findChildren<QAbstractButton*>()) out << button->text();
+        return out;
+      }();
+      EXPECT_TRUE(texts.contains(QStringLiteral("Да")) && texts.contains(QStringLiteral("Нет")) &&
+                  texts.contains(QStringLiteral("Отмена")))
+          << texts.join(u',').toStdString();
+      EXPECT_EQ(box->windowTitle(), QStringLiteral("Несохранённые изменения"));
+      box->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/question.png"));
+      QTest::keyClick(box, static_cast<Qt::Key>(key));
+    });
+    EXPECT_EQ(dialogs.askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
+                                     QStringLiteral("Несохранённые изменения")),
+              key == Qt::Key_Escape ? tk::Answer::Cancel : tk::Answer::Yes);
+  }
+  QCoreApplication::removeTranslator(russian);
+  delete russian;
+}
+
 TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
   state.HED->setPlainText(QStringLiteral("Привет, телефон!\nВторая строка текста."));
   const QImage image = form->grab().toImage();
@@ -282,11 +342,16 @@ TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
   EXPECT_TRUE(image.save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf.png")));
   EXPECT_EQ(image.pixelColor(100, 70), QColor(128, 128, 128)) << "lower separator";
   EXPECT_EQ(image.pixelColor(100, 25), QColor(192, 192, 192)) << "upper separator";
-  for (const char* name : {"Combo_2", "cboCLRText"}) {
+  for (const char* name : {"Combo_2", "cboCLRText", "cboCLRFon"}) {
     auto* picker = get<QComboBox>(name);
     picker->showPopup();
     QWidget* list = picker->view()->window();
     EXPECT_TRUE(list->isVisible());
+    // Every entry shows at once, without scrolling.
+    QAbstractItemView* view = picker->view();
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << name;
+    const QRect last = view->visualRect(view->model()->index(picker->count() - 1, 0));
+    EXPECT_TRUE(view->viewport()->rect().contains(last)) << name;
     list->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/%1-list.png").arg(QLatin1String(name)));
     picker->hidePopup();
   }

@@ -10,6 +10,9 @@ namespace tk {
 /// One file type of a file dialog: its description and its patterns ("*.txt", "*.htm;*.html").
 using FileFilter = std::pair<QString, QString>;
 
+/// The answer to a question with three buttons; Esc and closing the box count as Cancel.
+enum class Answer { Yes, No, Cancel };
+
 /// The system's message boxes, file dialogs and web opener; tests put their own in place.
 class Dialogs {
 public:
@@ -17,6 +20,8 @@ public:
   /// A box with the stop icon and OK, kept above other windows.
   virtual void msgStop(const QString& text, const QString& title = QStringLiteral("Stop"),
                        bool systemModal = true) = 0;
+  /// A question with the buttons «Да», «Нет» and «Отмена».
+  virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
   /// The open dialog: the chosen full path, or empty on cancel.
   virtual QString getFile(const std::vector<FileFilter>& filters, const QString& title) = 0;
   /// The save dialog: the chosen full path, or empty on cancel.

@@ -6,19 +6,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
 namespace tk {
-
-namespace {
-
-// Windows dialogs move the current directory to the chosen folder unless told to keep it.
-void followChoice(const QString& path, bool keepCurrentDirectory) {
-  if (!path.isEmpty() && !keepCurrentDirectory) QDir::setCurrent(QFileInfo(path).absolutePath());
-}
-
-}  // namespace
 
 QString QtDialogs::filterString(const std::vector<FileFilter>& filters) {
   QStringList parts;
@@ -37,21 +29,39 @@ void QtDialogs::msgStop(const QString& text, const QString& title, bool systemMo
   box.exec();
 }
 
+Answer QtDialogs::askYesNoCancel(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.setWindowModality(Qt::WindowModal);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
 QString QtDialogs::getFile(const std::vector<FileFilter>& filters, const QString& title) {
   const QString path =
-      QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filterString(filters));
-  followChoice(path, false);
+      QFileDialog::getOpenFileName(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
+  if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
 }
 
 QString QtDialogs::putFile(const std::vector<FileFilter>& filters, const QString& title,
-                           const QString& folder, bool keepCurrentDirectory,
-                           const QString& fileName) {
+                           const QString& folder, bool, const QString& fileName) {
   const QString start = QDir(folder).filePath(fileName);
   const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start,
                                                     filterString(filters), nullptr,
                                                     QFileDialog::DontConfirmOverwrite);
-  followChoice(path, keepCurrentDirectory);
+  if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
 }
 

@@ -6,10 +6,12 @@ class QWidget;
 
 namespace tk {
 
-/// Dialogs on Qt's own boxes and file dialogs, owned by the active window.
+/// Dialogs on Qt's own boxes and file dialogs, owned by the active window; they leave the
+/// current directory alone.
 class QtDialogs : public Dialogs {
 public:
   void msgStop(const QString& text, const QString& title, bool systemModal) override;
+  Answer askYesNoCancel(const QString& text, const QString& title) override;
   QString getFile(const std::vector<FileFilter>& filters, const QString& title) override;
   QString putFile(const std::vector<FileFilter>& filters, const QString& title,
                   const QString& folder, bool keepCurrentDirectory,
@@ -18,6 +20,10 @@ public:
 
   /// "Text files (*.txt);;Pages (*.htm)" from the pairs, ";" between patterns allowed.
   static QString filterString(const std::vector<FileFilter>& filters);
+
+private:
+  // The open dialog starts where the user last chose a file; the current directory stays put.
+  QString lastFolder_;
 };
 
 }  // namespace tk
