@@ -234,7 +234,7 @@ TEST(Transteg, AgreesWithRowByRowPassesOnRandomText) {
 
 TEST(Transteg, AgreesWithRowByRowPassesOnThirdPartyRtf) {
   const std::filesystem::path corpus = std::filesystem::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf";
-  if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no third-party corpus at " << corpus;
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
     if (entry.path().extension() != ".rtf") continue;
@@ -278,7 +278,7 @@ TEST(PhoneExport, ChunkedExportAgreesWithTheStepsOnRandomRtf) {
 
 TEST(PhoneExport, ChunkedExportAgreesWithTheStepsOnThirdPartyRtf) {
   const std::filesystem::path corpus = std::filesystem::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf";
-  if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no third-party corpus at " << corpus;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
     if (entry.path().extension() != ".rtf") continue;
     const std::string rtf = phonepage::readWholeFile(entry.path().string()).bytes;
