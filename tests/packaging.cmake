@@ -26,7 +26,8 @@ add_test(NAME packaging_deb
   COMMAND sh ${scripts}/package_test.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
           ${CMAKE_CURRENT_BINARY_DIR}/package-test ${has_window} ${has_converter})
 set_tests_properties(packaging_desktop_entry packaging_metainfo packaging_manpages
-  packaging_install packaging_deb PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging)
+  packaging_install packaging_deb PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging
+  TIMEOUT ${LECTOREL_TEST_TIMEOUT})
 set_tests_properties(packaging_deb PROPERTIES LABELS "packaging;slow" TIMEOUT 900)
 # Both install the same build tree, which writes its install manifest there.
 set_tests_properties(packaging_install packaging_deb PROPERTIES RESOURCE_LOCK lectorel_build_install)
