@@ -17,6 +17,12 @@ add_test(NAME packaging_metainfo
           org.lectorel.Lectorel.desktop)
 add_test(NAME packaging_manpages
   COMMAND sh ${scripts}/manpages_test.sh ${pkg}/lectorel.1 ${pkg}/lectorel-convert.1)
+if(TARGET lectorel-convert)
+  add_test(NAME packaging_usage_documented
+    COMMAND sh ${scripts}/usage_documented_test.sh $<TARGET_FILE:lectorel-convert>
+            ${PROJECT_SOURCE_DIR}/README.md ${pkg}/lectorel-convert.1)
+  set_tests_properties(packaging_usage_documented PROPERTIES LABELS packaging TIMEOUT ${LECTOREL_TEST_TIMEOUT})
+endif()
 add_test(NAME packaging_install
   COMMAND sh ${scripts}/install_test.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
           ${CMAKE_CURRENT_BINARY_DIR}/install-test/prefix ${has_window} ${has_converter})
