@@ -1,8 +1,12 @@
 # Two entry points: `make run` and `make test`. Each installs what is missing first.
+# `make bench` builds and runs the benchmarks, which the other targets leave out.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# `make test` builds every stage with warnings as errors; BENCH is set by `make bench`.
+WERROR ?= OFF
+BENCH ?= OFF
 
-.PHONY: deps configure build run test check check-sanitize fuzz clean package
+.PHONY: deps configure build run test check check-sanitize fuzz bench clean package
 
 # The sanitizer build and the fuzzers, which `make test` runs after the suite.
 ASAN_BUILD ?= build-asan
@@ -16,7 +20,7 @@ deps:
 	./scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) -DLECTOREL_WERROR=$(WERROR) -DLECTOREL_BUILD_BENCH=$(BENCH)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -24,9 +28,10 @@ build: configure
 run: build
 	./$(BUILD)/app/lectorel
 
+test: WERROR = ON
 test: check
-	$(MAKE) check-sanitize
-	$(MAKE) fuzz
+	$(MAKE) check-sanitize WERROR=ON
+	$(MAKE) fuzz WERROR=ON
 
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -34,15 +39,22 @@ check: build
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report fails the test that made it. The package is built once, above.
 check-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DLECTOREL_SANITIZE=ON -DLECTOREL_BUILD_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -DLECTOREL_SANITIZE=ON -DLECTOREL_BUILD_BENCH=OFF -DLECTOREL_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE packaging
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE "packaging|pictures"
 
 # Every fuzzer for FUZZ_SECONDS over the seeds; any finding fails.
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD)
+	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DLECTOREL_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Each benchmark once, in the main build with the benchmarks switched on.
+bench:
+	$(MAKE) build BENCH=ON
+	for b in convert_bench editor_bench app_bench; do \
+		if [ -x $(BUILD)/bench/$$b ]; then QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || exit 1; fi; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -2,8 +2,9 @@
 """Draws Lectorel's pictures and icons.
 
 Writes the XPM pictures beside this script and the desktop icons (PNG and SVG)
-under packaging/icons/. After changing a drawing, run it again with
-`--preview DIR` and look at the enlarged pictures it writes there.
+under packaging/icons/, or both under `--out DIR` (the icons in DIR/icons).
+After changing a drawing, run it again with `--preview DIR` and look at the
+enlarged pictures it writes there.
 """
 
 import os
@@ -194,17 +195,30 @@ def preview(path, images, zoom=10, pad=8):
 
 
 def main(argv):
+    pictures_dir, icons_dir, preview_dir = HERE, ICONS, None
+    args = argv[1:]
+    while args:
+        if len(args) < 2 or args[0] not in ("--out", "--preview"):
+            print(f"usage: {argv[0]} [--out DIR] [--preview DIR]", file=sys.stderr)
+            return 2
+        if args[0] == "--out":
+            # Somewhere else than the source tree: the pictures in DIR, the icons in DIR/icons.
+            pictures_dir, icons_dir = args[1], os.path.join(args[1], "icons")
+        else:
+            preview_dir = args[1]
+        args = args[2:]
     images = pictures()
+    os.makedirs(pictures_dir, exist_ok=True)
     for name, pix in images.items():
-        write_xpm(os.path.join(HERE, name + ".xpm"), name, pix)
-    os.makedirs(ICONS, exist_ok=True)
+        write_xpm(os.path.join(pictures_dir, name + ".xpm"), name, pix)
+    os.makedirs(icons_dir, exist_ok=True)
     for size in (32, 48, 128):
         rows = render(size, size, main_icon(), scale=size / 32, ss=6 if size < 100 else 4)
-        write_png(os.path.join(ICONS, f"lectorel-{size}.png"), with_alpha(rows))
-    write_svg(os.path.join(ICONS, "lectorel.svg"), 32, main_icon())
-    if len(argv) > 2 and argv[1] == "--preview":
-        os.makedirs(argv[2], exist_ok=True)
-        preview(os.path.join(argv[2], "pictures.png"), images)
+        write_png(os.path.join(icons_dir, f"lectorel-{size}.png"), with_alpha(rows))
+    write_svg(os.path.join(icons_dir, "lectorel.svg"), 32, main_icon())
+    if preview_dir:
+        os.makedirs(preview_dir, exist_ok=True)
+        preview(os.path.join(preview_dir, "pictures.png"), images)
     return 0
 
 

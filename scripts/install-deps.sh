@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 qt6-translations-l10n
   desktop-file-utils appstream man-db dpkg-dev file
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()

@@ -11,7 +11,7 @@ lectorel_add_test(app_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/winrtf_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowactions_test.cpp
-  LIBS lectorel_app)
+  LIBS lectorel_app lectorel_editor)
 add_dependencies(app_test lectorel_probe)
 target_compile_definitions(app_test PRIVATE
   LECTOREL_PROBE="$<TARGET_FILE:lectorel_probe>"
@@ -25,5 +25,5 @@ lectorel_add_test(commands_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/documentpath_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/feedback_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/formatactions_test.cpp
-  LIBS lectorel_app)
+  LIBS lectorel_app lectorel_editor)
 target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

@@ -3,6 +3,6 @@ if(TARGET lectorel_cli)
   foreach(suite converttool pagecommand)
     lectorel_add_test(${suite}_test CONVERT_TOOL
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/${suite}_test.cpp
-      LIBS lectorel_cli)
+      LIBS lectorel_cli lectorel_rtf)
   endforeach()
 endif()

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -488,8 +489,9 @@ TEST_F(DocumentCommandsTest, AFileUpToTheLargestSizeOpensWholeFarPastTheTextLimi
 }
 
 TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
-  const std::string line = cp1251TextLine();
-  writeLines(path(QStringLiteral("docs/huge.txt")), line, 50u * 1024 * 1024 / line.size() + 1);
+  // Refused on its size alone, so a sparse file does: nothing is written to disk.
+  writeBytes(path(QStringLiteral("docs/huge.txt")), "");
+  std::filesystem::resize_file(path(QStringLiteral("docs/huge.txt")).toStdString(), 50u * 1024 * 1024 + 1024);
   writeBytes(path(QStringLiteral("docs/small.txt")), "kept");
   auto w = start();
   w->dialogs->openAnswers = {path(QStringLiteral("docs/small.txt"))};

@@ -1,11 +1,14 @@
 #include "instancelock.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +48,22 @@ TEST(InstanceLockTest, SecondLockOnTheSamePathIsRefusedUntilTheFirstEnds) {
   first = tk::InstanceLock();
   auto third = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
   EXPECT_EQ(third.state(), tk::InstanceLock::State::Acquired);
+}
+
+// The window starts other programs (the browser) while it holds the lock; one still running
+// after the window has ended must not keep the next window from starting.
+TEST(InstanceLockTest, AProgramStartedWhileHeldDoesNotKeepTheLock) {
+  LockFolder folder;
+  auto lock = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
+  ASSERT_EQ(lock.state(), tk::InstanceLock::State::Acquired);
+  qint64 child = 0;
+  // Returns once the program runs, the way the desktop services start the browser.
+  ASSERT_TRUE(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("60")}, QString(), &child));
+  ASSERT_GT(child, 0);
+  lock = tk::InstanceLock();
+  auto next = tk::InstanceLock::acquire("/opt/lectorel/lectorel", folder.path);
+  EXPECT_EQ(next.state(), tk::InstanceLock::State::Acquired);
+  kill(static_cast<pid_t>(child), SIGKILL);
 }
 
 TEST(InstanceLockTest, CopyInAnotherFolderIsNotLocked) {

@@ -17,6 +17,12 @@ add_test(NAME packaging_metainfo
           org.lectorel.Lectorel.desktop)
 add_test(NAME packaging_manpages
   COMMAND sh ${scripts}/manpages_test.sh ${pkg}/lectorel.1 ${pkg}/lectorel-convert.1)
+if(TARGET lectorel-convert)
+  add_test(NAME packaging_usage_documented
+    COMMAND sh ${scripts}/usage_documented_test.sh $<TARGET_FILE:lectorel-convert>
+            ${PROJECT_SOURCE_DIR}/README.md ${pkg}/lectorel-convert.1)
+  set_tests_properties(packaging_usage_documented PROPERTIES LABELS packaging TIMEOUT ${LECTOREL_TEST_TIMEOUT})
+endif()
 add_test(NAME packaging_install
   COMMAND sh ${scripts}/install_test.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
           ${CMAKE_CURRENT_BINARY_DIR}/install-test/prefix ${has_window} ${has_converter})
@@ -26,7 +32,8 @@ add_test(NAME packaging_deb
   COMMAND sh ${scripts}/package_test.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
           ${CMAKE_CURRENT_BINARY_DIR}/package-test ${has_window} ${has_converter})
 set_tests_properties(packaging_desktop_entry packaging_metainfo packaging_manpages
-  packaging_install packaging_deb PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging)
+  packaging_install packaging_deb PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging
+  TIMEOUT ${LECTOREL_TEST_TIMEOUT})
 set_tests_properties(packaging_deb PROPERTIES LABELS "packaging;slow" TIMEOUT 900)
 # Both install the same build tree, which writes its install manifest there.
 set_tests_properties(packaging_install packaging_deb PROPERTIES RESOURCE_LOCK lectorel_build_install)

@@ -122,6 +122,7 @@ TEST_F(StreamOps, ImportedPageStreamsInWithItsFormats) {
 
 TEST_F(StreamOps, ControlAndModelWriteTheSameRtfForTheCorpus) {
   const fs::path corpus = fs::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf";
+  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no third-party corpus at " << corpus;
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
     if (entry.path().extension() != ".rtf") continue;

@@ -116,8 +116,16 @@ public:
       return;
     }
     combo->setFocus();
-    while (combo->currentIndex() + 1 > entry) QTest::keyClick(combo, Qt::Key_Up);
-    while (combo->currentIndex() + 1 < entry) QTest::keyClick(combo, Qt::Key_Down);
+    // No entry lies more than count() steps away: a picker that does not follow its keys
+    // fails the test instead of spinning it.
+    for (int steps = 0; combo->currentIndex() + 1 != entry; ++steps) {
+      if (steps > combo->count()) {
+        ADD_FAILURE() << picker << " did not reach entry " << entry << "; it shows entry "
+                      << combo->currentIndex() + 1;
+        return;
+      }
+      QTest::keyClick(combo, combo->currentIndex() + 1 > entry ? Qt::Key_Up : Qt::Key_Down);
+    }
   }
   /// Where in the editor's viewport the character position is shown.
   QPoint pointOf(int position) {
