@@ -110,7 +110,7 @@ std::string_view cutBody(std::string_view text) {
   return text.substr(from);
 }
 
-void appendHeader(std::string& page, const Settings& settings) {
+void appendHeader(std::string& page, const Settings& settings, PageKind kind) {
   page += "<html><head>\r\n";
   page += "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n";
   page += "<META content=\"";
@@ -118,7 +118,7 @@ void appendHeader(std::string& page, const Settings& settings) {
   page += ' ';
   page += settings.CVER;
   page += "\" name=\"GENERATOR\">\r\n";
-  page += "<META content=\"For mobile telephone\" name=\"DESCRIPTION\"></head>\r\n";
+  page += headerEndLine(kind);
 }
 
 unsigned long long componentValue(int component) {
@@ -241,11 +241,11 @@ std::string CREATEBODY(std::string_view rtf, Rgb background) {
   return line;
 }
 
-std::string TRANSTEG(std::string_view utf8Text, const Settings& settings) {
+std::string TRANSTEG(std::string_view utf8Text, const Settings& settings, PageKind kind) {
   const std::string_view body = cutBody(utf8Text);
   std::string page;
   page.reserve(body.size() + 512);
-  appendHeader(page, settings);
+  appendHeader(page, settings, kind);
   page += CREATEBODY(utf8Text, settings.AFONCLR);
   page += "<pre>";
   TagApplier(tagTable(settings)).append(page, body);
@@ -263,8 +263,8 @@ std::string pagePath(std::string_view name) {
   return path;
 }
 
-std::string exportPage(std::string_view rtfBytes, const Settings& settings) {
-  return exportPage(rtfBytes, settings, kExportChunkBytes);
+std::string exportPage(std::string_view rtfBytes, const Settings& settings, PageKind kind) {
+  return exportPage(rtfBytes, settings, kExportChunkBytes, kind);
 }
 
 // The escape and UTF-8 steps run a chunk at a time, each chunk straight into
@@ -278,18 +278,19 @@ std::string exportPage(std::string_view rtfBytes, const Settings& settings) {
 //   match across a chunk's end.
 // Only the rare RTF without "\viewkind4" needs the whole converted text,
 // because its cut counts converted bytes.
-std::string exportPage(std::string_view rtfBytes, const Settings& settings, std::size_t chunkBytes) {
+std::string exportPage(std::string_view rtfBytes, const Settings& settings, std::size_t chunkBytes,
+                       PageKind kind) {
   if (!rtfBytes.empty() && rtfBytes.back() == kCtrlZ) rtfBytes.remove_suffix(1);
   const std::size_t cut = rtfBytes.find(kViewKind);
   if (cut == std::string_view::npos) {
     // A bare buffer: a string would first fill all of it with zeros.
     const std::unique_ptr<char[]> utf8(new char[rtfBytes.size() * 3 + 1]);
-    return TRANSTEG(std::string_view(utf8.get(), escapesToUtf8(rtfBytes, utf8.get())), settings);
+    return TRANSTEG(std::string_view(utf8.get(), escapesToUtf8(rtfBytes, utf8.get())), settings, kind);
   }
 
   std::string page;
   page.reserve(rtfBytes.size() + 512);
-  appendHeader(page, settings);
+  appendHeader(page, settings, kind);
   page += bodyLineOfRtf(rtfBytes, settings.AFONCLR);
   page += "<pre>";
   TagApplier tags(tagTable(settings));

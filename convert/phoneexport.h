@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "pagekind.h"
 #include "settings.h"
 
 /// The export of the editor's RTF to a phone page: pure functions over bytes.
@@ -18,7 +19,7 @@ std::string CREATEBODY(std::string_view rtf, Rgb background);
 
 /// The whole phone page for an RTF text that has already been through the
 /// escape and UTF-8 steps.
-std::string TRANSTEG(std::string_view utf8Text, const Settings& settings);
+std::string TRANSTEG(std::string_view utf8Text, const Settings& settings, PageKind kind = PageKind::Classic);
 
 /// The page's file name: the name up to the last "." of its last path
 /// component, then ".htm"; a name without such a "." gets ".htm" appended.
@@ -26,10 +27,11 @@ std::string pagePath(std::string_view name);
 
 /// The page for the bytes of a working RTF file: drops one trailing Ctrl-Z,
 /// then escapes, UTF-8 and tags.
-std::string exportPage(std::string_view rtfBytes, const Settings& settings);
+std::string exportPage(std::string_view rtfBytes, const Settings& settings, PageKind kind = PageKind::Classic);
 
 /// The same, converting about `chunkBytes` of RTF at a time (tests use small chunks).
-std::string exportPage(std::string_view rtfBytes, const Settings& settings, std::size_t chunkBytes);
+std::string exportPage(std::string_view rtfBytes, const Settings& settings, std::size_t chunkBytes,
+                       PageKind kind = PageKind::Classic);
 
 /// A value as two upper-case hex digits: no leading zeros, "0" prepended up to
 /// two digits, a longer result cut to its first two digits.
