@@ -26,8 +26,8 @@ std::string lowerAscii(std::string_view text) {
   return lower;
 }
 
-std::string pageOfDocument(const rtf::Document& document, const Settings& settings) {
-  return exportPage(rtf::writeRtf(document), settings);
+std::string pageOfDocument(const rtf::Document& document, const Settings& settings, PageKind kind) {
+  return exportPage(rtf::writeRtf(document), settings, kind);
 }
 
 // Two spellings of one file must meet: "./a.htm" and "a.htm", or a link and its file.
@@ -50,16 +50,18 @@ std::optional<InputKind> inputKind(std::string_view path) {
   return std::nullopt;
 }
 
-std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings) {
+std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                                        std::optional<PageKind> told) {
+  const PageKind classicUnlessTold = told.value_or(PageKind::Classic);
   switch (kind) {
     case InputKind::PlainText:
-      return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings);
+      return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings, classicUnlessTold);
     case InputKind::Rtf:
-      return pageOfDocument(rtf::readRtf(bytes), settings);
+      return pageOfDocument(rtf::readRtf(bytes), settings, classicUnlessTold);
     case InputKind::Page: {
       const auto imported = HTML2RTF(bytes, settings);
       if (!imported) return std::nullopt;
-      return pageOfDocument(rtf::readRtf(imported->rtf), settings);
+      return pageOfDocument(rtf::readRtf(imported->rtf), settings, told.value_or(imported->kind));
     }
   }
   return std::nullopt;
@@ -75,7 +77,7 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 }
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings) {
+                             const Settings& settings, std::optional<PageKind> told) {
   PageFileResult result;
   const auto kind = inputKind(input);
   if (!kind) {
@@ -90,7 +92,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
     result.status = contents.status;
     return result;
   }
-  const auto page = pageForInput(contents.bytes, *kind, settings);
+  const auto page = pageForInput(contents.bytes, *kind, settings, told);
   if (!page) {
     result.outcome = PageOutcome::NotAPage;
     result.status.path = input;
@@ -102,7 +104,8 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 }
 
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
-                      const Settings& settings, std::ostream& out, std::ostream& err) {
+                      const Settings& settings, std::ostream& out, std::ostream& err,
+                      std::optional<PageKind> told) {
   bool otherFailure = false;
   bool refused = false;
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
@@ -117,7 +120,7 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
         continue;
       }
     }
-    const PageFileResult r = convertToPage(input, folder, settings);
+    const PageFileResult r = convertToPage(input, folder, settings, told);
     switch (r.outcome) {
       case PageOutcome::Written:
         out << input << " -> " << r.page << '\n';
