@@ -5,6 +5,7 @@
 #include "feedback.h"
 #include "formatactions.h"
 #include "pagefile.h"
+#include "phonepageactions.h"
 #include "richeditops.h"
 #include "streamops.h"
 
@@ -67,6 +68,8 @@ bool openPage(AppState& state, const std::string& path) {
     return false;
   }
   SETBACKCOLORRTF(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
+  // Saving the page again writes the kind it was.
+  setPageKind(state, page.kind);
   // Read back from this process's own file, so another copy of the program working in the same
   // directory cannot slip its document in between; the shared file then holds it as before.
   STREAMIN(edit, working, 2);
@@ -153,7 +156,7 @@ void SAVE_FILE(AppState& state) {
     return;
   }
   const phonepage::PageSaveResult page =
-      phonepage::CREATEHTMFILE(std::string(docpath::kWorkingFile), name, state.settings);
+      phonepage::CREATEHTMFILE(std::string(docpath::kWorkingFile), name, state.settings, state.pageKind);
   if (!page.status) {
     reportFile(state, QStringLiteral("Не удалось сохранить страницу"), page.status);
     return;

@@ -6,6 +6,7 @@
 #include "form.h"
 #include "imagelist.h"
 #include "ownerbutton.h"
+#include "phonepageactions.h"
 #include "richedit.h"
 #include "statusbar.h"
 #include "windowactions.h"
@@ -155,6 +156,7 @@ void defineContextMenu(AppState& state, tk::Form* form) {
   QAction* all = menu->addAction(QStringLiteral("Выделить все"));
   QObject::connect(all, &QAction::triggered, form,
                    handler(state, "", withFocusReturn(state, state.hooks.SELECTALL)));
+  addPhonePageEntries(state, form, menu);
   form->setContextMenu(menu);
 }
 
