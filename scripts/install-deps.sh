@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2
   desktop-file-utils appstream man-db dpkg-dev file
   clang libclang-rt-14-dev
+  chromium
 )
 
 missing=()
