@@ -116,7 +116,8 @@ TEST_F(PhonePreviewTest, F5ShowsWhatSaveWritesFollowsTheEditorAndEscCloses) {
   // The classic block keeps its lines: the paragraph runs past the screen's edge.
   EXPECT_GT(shown->browser()->horizontalScrollBar()->maximum(), 0);
 
-  QTest::keyClick(shown, Qt::Key_Escape);
+  shown->browser()->setFocus();
+  QTest::keyClick(shown->browser(), Qt::Key_Escape);
   EXPECT_FALSE(shown->isVisible());
 }
 
