@@ -2,6 +2,7 @@
 
 #include "commandhooks.h"
 #include "kit.h"
+#include "pagekind.h"
 #include "settings.h"
 #include "workingfolder.h"
 
@@ -14,6 +15,8 @@ struct AppState {
   Settings settings;
   tk::Kit kit;
   RichEdit* HED = nullptr;
+  /// The kind of page Save writes.
+  phonepage::PageKind pageKind = phonepage::PageKind::Classic;
   CommandHooks hooks;
   WorkingFolder work;
 };

@@ -25,6 +25,9 @@ struct CommandHooks {
   std::function<void()> CUTRTF;
   std::function<void()> PASTERTF;
   std::function<void()> SELECTALL;
+  /// The phone preview, and the kind of page (on: smartphone) that Save writes.
+  std::function<void()> PHONEPREVIEW;
+  std::function<void(bool on)> SMARTPHONEPAGE;
   /// The editor's selection changed: toolbar and status feedback.
   std::function<void()> SELCHANGE;
   /// The focus return to the editor; when empty the window gives the editor the focus.

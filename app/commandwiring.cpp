@@ -6,6 +6,7 @@
 #include "filedrop.h"
 #include "form.h"
 #include "formatactions.h"
+#include "phonepageactions.h"
 #include "richeditops.h"
 #include "windowactions.h"
 
@@ -43,7 +44,11 @@ void wireCommands(AppState& state, tk::Form* form) {
   h.SETFONTUNDERLINERTF = [&state](bool on) { _SETFONTUNDERLINERTF(state, u"WinRTF", u"EditRTF", on); };
   h.SETSIZE = [&state] { SETSIZE(state); };
   h.SETTEXTCLR = [&state] { SETTEXTCLR(state); };
-  h.SETFONCLR = [&state] { SETFONCLR(state); };
+  h.SETFONCLR = [&state] {
+    SETFONCLR(state);
+    // The background is no part of the document, so the preview is told.
+    refreshPhonePreview(state);
+  };
   h.UNDORTF = onEditor(&UNDORTF);
   h.REDORTF = onEditor(&REDORTF);
   h.COPYRTF = onEditor(&COPYRTF);
@@ -51,6 +56,10 @@ void wireCommands(AppState& state, tk::Form* form) {
   h.PASTERTF = onEditor(&PASTERTF);
   h.SELECTALL = [&state] {
     if (state.HED) SETSELRANGE(*state.HED, 0, -1);
+  };
+  h.PHONEPREVIEW = [&state] { showPhonePreview(state); };
+  h.SMARTPHONEPAGE = [&state](bool on) {
+    setPageKind(state, on ? phonepage::PageKind::Smartphone : phonepage::PageKind::Classic);
   };
   h.SELCHANGE = [&state] { selectionFeedback(state); };
   h.BACKRTF = onEditor(&::BACKRTF);
@@ -61,6 +70,7 @@ void wireCommands(AppState& state, tk::Form* form) {
   addShortcut(form, QKeySequence::Save, "Btn_Save");
   addShortcut(form, QKeySequence::Bold, "Btn_Bold");
   addShortcut(form, QKeySequence::Underline, "Btn_Under");
+  addPreviewShortcut(state, form);
 
   auto* drop = new FileDrop(
       [&state](const std::string& path) {

@@ -6,6 +6,7 @@
 #include "formatactions.h"
 #include "pagefile.h"
 #include "phoneimport.h"
+#include "phonepageactions.h"
 #include "richeditops.h"
 #include "streamops.h"
 #include "systemreason.h"
@@ -85,6 +86,8 @@ bool openPage(AppState& state, const std::string& path) {
   SETBACKCOLORRTF(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.AFONCLR = phonepage::backgroundSetting(page.background);
+  // Saving the page again writes the kind it was.
+  setPageKind(state, page.kind);
   STREAMIN(edit, working, 2);
   return true;
 }
@@ -178,7 +181,7 @@ bool SAVE_FILE(AppState& state) {
     reportFile(state, QStringLiteral("Не удалось записать файл"), out);
     return false;
   }
-  const phonepage::PageSaveResult page = phonepage::CREATEHTMFILE(working, name, state.settings);
+  const phonepage::PageSaveResult page = phonepage::CREATEHTMFILE(working, name, state.settings, state.pageKind);
   if (!page.status) {
     reportFile(state, QStringLiteral("Не удалось сохранить страницу"), page.status);
     return false;

@@ -7,6 +7,7 @@
 #include "imagelist.h"
 #include "keptview.h"
 #include "ownerbutton.h"
+#include "phonepageactions.h"
 #include "richedit.h"
 #include "statusbar.h"
 #include "windowactions.h"
@@ -169,6 +170,7 @@ void defineContextMenu(AppState& state, tk::Form* form) {
   QAction* all = menu->addAction(QStringLiteral("Выделить все"));
   QObject::connect(all, &QAction::triggered, form,
                    handler(state, "", withFocusReturn(state, state.hooks.SELECTALL)));
+  addPhonePageEntries(state, form, menu);
   form->setContextMenu(menu);
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 constexpr std::string_view kTool = "lectorel-convert";
 constexpr std::string_view kUsage =
-    "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B]\n"
+    "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
     "       lectorel-convert import IN.htm OUT.rtf\n"
-    "       lectorel-convert page IN... [-d DIR] [--background R,G,B]\n"
+    "       lectorel-convert page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
     "       lectorel-convert --help\n";
 constexpr std::string_view kHelp =
     "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
@@ -34,11 +34,13 @@ constexpr std::string_view kHelp =
     "document's first; italic, fonts and other colours are not kept. A typed\n"
     "<, > or & stands as it is.\n"
     "\n"
-    "  export IN.rtf OUT.htm [--background R,G,B]\n"
+    "  export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
     "      Writes the phone page of the RTF file IN.rtf. The page is written to\n"
     "      OUT with its extension replaced by \".htm\" (a name without an\n"
     "      extension gets \".htm\" added). R,G,B is the page background, each\n"
-    "      component 0 to 255; the default is 212,208,200.\n"
+    "      component 0 to 255; the default is 212,208,200. --smartphone writes\n"
+    "      a page for today's smartphones, whose browsers then wrap long\n"
+    "      paragraphs at the screen's width; the default is the classic page.\n"
     "\n"
     "  import IN.htm OUT.rtf\n"
     "      Writes the document of the phone page IN.htm as RTF to OUT.rtf, a\n"
@@ -46,7 +48,7 @@ constexpr std::string_view kHelp =
     "      background as R,G,B (components may be negative, as pages with\n"
     "      lower-case hex digits give).\n"
     "\n"
-    "  page IN... [-d DIR] [--background R,G,B]\n"
+    "  page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
     "      Writes the phone page of each IN as the window would save it: a .txt\n"
     "      file is read as plain text (Windows-1251, or UTF-8 when it is UTF-8)\n"
     "      in Arial 9 pt black, a .rtf file as RTF, a .htm page as the window\n"
@@ -58,7 +60,10 @@ constexpr std::string_view kHelp =
     "      run has written fails too. A page read in keeps its own background\n"
     "      (components held to 0 to 255), as opening and saving it in the\n"
     "      window does; --background replaces it, and is the background of\n"
-    "      the other pages (default as for export). DIR must exist.\n"
+    "      the other pages (default as for export). A page read in keeps its\n"
+    "      kind (classic or smartphone) unless --smartphone or --classic says\n"
+    "      which kind every page of the run is; other inputs give classic\n"
+    "      pages unless told. DIR must exist.\n"
     "\n"
     "Outputs are written to a temporary file in the same folder and then\n"
     "renamed, so a failed run never leaves a partial file behind.\n"
@@ -101,6 +106,7 @@ struct Arguments {
   std::vector<std::string> files;
   std::optional<std::string> background;
   std::optional<std::string> folder;
+  std::optional<PageKind> kind;
   std::string problem;  // empty when the arguments parsed
 };
 
@@ -108,6 +114,8 @@ struct Arguments {
 struct Grammar {
   bool background = false;
   bool folder = false;
+  bool smartphone = false;
+  bool classic = false;
   bool anyNumberOfFiles = false;  // one or more, instead of exactly two
 };
 
@@ -126,6 +134,13 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
         return parsed;
       }
       parsed.folder = args[++i];
+    } else if ((grammar.smartphone && arg == "--smartphone") || (grammar.classic && arg == "--classic")) {
+      const PageKind kind = arg == "--smartphone" ? PageKind::Smartphone : PageKind::Classic;
+      if (parsed.kind && *parsed.kind != kind) {
+        parsed.problem = "--smartphone and --classic exclude each other";
+        return parsed;
+      }
+      parsed.kind = kind;
     } else if (grammar.background && arg == "--background") {
       if (i + 1 == args.size()) {
         parsed.problem = "--background needs a value R,G,B";
@@ -161,14 +176,15 @@ std::optional<Settings> settingsFor(const Arguments& parsed) {
 constexpr std::string_view kBadColour = "--background wants R,G,B with each component 0 to 255";
 
 ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) {
-  const Arguments parsed = splitArguments(args, {.background = true});
+  const Arguments parsed = splitArguments(args, {.background = true, .smartphone = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, kBadColour);
   const FileContents rtf = readWholeFile(parsed.files[0]);
   if (!rtf.status) return fileError(err, "read", rtf.status);
   const FileStatus written =
-      writeFileAtomically(pagePath(parsed.files[1]), exportPage(rtf.bytes, *settings));
+      writeFileAtomically(pagePath(parsed.files[1]),
+                          exportPage(rtf.bytes, *settings, parsed.kind.value_or(PageKind::Classic)));
   if (!written) return fileError(err, "write", written);
   return ExitCode::Ok;
 }
@@ -200,7 +216,8 @@ FileStatus folderStatus(const std::string& folder) {
 }
 
 ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Arguments parsed = splitArguments(args, {.background = true, .folder = true, .anyNumberOfFiles = true});
+  const Arguments parsed = splitArguments(
+      args, {.background = true, .folder = true, .smartphone = true, .classic = true, .anyNumberOfFiles = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, kBadColour);
@@ -208,7 +225,7 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
     const FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, "write into", folder);
   }
-  return convertPages(parsed.files, parsed.folder, *settings, out, err, !parsed.background);
+  return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background);
 }
 
 } // namespace

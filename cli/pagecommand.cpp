@@ -26,8 +26,8 @@ std::string lowerAscii(std::string_view text) {
   return lower;
 }
 
-std::string pageOfDocument(const rtf::Document& document, const Settings& settings) {
-  return exportPage(rtf::writeRtf(document), settings);
+std::string pageOfDocument(const rtf::Document& document, const Settings& settings, PageKind kind) {
+  return exportPage(rtf::writeRtf(document), settings, kind);
 }
 
 // Two spellings of one file must meet: "./a.htm" and "a.htm", or a link and its file.
@@ -51,18 +51,19 @@ std::optional<InputKind> inputKind(std::string_view path) {
 }
 
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                                        bool pageKeepsBackground) {
+                                        std::optional<PageKind> told, bool pageKeepsBackground) {
+  const PageKind classicUnlessTold = told.value_or(PageKind::Classic);
   switch (kind) {
     case InputKind::PlainText:
-      return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings);
+      return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings, classicUnlessTold);
     case InputKind::Rtf:
-      return pageOfDocument(rtf::readRtf(bytes), settings);
+      return pageOfDocument(rtf::readRtf(bytes), settings, classicUnlessTold);
     case InputKind::Page: {
       const auto imported = HTML2RTF(bytes, settings);
       if (!imported) return std::nullopt;
       Settings opened = settings;
       if (pageKeepsBackground) opened.AFONCLR = backgroundSetting(imported->background);
-      return pageOfDocument(rtf::readRtf(imported->rtf), opened);
+      return pageOfDocument(rtf::readRtf(imported->rtf), opened, told.value_or(imported->kind));
     }
   }
   return std::nullopt;
@@ -78,7 +79,7 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 }
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, bool pageKeepsBackground) {
+                             const Settings& settings, std::optional<PageKind> told, bool pageKeepsBackground) {
   PageFileResult result;
   const auto kind = inputKind(input);
   if (!kind) {
@@ -93,7 +94,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
     result.status = contents.status;
     return result;
   }
-  const auto page = pageForInput(contents.bytes, *kind, settings, pageKeepsBackground);
+  const auto page = pageForInput(contents.bytes, *kind, settings, told, pageKeepsBackground);
   if (!page) {
     result.outcome = PageOutcome::NotAPage;
     result.status.path = input;
@@ -105,7 +106,8 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 }
 
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
-                      const Settings& settings, std::ostream& out, std::ostream& err, bool pageKeepsBackground) {
+                      const Settings& settings, std::ostream& out, std::ostream& err,
+                      std::optional<PageKind> told, bool pageKeepsBackground) {
   bool otherFailure = false;
   bool refused = false;
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
@@ -120,7 +122,7 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
         continue;
       }
     }
-    const PageFileResult r = convertToPage(input, folder, settings, pageKeepsBackground);
+    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground);
     switch (r.outcome) {
       case PageOutcome::Written:
         out << input << " -> " << r.page << '\n';

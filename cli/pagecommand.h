@@ -8,6 +8,7 @@
 
 #include "converttool.h"
 #include "fileio.h"
+#include "pagekind.h"
 #include "settings.h"
 
 /// The "page" command: a text, RTF file or page through the editor's document to a page.
@@ -22,10 +23,12 @@ std::optional<InputKind> inputKind(std::string_view path);
 
 /// The page for an input's bytes: plain text in the editor's initial format,
 /// RTF by the reader, a page by the import and then the reader; the document
-/// is written as RTF and exported. A page input keeps its own background
-/// unless `pageKeepsBackground` is false, as Open and then Save keep it.
-/// nullopt when a page input is not a page.
+/// is written as RTF and exported, as a page of the kind told, or else of the
+/// kind of the page read in, or else classic. A page input keeps its own
+/// background unless `pageKeepsBackground` is false, as Open and then Save
+/// keep it. nullopt when a page input is not a page.
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                                        std::optional<PageKind> told = std::nullopt,
                                         bool pageKeepsBackground = true);
 
 /// Where the page of an input goes: by the page-path rule beside it, or under
@@ -44,7 +47,8 @@ struct PageFileResult {
 
 /// Converts one input file and writes its page atomically.
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, bool pageKeepsBackground = true);
+                             const Settings& settings, std::optional<PageKind> told = std::nullopt,
+                             bool pageKeepsBackground = true);
 
 /// Converts each input in turn, past any that fails: one line "IN -> PAGE" on
 /// `out` per page written, one message on `err` per failure. Ok when all were
@@ -52,6 +56,6 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 /// Failure otherwise.
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      bool pageKeepsBackground = true);
+                      std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true);
 
 } // namespace phonepage

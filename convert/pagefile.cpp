@@ -6,13 +6,13 @@
 namespace phonepage {
 
 PageSaveResult CREATEHTMFILE(const std::string& workingFile, std::string_view name,
-                             const Settings& settings) {
+                             const Settings& settings, PageKind kind) {
   // A working file that cannot be read gives an empty document, as a fresh
   // editor would have written; only the page's own write is a real failure.
   const FileContents rtf = readWholeFile(workingFile);
   PageSaveResult result;
   result.pagePath = pagePath(name);
-  result.status = writeFileAtomically(result.pagePath, exportPage(rtf.bytes, settings));
+  result.status = writeFileAtomically(result.pagePath, exportPage(rtf.bytes, settings, kind));
   return result;
 }
 
@@ -23,6 +23,7 @@ PageOpenResult importPageFile(const std::string& pagePath, const std::string& wo
   const auto imported = HTML2RTF(page.bytes, settings);
   if (!imported) return result;
   result.background = imported->background;
+  result.kind = imported->kind;
   result.status = writeFileAtomically(workingFile, imported->rtf);
   result.outcome = result.status ? PageOpenOutcome::Imported : PageOpenOutcome::WriteFailed;
   return result;

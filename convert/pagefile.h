@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fileio.h"
+#include "pagekind.h"
 #include "settings.h"
 
 /// The page conversions at file level: the working RTF file on one side, the page on the other.
@@ -19,7 +20,7 @@ struct PageSaveResult {
 /// writes its page at pagePath(name), replacing the old page only once the
 /// new one is complete.
 PageSaveResult CREATEHTMFILE(const std::string& workingFile, std::string_view name,
-                             const Settings& settings);
+                             const Settings& settings, PageKind kind = PageKind::Classic);
 
 /// How opening a page ended.
 enum class PageOpenOutcome {
@@ -28,10 +29,11 @@ enum class PageOpenOutcome {
   WriteFailed,  // a page, but the working RTF file could not be written
 };
 
-/// The result of importPageFile; background is meaningful unless NotAPage.
+/// The result of importPageFile; background and kind are meaningful unless NotAPage.
 struct PageOpenResult {
   PageOpenOutcome outcome = PageOpenOutcome::NotAPage;
   Rgb background;
+  PageKind kind = PageKind::Classic;
   FileStatus status;  // names the working file when WriteFailed
 };
 

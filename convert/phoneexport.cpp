@@ -95,7 +95,7 @@ std::string_view cutBody(std::string_view rtf) {
   return body;
 }
 
-void appendHeader(std::string& page, const Settings& settings) {
+void appendHeader(std::string& page, const Settings& settings, PageKind kind) {
   page += "<html><head>\r\n";
   page += "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n";
   page += "<META content=\"";
@@ -103,7 +103,7 @@ void appendHeader(std::string& page, const Settings& settings) {
   page += ' ';
   page += settings.CVER;
   page += "\" name=\"GENERATOR\">\r\n";
-  page += "<META content=\"For mobile telephone\" name=\"DESCRIPTION\"></head>\r\n";
+  page += headerEndLine(kind);
 }
 
 unsigned long long componentValue(int component) {
@@ -218,11 +218,11 @@ std::string pagePath(std::string_view name) {
   return path;
 }
 
-std::string exportPage(std::string_view rtfBytes, const Settings& settings) {
+std::string exportPage(std::string_view rtfBytes, const Settings& settings, PageKind kind) {
   if (!rtfBytes.empty() && rtfBytes.back() == kCtrlZ) rtfBytes.remove_suffix(1);
   std::string page;
   page.reserve(rtfBytes.size() + 512);
-  appendHeader(page, settings);
+  appendHeader(page, settings, kind);
   page += bodyLineOfRtf(rtfBytes, settings.AFONCLR);
   page += "<pre>";
   PageBodyReader(settings.ASIZEFONT).read(cutBody(rtfBytes), page);

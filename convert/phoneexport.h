@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "pagekind.h"
 #include "settings.h"
 
 /// The export of the editor's RTF to a phone page: pure functions over bytes.
@@ -18,7 +19,7 @@ std::string pagePath(std::string_view name);
 
 /// The page for the bytes of a working RTF file (one trailing Ctrl-Z dropped):
 /// the header, the body tag line, and the document's text as the page shows it.
-std::string exportPage(std::string_view rtfBytes, const Settings& settings);
+std::string exportPage(std::string_view rtfBytes, const Settings& settings, PageKind kind = PageKind::Classic);
 
 /// A value as two upper-case hex digits: no leading zeros, "0" prepended up to
 /// two digits, a longer result cut to its first two digits.

@@ -188,6 +188,7 @@ std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings&
   const Rgb colour = colourAt(text, "text=", 7);
   ImportResult result;
   result.background = colourAt(text, "bgcolor=", 10);
+  result.kind = pageKindOf(text);
   const std::string_view block = preformattedBlock(text);
 
   std::string& rtf = result.rtf;

@@ -4,16 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "pagekind.h"
 #include "settings.h"
 
 /// The import of a phone page back to the editor's RTF: pure functions over bytes.
 namespace phonepage {
 
-/// What a phone page gives back: the RTF for the editor (Windows-1251 bytes)
-/// and the page's background, whose components may be negative.
+/// What a phone page gives back: the RTF for the editor (Windows-1251 bytes),
+/// the page's background, whose components may be negative, and the kind of
+/// page it was, so that saving it again keeps that kind.
 struct ImportResult {
   std::string rtf;
   Rgb background;
+  PageKind kind = PageKind::Classic;
 };
 
 /// The RTF and background of a page; nullopt when the bytes are not one of

@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils appstream man-db dpkg-dev file
   clang libclang-rt-14-dev
   python3
+  chromium
 )
 
 missing=()

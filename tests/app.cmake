@@ -25,5 +25,6 @@ lectorel_add_test(commands_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/documentpath_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/feedback_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/formatactions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/phonepreview_test.cpp
   LIBS lectorel_app lectorel_editor)
 target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

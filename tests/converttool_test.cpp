@@ -51,6 +51,13 @@ TEST_F(ConvertTool, ExportWritesThePageByThePagePathRule) {
   EXPECT_FALSE(fs::exists(path("out.txt")));
 }
 
+TEST_F(ConvertTool, ExportSmartphonePage) {
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  const ToolRun r = run({"export", "--smartphone", path("in.rtf"), path("out.htm")});
+  EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
+  EXPECT_EQ(readWholeFile(path("out.htm")).bytes, convertData("example.smartphone.htm"));
+}
+
 TEST_F(ConvertTool, ExportBackground) {
   ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
   for (const auto& option : {std::vector<std::string>{"--background", "0,128,255"},

@@ -134,6 +134,33 @@ TEST_F(PageCommand, EachKindOfInputGivesItsPage) {
   }
 }
 
+// A page read in keeps its kind unless the run says which kind to write.
+TEST_F(PageCommand, PagesKeepTheirKindUnlessTold) {
+  struct Case {
+    const char* input;
+    std::string bytes;
+    std::vector<std::string> options;
+    std::string page;
+  };
+  const std::string classic = data("cli", "example.resaved.htm");
+  const std::string smartphone = data("cli", "example.smartphone.resaved.htm");
+  const Case cases[] = {
+      {"classic.htm", data("convert", "example.htm"), {}, classic},
+      {"smart.htm", data("convert", "example.smartphone.htm"), {}, smartphone},
+      {"told.htm", data("convert", "example.htm"), {"--smartphone"}, smartphone},
+      {"back.htm", data("convert", "example.smartphone.htm"), {"--classic"}, classic},
+      {"example.rtf", data("convert", "example.rtf"), {"--smartphone"}, data("convert", "example.smartphone.htm")},
+  };
+  for (const auto& c : cases) {
+    put(c.input, c.bytes);
+    std::vector<std::string> args = {"page", path(c.input)};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.code, ExitCode::Ok) << c.input << ": " << r.err;
+    EXPECT_EQ(readWholeFile(phonepage::pageTarget(path(c.input), std::nullopt)).bytes, c.page) << c.input;
+  }
+}
+
 TEST(PageForInput, PlainTextTakesTheInitialFormat) {
   const auto page = phonepage::pageForInput("x", InputKind::PlainText, Settings{});
   ASSERT_TRUE(page.has_value());
@@ -292,6 +319,8 @@ TEST_F(PageCommand, UsageErrors) {
       {"page", "a.txt", "--background", "1,2"},
       {"page", "a.txt", "-x"},
       {"export", "a.rtf", "b.htm", "-d", "."},
+      {"export", "a.rtf", "b.htm", "--classic"},
+      {"page", "a.txt", "--smartphone", "--classic"},
   };
   for (const auto& args : cases) {
     const ToolRun r = run(args);
@@ -303,7 +332,8 @@ TEST_F(PageCommand, UsageErrors) {
 
 TEST_F(PageCommand, HelpExplainsIt) {
   const ToolRun r = run({"--help"});
-  EXPECT_NE(r.out.find("page IN... [-d DIR] [--background R,G,B]"), std::string::npos);
+  EXPECT_NE(r.out.find("page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]"), std::string::npos);
+  EXPECT_NE(r.out.find("export IN.rtf OUT.htm [--background R,G,B] [--smartphone]"), std::string::npos);
 }
 
 // Digits or a space at the start of a page's block once joined the colour

@@ -31,6 +31,20 @@ TEST_F(PageFile, SaveWritesThePageBesideTheChosenName) {
   EXPECT_TRUE(fs::exists(path("tmp.rtf")));
 }
 
+TEST_F(PageFile, EachKindOfPageKeepsItsKindThroughOpenAndSave) {
+  for (const auto& [golden, kind] : {std::pair{"example.htm", phonepage::PageKind::Classic},
+                                     std::pair{"example.smartphone.htm", phonepage::PageKind::Smartphone}}) {
+    SCOPED_TRACE(golden);
+    ASSERT_TRUE(writeFileAtomically(path("page.htm"), readData(golden)));
+    const auto opened = phonepage::importPageFile(path("page.htm"), path("tmp.rtf"), Settings{});
+    EXPECT_EQ(opened.kind, kind);
+    ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), readData("example.rtf")));
+    const auto saved = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("page.htm"), Settings{}, opened.kind);
+    EXPECT_TRUE(saved.status.ok());
+    EXPECT_EQ(readWholeFile(path("page.htm")).bytes, readData(golden));
+  }
+}
+
 TEST_F(PageFile, MissingWorkingFileSavesAnEmptyPage) {
   const auto result = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("story."), Settings{});
   EXPECT_TRUE(result.status.ok());

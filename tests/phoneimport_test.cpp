@@ -38,6 +38,17 @@ TEST(PhoneImport, WorkedExampleGivesGoldenRtf) {
   EXPECT_EQ(result->background, (Rgb{212, 208, 200}));
 }
 
+TEST(PhoneImport, BothKindsOfPageGiveTheSameDocument) {
+  const auto classic = HTML2RTF(readData("example.htm"), Settings{});
+  const auto smartphone = HTML2RTF(readData("example.smartphone.htm"), Settings{});
+  ASSERT_TRUE(classic.has_value());
+  ASSERT_TRUE(smartphone.has_value());
+  EXPECT_EQ(classic->kind, phonepage::PageKind::Classic);
+  EXPECT_EQ(smartphone->kind, phonepage::PageKind::Smartphone);
+  EXPECT_EQ(smartphone->rtf, readData("example.imported.rtf"));
+  EXPECT_EQ(smartphone->background, (Rgb{212, 208, 200}));
+}
+
 TEST(PhoneImport, PageWithEscapedLettersImportsAsBefore) {
   const auto result = HTML2RTF(readData("legacy-escaped.htm"), Settings{});
   ASSERT_TRUE(result.has_value());

@@ -56,7 +56,8 @@ protected:
 
 TEST_F(WinRtfTest, ControlsInTheOrderOfCreation) {
   const QStringList expected = {
-      "StatusBar", "ItC_Copy", "ItC_Cut",    "ItC_Paste",  "ImgTop",   "EditRTF",   "LblTit",
+      "StatusBar", "ItC_Copy", "ItC_Cut",    "ItC_Paste",  "ItC_Preview", "ItC_Smartphone",
+      "ImgTop",    "EditRTF",  "LblTit",
       "LineTop1",  "Btn_New",  "Btn_Open",   "Btn_Save",   "Btn_Bold", "Btn_Under", "Lbl1",
       "Combo_2",   "Imagelst_1", "Lbl2",     "cboCLRText", "Lbl3",     "cboCLRFon", "Btn_Undo",
       "Btn_Redo",  "btnClose", "btnMin",     "LineTop2"};
@@ -233,12 +234,14 @@ TEST_F(WinRtfTest, ContextMenuEntries) {
   QMenu* menu = form->contextMenu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 5);
-  const char* texts[] = {"Копировать", "Вырезать", "Вставить", "", "Выделить все"};
-  const char* names[] = {"ItC_Copy", "ItC_Cut", "ItC_Paste", "", ""};
-  for (int i = 0; i < 5; ++i) {
+  ASSERT_EQ(actions.size(), 9);
+  const char* texts[] = {"Копировать", "Вырезать", "Вставить", "", "Выделить все",
+                         "", "Просмотр на телефоне", "", "Страница для смартфона"};
+  const char* names[] = {"ItC_Copy", "ItC_Cut", "ItC_Paste", "", "", "", "ItC_Preview", "", "ItC_Smartphone"};
+  for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;
-    EXPECT_EQ(actions[i]->isSeparator(), i == 3) << i;
+    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7) << i;
+    EXPECT_EQ(actions[i]->isCheckable(), i == 8) << i;
     EXPECT_TRUE(actions[i]->isEnabled()) << i;
     EXPECT_FALSE(actions[i]->isChecked()) << i;
     if (*names[i]) {

@@ -1,0 +1,116 @@
+#include "phonepageactions.h"
+
+#include "appstate.h"
+#include "form.h"
+#include "pagekindsetting.h"
+#include "phoneexport.h"
+#include "phonepreview.h"
+#include "richedit.h"
+#include "rtfwriter.h"
+#include "windowactions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+#include <QTimer>
+
+namespace app {
+
+namespace {
+
+const QString kWindow = QStringLiteral("WinRTF");
+const QString kKindEntry = QStringLiteral("ItC_Smartphone");
+const QString kPreviewEntry = QStringLiteral("ItC_Preview");
+
+// Typing goes on undisturbed; the preview catches up once the user pauses.
+constexpr int kRefreshDelayMs = 150;
+
+tk::Form* mainWindow(const AppState& state) { return state.kit.window(kWindow); }
+
+PhonePreview* openPreview(const AppState& state) {
+  tk::Form* form = mainWindow(state);
+  return form ? form->findChild<PhonePreview*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void runPreviewHook(AppState& state, const QString& control) {
+  state.kit.raise(kWindow, control, [&state] {
+    if (state.hooks.PHONEPREVIEW) state.hooks.PHONEPREVIEW();
+  });
+}
+
+PhonePreview* makePreview(AppState& state, tk::Form* form) {
+  auto* preview = new PhonePreview(form);
+  auto* pending = new QTimer(preview);
+  pending->setSingleShot(true);
+  pending->setInterval(kRefreshDelayMs);
+  QObject::connect(pending, &QTimer::timeout, preview, [&state] { refreshPhonePreview(state); });
+  QObject::connect(state.HED->document(), &QTextDocument::contentsChanged, pending,
+                   [pending] { pending->start(); });
+  return preview;
+}
+
+}  // namespace
+
+std::string currentPage(const AppState& state) {
+  if (!state.HED) return {};
+  return phonepage::exportPage(rtf::writeRtf(state.HED->content()), state.settings, state.pageKind);
+}
+
+void addPhonePageEntries(AppState& state, tk::Form* form, QMenu* menu) {
+  menu->addSeparator();
+  QAction* preview = menu->addAction(QStringLiteral("Просмотр на телефоне"));
+  preview->setObjectName(kPreviewEntry);
+  preview->setShortcut(QKeySequence(Qt::Key_F5));
+  // The window's own shortcut runs it; the entry only shows the key.
+  preview->setShortcutContext(Qt::WidgetShortcut);
+  form->addControl(kPreviewEntry, preview);
+  QObject::connect(preview, &QAction::triggered, form, [&state] { runPreviewHook(state, kPreviewEntry); });
+
+  menu->addSeparator();
+  state.pageKind = storedPageKind();
+  QAction* kind = menu->addAction(QStringLiteral("Страница для смартфона"));
+  kind->setObjectName(kKindEntry);
+  kind->setCheckable(true);
+  kind->setChecked(state.pageKind == phonepage::PageKind::Smartphone);
+  form->addControl(kKindEntry, kind);
+  // Only the user's choice runs the action; the program sets the check quietly.
+  QObject::connect(kind, &QAction::triggered, form, [&state](bool on) {
+    state.kit.raise(kWindow, kKindEntry, [&state, on] {
+      if (state.hooks.SMARTPHONEPAGE) state.hooks.SMARTPHONEPAGE(on);
+      BACKRTF(state);
+    });
+  });
+}
+
+void addPreviewShortcut(AppState& state, tk::Form* form) {
+  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F5), form);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, form, [&state] { runPreviewHook(state, kPreviewEntry); });
+}
+
+void showPhonePreview(AppState& state) {
+  tk::Form* form = mainWindow(state);
+  if (!form || !state.HED) return;
+  PhonePreview* preview = openPreview(state);
+  if (!preview) preview = makePreview(state, form);
+  preview->showPage(currentPage(state), state.pageKind);
+  preview->show();
+  preview->raise();
+  preview->activateWindow();
+}
+
+void refreshPhonePreview(AppState& state) {
+  PhonePreview* preview = openPreview(state);
+  if (preview && preview->isVisible()) preview->showPage(currentPage(state), state.pageKind);
+}
+
+void setPageKind(AppState& state, phonepage::PageKind kind) {
+  state.pageKind = kind;
+  if (auto* entry = qobject_cast<QAction*>(state.kit.control(kWindow, kKindEntry)))
+    entry->setChecked(kind == phonepage::PageKind::Smartphone);
+  storePageKind(kind);
+  refreshPhonePreview(state);
+}
+
+}  // namespace app

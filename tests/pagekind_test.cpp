@@ -1,0 +1,37 @@
+#include "pagekind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fileio.h"
+
+namespace {
+
+using phonepage::PageKind;
+using phonepage::pageKindOf;
+
+std::string readData(const std::string& name) {
+  return phonepage::readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
+}
+
+TEST(PageKind, HeaderEndLines) {
+  EXPECT_EQ(phonepage::headerEndLine(PageKind::Classic),
+            "<META content=\"For mobile telephone\" name=\"DESCRIPTION\"></head>\r\n");
+  EXPECT_EQ(phonepage::headerEndLine(PageKind::Smartphone),
+            "<META content=\"For mobile telephone\" name=\"DESCRIPTION\">"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+            "<style>pre{white-space:pre-wrap;overflow-wrap:break-word}</style></head>\r\n");
+}
+
+TEST(PageKind, ToldByTheHeadOnly) {
+  EXPECT_EQ(pageKindOf(readData("example.htm")), PageKind::Classic);
+  EXPECT_EQ(pageKindOf(readData("example.smartphone.htm")), PageKind::Smartphone);
+  EXPECT_EQ(pageKindOf(""), PageKind::Classic);
+  // Text the user typed into the block is no header.
+  EXPECT_EQ(pageKindOf("<html><head></head><body><pre><meta name=\"viewport\" x></pre>"), PageKind::Classic);
+  // A page without a block is all head.
+  EXPECT_EQ(pageKindOf("Lectorel <meta name=\"viewport\" content=\"x\">"), PageKind::Smartphone);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The two kinds of phone page in a real browser: headless Chromium lays both out on a
+// telephone's screen, 360 pixels wide, and reports back what it made of them. Skips when no
+// Chromium is installed or it cannot start here.
+
+#include "phoneexport.h"
+#include "guiapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+using phonepage::PageKind;
+
+constexpr int kScreenWidth = 360;
+constexpr int kScreenHeight = 640;
+constexpr int kGap = 20;
+constexpr int kBrowserSeconds = 90;
+
+// Dark red text, a bold word and a paragraph far wider than the screen, as the editor writes them.
+std::string documentRtf() {
+  std::string paragraph;
+  for (int i = 0; i < 8; ++i) paragraph += "Lectorel prepares texts for reading on a telephone. ";
+  return "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
+         "{\\colortbl ;\\red128\\green0\\blue0;}\r\n"
+         "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 " + paragraph + "\\par\r\n"
+         "\\b Bold\\b0  and plain.\\par\r\n}\r\n";
+}
+
+const Rgb kBackground{255, 255, 204};
+
+// Both pages side by side, each in a frame of a telephone's screen; once they are laid out
+// the script leaves its measurements in the document, which the browser then prints.
+const char* const kProbe = R"(<html><body style="margin:0">
+<iframe id="classic" src="classic.htm" width="360" height="640" style="border:0;position:absolute;left:0;top:0"></iframe>
+<iframe id="smartphone" src="smartphone.htm" width="360" height="640" style="border:0;position:absolute;left:380px;top:0"></iframe>
+<script>
+function measure(id) {
+  var page = document.getElementById(id).contentDocument, root = page.documentElement;
+  return {client: root.clientWidth, scroll: root.scrollWidth,
+          color: getComputedStyle(page.body).color, background: getComputedStyle(page.body).backgroundColor,
+          bold: getComputedStyle(page.querySelector("pre b")).fontWeight,
+          boldText: page.querySelector("pre b").textContent};
+}
+window.onload = function () {
+  var probe = document.createElement("pre");
+  probe.id = "probe";
+  probe.hidden = true;
+  probe.textContent = JSON.stringify({classic: measure("classic"), smartphone: measure("smartphone")});
+  document.body.appendChild(probe);
+};
+</script></body></html>)";
+
+bool writeFile(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+QString chromium() {
+  for (const char* name : {"chromium", "chromium-browser"}) {
+    const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (!found.isEmpty()) return found;
+  }
+  return {};
+}
+
+int pixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) count += image.pixelColor(x, y) == colour;
+  return count;
+}
+
+TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNot) {
+  lectorel::testing::ensureApplication();
+  const QString browser = chromium();
+  if (browser.isEmpty()) GTEST_SKIP() << "no chromium installed";
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Settings settings;
+  settings.AFONCLR = kBackground;
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("classic.htm")),
+                        phonepage::exportPage(documentRtf(), settings, PageKind::Classic)));
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),
+                        phonepage::exportPage(documentRtf(), settings, PageKind::Smartphone)));
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("probe.htm")), kProbe));
+
+  const QString shot = dir.filePath(QStringLiteral("shot.png"));
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+  environment.insert(QStringLiteral("HOME"), dir.path());
+  run.setProcessEnvironment(environment);
+  run.start(browser, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                      QStringLiteral("--hide-scrollbars"), QStringLiteral("--no-first-run"),
+                      QStringLiteral("--disable-extensions"),
+                      // The frames' pages are read from the probe's folder.
+                      QStringLiteral("--allow-file-access-from-files"),
+                      QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
+                      QStringLiteral("--window-size=%1,%2").arg(2 * kScreenWidth + kGap).arg(kScreenHeight),
+                      QStringLiteral("--screenshot=") + shot, QStringLiteral("--dump-dom"),
+                      QUrl::fromLocalFile(dir.filePath(QStringLiteral("probe.htm"))).toString()});
+  if (!run.waitForStarted()) GTEST_SKIP() << "chromium did not start: " << run.errorString().toStdString();
+  if (!run.waitForFinished(kBrowserSeconds * 1000)) {
+    run.kill();
+    run.waitForFinished();
+    GTEST_SKIP() << "chromium did not finish within " << kBrowserSeconds << " s";
+  }
+  const QString dom = QString::fromUtf8(run.readAllStandardOutput());
+  const QRegularExpressionMatch probe =
+      QRegularExpression(QStringLiteral("<pre id=\"probe\" hidden=\"\">(.*)</pre>")).match(dom);
+  if (run.exitStatus() != QProcess::NormalExit || !probe.hasMatch())
+    GTEST_SKIP() << "chromium could not lay the pages out here: "
+                 << QString::fromUtf8(run.readAllStandardError()).right(400).toStdString();
+
+  const QJsonObject figures = QJsonDocument::fromJson(probe.captured(1).toUtf8()).object();
+  std::cout << "browser figures: " << probe.captured(1).toStdString() << '\n';
+  const QJsonObject classic = figures[QStringLiteral("classic")].toObject();
+  const QJsonObject smartphone = figures[QStringLiteral("smartphone")].toObject();
+  EXPECT_EQ(classic[QStringLiteral("client")].toInt(), kScreenWidth);
+  EXPECT_EQ(smartphone[QStringLiteral("client")].toInt(), kScreenWidth);
+  EXPECT_EQ(smartphone[QStringLiteral("scroll")].toInt(), kScreenWidth) << "the smartphone page wraps";
+  EXPECT_GT(classic[QStringLiteral("scroll")].toInt(), 2 * kScreenWidth) << "the classic page runs on sideways";
+  for (const QJsonObject& page : {classic, smartphone}) {
+    EXPECT_EQ(page[QStringLiteral("color")].toString(), QStringLiteral("rgb(128, 0, 0)"));
+    EXPECT_EQ(page[QStringLiteral("background")].toString(), QStringLiteral("rgb(255, 255, 204)"));
+    EXPECT_EQ(page[QStringLiteral("bold")].toString(), QStringLiteral("700"));
+    EXPECT_EQ(page[QStringLiteral("boldText")].toString(), QStringLiteral(" Bold"));
+  }
+
+  // What the screen shows: each page's background and its text in its colour.
+  const QImage picture(shot);
+  ASSERT_FALSE(picture.isNull());
+  const QRect screens[] = {QRect(0, 0, kScreenWidth, kScreenHeight),
+                           QRect(kScreenWidth + kGap, 0, kScreenWidth, kScreenHeight)};
+  for (const QRect& screen : screens) {
+    EXPECT_EQ(picture.pixelColor(screen.center().x(), screen.bottom() - 10), QColor(255, 255, 204));
+    const int inTextColour = pixelsOf(picture, screen, QColor(128, 0, 0));
+    std::cout << "screen at x " << screen.left() << ": " << inTextColour << " pixels in the text colour\n";
+    EXPECT_GT(inTextColour, 50);
+  }
+  picture.save(QStringLiteral(LECTOREL_RENDER_DIR "/phonepage-browser.png"));
+}
+
+}  // namespace

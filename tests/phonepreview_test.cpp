@@ -1,0 +1,198 @@
+#include "phonepreview.h"
+
+#include "cp1251.h"
+#include "pagekindsetting.h"
+#include "phonepageactions.h"
+#include "richeditops.h"
+#include "userwindow.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextFragment>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using phonepage::PageKind;
+using testwin::UserWindow;
+
+std::string readBytes(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const QString& path, const std::string& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+const std::string kClassicEnd = "<META content=\"For mobile telephone\" name=\"DESCRIPTION\"></head>";
+const std::string kSmartphoneEnd =
+    "<META content=\"For mobile telephone\" name=\"DESCRIPTION\">"
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+    "<style>pre{white-space:pre-wrap;overflow-wrap:break-word}</style></head>";
+
+std::string asSmartphonePage(std::string page) {
+  const std::size_t at = page.find(kClassicEnd);
+  if (at != std::string::npos) page.replace(at, kClassicEnd.size(), kSmartphoneEnd);
+  return page;
+}
+
+// A paragraph far wider than any telephone's screen.
+const QString kLongParagraph = QStringLiteral(
+    "Лекторел готовит тексты для чтения на телефоне, и этот абзац нарочно длинный: "
+    "он не помещается в одну строку экрана ни на каком телефоне, так что браузер должен его переносить.");
+
+class PhonePreviewTest : public testwin::InFreshFolder {
+protected:
+  void SetUp() override {
+    InFreshFolder::SetUp();
+    app::storePageKind(PageKind::Classic);  // as on a first run
+    w = std::make_unique<UserWindow>(root.path());
+  }
+  void TearDown() override {
+    w.reset();
+    app::storePageKind(PageKind::Classic);  // the suites after this one start from a first run
+    InFreshFolder::TearDown();
+  }
+  QAction* entry(const char* name) { return w->get<QAction>(name); }
+  app::PhonePreview* preview() { return w->form->findChild<app::PhonePreview*>(); }
+  void pressF5() { QTest::keyClick(&w->editor(), Qt::Key_F5); }
+  // Opens a text file of the lines, as a user starting from a text would.
+  void openText(const QStringList& lines) {
+    const QString file = path(QStringLiteral("text.txt"));
+    writeBytes(file, cp1251::fromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
+    w->dialogs->openAnswers = {file};
+    w->click("Btn_Open");
+  }
+  void typeLongParagraph() { openText({kLongParagraph}); }
+  std::string saveAs(const QString& name) {
+    w->dialogs->saveAnswers = {path(name)};
+    w->click("Btn_Save");
+    return readBytes(path(name));
+  }
+  std::unique_ptr<UserWindow> w;
+};
+
+TEST_F(PhonePreviewTest, MenuEndsWithThePreviewAndTheKindBehindSeparators) {
+  const QList<QAction*> actions = w->form->contextMenu()->actions();
+  ASSERT_GE(actions.size(), 4);
+  EXPECT_TRUE(actions[actions.size() - 4]->isSeparator());
+  EXPECT_EQ(actions[actions.size() - 3]->text(), QStringLiteral("Просмотр на телефоне"));
+  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+  QAction* kind = actions.last();
+  EXPECT_EQ(kind->text(), QStringLiteral("Страница для смартфона"));
+  EXPECT_TRUE(kind->isCheckable());
+  EXPECT_FALSE(kind->isChecked());
+  EXPECT_EQ(w->state.pageKind, PageKind::Classic);
+}
+
+TEST_F(PhonePreviewTest, F5ShowsWhatSaveWritesFollowsTheEditorAndEscCloses) {
+  typeLongParagraph();
+  pressF5();
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->size(), QSize(240, 320));
+  EXPECT_EQ(shown->page(), saveAs(QStringLiteral("story.htm")));
+  EXPECT_EQ(shown->windowTitle(), QStringLiteral("Просмотр на телефоне"));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("noname.htm")))) << "the preview writes no page";
+
+  // A word made bold in the editor comes out bold in the preview.
+  const int word = static_cast<int>(kLongParagraph.indexOf(QStringLiteral("телефоне")));
+  w->dragSelect(word, word + 8);
+  w->click("Btn_Bold");
+  QTRY_VERIFY(shown->page().find("<b>телефоне</b>") != std::string::npos ||
+              shown->page().find("<b> телефоне</b>") != std::string::npos);
+  const QTextDocument* screen = shown->browser()->document();
+  const QTextCursor found = screen->find(QStringLiteral("телефоне"));
+  ASSERT_FALSE(found.isNull());
+  EXPECT_GT(found.charFormat().fontWeight(), QFont::Normal);
+  EXPECT_EQ(shown->page(), saveAs(QStringLiteral("story.htm")));
+
+  // The classic block keeps its lines: the paragraph runs past the screen's edge.
+  EXPECT_GT(shown->browser()->horizontalScrollBar()->maximum(), 0);
+
+  shown->browser()->setFocus();
+  QTest::keyClick(shown->browser(), Qt::Key_Escape);
+  EXPECT_FALSE(shown->isVisible());
+}
+
+TEST_F(PhonePreviewTest, TheKindEntryDecidesThePageAndIsRememberedForTheNextRun) {
+  typeLongParagraph();
+  const std::string classic = saveAs(QStringLiteral("classic.htm"));
+  pressF5();
+  entry("ItC_Smartphone")->trigger();
+  EXPECT_EQ(w->state.pageKind, PageKind::Smartphone);
+  EXPECT_EQ(app::storedPageKind(), PageKind::Smartphone);
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->size(), QSize(360, 640));
+  EXPECT_EQ(shown->kind(), PageKind::Smartphone);
+  // The smartphone page wraps its paragraph at the screen's width.
+  EXPECT_EQ(shown->browser()->horizontalScrollBar()->maximum(), 0);
+  const std::string smartphone = saveAs(QStringLiteral("smartphone.htm"));
+  EXPECT_EQ(smartphone, asSmartphonePage(classic));
+  EXPECT_EQ(shown->page(), smartphone);
+
+  w = std::make_unique<UserWindow>(root.path());
+  EXPECT_TRUE(entry("ItC_Smartphone")->isChecked());
+  EXPECT_EQ(w->state.pageKind, PageKind::Smartphone);
+  entry("ItC_Smartphone")->trigger();
+  EXPECT_EQ(app::storedPageKind(), PageKind::Classic);
+}
+
+TEST_F(PhonePreviewTest, OpeningAPageTakesItsKindAndSavingKeepsIt) {
+  const std::string classicPage = readBytes(QStringLiteral(LECTOREL_TEST_DATA "/app/story.htm"));
+  writeBytes(path(QStringLiteral("classic.htm")), classicPage);
+  writeBytes(path(QStringLiteral("smart.htm")), asSmartphonePage(classicPage));
+
+  w->dialogs->openAnswers = {path(QStringLiteral("smart.htm"))};
+  w->click("Btn_Open");
+  EXPECT_TRUE(entry("ItC_Smartphone")->isChecked());
+  const std::string smartResaved = saveAs(QStringLiteral("smart.htm"));
+
+  w->dialogs->openAnswers = {path(QStringLiteral("classic.htm"))};
+  w->click("Btn_Open");
+  EXPECT_FALSE(entry("ItC_Smartphone")->isChecked());
+  const std::string classicResaved = saveAs(QStringLiteral("classic.htm"));
+
+  EXPECT_NE(classicResaved.find(kClassicEnd + "\r\n"), std::string::npos);
+  EXPECT_EQ(smartResaved, asSmartphonePage(classicResaved));
+  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
+}
+
+TEST_F(PhonePreviewTest, BothPreviewsRender) {
+  openText({kLongParagraph, QStringLiteral("Жирное слово, подчёркнутое и мелкое.")});
+  w->dragSelect(kLongParagraph.size() + 1, kLongParagraph.size() + 7);
+  w->click("Btn_Bold");
+  w->dragSelect(kLongParagraph.size() + 15, kLongParagraph.size() + 27);
+  w->click("Btn_Under");
+  w->choose("cboCLRText", 5);
+  w->choose("cboCLRFon", 9);
+  const QString kinds[] = {QStringLiteral("classic"), QStringLiteral("smartphone")};
+  for (const QString& kind : kinds) {
+    if (kind == QStringLiteral("smartphone")) entry("ItC_Smartphone")->trigger();
+    pressF5();
+    app::PhonePreview* shown = preview();
+    ASSERT_NE(shown, nullptr);
+    QTRY_COMPARE(shown->page(), app::currentPage(w->state));
+    const QImage picture = shown->grab().toImage();
+    picture.save(QStringLiteral(LECTOREL_RENDER_DIR "/phonepreview-%1.png").arg(kind));
+    // The page's background, as the background picker chose it.
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 20), QColor(192, 192, 192)) << kind.toStdString();
+    // The text in the page's text colour, the chosen one.
+    int inTextColour = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) inTextColour += picture.pixelColor(x, y) == QColor(0, 0, 128);
+    EXPECT_GT(inTextColour, 100) << kind.toStdString();
+    const QTextCursor found = shown->browser()->document()->find(QStringLiteral("Жирное"));
+    ASSERT_FALSE(found.isNull());
+    EXPECT_GT(found.charFormat().fontWeight(), QFont::Normal);
+  }
+}
+
+}  // namespace
