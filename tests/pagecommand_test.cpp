@@ -142,8 +142,8 @@ TEST_F(PageCommand, PagesKeepTheirKindUnlessTold) {
     std::vector<std::string> options;
     std::string page;
   };
-  const std::string classic = data("cli", "example.resaved.htm");
-  const std::string smartphone = data("cli", "example.smartphone.resaved.htm");
+  const std::string classic = data("convert", "example.htm");  // a page saves again unchanged
+  const std::string smartphone = data("convert", "example.smartphone.htm");
   const Case cases[] = {
       {"classic.htm", data("convert", "example.htm"), {}, classic},
       {"smart.htm", data("convert", "example.smartphone.htm"), {}, smartphone},

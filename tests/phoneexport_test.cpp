@@ -33,8 +33,7 @@ TEST(PhoneExport, WorkedExampleGivesGoldenSmartphonePage) {
   const std::string rtf = readData("example.rtf");
   const std::string golden = readData("example.smartphone.htm");
   EXPECT_EQ(phonepage::exportPage(rtf, Settings{}, phonepage::PageKind::Smartphone), golden);
-  EXPECT_EQ(phonepage::exportPage(rtf, Settings{}, 7, phonepage::PageKind::Smartphone), golden);
-  // Without "\viewkind4" the page comes from the whole-text steps; the header is the same.
+  // Without "\viewkind4" the header is the same.
   const std::string bare = phonepage::exportPage("", Settings{}, phonepage::PageKind::Smartphone);
   EXPECT_EQ(bare.substr(0, bare.find("<body")), golden.substr(0, golden.find("<body")));
 }

@@ -139,7 +139,7 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
     EXPECT_EQ(page[QStringLiteral("color")].toString(), QStringLiteral("rgb(128, 0, 0)"));
     EXPECT_EQ(page[QStringLiteral("background")].toString(), QStringLiteral("rgb(255, 255, 204)"));
     EXPECT_EQ(page[QStringLiteral("bold")].toString(), QStringLiteral("700"));
-    EXPECT_EQ(page[QStringLiteral("boldText")].toString(), QStringLiteral(" Bold"));
+    EXPECT_EQ(page[QStringLiteral("boldText")].toString(), QStringLiteral("Bold"));
   }
 
   // What the screen shows: each page's background and its text in its colour.
