@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "shellstatus.h"
+#include "testdata.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,8 +51,8 @@ protected:
 
   ProgramRun run(const std::string& arguments) {
     const std::string err = work_ + "/stderr";
-    const int status = std::system((std::string(LECTOREL_CONVERT_TOOL) + " " + arguments + " >/dev/null 2>" + err).c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(err).bytes};
+    const int code = lectorel::testing::shellStatus(std::string(LECTOREL_CONVERT_TOOL) + " " + arguments + " >/dev/null 2>" + err);
+    return {code, lectorel::testing::readBytes(err)};
   }
 
   std::vector<std::string> namesOnDisk() const {
@@ -89,7 +92,7 @@ TEST_F(ConverterFaults, DiskFullMidWriteKeepsTheOldPage) {
 TEST_F(ConverterFaults, ReadOnlyFolderKeepsTheOldOutput) {
   const std::string rtf = disk_ + "/back.rtf";
   ASSERT_TRUE(writeFileAtomically(rtf, "the old rtf"));
-  ASSERT_TRUE(writeFileAtomically(work_ + "/in.htm", readWholeFile(LECTOREL_TEST_DATA "/convert/example.htm").bytes));
+  ASSERT_TRUE(writeFileAtomically(work_ + "/in.htm", lectorel::testing::testData("convert/example.htm")));
   ASSERT_EQ(::mount("tmpfs", disk_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror(errno);
   const ProgramRun r = run("import " + work_ + "/in.htm " + rtf);
   EXPECT_EQ(r.code, 2);

@@ -3,6 +3,7 @@
 #include "charformatops.h"
 #include "richeditops.h"
 #include "userwindow.h"
+#include "testdata.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -161,10 +162,7 @@ TEST_F(CommandWiringTest, CloseAfterASaveRemovesTheWorkingFolder) {
 
 namespace {
 
-std::string readFile(const QString& file) {
-  std::ifstream in(file.toStdString(), std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string readFile(const QString& file) { return lectorel::testing::readBytes(file.toStdString()); }
 
 void dropFile(UserWindow& w, const QString& file) {
   QMimeData data;

@@ -9,57 +9,48 @@
 
 #include "fileio.h"
 #include "tempfolder.h"
+#include "testdata.h"
+#include "toolrun.h"
 
 namespace {
+
+using lectorel::testing::testData;
 
 namespace fs = std::filesystem;
 using phonepage::ExitCode;
 using phonepage::readWholeFile;
 using phonepage::writeFileAtomically;
 
-std::string convertData(const std::string& name) {
-  return readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
-}
-
 std::string cliData(const std::string& name) {
   return std::string(LECTOREL_TEST_DATA) + "/cli/" + name;
 }
 
-/// One run of the tool: its exit code and what it printed.
-struct ToolRun {
-  ExitCode code;
-  std::string out;
-  std::string err;
-};
+using lectorel::testing::ToolRun;
 
 /// A fresh folder per test, removed afterwards.
 class ConvertTool : public lectorel::testing::TempFolder {
  protected:
-  static ToolRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const ExitCode code = phonepage::runConvertTool(args, out, err);
-    return {code, out.str(), err.str()};
-  }
+  static ToolRun run(const std::vector<std::string>& args) { return lectorel::testing::runTool(args); }
 };
 
 TEST_F(ConvertTool, ExportWritesThePageByThePagePathRule) {
-  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), testData("convert/example.rtf")));
   const ToolRun r = run({"export", path("in.rtf"), path("out.txt")});
   EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(readWholeFile(path("out.htm")).bytes, convertData("example.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("out.htm")).bytes, "convert/example.htm"));
   EXPECT_FALSE(fs::exists(path("out.txt")));
 }
 
 TEST_F(ConvertTool, ExportSmartphonePage) {
-  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), testData("convert/example.rtf")));
   const ToolRun r = run({"export", "--smartphone", path("in.rtf"), path("out.htm")});
   EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
-  EXPECT_EQ(readWholeFile(path("out.htm")).bytes, convertData("example.smartphone.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("out.htm")).bytes, "convert/example.smartphone.htm"));
 }
 
 TEST_F(ConvertTool, ExportBackground) {
-  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), testData("convert/example.rtf")));
   for (const auto& option : {std::vector<std::string>{"--background", "0,128,255"},
                              std::vector<std::string>{"--background=0,128,255"}}) {
     std::vector<std::string> args = {"export", path("in.rtf"), path("out.htm")};
@@ -70,11 +61,11 @@ TEST_F(ConvertTool, ExportBackground) {
 }
 
 TEST_F(ConvertTool, ImportWritesRtfAndPrintsBackground) {
-  ASSERT_TRUE(writeFileAtomically(path("in.htm"), convertData("example.htm")));
+  ASSERT_TRUE(writeFileAtomically(path("in.htm"), testData("convert/example.htm")));
   const ToolRun r = run({"import", path("in.htm"), path("out.rtf")});
   EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
   EXPECT_EQ(r.out, "212,208,200\n");
-  EXPECT_EQ(readWholeFile(path("out.rtf")).bytes, convertData("example.imported.rtf"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("out.rtf")).bytes, "convert/example.imported.rtf"));
 }
 
 TEST_F(ConvertTool, ImportPrintsNegativeComponents) {
@@ -137,8 +128,8 @@ TEST_F(ConvertTool, UnreadableInputNamesFileAndReason) {
 
 // A parent that is a regular file stops the write even for root.
 TEST_F(ConvertTool, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
-  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
-  ASSERT_TRUE(writeFileAtomically(path("in.htm"), convertData("example.htm")));
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), testData("convert/example.rtf")));
+  ASSERT_TRUE(writeFileAtomically(path("in.htm"), testData("convert/example.htm")));
   ASSERT_TRUE(writeFileAtomically(path("plain"), "old"));
   const std::vector<std::string> before = names();
 
@@ -161,18 +152,15 @@ TEST_F(ConvertTool, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
 }
 
 // The built program itself, for its exit statuses as a shell sees them.
-int shell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+constexpr auto& shell = lectorel::testing::shellStatus;
 
 TEST_F(ConvertTool, ProgramExitStatuses) {
   const std::string tool = LECTOREL_CONVERT_TOOL;
   const std::string quiet = " >" + path("stdout") + " 2>" + path("stderr");
-  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), convertData("example.rtf")));
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), testData("convert/example.rtf")));
   EXPECT_EQ(shell(tool + " --help" + quiet), 0);
   EXPECT_EQ(shell(tool + " export " + path("in.rtf") + " " + path("page.htm") + quiet), 0);
-  EXPECT_EQ(readWholeFile(path("page.htm")).bytes, convertData("example.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("page.htm")).bytes, "convert/example.htm"));
   EXPECT_EQ(shell(tool + " import " + path("page.htm") + " " + path("back.rtf") + quiet), 0);
   EXPECT_EQ(readWholeFile(path("stdout")).bytes, "212,208,200\n");
   EXPECT_EQ(shell(tool + quiet), 2);

@@ -1,4 +1,5 @@
 #include "cp1251.h"
+#include "testdata.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@
 
 namespace {
 
-std::string readData(const std::string& name) {
-  std::ifstream in(std::string(LECTOREL_TEST_DATA) + "/convert/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using lectorel::testing::testData;
 
 std::string bytes(std::initializer_list<int> values) {
   std::string out;
@@ -27,7 +25,7 @@ TEST(Cp1251, UpperHalfMatchesReferenceTable) {
   for (int b = 0x80; b <= 0xFF; ++b) {
     if (b != 0x98) upper.push_back(static_cast<char>(b));
   }
-  EXPECT_EQ(cp1251::toUtf8(upper), readData("cp1251-upper-half.utf8"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(cp1251::toUtf8(upper), "convert/cp1251-upper-half.utf8"));
 }
 
 struct CharCase {

@@ -5,6 +5,7 @@
 #include "richedit.h"
 #include "richeditops.h"
 #include "userwindow.h"
+#include "testdata.h"
 
 #include <QFile>
 
@@ -16,10 +17,7 @@ namespace {
 
 using testwin::UserWindow;
 
-std::string readBytes(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string readBytes(const QString& path) { return lectorel::testing::readBytes(path.toStdString()); }
 
 void writeBytes(const QString& path, const std::string& bytes) {
   std::ofstream out(path.toStdString(), std::ios::binary);
@@ -93,9 +91,7 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   EXPECT_TRUE(save.keepCurrentDirectory);
 
   const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
-  const std::string golden = readBytes(kData + QStringLiteral("story.htm"));
-  if (page != golden) writeBytes(QStringLiteral(LECTOREL_RENDER_DIR "/story.actual.htm"), page);
-  EXPECT_EQ(page, golden);
+  EXPECT_TRUE(lectorel::testing::matchesGolden(page, "app/story.htm"));
   // The document stays the text file; the working file is in the program's own folder.
   EXPECT_EQ(w->status(1), story);
   EXPECT_EQ(w->state.settings.CFILEEDIT, story.toStdString());

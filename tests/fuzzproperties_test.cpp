@@ -1,6 +1,7 @@
 #include "fuzzproperties.h"
 
 #include "documentproperty.h"
+#include "testdata.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string bytesOf(const fs::path& path) { return lectorel::testing::readBytes(path); }
 
 // Every input the fuzzers ever caught stays here, under the target that caught it.
 TEST(FuzzRegressions, EveryCaughtInputNowHoldsItsProperties) {

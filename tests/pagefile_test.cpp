@@ -7,27 +7,26 @@
 
 #include "phoneexport.h"
 #include "tempfolder.h"
+#include "testdata.h"
 
 namespace {
+
+using lectorel::testing::testData;
 
 namespace fs = std::filesystem;
 using phonepage::PageOpenOutcome;
 using phonepage::readWholeFile;
 using phonepage::writeFileAtomically;
 
-std::string readData(const std::string& name) {
-  return readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
-}
-
 /// A fresh folder per test, removed afterwards.
 class PageFile : public lectorel::testing::TempFolder {};
 
 TEST_F(PageFile, SaveWritesThePageBesideTheChosenName) {
-  ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), readData("example.rtf")));
+  ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), testData("convert/example.rtf")));
   const auto result = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("story.txt"), Settings{});
   EXPECT_TRUE(result.status.ok());
   EXPECT_EQ(result.pagePath, path("story.htm"));
-  EXPECT_EQ(readWholeFile(path("story.htm")).bytes, readData("example.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("story.htm")).bytes, "convert/example.htm"));
   EXPECT_TRUE(fs::exists(path("tmp.rtf")));
 }
 
@@ -35,13 +34,13 @@ TEST_F(PageFile, EachKindOfPageKeepsItsKindThroughOpenAndSave) {
   for (const auto& [golden, kind] : {std::pair{"example.htm", phonepage::PageKind::Classic},
                                      std::pair{"example.smartphone.htm", phonepage::PageKind::Smartphone}}) {
     SCOPED_TRACE(golden);
-    ASSERT_TRUE(writeFileAtomically(path("page.htm"), readData(golden)));
+    ASSERT_TRUE(writeFileAtomically(path("page.htm"), testData(std::string("convert/") + golden)));
     const auto opened = phonepage::importPageFile(path("page.htm"), path("tmp.rtf"), Settings{});
     EXPECT_EQ(opened.kind, kind);
-    ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), readData("example.rtf")));
+    ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), testData("convert/example.rtf")));
     const auto saved = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("page.htm"), Settings{}, opened.kind);
     EXPECT_TRUE(saved.status.ok());
-    EXPECT_EQ(readWholeFile(path("page.htm")).bytes, readData(golden));
+    EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("page.htm")).bytes, std::string("convert/") + golden));
   }
 }
 
@@ -52,7 +51,7 @@ TEST_F(PageFile, MissingWorkingFileSavesAnEmptyPage) {
 }
 
 TEST_F(PageFile, FailedSaveIsReportedAndTheOldPageSurvives) {
-  ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), readData("example.rtf")));
+  ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), testData("convert/example.rtf")));
   fs::create_directory(path("story.htm"));  // a folder where the page should go
   const auto result = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("story.txt"), Settings{});
   EXPECT_FALSE(result.status.ok());
@@ -67,11 +66,11 @@ TEST_F(PageFile, FailedSaveIsReportedAndTheOldPageSurvives) {
 }
 
 TEST_F(PageFile, OpenWritesTheWorkingFile) {
-  ASSERT_TRUE(writeFileAtomically(path("page.htm"), readData("example.htm")));
+  ASSERT_TRUE(writeFileAtomically(path("page.htm"), testData("convert/example.htm")));
   const auto result = phonepage::importPageFile(path("page.htm"), path("tmp.rtf"), Settings{});
   EXPECT_EQ(result.outcome, PageOpenOutcome::Imported);
   EXPECT_EQ(result.background, (Rgb{212, 208, 200}));
-  EXPECT_EQ(readWholeFile(path("tmp.rtf")).bytes, readData("example.imported.rtf"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("tmp.rtf")).bytes, "convert/example.imported.rtf"));
 }
 
 TEST_F(PageFile, OpenRefusesOtherFilesAndWritesNothing) {
@@ -85,7 +84,7 @@ TEST_F(PageFile, OpenRefusesOtherFilesAndWritesNothing) {
 }
 
 TEST_F(PageFile, OpenReportsAWorkingFileThatCannotBeWritten) {
-  ASSERT_TRUE(writeFileAtomically(path("page.htm"), readData("example.htm")));
+  ASSERT_TRUE(writeFileAtomically(path("page.htm"), testData("convert/example.htm")));
   const auto result = phonepage::importPageFile(path("page.htm"), path("none/tmp.rtf"), Settings{});
   EXPECT_EQ(result.outcome, PageOpenOutcome::WriteFailed);
   EXPECT_EQ(result.status.path, path("none/tmp.rtf"));

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "fileio.h"
+#include "testdata.h"
 
 namespace {
 
+using lectorel::testing::testData;
+
 using phonepage::PageKind;
 using phonepage::pageKindOf;
-
-std::string readData(const std::string& name) {
-  return phonepage::readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
-}
 
 TEST(PageKind, HeaderEndLines) {
   EXPECT_EQ(phonepage::headerEndLine(PageKind::Classic),
@@ -25,8 +24,8 @@ TEST(PageKind, HeaderEndLines) {
 }
 
 TEST(PageKind, ToldByTheHeadOnly) {
-  EXPECT_EQ(pageKindOf(readData("example.htm")), PageKind::Classic);
-  EXPECT_EQ(pageKindOf(readData("example.smartphone.htm")), PageKind::Smartphone);
+  EXPECT_EQ(pageKindOf(testData("convert/example.htm")), PageKind::Classic);
+  EXPECT_EQ(pageKindOf(testData("convert/example.smartphone.htm")), PageKind::Smartphone);
   EXPECT_EQ(pageKindOf(""), PageKind::Classic);
   // Text the user typed into the block is no header.
   EXPECT_EQ(pageKindOf("<html><head></head><body><pre><meta name=\"viewport\" x></pre>"), PageKind::Classic);

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "fileio.h"
+#include "testdata.h"
 
 namespace {
 
-using phonepage::CREATEBODY;
+using lectorel::testing::testData;
 
-std::string readData(const std::string& name) {
-  return phonepage::readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
-}
+using phonepage::CREATEBODY;
 
 const std::string kHeader =
     "<html><head>\r\n"
@@ -26,21 +25,21 @@ std::string preBlock(const std::string& page) {
 }
 
 TEST(PhoneExport, WorkedExampleGivesGoldenPage) {
-  EXPECT_EQ(phonepage::exportPage(readData("example.rtf"), Settings{}), readData("example.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(phonepage::exportPage(testData("convert/example.rtf"), Settings{}), "convert/example.htm"));
 }
 
 TEST(PhoneExport, WorkedExampleGivesGoldenSmartphonePage) {
-  const std::string rtf = readData("example.rtf");
-  const std::string golden = readData("example.smartphone.htm");
-  EXPECT_EQ(phonepage::exportPage(rtf, Settings{}, phonepage::PageKind::Smartphone), golden);
+  const std::string rtf = testData("convert/example.rtf");
+  const std::string golden = testData("convert/example.smartphone.htm");
+  EXPECT_TRUE(lectorel::testing::matchesGolden(phonepage::exportPage(rtf, Settings{}, phonepage::PageKind::Smartphone), "convert/example.smartphone.htm"));
   // Without "\viewkind4" the header is the same.
   const std::string bare = phonepage::exportPage("", Settings{}, phonepage::PageKind::Smartphone);
   EXPECT_EQ(bare.substr(0, bare.find("<body")), golden.substr(0, golden.find("<body")));
 }
 
 TEST(PhoneExport, DropsOneTrailingCtrlZ) {
-  const std::string rtf = readData("example.rtf");
-  EXPECT_EQ(phonepage::exportPage(rtf + "\x1A", Settings{}), readData("example.htm"));
+  const std::string rtf = testData("convert/example.rtf");
+  EXPECT_TRUE(lectorel::testing::matchesGolden(phonepage::exportPage(rtf + "\x1A", Settings{}), "convert/example.htm"));
   EXPECT_EQ(preBlock(phonepage::exportPage("123456789\\viewkind4x\x1A\x1A", Settings{})), "x\x1A");  // the one before is text
 }
 

@@ -4,14 +4,13 @@
 
 #include "fileio.h"
 #include "phoneexport.h"
+#include "testdata.h"
 
 namespace {
 
-using phonepage::HTML2RTF;
+using lectorel::testing::testData;
 
-std::string readData(const std::string& name) {
-  return phonepage::readWholeFile(std::string(LECTOREL_TEST_DATA) + "/convert/" + name).bytes;
-}
+using phonepage::HTML2RTF;
 
 const std::string kRtfStart = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049";
 
@@ -32,27 +31,27 @@ std::string blockRtf(const std::string& block) {
 }
 
 TEST(PhoneImport, WorkedExampleGivesGoldenRtf) {
-  const auto result = HTML2RTF(readData("example.htm"), Settings{});
+  const auto result = HTML2RTF(testData("convert/example.htm"), Settings{});
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->rtf, readData("example.imported.rtf"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/example.imported.rtf"));
   EXPECT_EQ(result->background, (Rgb{212, 208, 200}));
 }
 
 TEST(PhoneImport, BothKindsOfPageGiveTheSameDocument) {
-  const auto classic = HTML2RTF(readData("example.htm"), Settings{});
-  const auto smartphone = HTML2RTF(readData("example.smartphone.htm"), Settings{});
+  const auto classic = HTML2RTF(testData("convert/example.htm"), Settings{});
+  const auto smartphone = HTML2RTF(testData("convert/example.smartphone.htm"), Settings{});
   ASSERT_TRUE(classic.has_value());
   ASSERT_TRUE(smartphone.has_value());
   EXPECT_EQ(classic->kind, phonepage::PageKind::Classic);
   EXPECT_EQ(smartphone->kind, phonepage::PageKind::Smartphone);
-  EXPECT_EQ(smartphone->rtf, readData("example.imported.rtf"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(smartphone->rtf, "convert/example.imported.rtf"));
   EXPECT_EQ(smartphone->background, (Rgb{212, 208, 200}));
 }
 
 TEST(PhoneImport, PageWithEscapedLettersImportsAsBefore) {
-  const auto result = HTML2RTF(readData("legacy-escaped.htm"), Settings{});
+  const auto result = HTML2RTF(testData("convert/legacy-escaped.htm"), Settings{});
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->rtf, readData("legacy-escaped.imported.rtf"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/legacy-escaped.imported.rtf"));
 }
 
 TEST(PhoneImport, RefusesWhatIsNotAPage) {

@@ -5,6 +5,7 @@
 #include "phonepageactions.h"
 #include "richeditops.h"
 #include "userwindow.h"
+#include "testdata.h"
 
 #include <QFile>
 #include <QMenu>
@@ -20,10 +21,7 @@ namespace {
 using phonepage::PageKind;
 using testwin::UserWindow;
 
-std::string readBytes(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string readBytes(const QString& path) { return lectorel::testing::readBytes(path.toStdString()); }
 
 void writeBytes(const QString& path, const std::string& bytes) {
   std::ofstream(path.toStdString(), std::ios::binary) << bytes;

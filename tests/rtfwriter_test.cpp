@@ -1,5 +1,6 @@
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "testdata.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@
 namespace rtf {
 namespace {
 
-std::string readData(const std::string& name) {
-  std::ifstream in(std::string(LECTOREL_TEST_DATA) + "/rtf/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using lectorel::testing::testData;
 
 CharFormat format(int halfPoints, Color color = {128, 0, 0}) {
   CharFormat f;
@@ -43,7 +41,7 @@ Document twoParagraphs() {
 }
 
 TEST(RtfWriter, WritesTheFiveLinesThatThePageExportExpects) {
-  EXPECT_EQ(writeRtf(twoParagraphs()), readData("two-paragraphs.rtf"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(writeRtf(twoParagraphs()), "rtf/two-paragraphs.rtf"));
 }
 
 TEST(RtfWriter, ReadingWhatItWroteGivesTheSameModel) {
@@ -60,9 +58,9 @@ Paragraph empty(const CharFormat& f) {
 // a fixed point (a character outside the code page is lost on the first write).
 TEST(RtfWriter, RewritesReadFilesAsTheirReferences) {
   for (const std::string name : {"imported-page", "other-writer"}) {
-    const Document doc = readRtf(readData(name + ".rtf"));
+    const Document doc = readRtf(testData("rtf/" + name + ".rtf"));
     const std::string written = writeRtf(doc);
-    EXPECT_EQ(written, readData(name + ".written.rtf")) << name;
+    EXPECT_TRUE(lectorel::testing::matchesGolden(written, "rtf/" + name + ".written.rtf")) << name;
     EXPECT_EQ(writeRtf(readRtf(written)), written) << name;
   }
 }

@@ -5,6 +5,7 @@
 #include "rtfwriter.h"
 #include "streamops.h"
 #include "guiapp.h"
+#include "testdata.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -25,10 +26,7 @@ using lectorel::testing::ensureApplication;
 
 const fs::path kData = fs::path(LECTOREL_TEST_DATA) / "editor";
 
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string bytesOf(const fs::path& file) { return lectorel::testing::readBytes(file); }
 
 class StreamOps : public ::testing::Test {
 protected:
@@ -65,7 +63,7 @@ TEST_F(StreamOps, WorkedExampleFormattedThroughTheControl) {
   format(19, 22, 8);
   const fs::path out = temp("tmp.rtf");
   ASSERT_TRUE(STREAMOUT(*edit, out, 2));
-  EXPECT_EQ(bytesOf(out), bytesOf(kData / "worked-example.rtf"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf(out), "editor/worked-example.rtf"));
 }
 
 struct RoundTrip {
@@ -85,7 +83,7 @@ TEST_F(StreamOps, FileThroughTheControlAndBack) {
     ASSERT_TRUE(STREAMIN(*edit, kData / c.input, c.inFormat)) << c.input;
     const fs::path out = temp("out");
     ASSERT_TRUE(STREAMOUT(*edit, out, c.outFormat)) << c.input;
-    EXPECT_EQ(bytesOf(out), bytesOf(kData / c.expected)) << c.input;
+    EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf(out), std::string("editor/") + c.expected)) << c.input;
   }
 }
 
