@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 
 #include "cp1251.h"
+#include "testdata.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@
 namespace rtf {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using lectorel::testing::readBytes;
 
 std::string utf8(std::u16string_view text) {
   std::string out;
@@ -56,7 +54,7 @@ CharFormat format(int halfPoints, bool bold = false, bool underline = false) {
 }
 
 TEST(RtfReader, ReadsThePageImportsOutput) {
-  const Document doc = readRtf(readFile(LECTOREL_TEST_DATA "/rtf/imported-page.rtf"));
+  const Document doc = readRtf(lectorel::testing::testData("rtf/imported-page.rtf"));
   const CharFormat large = format(24), medium = format(18), small = format(16);
   const Document expected{{
       Paragraph{{{u" Привет, ", large}, {u"world", format(24, true)}, {u"!", large}}, large},
@@ -220,7 +218,7 @@ TEST(RtfReader, ReadsTheThirdPartyCorpus) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".rtf") continue;
     ++files;
-    const Document doc = readRtf(readFile(entry.path()));
+    const Document doc = readRtf(readBytes(entry.path()));
     EXPECT_FALSE(doc.paragraphs.empty()) << entry.path();
     const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
     if (const auto found = expected.find(name); found != expected.end()) {
@@ -238,6 +236,44 @@ TEST(RtfReader, SurvivesDeepNesting) {
     const std::string close(depth, '}');
     EXPECT_EQ(plain(readRtf("{\\rtf1 a" + open + "\\b b" + close + "c}")), "abc");
     EXPECT_EQ(plain(readRtf("{\\rtf1 a" + open + "b")), "ab");  // never closed
+  }
+}
+
+// What the reader mended comes back beside the document, which is read all the same.
+TEST(RtfReader, ReportsWhatItRepaired) {
+  const std::size_t levels = RtfReader::kMaxDepth - 1;  // the outermost state takes one
+  const int excess = static_cast<int>(601 - levels);  // the document's group and 600 more
+  struct Case {
+    const char* name;
+    std::string bytes;
+    RtfRepairs expected;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"sound", "{\\rtf1 a{\\b b}c\\'e0}", {}, "abc\u00E0"},
+      {"sound without a header", "a{b}c", {}, "abc"},
+      {"text after the document", "{\\rtf1 a}}}\\'zz{", {}, "a"},
+      {"unbalanced braces", "a}b}c", {.unbalancedBraces = 2}, "abc"},
+      {"invalid hex", "{\\rtf1 a\\'zzb\\'Zq}", {.invalidHexEscapes = 2}, "azzbZq"},
+      {"hex at the end", "{\\rtf1 a}\\'4", {}, "a"},
+      {"group left open", "{\\rtf1 a{\\b b}", {.cutShort = true}, "ab"},
+      {"header never closed", "{\\rtf1 a", {.cutShort = true}, "a"},
+      {"lone backslash", "a\\", {.cutShort = true}, "a"},
+      {"short binary", "{\\rtf1 a\\bin10 xy}", {.cutShort = true}, "a"},
+      {"nested too deep", "{\\rtf1 a" + std::string(600, '{') + "b" + std::string(600, '}') + "}",
+       {.tooDeepGroups = excess}, "ab"},
+      {"deep and open", "{\\rtf1 a" + std::string(600, '{') + "b", {.tooDeepGroups = excess, .cutShort = true}, "ab"},
+      {"all at once", "a}\\'q{b", {.unbalancedBraces = 1, .invalidHexEscapes = 1, .cutShort = true}, "aqb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RtfRepairs got;
+    got.unbalancedBraces = -1;  // overwritten by every read
+    const Document doc = readRtf(c.bytes, &got);
+    EXPECT_EQ(got, c.expected) << got.unbalancedBraces << " " << got.tooDeepGroups << " " << got.invalidHexEscapes
+                               << " " << got.cutShort;
+    EXPECT_EQ(got.any(), c.expected != RtfRepairs{});
+    EXPECT_EQ(plain(doc), c.text);
   }
 }
 
@@ -300,7 +336,7 @@ TEST(RtfReader, SurvivesHostileNumbers) {
 }
 
 TEST(RtfReader, ReadsEveryTruncationOfAFile) {
-  const std::string whole = readFile(LECTOREL_TEST_DATA "/rtf/two-paragraphs.rtf");
+  const std::string whole = lectorel::testing::testData("rtf/two-paragraphs.rtf");
   for (std::size_t n = 0; n <= whole.size(); ++n) {
     EXPECT_FALSE(readRtf(whole.substr(0, n)).paragraphs.empty()) << n;
   }

@@ -31,6 +31,8 @@ Document RtfReader::read(std::string_view bytes) {
   }
   stack_.push_back(State{});
   RtfTokenizer(*this).tokenize(bytes);
+  // Groups still open at the end, the outer one included when a header was met.
+  if (!done_ && (excessDepth_ > 0 || stack_.size() > 1)) repairs_.cutShort = true;
   takeDeferredBreak();
   flush();
   return builder_.finish(currentFormat(), false);
@@ -52,6 +54,7 @@ void RtfReader::groupOpen() {
     stack_.push_back(stack_.back());
   } else {
     ++excessDepth_;
+    ++repairs_.tooDeepGroups;
   }
 }
 
@@ -62,7 +65,10 @@ void RtfReader::groupClose() {
     --excessDepth_;
     return;
   }
-  if (stack_.size() <= 1) return;  // an unbalanced brace closes nothing
+  if (stack_.size() <= 1) {  // an unbalanced brace closes nothing
+    ++repairs_.unbalancedBraces;
+    return;
+  }
   const Destination closed = state().destination;
   stack_.pop_back();
   if (closed == Destination::FontTable && state().destination != Destination::FontTable) {
@@ -418,6 +424,19 @@ const CharFormat& RtfReader::currentFormat() {
   return format_;
 }
 
-Document readRtf(std::string_view bytes) { return RtfReader{}.read(bytes); }
+void RtfReader::invalidHex() {
+  if (!done_) ++repairs_.invalidHexEscapes;
+}
+
+void RtfReader::cutShort() {
+  if (!done_) repairs_.cutShort = true;
+}
+
+Document readRtf(std::string_view bytes, RtfRepairs* repairs) {
+  RtfReader reader;
+  Document doc = reader.read(bytes);
+  if (repairs) *repairs = reader.repairs();
+  return doc;
+}
 
 } // namespace rtf

@@ -13,6 +13,18 @@
 
 namespace rtf {
 
+/// What reading a text had to mend; all zero for a sound one. Never a failure: the
+/// document is read all the same.
+struct RtfRepairs {
+  int unbalancedBraces = 0;   // a closing brace that closed no group
+  int tooDeepGroups = 0;      // groups opened beyond RtfReader::kMaxDepth
+  int invalidHexEscapes = 0;  // "\'" without two hex digits
+  bool cutShort = false;      // the bytes end inside a token or with groups still open
+
+  bool any() const { return unbalancedBraces > 0 || tooDeepGroups > 0 || invalidHexEscapes > 0 || cutShort; }
+  bool operator==(const RtfRepairs&) const = default;
+};
+
 /// Builds the styled-text model from RTF tokens, keeping a flat state stack.
 class RtfReader : public RtfListener {
 public:
@@ -28,6 +40,11 @@ public:
   void hexByte(unsigned char byte) override;
   void text(std::string_view bytes) override;
   void binary(std::string_view payload) override;
+  void invalidHex() override;
+  void cutShort() override;
+
+  /// What the last read had to mend.
+  const RtfRepairs& repairs() const { return repairs_; }
 
   // Limits that keep hostile input within bounded memory and sane values.
   /// Groups nested deeper than this share the state of the deepest one.
@@ -82,6 +99,7 @@ private:
   void forgetFormats();  // after the font table, colour table or code page changed
   void setCodePage(int codePage);
 
+  RtfRepairs repairs_;
   std::vector<State> stack_;
   std::size_t excessDepth_ = 0;
   bool stopAtOuterClose_ = false;
@@ -113,7 +131,8 @@ private:
   std::array<char16_t, 256> table_{};
 };
 
-/// Reads RTF bytes into the model; see RtfReader::read.
-Document readRtf(std::string_view bytes);
+/// Reads RTF bytes into the model; see RtfReader::read. When `repairs` is given it
+/// receives what the reading had to mend.
+Document readRtf(std::string_view bytes, RtfRepairs* repairs = nullptr);
 
 } // namespace rtf

@@ -34,7 +34,10 @@ void RtfTokenizer::tokenize(std::string_view bytes) {
 }
 
 void RtfTokenizer::backslash() {
-  if (pos_ >= in_.size()) return;
+  if (pos_ >= in_.size()) {
+    listener_.cutShort();
+    return;
+  }
   const char c = in_[pos_];
   if (isLetter(c)) {
     controlWord();
@@ -79,6 +82,7 @@ void RtfTokenizer::controlWord() {
     const std::size_t left = in_.size() - pos_;
     const std::size_t wanted = *word.parameter > 0 ? static_cast<std::size_t>(*word.parameter) : 0;
     const std::size_t length = wanted < left ? wanted : left;
+    if (wanted > left) listener_.cutShort();
     listener_.binary(in_.substr(pos_, length));
     pos_ += length;
   }
@@ -94,6 +98,7 @@ void RtfTokenizer::hexEscape() {
     ++digits;
   }
   if (digits > 0) listener_.hexByte(static_cast<unsigned char>(value));
+  if (digits < 2) listener_.invalidHex();
 }
 
 void RtfTokenizer::plainText() {

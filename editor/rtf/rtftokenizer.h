@@ -29,6 +29,10 @@ public:
   virtual void text(std::string_view bytes) = 0;
   /// The payload of "\binN"; the "\bin" word itself is reported first.
   virtual void binary(std::string_view payload) = 0;
+  /// "\'" without two hex digits after it; the digits there were came as a hexByte.
+  virtual void invalidHex() {}
+  /// The bytes end inside a token: a lone backslash, or "\binN" with fewer bytes left.
+  virtual void cutShort() {}
 };
 
 /// Turns RTF bytes into tokens for a listener, in one flat pass.
