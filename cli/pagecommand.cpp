@@ -51,19 +51,20 @@ std::optional<InputKind> inputKind(std::string_view path) {
 }
 
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                                        std::optional<PageKind> told, bool pageKeepsBackground) {
+                                        std::optional<PageKind> told, bool pageKeepsBackground,
+                                        rtf::RtfRepairs* repairs) {
   const PageKind classicUnlessTold = told.value_or(PageKind::Classic);
   switch (kind) {
     case InputKind::PlainText:
       return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings, classicUnlessTold);
     case InputKind::Rtf:
-      return pageOfDocument(rtf::readRtf(bytes), settings, classicUnlessTold);
+      return pageOfDocument(rtf::readRtf(bytes, repairs), settings, classicUnlessTold);
     case InputKind::Page: {
       const auto imported = HTML2RTF(bytes, settings);
       if (!imported) return std::nullopt;
       Settings opened = settings;
       if (pageKeepsBackground) opened.AFONCLR = backgroundSetting(imported->background);
-      return pageOfDocument(rtf::readRtf(imported->rtf), opened, told.value_or(imported->kind));
+      return pageOfDocument(rtf::readRtf(imported->rtf, repairs), opened, told.value_or(imported->kind));
     }
   }
   return std::nullopt;
@@ -94,7 +95,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
     result.status = contents.status;
     return result;
   }
-  const auto page = pageForInput(contents.bytes, *kind, settings, told, pageKeepsBackground);
+  const auto page = pageForInput(contents.bytes, *kind, settings, told, pageKeepsBackground, &result.repairs);
   if (!page) {
     result.outcome = PageOutcome::NotAPage;
     result.status.path = input;
@@ -103,6 +104,20 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
   result.status = writeFileAtomically(result.page, *page);
   if (!result.status) result.outcome = PageOutcome::WriteFailed;
   return result;
+}
+
+std::string describeRepairs(const rtf::RtfRepairs& repairs) {
+  std::string text;
+  const auto add = [&text](int count, const char* one, const char* many) {
+    if (count <= 0) return;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(count) + ' ' + (count == 1 ? one : many);
+  };
+  add(repairs.unbalancedBraces, "unbalanced brace", "unbalanced braces");
+  add(repairs.tooDeepGroups, "group nested too deep", "groups nested too deep");
+  add(repairs.invalidHexEscapes, "invalid hex escape", "invalid hex escapes");
+  if (repairs.cutShort) text += text.empty() ? "a file cut short" : ", a file cut short";
+  return text;
 }
 
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
@@ -123,6 +138,7 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
       }
     }
     const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground);
+    if (r.repairs.any()) err << "lectorel-convert: repaired " << input << ": " << describeRepairs(r.repairs) << '\n';
     switch (r.outcome) {
       case PageOutcome::Written:
         out << input << " -> " << r.page << '\n';

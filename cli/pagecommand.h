@@ -9,6 +9,7 @@
 #include "converttool.h"
 #include "fileio.h"
 #include "pagekind.h"
+#include "rtfreader.h"
 #include "settings.h"
 
 /// The "page" command: a text, RTF file or page through the editor's document to a page.
@@ -26,10 +27,11 @@ std::optional<InputKind> inputKind(std::string_view path);
 /// is written as RTF and exported, as a page of the kind told, or else of the
 /// kind of the page read in, or else classic. A page input keeps its own
 /// background unless `pageKeepsBackground` is false, as Open and then Save
-/// keep it. nullopt when a page input is not a page.
+/// keep it. nullopt when a page input is not a page. When `repairs` is given it
+/// receives what reading the input had to mend.
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told = std::nullopt,
-                                        bool pageKeepsBackground = true);
+                                        bool pageKeepsBackground = true, rtf::RtfRepairs* repairs = nullptr);
 
 /// Where the page of an input goes: by the page-path rule beside it, or under
 /// the same file name in `folder`.
@@ -43,7 +45,11 @@ struct PageFileResult {
   PageOutcome outcome = PageOutcome::Written;
   std::string page;  // the target, once it is known
   FileStatus status;
+  rtf::RtfRepairs repairs;  // what reading the input had to mend
 };
+
+/// What was mended, as a list for a person: "1 unbalanced brace, a file cut short".
+std::string describeRepairs(const rtf::RtfRepairs& repairs);
 
 /// Converts one input file and writes its page atomically.
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
@@ -51,7 +57,8 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
                              bool pageKeepsBackground = true);
 
 /// Converts each input in turn, past any that fails: one line "IN -> PAGE" on
-/// `out` per page written, one message on `err` per failure. Ok when all were
+/// `out` per page written, one message on `err` per failure and one per input
+/// whose reading had to mend it (which changes no exit code). Ok when all were
 /// written; NotAPage when the only failures were inputs refused as pages;
 /// Failure otherwise.
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,

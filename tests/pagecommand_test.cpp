@@ -14,6 +14,8 @@
 #include "phoneimport.h"
 #include "rtfreader.h"
 #include "tempfolder.h"
+#include "testdata.h"
+#include "toolrun.h"
 #include "textreplace.h"
 
 namespace {
@@ -25,7 +27,7 @@ using phonepage::readWholeFile;
 using phonepage::writeFileAtomically;
 
 std::string data(const std::string& area, const std::string& name) {
-  return readWholeFile(std::string(LECTOREL_TEST_DATA) + "/" + area + "/" + name).bytes;
+  return lectorel::testing::testData(area + "/" + name);
 }
 
 // Editor text as a page shows it: UTF-8, tabs as eight spaces, line breaks as
@@ -63,11 +65,7 @@ std::string textOfPage(const std::string& page) {
   return text;
 }
 
-struct ToolRun {
-  ExitCode code;
-  std::string out;
-  std::string err;
-};
+using lectorel::testing::ToolRun;
 
 /// A fresh folder per test, removed afterwards.
 class PageCommand : public lectorel::testing::TempFolder {
@@ -76,11 +74,7 @@ class PageCommand : public lectorel::testing::TempFolder {
     ASSERT_TRUE(writeFileAtomically(path(name), bytes)) << name;
   }
   std::string bytesOf(const std::string& name) const { return readWholeFile(path(name)).bytes; }
-  static ToolRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const ExitCode code = phonepage::runConvertTool(args, out, err);
-    return {code, out.str(), err.str()};
-  }
+  static ToolRun run(const std::vector<std::string>& args) { return lectorel::testing::runTool(args); }
 };
 
 TEST(PageInputKind, ByExtensionInAnyLetterCase) {
@@ -227,8 +221,8 @@ TEST_F(PageCommand, FolderTakesThePagesUnderTheirOwnNames) {
                          " -> " + path("out/example.htm") + "\n");
     EXPECT_EQ(names("out"), (std::vector<std::string>{"example.htm", "story.htm"}));
     EXPECT_EQ(names("in"), (std::vector<std::string>{"example.rtf", "story.txt"}));
-    EXPECT_EQ(bytesOf("out/story.htm"), data("cli", "story.htm"));
-    EXPECT_EQ(bytesOf("out/example.htm"), data("convert", "example.htm"));
+    EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf("out/story.htm"), "cli/story.htm"));
+    EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf("out/example.htm"), "convert/example.htm"));
   }
 }
 
@@ -330,6 +324,30 @@ TEST_F(PageCommand, UsageErrors) {
   }
 }
 
+// A file the reader had to mend still gives its page and the same exit code, with
+// one line on what was mended.
+TEST_F(PageCommand, SaysWhichFilesNeededRepair) {
+  put("sound.rtf", data("convert", "example.rtf"));
+  put("torn.rtf", "a}b\\'zz{\\b c");
+  put("story.txt", "a}b{");
+  const ToolRun r = run({"page", path("sound.rtf"), path("torn.rtf"), path("story.txt")});
+  EXPECT_EQ(r.code, ExitCode::Ok);
+  EXPECT_EQ(r.err, "lectorel-convert: repaired " + path("torn.rtf") + ": 1 unbalanced brace, 1 invalid hex escape, a file cut short\n");
+  EXPECT_TRUE(fs::exists(path("torn.htm")));
+}
+
+TEST(PageRepairs, DescribedForAPerson) {
+  const std::pair<rtf::RtfRepairs, const char*> cases[] = {
+      {{}, ""},
+      {{.unbalancedBraces = 1}, "1 unbalanced brace"},
+      {{.unbalancedBraces = 2, .tooDeepGroups = 1}, "2 unbalanced braces, 1 group nested too deep"},
+      {{.tooDeepGroups = 3, .invalidHexEscapes = 1}, "3 groups nested too deep, 1 invalid hex escape"},
+      {{.invalidHexEscapes = 2, .cutShort = true}, "2 invalid hex escapes, a file cut short"},
+      {{.cutShort = true}, "a file cut short"},
+  };
+  for (const auto& [repairs, text] : cases) EXPECT_EQ(phonepage::describeRepairs(repairs), text);
+}
+
 TEST_F(PageCommand, HelpExplainsIt) {
   const ToolRun r = run({"--help"});
   EXPECT_NE(r.out.find("page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]"), std::string::npos);
@@ -361,10 +379,7 @@ TEST(PageImport, LeadingDigitsAndSpacesSurviveTheReader) {
 }
 
 // The built program, for its statuses as a shell sees them.
-int shell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+constexpr auto& shell = lectorel::testing::shellStatus;
 
 TEST_F(PageCommand, ProgramExitStatuses) {
   const std::string tool = LECTOREL_CONVERT_TOOL;
@@ -373,7 +388,7 @@ TEST_F(PageCommand, ProgramExitStatuses) {
   put("b.htm", data("cli", "not-a-page.htm"));
   EXPECT_EQ(shell(tool + " page " + path("a.txt") + quiet), 0);
   EXPECT_EQ(bytesOf("stdout"), path("a.txt") + " -> " + path("a.htm") + "\n");
-  EXPECT_EQ(bytesOf("a.htm"), data("cli", "story.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf("a.htm"), "cli/story.htm"));
   EXPECT_EQ(shell(tool + " page " + path("a.txt") + " " + path("b.htm") + quiet), 3);
   EXPECT_EQ(shell(tool + " page " + path("a.txt") + " " + path("c.txt") + quiet), 2);
   EXPECT_EQ(shell(tool + " page" + quiet), 2);
