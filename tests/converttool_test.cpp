@@ -21,9 +21,7 @@ using phonepage::ExitCode;
 using phonepage::readWholeFile;
 using phonepage::writeFileAtomically;
 
-std::string cliData(const std::string& name) {
-  return std::string(LECTOREL_TEST_DATA) + "/cli/" + name;
-}
+std::string cliData(const std::string& name) { return lectorel::testing::testDataPath("cli/" + name).string(); }
 
 using lectorel::testing::ToolRun;
 
