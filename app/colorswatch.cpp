@@ -6,8 +6,6 @@
 
 namespace app {
 
-int colorNumber(const Rgb& color) { return color.red + color.green * 256 + color.blue * 65536; }
-
 QImage createColorBmp(int w, int h, const Rgb& color) {
   QImage image(w, h, QImage::Format_RGB32);
   QPainter painter(&image);

@@ -10,9 +10,6 @@ class ImageList;
 
 namespace app {
 
-/// Colour number of a triple: red + green * 256 + blue * 65536.
-int colorNumber(const Rgb& color);
-
 /// A swatch of w x h: a white outer ring, a black inner ring, the colour inside.
 QImage createColorBmp(int w, int h, const Rgb& color);
 

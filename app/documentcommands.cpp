@@ -83,7 +83,7 @@ bool openPage(AppState& state, const std::string& path) {
     reportFile(state, QStringLiteral("Не удалось записать файл"), page.status);
     return false;
   }
-  SETBACKCOLORRTF(edit, rtf::Color{page.background.red, page.background.green, page.background.blue});
+  SETBACKCOLORRTF(edit, page.background);
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.AFONCLR = phonepage::backgroundSetting(page.background);
   // Saving the page again writes the kind it was.

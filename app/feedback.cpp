@@ -22,8 +22,6 @@ int colorEntry(const Settings& settings, const Rgb& color) {
   return 0;
 }
 
-Rgb rgbOf(int number) { return Rgb{number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF}; }
-
 }  // namespace
 
 void SETBTNFONT(AppState& state) {
@@ -37,7 +35,7 @@ void SETBTNFONT(AppState& state) {
   kit.setProperty(u"WinRTF", u"Btn_Bold", u"FontBold", s.LBOLD);
   kit.setProperty(u"WinRTF", u"Btn_Under", u"FontBold", s.LUNDER);
   // The pickers show what the document has, not the last choice made in them.
-  kit.setProperty(u"WinRTF", u"cboCLRText", u"Value", colorEntry(s, rgbOf(font.color)));
+  kit.setProperty(u"WinRTF", u"cboCLRText", u"Value", colorEntry(s, colorFromNumber(font.color)));
   kit.setProperty(u"WinRTF", u"cboCLRFon", u"Value", colorEntry(s, s.AFONCLR));
 }
 

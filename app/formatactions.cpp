@@ -51,7 +51,7 @@ void SETTEXTCLR(AppState& state) {
   const int entry = chosenEntry(state, u"cboCLRText");
   if (entry < 1 || entry > static_cast<int>(state.settings.ACOLOR.size()) || !state.HED) return;
   const Rgb& c = state.settings.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
-  SETFONTRTF(*state.HED, -1, QString(), 0, false, false, colorNumber(rtf::Color{c.red, c.green, c.blue}), false,
+  SETFONTRTF(*state.HED, -1, QString(), 0, false, false, colorNumber(c), false,
              false, fontmask::kColor);
 }
 
@@ -60,7 +60,7 @@ void SETFONCLR(AppState& state) {
   if (entry < 1 || entry > static_cast<int>(state.settings.ACOLOR.size())) return;
   Settings& s = state.settings;
   s.AFONCLR = s.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
-  if (state.HED) SETBACKCOLORRTF(*state.HED, rtf::Color{s.AFONCLR.red, s.AFONCLR.green, s.AFONCLR.blue});
+  if (state.HED) SETBACKCOLORRTF(*state.HED, s.AFONCLR);
 }
 
 }  // namespace app

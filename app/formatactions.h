@@ -3,9 +3,6 @@
 #include <QStringView>
 
 class RichEdit;
-namespace rtf {
-struct Color;
-}
 
 namespace app {
 

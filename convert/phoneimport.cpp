@@ -159,8 +159,7 @@ void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_v
 } // namespace
 
 Rgb backgroundSetting(Rgb pageBackground) {
-  const auto held = [](int component) { return std::clamp(component, 0, 255); };
-  return Rgb{held(pageBackground.red), held(pageBackground.green), held(pageBackground.blue)};
+  return clampedColor(pageBackground);
 }
 
 int pageHexValue(std::string_view digits) {

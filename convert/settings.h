@@ -1,5 +1,7 @@
 #pragma once
 
+#include "color.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -7,14 +9,6 @@
 #ifndef LECTOREL_WEB_ADDRESS
 #define LECTOREL_WEB_ADDRESS "https://lectorel.example.org"
 #endif
-
-/// A colour triple; components are 0..255 except where an imported page says otherwise.
-struct Rgb {
-  int red = 0;
-  int green = 0;
-  int blue = 0;
-  bool operator==(const Rgb&) const = default;
-};
 
 /// One entry of the colour pickers: its colour and its (empty) caption.
 struct ColorRow {

@@ -114,8 +114,7 @@ void RichEdit::setUrlDetection(bool on) {
 }
 
 void RichEdit::setBackColor(rtf::Color color) {
-  auto clamp = [](int v) { return std::clamp(v, 0, 255); };
-  back_ = rtf::Color{clamp(color.red), clamp(color.green), clamp(color.blue)};
+  back_ = clampedColor(color);
   const QColor shown(back_.red, back_.green, back_.blue);
   // The text area gets the colour too: under an application style sheet it keeps a palette
   // of its own and would not follow the control's.

@@ -80,9 +80,3 @@ void SETVALUERTF(RichEdit& edit, const QString& value) {
 void SETBACKCOLORRTF(RichEdit& edit, const std::optional<rtf::Color>& color) {
   if (color) edit.setBackColor(*color);
 }
-
-int colorNumber(const rtf::Color& color) { return color.red + color.green * 256 + color.blue * 65536; }
-
-rtf::Color colorFromNumber(int number) {
-  return rtf::Color{number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF};
-}

@@ -52,7 +52,3 @@ void AUTOURLDETECT(RichEdit& edit, bool on);
 void SETVALUERTF(RichEdit& edit, const QString& value);
 /// Sets the background; a colour not given changes nothing.
 void SETBACKCOLORRTF(RichEdit& edit, const std::optional<rtf::Color>& color);
-
-/// red + green * 256 + blue * 65536.
-int colorNumber(const rtf::Color& color);
-rtf::Color colorFromNumber(int number);

@@ -33,10 +33,10 @@ TEST(ColorSwatchTest, BlackSwatchIsAWhiteBorderAroundA26By16Block) {
 }
 
 TEST(ColorSwatchTest, ColourNumbers) {
-  EXPECT_EQ(app::colorNumber({255, 128, 0}), 33023);
-  EXPECT_EQ(app::colorNumber({0, 0, 128}), 8388608);
-  EXPECT_EQ(app::colorNumber({192, 192, 192}), 12632256);
-  EXPECT_EQ(app::colorNumber({255, 255, 255}), 16777215);
+  EXPECT_EQ(colorNumber({255, 128, 0}), 33023);
+  EXPECT_EQ(colorNumber({0, 0, 128}), 8388608);
+  EXPECT_EQ(colorNumber({192, 192, 192}), 12632256);
+  EXPECT_EQ(colorNumber({255, 255, 255}), 16777215);
 }
 
 TEST(ColorSwatchTest, ThreeSwatchesPerTableRow) {

@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-Color clamped(Color c) {
-  return {std::clamp(c.red, 0, 255), std::clamp(c.green, 0, 255), std::clamp(c.blue, 0, 255)};
-}
-
 // The code points of a UTF-8 text; a broken sequence gives U+FFFD.
 std::u32string decodeUtf8(std::string_view s) {
   std::u32string out;
@@ -87,7 +83,7 @@ void RtfWriter::collectTables(const Document& doc) {
   const auto use = [this](const CharFormat& f) {
     const std::pair<std::string, int> font{f.face, f.charset};
     if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end()) fonts_.push_back(font);
-    const Color color = clamped(f.color);
+    const Color color = clampedColor(f.color);
     if (std::find(colors_.begin(), colors_.end(), color) == colors_.end()) colors_.push_back(color);
   };
   if (doc.paragraphs.empty()) use(emptyParagraph().endFormat);
@@ -289,7 +285,7 @@ int RtfWriter::fontIndex(const CharFormat& format) const {
 }
 
 int RtfWriter::colorIndex(const CharFormat& format) const {
-  const Color color = clamped(format.color);
+  const Color color = clampedColor(format.color);
   return static_cast<int>(std::find(colors_.begin(), colors_.end(), color) - colors_.begin()) + 1;
 }
 

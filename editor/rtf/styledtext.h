@@ -1,18 +1,15 @@
 #pragma once
 
+#include "color.h"
+
 #include <string>
 #include <vector>
 
 /// The styled-text model shared by the RTF reader, the RTF writer and the editor.
 namespace rtf {
 
-/// A colour as red, green and blue components, each 0..255.
-struct Color {
-  int red = 0;
-  int green = 0;
-  int blue = 0;
-  bool operator==(const Color&) const = default;
-};
+/// The model's colours are the program's one colour triple.
+using Color = ::Rgb;
 
 /// The look of a run of characters.
 struct CharFormat {
