@@ -1,5 +1,6 @@
 #include "cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -19,25 +20,21 @@ constexpr std::array<char16_t, 64> kHigh = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
-// Each byte's UTF-8 form, built once, so the export step is one lookup per byte.
-struct Utf8Table {
-  std::array<std::array<char, 3>, 256> bytes{};
-  std::array<unsigned char, 256> length{};
-  Utf8Table() {
-    for (int b = 0; b < 256; ++b) {
-      std::string s;
-      if (b < 0x20) {
-        s.push_back(static_cast<char>(b));
-      } else if (b == 0x98) {
-        s.push_back('\0');
-      } else {
-        appendUtf8(s, toUnicode(static_cast<unsigned char>(b)));
-      }
-      length[b] = static_cast<unsigned char>(s.size());
-      for (std::size_t i = 0; i < s.size(); ++i) bytes[b][i] = s[i];
+// Every byte's character in UTF-8, the unassigned byte's given apart: built
+// once, so a conversion is one lookup per byte.
+Utf8Forms formsWith(std::string_view unassigned) {
+  Utf8Forms forms;
+  for (int b = 0; b < 256; ++b) {
+    std::string form(unassigned);
+    if (b != 0x98) {
+      form.clear();
+      appendUtf8(form, toUnicode(static_cast<unsigned char>(b)));
     }
+    forms.length[b] = static_cast<unsigned char>(form.size());
+    std::copy(form.begin(), form.end(), forms.bytes[b].begin());
   }
-};
+  return forms;
+}
 
 // Reverse map for the part of the BMP that the import can produce.
 struct ReverseTable {
@@ -61,17 +58,22 @@ struct ReverseTable {
   }
 };
 
-const Utf8Table& utf8Table() {
-  static const Utf8Table table;
-  return table;
-}
-
 const ReverseTable& reverseTable() {
   static const ReverseTable table;
   return table;
 }
 
 } // namespace
+
+const Utf8Forms& exportForms() {
+  static const Utf8Forms forms = formsWith(std::string_view("\0", 1));
+  return forms;
+}
+
+const Utf8Forms& characterForms() {
+  static const Utf8Forms forms = formsWith({});
+  return forms;
+}
 
 char32_t toUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
@@ -105,18 +107,14 @@ void appendUtf8(std::string& out, char32_t ch) {
 }
 
 std::string toUtf8(std::string_view text) {
-  const Utf8Table& table = utf8Table();
+  const Utf8Forms& forms = exportForms();
   std::string out;
-  out.resize(text.size() * 3);
+  out.resize(text.size() * 3 + 1);  // room for a whole four-byte copy at the end
   char* dst = out.data();
   for (char c : text) {
     const auto b = static_cast<unsigned char>(c);
-    const auto& form = table.bytes[b];
-    const unsigned n = table.length[b];
-    dst[0] = form[0];
-    dst[1] = form[1];
-    dst[2] = form[2];
-    dst += n;
+    std::memcpy(dst, forms.bytes[b].data(), 4);
+    dst += forms.length[b];
   }
   out.resize(static_cast<std::size_t>(dst - out.data()));
   return out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,19 @@ std::optional<unsigned char> fromUnicode(char32_t ch);
 
 /// Appends the UTF-8 form of a Unicode scalar value.
 void appendUtf8(std::string& out, char32_t ch);
+
+/// Each byte's UTF-8 form, kept four bytes wide so that a copy can always
+/// take all four and count only `length` of them.
+struct Utf8Forms {
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<unsigned char, 256> length{};
+};
+
+/// The forms of the page export's step (see toUtf8).
+const Utf8Forms& exportForms();
+
+/// Each byte's character; the unassigned byte has none (length 0).
+const Utf8Forms& characterForms();
 
 /// The page export's step: bytes below 0x20 pass unchanged, 0x98 becomes
 /// one zero byte, every other byte becomes the UTF-8 of its character.

@@ -9,28 +9,7 @@ namespace {
 
 constexpr std::string_view kTabSpaces = "        ";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr unsigned char kUnassigned = 0x98;
 constexpr long long kNumberCap = 1'000'000'000'000LL;  // far beyond any value that matters
-
-// Each byte's character in UTF-8; the unassigned byte has none.
-struct Utf8Forms {
-  std::array<std::array<char, 4>, 256> bytes{};
-  std::array<unsigned char, 256> length{};
-  Utf8Forms() {
-    for (int b = 0; b < 256; ++b) {
-      if (b == kUnassigned) continue;
-      std::string form;
-      cp1251::appendUtf8(form, b < 0x20 ? static_cast<char32_t>(b) : cp1251::toUnicode(static_cast<unsigned char>(b)));
-      length[b] = static_cast<unsigned char>(form.size());
-      std::copy(form.begin(), form.end(), bytes[b].begin());
-    }
-  }
-};
-
-const Utf8Forms& utf8Forms() {
-  static const Utf8Forms forms;
-  return forms;
-}
 
 // Bytes that are not plain text: the backslash, braces and raw line ends.
 constexpr std::array<bool, 256> kSyntax = [] {
@@ -176,7 +155,7 @@ bool PageBodyReader::skipped() {
 
 void PageBodyReader::textByte(unsigned char byte) {
   if (skipped()) return;
-  const Utf8Forms& forms = utf8Forms();
+  const cp1251::Utf8Forms& forms = cp1251::characterForms();
   if (forms.length[byte] == 0) return;
   highSurrogate_ = 0;
   if (used_ + kLongestPut > buffer_.size()) flush();
@@ -186,7 +165,7 @@ void PageBodyReader::textByte(unsigned char byte) {
 
 void PageBodyReader::textRun(const char* from, const char* to) {
   while (from < to && (skipLeft_ > 0 || highSurrogate_ != 0)) textByte(static_cast<unsigned char>(*from++));
-  const Utf8Forms& forms = utf8Forms();
+  const cp1251::Utf8Forms& forms = cp1251::characterForms();
   for (; from < to; ++from) {
     const auto byte = static_cast<unsigned char>(*from);
     if (used_ + kLongestPut > buffer_.size()) flush();

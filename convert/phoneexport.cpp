@@ -41,29 +41,10 @@ inline int escapedByte(const char* p, const char* end) {
   return code;
 }
 
-// Each Windows-1251 byte's UTF-8 form, so the escape and UTF-8 steps can run
-// as one pass.
-struct Utf8Forms {
-  std::array<std::array<char, 4>, 256> bytes{};
-  std::array<unsigned char, 256> length{};
-  Utf8Forms() {
-    for (int b = 0; b < 256; ++b) {
-      const std::string form = cp1251::toUtf8(std::string(1, static_cast<char>(b)));
-      length[b] = static_cast<unsigned char>(form.size());
-      for (std::size_t i = 0; i < form.size(); ++i) bytes[b][i] = form[i];
-    }
-  }
-};
-
-const Utf8Forms& utf8Forms() {
-  static const Utf8Forms forms;
-  return forms;
-}
-
 // RTF2TXT followed by the UTF-8 step, in one pass, into a buffer of
 // 3 * text.size() + 1 bytes (room for a whole 4-byte copy at the end).
 std::size_t escapesToUtf8(std::string_view text, char* out) {
-  const Utf8Forms& forms = utf8Forms();
+  const cp1251::Utf8Forms& forms = cp1251::exportForms();
   char* dst = out;
   const char* p = text.data();
   const char* const end = p + text.size();

@@ -1,5 +1,7 @@
 #include "documentmapper.h"
 
+#include "documentbuilder.h"
+
 #include <QColor>
 #include <QFont>
 #include <QTextBlock>
@@ -24,16 +26,6 @@ QString faceOf(const QTextCharFormat& format) {
     if (!list.isEmpty()) return list.front();
   }
   return {};
-}
-
-// Keeps the runs of a paragraph as long as possible: neighbours of one format join.
-void appendRun(rtf::Paragraph& paragraph, std::u16string_view text, const rtf::CharFormat& format) {
-  if (text.empty()) return;
-  if (!paragraph.runs.empty() && paragraph.runs.back().format == format) {
-    paragraph.runs.back().text.append(text);
-    return;
-  }
-  paragraph.runs.push_back(rtf::Run{std::u16string(text), format});
 }
 
 } // namespace
@@ -174,12 +166,10 @@ rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::Cha
     if (!slot) slot = fromQt(qtFormat(), fallback);
     return *slot;
   };
-  rtf::Document model;
+  rtf::DocumentBuilder builder;
   for (QTextBlock block = document.findBlock(start); block.isValid(); block = block.next()) {
     const int blockStart = block.position();
     if (blockStart > end) break;
-    rtf::Paragraph paragraph;
-    paragraph.endFormat = formatAt(block.charFormatIndex(), [&] { return block.charFormat(); });
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const int position = fragment.position();
@@ -192,14 +182,14 @@ rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::Cha
       const rtf::CharFormat& format = formatAt(fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
       // Embedded objects have no place in the model.
       if (chars.find(u'\uFFFC') == std::u16string_view::npos) {
-        appendRun(paragraph, chars, format);
+        builder.append(chars, format);
       } else {
         std::u16string kept(chars);
         std::erase(kept, u'\uFFFC');
-        appendRun(paragraph, kept, format);
+        builder.append(kept, format);
       }
     }
-    model.paragraphs.push_back(std::move(paragraph));
+    builder.endParagraph(formatAt(block.charFormatIndex(), [&] { return block.charFormat(); }));
   }
-  return model;
+  return builder.finish(fallback, false);
 }

@@ -2,6 +2,7 @@
 
 #include "cp1251.h"
 #include "documentbuilder.h"
+#include "utf8decoder.h"
 
 #include <algorithm>
 #include <array>
@@ -11,35 +12,6 @@ namespace rtf {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-// Length of the well-formed UTF-8 sequence at `i` (shortest form, no
-// surrogates, at most U+10FFFF), or 0 when there is none.
-std::size_t sequenceLength(std::string_view s, std::size_t i, char32_t& ch) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ch = b0;
-    return 1;
-  }
-  std::size_t n;
-  char32_t min;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2, min = 0x80, ch = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3, min = 0x800, ch = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4, min = 0x10000, ch = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    ch = (ch << 6) | (b & 0x3F);
-  }
-  if (ch < min || ch > 0x10FFFF || (ch >= 0xD800 && ch < 0xE000)) return 0;
-  return n;
-}
 
 void appendUtf16(std::u16string& out, char32_t ch) {
   if (ch < 0x10000) {
@@ -51,15 +23,10 @@ void appendUtf16(std::u16string& out, char32_t ch) {
   }
 }
 
-std::u16string decodeUtf8(std::string_view s) {
+std::u16string utf16Of(std::string_view s) {
   std::u16string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    char32_t ch = 0;
-    const std::size_t n = sequenceLength(s, i, ch);
-    appendUtf16(out, n ? ch : U'\uFFFD');
-    i += n ? n : 1;
-  }
+  decodeUtf8(s, [&out](char32_t ch) { appendUtf16(out, ch); });
   return out;
 }
 
@@ -85,7 +52,7 @@ bool looksLikeUtf8(std::string_view bytes) {
   bool multiByte = false;
   for (std::size_t i = 0; i < bytes.size();) {
     char32_t ch = 0;
-    const std::size_t n = sequenceLength(bytes, i, ch);
+    const std::size_t n = utf8Sequence(bytes, i, ch);
     if (n == 0) return false;
     multiByte = multiByte || n > 1;
     i += n;
@@ -97,7 +64,7 @@ Document readPlainText(std::string_view bytes, const CharFormat& format) {
   std::u16string text;
   if (looksLikeUtf8(bytes)) {
     if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-    text = decodeUtf8(bytes);
+    text = utf16Of(bytes);
   } else {
     text = decodeCp1251(bytes);
   }

@@ -2,6 +2,7 @@
 
 #include "codepages.h"
 #include "cp1251.h"
+#include "utf8decoder.h"
 
 #include <algorithm>
 #include <array>
@@ -13,27 +14,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The code points of a UTF-8 text; a broken sequence gives U+FFFD.
-std::u32string decodeUtf8(std::string_view s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int more = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    bool broken = more < 0 || i + static_cast<std::size_t>(more) >= s.size();
-    for (int k = 1; !broken && k <= more; ++k) broken = (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80;
-    if (broken) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t ch = more == 0 ? b : b & (0x3F >> more);
-    for (int k = 1; k <= more; ++k) ch = (ch << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(ch);
-    i += static_cast<std::size_t>(more) + 1;
-  }
-  return out;
-}
-
 // Whether any character of the text is written; control characters are not.
 bool hasText(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x20 || ch == u'\t'; });
@@ -43,6 +23,31 @@ bool hasText(std::u16string_view text) {
 // signed 16-bit number, and a "?" for readers that do not know the word.
 std::string unicodeWord(char16_t unit) {
   return "\\u" + std::to_string(static_cast<std::int16_t>(unit)) + "?";
+}
+
+// How a character of the text is written: a brace or backslash escaped, one
+// of the code page as its byte ("\'hh" above 0x7F), any other as "\uN?" per
+// UTF-16 unit.
+void appendEncoded(std::string& out, char32_t ch) {
+  if (ch == U'\\' || ch == U'{' || ch == U'}') {
+    out += '\\';
+    out += static_cast<char>(ch);
+    return;
+  }
+  const auto byte = cp1251::fromUnicode(ch);
+  if (ch > 0xFFFF) {
+    out += unicodeWord(static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10)));
+    out += unicodeWord(static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF)));
+  } else if (!byte) {
+    out += unicodeWord(static_cast<char16_t>(ch));
+  } else if (*byte < 0x80) {
+    out += static_cast<char>(*byte);
+  } else {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\'";
+    out += kHex[*byte >> 4];
+    out += kHex[*byte & 0x0F];
+  }
 }
 
 const Paragraph& emptyParagraph() {
@@ -123,13 +128,13 @@ void RtfWriter::writeHeader() {
 // The page export cuts the font table away, so a face name may keep the
 // characters that the code page lacks, as \uN with a "?" for older readers.
 void RtfWriter::writeFaceName(std::string_view face) {
-  for (char32_t ch : decodeUtf8(face)) {
+  decodeUtf8(face, [this](char32_t ch) {
     if (ch < 0x20 || ch == U';') {
       out_ += '?';
     } else {
       writeCharacter(ch);
     }
-  }
+  });
 }
 
 // A format is written only right before a character it applies to: words
@@ -184,22 +189,13 @@ constexpr char16_t kTableEnd = 0x500;
 
 const std::array<Encoded, kTableEnd>& encodings() {
   static const std::array<Encoded, kTableEnd> table = [] {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::array<Encoded, kTableEnd> t{};
+    std::string form;
     for (char32_t ch = 0x20; ch < kTableEnd; ++ch) {
-      Encoded& e = t[ch];
-      const auto byte = cp1251::fromUnicode(ch);
-      if (ch == U'\\' || ch == U'{' || ch == U'}') {
-        e = Encoded{{'\\', static_cast<char>(ch)}, 2};
-      } else if (!byte) {
-        const std::string word = unicodeWord(static_cast<char16_t>(ch));
-        std::memcpy(e.bytes, word.data(), word.size());
-        e.length = static_cast<unsigned char>(word.size());
-      } else if (*byte < 0x80) {
-        e = Encoded{{static_cast<char>(*byte)}, 1};
-      } else {
-        e = Encoded{{'\\', '\'', kHex[*byte >> 4], kHex[*byte & 0x0F]}, 4};
-      }
+      form.clear();
+      appendEncoded(form, ch);
+      std::memcpy(t[ch].bytes, form.data(), form.size());
+      t[ch].length = static_cast<unsigned char>(form.size());
     }
     return t;
   }();
@@ -258,25 +254,7 @@ void RtfWriter::writeCharacter(char32_t ch) {
     out_ += ' ';
     wordsPending_ = false;
   }
-  if (ch == U'\\' || ch == U'{' || ch == U'}') {
-    out_ += '\\';
-    out_ += static_cast<char>(ch);
-    return;
-  }
-  const auto byte = cp1251::fromUnicode(ch);
-  if (ch > 0xFFFF) {
-    out_ += unicodeWord(static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10)));
-    out_ += unicodeWord(static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF)));
-  } else if (!byte) {
-    out_ += unicodeWord(static_cast<char16_t>(ch));
-  } else if (*byte < 0x80) {
-    out_ += static_cast<char>(*byte);
-  } else {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out_ += "\\'";
-    out_ += kHex[*byte >> 4];
-    out_ += kHex[*byte & 0x0F];
-  }
+  appendEncoded(out_, ch);
 }
 
 int RtfWriter::fontIndex(const CharFormat& format) const {
