@@ -44,7 +44,7 @@ void BACKRTF(AppState& state) {
     state.hooks.BACKRTF();
   } else if (state.HED) {
     state.HED->setFocus(Qt::OtherFocusReason);
-    state.HED->ensureCursorVisible();
+    if (!state.HED->viewHeld()) state.HED->ensureCursorVisible();
   }
 }
 

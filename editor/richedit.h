@@ -53,6 +53,11 @@ public:
   /// Hides the selection highlight until the user next presses a key or a mouse button in the control.
   void setSelectionHidden(bool hidden);
 
+  /// While held, something else restores the lines on screen after a change, so bringing the
+  /// caret into view is left out: it would only be undone, after laying the text out down to the caret.
+  void holdView(bool held) { viewHeld_ = held; }
+  bool viewHeld() const { return viewHeld_; }
+
   bool urlDetection() const;
   void setUrlDetection(bool on);
 
@@ -87,6 +92,7 @@ private:
   rtf::Color back_{192, 192, 192};
   TextMode mode_ = TextMode::Rich;
   bool selectionHidden_ = false;
+  bool viewHeld_ = false;
   int quiet_ = 0;
   int reportedStart_ = 0;
   int reportedEnd_ = 0;

@@ -5,7 +5,7 @@
 
 void BACKRTF(RichEdit& edit) {
   edit.setFocus(Qt::OtherFocusReason);
-  edit.ensureCursorVisible();
+  if (!edit.viewHeld()) edit.ensureCursorVisible();
 }
 
 SelRange GETSELRANGE(RichEdit& edit) {
