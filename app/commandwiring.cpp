@@ -40,8 +40,8 @@ void wireCommands(AppState& state, tk::Form* form) {
   h.NEW_FILE = [&state] { NEW_FILE(state); };
   h.OPEN_FILE = [&state](const std::string& path) { OPEN_FILE(state, path); };
   h.SAVE_FILE = [&state] { SAVE_FILE(state); };
-  h.SETFONTBOLDRTF = [&state](bool on) { _SETFONTBOLDRTF(state, u"WinRTF", u"EditRTF", on); };
-  h.SETFONTUNDERLINERTF = [&state](bool on) { _SETFONTUNDERLINERTF(state, u"WinRTF", u"EditRTF", on); };
+  h.SETFONTBOLDRTF = [&state](bool on) { SETFONTBOLDRTF(state, u"WinRTF", u"EditRTF", on); };
+  h.SETFONTUNDERLINERTF = [&state](bool on) { SETFONTUNDERLINERTF(state, u"WinRTF", u"EditRTF", on); };
   h.SETSIZE = [&state] { SETSIZE(state); };
   h.SETTEXTCLR = [&state] { SETTEXTCLR(state); };
   h.SETFONCLR = [&state] {

@@ -13,9 +13,7 @@
 #include "workingfolder.h"
 
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+
 
 namespace app {
 
@@ -59,14 +57,23 @@ void showDocumentPath(AppState& state, const std::string& path) {
 // replaced, never followed.
 phonepage::FileStatus streamOutToWorkingFile(RichEdit& edit, const std::string& working) {
   const std::string fresh = working + ".part";
-  errno = 0;
-  if (!STREAMOUT(edit, fresh, 2)) {
-    const int error = errno != 0 ? errno : EIO;
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(fresh, ignored)) std::filesystem::remove(fresh, ignored);
-    return {fresh, error, std::strerror(error)};
-  }
+  if (const phonepage::FileStatus out = STREAMOUT(edit, fresh, 2); !out) return out;
   return docpath::publishWorkingFile(fresh, working);
+}
+
+// Streams a file into the editor. A file that cannot be read is said so and the editor gets
+// back the document it held, unchanged; one that is missing may leave it empty, quietly.
+bool streamDocumentIn(AppState& state, const std::string& path, int format, bool quietWhenMissing = false) {
+  RichEdit& edit = *state.HED;
+  const rtf::Document previous = edit.content();
+  const RichEdit::TextMode mode = edit.textMode();
+  const bool modified = MODIFYRTF(edit, 0);
+  const phonepage::FileStatus read = STREAMIN(edit, path, format);
+  if (read || (quietWhenMissing && read.error == ENOENT)) return true;
+  edit.replaceContent(previous, mode);
+  edit.document()->setModified(modified);
+  reportFile(state, QStringLiteral("Не удалось прочитать файл"), read);
+  return false;
 }
 
 // Imports a page into the editor; false when it was refused or could not be carried over.
@@ -83,12 +90,12 @@ bool openPage(AppState& state, const std::string& path) {
     reportFile(state, QStringLiteral("Не удалось записать файл"), page.status);
     return false;
   }
+  if (!streamDocumentIn(state, working, 2)) return false;
   SETBACKCOLORRTF(edit, page.background);
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.AFONCLR = phonepage::backgroundSetting(page.background);
   // Saving the page again writes the kind it was.
   setPageKind(state, page.kind);
-  STREAMIN(edit, working, 2);
   return true;
 }
 
@@ -138,8 +145,9 @@ void openDocument(AppState& state, const std::string& path, bool chosen) {
   }
   if (docpath::isPagePath(path)) {
     if (!openPage(state, path)) return;
-  } else {
-    STREAMIN(edit, path, 1);
+  } else if (!streamDocumentIn(state, path, 1, !chosen)) {
+    // A missing default document at start leaves the editor empty under its name.
+    return;
   }
   MODIFYRTF(edit, 1);
   selectionFeedback(state);

@@ -20,14 +20,14 @@ RichEdit* editorOf(AppState& state, QStringView window, QStringView control) {
 
 }  // namespace
 
-bool _SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bool on) {
+bool SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bool on) {
   RichEdit* edit = editorOf(state, window, control);
-  return edit && SETFONTBOLDRTF(*edit, on);
+  return edit && ::SETFONTBOLDRTF(*edit, on);
 }
 
-bool _SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on) {
+bool SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on) {
   RichEdit* edit = editorOf(state, window, control);
-  return edit && SETFONTUNDERLINERTF(*edit, on);
+  return edit && ::SETFONTUNDERLINERTF(*edit, on);
 }
 
 void SETSIZE(AppState& state) {
@@ -40,7 +40,9 @@ void SETSIZE(AppState& state) {
   // The size alone, merged once over the range: each character keeps the rest of its format,
   // as if it had been given the size on its own. The user's selection stays as it was made,
   // highlighted, so the next format applies to the same text.
-  SETFONTRTF(edit, range.end - range.start, QString(), size, false, false, 0, false, false, fontmask::kSize);
+  FontRecord change;
+  change.size = size;
+  mergeCharFormat(edit, range.end - range.start, change, fontmask::kSize);
   // The selection did not move, so the editor reports no change: the toolbar must still show
   // the new size.
   if (state.hooks.SELCHANGE) state.hooks.SELCHANGE();
@@ -51,8 +53,9 @@ void SETTEXTCLR(AppState& state) {
   const int entry = chosenEntry(state, u"cboCLRText");
   if (entry < 1 || entry > static_cast<int>(state.settings.ACOLOR.size()) || !state.HED) return;
   const Rgb& c = state.settings.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
-  SETFONTRTF(*state.HED, -1, QString(), 0, false, false, colorNumber(c), false,
-             false, fontmask::kColor);
+  FontRecord change;
+  change.color = colorNumber(c);
+  mergeCharFormat(*state.HED, -1, change, fontmask::kColor);
 }
 
 void SETFONCLR(AppState& state) {

@@ -9,9 +9,9 @@ namespace app {
 struct AppState;
 
 /// Sets bold on the selection of the named editor (or on text typed next at a bare caret).
-bool _SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bool on);
+bool SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bool on);
 /// Sets underline on the selection of the named editor (or on text typed next at a bare caret).
-bool _SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on);
+bool SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on);
 /// The size action: every selected character takes the chosen size and keeps the rest of its
 /// format; the selection stays as the user made it.
 void SETSIZE(AppState& state);

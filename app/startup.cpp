@@ -93,7 +93,8 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
     return printAnswer(early);
   const std::string exe = executablePath();
   // Before anything else, so that a second start shows no trace of itself but the message.
-  const tk::InstanceLock lock = tk::InstanceLock::acquire(exe, options.lockFolder);
+  const tk::InstanceLock lock = tk::InstanceLock::acquire(
+      exe, options.lockFolder.empty() ? tk::InstanceLock::runtimeFolder("lectorel") : options.lockFolder);
 
   GuardedApplication application(argc, argv);
   // Read once Qt has taken its own options out.

@@ -34,6 +34,15 @@ const QColor kCaptionBlue(0, 130, 200);
 const QColor kSilver(192, 192, 192);
 const QColor kGrey(128, 128, 128);
 
+// The program's set-value rule: blanks alone clear a control, trailing spaces are dropped.
+QString shownValue(const QString& value) {
+  if (std::all_of(value.begin(), value.end(), [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }))
+    return {};
+  QString text = value;
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
 QFont font(const char* family, int points, bool bold = false, bool underline = false) {
   QFont f(QString::fromLatin1(family));
   f.setPointSize(points);
@@ -186,7 +195,7 @@ void defineBand(AppState& state, tk::Form* form) {
   editor->setFocusPolicy(Qt::ClickFocus);
   editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  state.kit.setProperty(u"WinRTF", u"EditRTF", u"BACKCOLOR", kSilver);
+  editor->setBackColor(rtf::Color{kSilver.red(), kSilver.green(), kSilver.blue()});
   QObject::connect(editor, &RichEdit::EN_SELCHANGE, form,
                    handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
 
@@ -208,6 +217,7 @@ tk::Form* WinRtf::define(AppState& state) {
   const Settings& s = state.settings;
   auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(s.CNAMEAPP));
   state.kit.addWindow(form);
+  state.kit.setValueRule(shownValue);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
   if (const QIcon icon(QStringLiteral(":/pictures/main.xpm")); !icon.isNull()) form->setWindowIcon(icon);
   QObject::connect(form, &tk::Form::closeRequested, form, handler(state, "", [&state] { closeAction(state); }));

@@ -123,16 +123,19 @@ bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, boo
   return true;
 }
 
+bool mergeCharFormat(RichEdit& edit, int selector, const FontRecord& format, std::uint32_t mask) {
+  return SETFONTRTF(edit, selector, format.face, format.size, format.bold, format.italic, format.color,
+                    format.underline, format.strikeOut, mask);
+}
+
 bool SETFONTBOLDRTF(RichEdit& edit, bool state, bool whole) {
-  const int selector = whole ? -1 : RANGESELRTF(edit);
-  const FontRecord r = GETFONTRTF(edit, 1);
-  return SETFONTRTF(edit, selector, r.face, r.size, state, r.italic, r.color, r.underline, r.strikeOut,
-                    fontmask::kBold);
+  FontRecord change;
+  change.bold = state;
+  return mergeCharFormat(edit, whole ? -1 : RANGESELRTF(edit), change, fontmask::kBold);
 }
 
 bool SETFONTUNDERLINERTF(RichEdit& edit, bool state, bool whole) {
-  const int selector = whole ? -1 : RANGESELRTF(edit);
-  const FontRecord r = GETFONTRTF(edit, 1);
-  return SETFONTRTF(edit, selector, r.face, r.size, r.bold, r.italic, r.color, state, r.strikeOut,
-                    fontmask::kUnderline);
+  FontRecord change;
+  change.underline = state;
+  return mergeCharFormat(edit, whole ? -1 : RANGESELRTF(edit), change, fontmask::kUnderline);
 }

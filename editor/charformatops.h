@@ -48,6 +48,10 @@ std::uint32_t uniformMask(RichEdit& edit);
 bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic,
                 int color, bool underline, bool strikeOut, std::uint32_t mask = 0);
 
+/// Merges the attributes of `format` named in `mask` into the text chosen by `selector` (as
+/// for SETFONTRTF), leaving every other attribute as it is.
+bool mergeCharFormat(RichEdit& edit, int selector, const FontRecord& format, std::uint32_t mask);
+
 /// Switches bold for the selection (or the whole text), leaving every other attribute.
 bool SETFONTBOLDRTF(RichEdit& edit, bool state, bool whole = false);
 /// Switches underline for the selection (or the whole text), leaving every other attribute.

@@ -2,20 +2,21 @@
 
 // Moving the editor's whole content between the control and a file.
 
+#include "fileio.h"
 #include "richedit.h"
 
 #include <filesystem>
 
 /// Replaces the whole content with the file's: format 2 reads it as RTF, any other format as
 /// plain text in the control's default format. A file that cannot be read empties the control
-/// and gives false. Either way the control is in rich-text mode afterwards, not modified, with
+/// and gives its name and the system's reason. Either way the control is in rich-text mode afterwards, not modified, with
 /// no undo history, and has raised one selection-change notification.
-bool STREAMIN(RichEdit& edit, const std::filesystem::path& file, int format);
+phonepage::FileStatus STREAMIN(RichEdit& edit, const std::filesystem::path& file, int format);
 
 /// Writes the whole content into the file, replacing it: format 2 as RTF, any other as plain
-/// Windows-1251 text with CR LF line ends. A file that cannot be created is left as it was;
-/// any failure gives false.
-bool STREAMOUT(RichEdit& edit, const std::filesystem::path& file, int format);
+/// Windows-1251 text with CR LF line ends. The file is replaced whole or left as it was; a
+/// failure gives its name and the system's reason.
+phonepage::FileStatus STREAMOUT(RichEdit& edit, const std::filesystem::path& file, int format);
 
 /// The plain Windows-1251 text of a document: paragraphs and line breaks end with CR LF;
 /// characters the code page lacks become "?".

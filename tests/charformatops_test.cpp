@@ -132,6 +132,25 @@ TEST_F(CharFormatOps, DefaultMaskLeavesMixedAttributes) {
   EXPECT_EQ(f[5].color, (rtf::Color{255, 0, 0}));
 }
 
+TEST_F(CharFormatOps, MergingAFormatChangesOnlyTheNamedAttributes) {
+  load();
+  const auto before = formatsOf(0);
+  SETSELRANGE(*edit, 0, 6);
+  FontRecord change;
+  change.size = 20;
+  change.italic = true;
+  change.color = 128;
+  ASSERT_TRUE(mergeCharFormat(*edit, RANGESELRTF(*edit), change, fontmask::kSize));
+  const auto after = formatsOf(0);
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(after[i].halfPoints, i < 6 ? 40 : before[i].halfPoints);
+    EXPECT_EQ(after[i].italic, before[i].italic);
+    EXPECT_EQ(after[i].bold, before[i].bold);
+    EXPECT_EQ(after[i].color, before[i].color);
+  }
+}
+
 TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
   load();
   SETSELRANGE(*edit, 0, 1);

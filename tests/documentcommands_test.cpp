@@ -66,6 +66,16 @@ TEST_F(DocumentCommandsTest, AMissingDefaultDocumentAtStartIsQuiet) {
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 1"));
 }
 
+TEST_F(DocumentCommandsTest, ADefaultDocumentThatCannotBeReadAtStartIsReported) {
+  ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("prog/lectorel.txt")));
+  auto w = start();
+  ASSERT_EQ(w->dialogs->boxes.size(), 1);
+  EXPECT_EQ(w->dialogs->boxes[0], QStringLiteral("Внимание|Не удалось прочитать файл\n") +
+                                      path(QStringLiteral("prog/lectorel.txt")) +
+                                      QStringLiteral("\nЭто папка, а не файл"));
+  EXPECT_FALSE(MODIFYRTF(w->editor()));
+}
+
 TEST_F(DocumentCommandsTest, TheDefaultDocumentOpensAtStart) {
   ASSERT_TRUE(QFile::copy(story, path(QStringLiteral("prog/lectorel.txt"))));
   auto w = start();

@@ -109,10 +109,11 @@ TEST(InstanceLockTest, RuntimeFolderFollowsXdgAndFallsBackToAPrivateFolder) {
   const char* saved = std::getenv("XDG_RUNTIME_DIR");
   const std::string restore = saved ? saved : "";
   setenv("XDG_RUNTIME_DIR", folder.path.c_str(), 1);
-  EXPECT_EQ(tk::InstanceLock::runtimeFolder(), folder.path.string());
+  EXPECT_EQ(tk::InstanceLock::runtimeFolder("probe"), folder.path.string());
   unsetenv("XDG_RUNTIME_DIR");
-  const std::string fallback = tk::InstanceLock::runtimeFolder();
+  const std::string fallback = tk::InstanceLock::runtimeFolder("probe");
   ASSERT_FALSE(fallback.empty());
+  EXPECT_EQ(std::filesystem::path(fallback).filename().string(), "probe-" + std::to_string(getuid()));
   struct stat st {};
   ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, getuid());

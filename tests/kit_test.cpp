@@ -112,18 +112,12 @@ TEST_F(KitTest, StatusBarItemsByNumber) {
   EXPECT_EQ(kit.getProperty(u"WinTest", u"StatusBar", u"Item", 5).toString(), QString());
 }
 
-TEST_F(KitTest, SetValueOfAnEditReplacesTheText) {
-  const struct {
-    QString value;
-    QString expected;
-  } cases[] = {{QStringLiteral("Привет  "), QStringLiteral("Привет")},
-               {QStringLiteral(" "), QString()},
-               {QStringLiteral(" \t\r\n"), QString()},
-               {QStringLiteral("a\nb"), QStringLiteral("a\nb")}};
-  for (const auto& c : cases) {
-    kit.setValue(u"editbox", u"wintest", c.value);
-    EXPECT_EQ(edit->toPlainText(), c.expected) << c.value.toStdString();
-  }
+TEST_F(KitTest, SetValueOfAnEditReplacesTheTextThroughTheGivenRule) {
+  kit.setValue(u"editbox", u"wintest", QStringLiteral("Привет  "));
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("Привет  "));
+  kit.setValueRule([](const QString& value) { return value.toUpper(); });
+  kit.setValue(u"editbox", u"wintest", QStringLiteral("Привет  "));
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("ПРИВЕТ  "));
 }
 
 TEST_F(KitTest, WindowLimitsAndCenterOnTheWholeScreen) {

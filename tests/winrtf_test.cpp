@@ -64,6 +64,20 @@ TEST_F(WinRtfTest, ControlsInTheOrderOfCreation) {
   EXPECT_EQ(form->controlNames(), expected);
 }
 
+TEST_F(WinRtfTest, SetValueClearsBlanksAndDropsTrailingSpaces) {
+  const struct {
+    QString value;
+    QString expected;
+  } cases[] = {{QStringLiteral("Привет  "), QStringLiteral("Привет")},
+               {QStringLiteral(" "), QString()},
+               {QStringLiteral(" \t\r\n"), QString()},
+               {QStringLiteral("a\nb"), QStringLiteral("a\nb")}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(state.kit.setValue(u"LblTit", u"WinRTF", c.value));
+    EXPECT_EQ(get<QLabel>("LblTit")->text(), c.expected) << c.value.toStdString();
+  }
+}
+
 TEST_F(WinRtfTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
   const struct {
     const char* name;

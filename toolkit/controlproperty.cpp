@@ -35,11 +35,6 @@ std::optional<QColor> toColor(const QVariant& value) {
   return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
-QString trimTrailingSpaces(QString text) {
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
-}
-
 }  // namespace
 
 QVariant readControlProperty(const QObject* control, QStringView property, int item) {
@@ -120,12 +115,7 @@ bool writeControlProperty(QObject* control, QStringView property, const QVariant
 
 bool writeControlText(QObject* control, const QString& value) {
   if (auto* edit = qobject_cast<QTextEdit*>(control)) {
-    if (edit->toPlainText() == value) return true;
-    const bool blank =
-                       std::all_of(value.begin(), value.end(), [](QChar c) {
-                         return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-                       });
-    edit->setPlainText(blank ? QString() : trimTrailingSpaces(value));
+    if (edit->toPlainText() != value) edit->setPlainText(value);
     return true;
   }
   if (auto* label = qobject_cast<QLabel*>(control)) {

@@ -55,11 +55,12 @@ bool InstanceLock::privateFolder(const std::string& folder) {
   return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 0077) == 0;
 }
 
-std::string InstanceLock::runtimeFolder() {
+std::string InstanceLock::runtimeFolder(std::string_view prefix) {
   if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && privateFolder(xdg))
     return xdg;
   const char* tmp = std::getenv("TMPDIR");
-  std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/lectorel-" + std::to_string(getuid());
+  std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + std::string(prefix) + "-" +
+                       std::to_string(getuid());
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
   // A folder someone else made in our name must not hold our lock.
   return privateFolder(folder) ? folder : std::string{};
@@ -67,9 +68,8 @@ std::string InstanceLock::runtimeFolder() {
 
 InstanceLock InstanceLock::acquire(std::string_view exePath, const std::string& folder) {
   InstanceLock lock;
-  const std::string dir = folder.empty() ? runtimeFolder() : folder;
-  if (dir.empty()) return lock;
-  lock.file_ = dir + "/" + lockName(exePath);
+  if (folder.empty()) return lock;
+  lock.file_ = folder + "/" + lockName(exePath);
   // Close-on-exec: a program we start (the browser) must not inherit and keep our lock.
   lock.fd_ = open(lock.file_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (lock.fd_ < 0) return lock;

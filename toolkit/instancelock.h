@@ -17,16 +17,17 @@ public:
   InstanceLock& operator=(InstanceLock&& other) noexcept;
   ~InstanceLock();
 
-  /// Takes the lock for exePath in folder (empty: the runtime folder of this user).
-  static InstanceLock acquire(std::string_view exePath, const std::string& folder = {});
+  /// Takes the lock for exePath in folder; an empty folder gives an unavailable lock.
+  static InstanceLock acquire(std::string_view exePath, const std::string& folder);
 
   State state() const { return state_; }
   const std::string& file() const { return file_; }
 
   /// The lock file's name: the path with every "/" replaced by "_".
   static std::string lockName(std::string_view exePath);
-  /// $XDG_RUNTIME_DIR, or a private folder of this user under the temporary folder.
-  static std::string runtimeFolder();
+  /// $XDG_RUNTIME_DIR, or a private folder of this user under the temporary folder, named
+  /// prefix, "-" and the user's id.
+  static std::string runtimeFolder(std::string_view prefix);
   /// A real folder (no link) owned by this user that no one else may enter.
   static bool privateFolder(const std::string& folder);
 

@@ -110,7 +110,7 @@ bool Kit::doMethod(QStringView window, QStringView method) {
 }
 
 bool Kit::setValue(QStringView control, QStringView window, const QString& value) {
-  return writeControlText(this->control(window, control), value);
+  return writeControlText(this->control(window, control), valueRule_ ? valueRule_(value) : value);
 }
 
 void Kit::raise(const QString& window, const QString& control, const std::function<void()>& handler) {

@@ -44,8 +44,10 @@ public:
   bool setWindowProperty(QStringView window, QStringView property, int value);
   /// "Center", "Minimize", "Release"; false when the window or method is unknown.
   bool doMethod(QStringView window, QStringView method);
-  /// The set-value operation: the text of a control.
+  /// The set-value operation: the text of a control, shaped by the program's rule.
   bool setValue(QStringView control, QStringView window, const QString& value);
+  /// How set-value shapes a text before a control shows it; without one the text goes as given.
+  void setValueRule(std::function<QString(const QString&)> rule) { valueRule_ = std::move(rule); }
 
   /// Runs a handler with the window and control names as its context, restoring the
   /// context of an outer handler afterwards.
@@ -71,6 +73,7 @@ private:
   Context context_;
   std::unique_ptr<Dialogs> dialogs_;
   std::function<void(int)> exit_;
+  std::function<QString(const QString&)> valueRule_;
 };
 
 }  // namespace tk
