@@ -21,8 +21,7 @@ QImage createColorBmp(int w, int h, const Rgb& color) {
 void fillSwatches(tk::ImageList& images, const Settings& settings) {
   const QSize size = images.imageSize();
   for (const ColorRow& row : settings.ACOLOR)
-    for (int copy = 0; copy < 3; ++copy)
-      images.add(createColorBmp(size.width(), size.height(), row.color));
+    for (int copy = 0; copy < 3; ++copy) images.add(createColorBmp(size.width(), size.height(), row.color));
 }
 
 }  // namespace app

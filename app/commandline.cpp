@@ -97,17 +97,10 @@ std::string ignoredFilesText(const std::vector<std::string>& ignored) {
 
 int printAnswer(const CommandLine& line) {
   switch (line.action) {
-    case CommandLine::Action::Help:
-      std::fputs(helpText().c_str(), stdout);
-      return 0;
-    case CommandLine::Action::Version:
-      std::fputs(versionText().c_str(), stdout);
-      return 0;
-    case CommandLine::Action::UsageError:
-      std::fputs(usageErrorText(line).c_str(), stderr);
-      return 2;
-    case CommandLine::Action::Run:
-      break;
+    case CommandLine::Action::Help: std::fputs(helpText().c_str(), stdout); return 0;
+    case CommandLine::Action::Version: std::fputs(versionText().c_str(), stdout); return 0;
+    case CommandLine::Action::UsageError: std::fputs(usageErrorText(line).c_str(), stderr); return 2;
+    case CommandLine::Action::Run: break;
   }
   return 0;
 }

@@ -14,7 +14,6 @@
 
 #include <cerrno>
 
-
 namespace app {
 
 namespace {
@@ -25,8 +24,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 void reportFile(AppState& state, const QString& what, const phonepage::FileStatus& status) {
   state.kit.dialogs().msgStop(
-      QStringLiteral("%1\n%2\n%3").arg(what, qs(status.path), systemReason(status.error, status.reason)), kWarning,
-      false);
+      QStringLiteral("%1\n%2\n%3").arg(what, qs(status.path), systemReason(status.error, status.reason)),
+      kWarning, false);
 }
 
 // The working file in this copy's own folder, made on first use; empty when the folder
@@ -42,9 +41,10 @@ std::string workingFile(AppState& state) {
 void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t size) {
   const double megabytes = static_cast<double>(size) / (1024.0 * 1024.0);
   const double largest = static_cast<double>(docpath::kLargestDocumentBytes) / (1024.0 * 1024.0);
-  state.kit.dialogs().msgStop(QStringLiteral("Файл слишком велик\n%1\n%2 МБ; открываются файлы до %3 МБ")
-                                  .arg(qs(path), QString::number(megabytes, 'f', 1), QString::number(largest)),
-                              kWarning, false);
+  state.kit.dialogs().msgStop(
+      QStringLiteral("Файл слишком велик\n%1\n%2 МБ; открываются файлы до %3 МБ")
+          .arg(qs(path), QString::number(megabytes, 'f', 1), QString::number(largest)),
+      kWarning, false);
 }
 
 void showDocumentPath(AppState& state, const std::string& path) {
@@ -83,7 +83,8 @@ bool openPage(AppState& state, const std::string& path) {
   if (working.empty()) return false;
   const phonepage::PageOpenResult page = phonepage::importPageFile(path, working, state.settings);
   if (page.outcome == phonepage::PageOpenOutcome::NotAPage) {
-    state.kit.dialogs().msgStop(QStringLiteral("Это не формат ") + qs(state.settings.CNAMEAPP), kWarning, false);
+    state.kit.dialogs().msgStop(QStringLiteral("Это не формат ") + qs(state.settings.CNAMEAPP), kWarning,
+                                false);
     return false;
   }
   if (page.outcome == phonepage::PageOpenOutcome::WriteFailed) {
@@ -105,12 +106,9 @@ bool settleChanges(AppState& state) {
   if (!state.HED || !MODIFYRTF(*state.HED, 0)) return true;
   switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
                                              QStringLiteral("Несохранённые изменения"))) {
-    case tk::Answer::Yes:
-      return SAVE_FILE(state);
-    case tk::Answer::No:
-      return true;
-    case tk::Answer::Cancel:
-      break;
+    case tk::Answer::Yes: return SAVE_FILE(state);
+    case tk::Answer::No: return true;
+    case tk::Answer::Cancel: break;
   }
   return false;
 }
@@ -189,7 +187,8 @@ bool SAVE_FILE(AppState& state) {
     reportFile(state, QStringLiteral("Не удалось записать файл"), out);
     return false;
   }
-  const phonepage::PageSaveResult page = phonepage::CREATEHTMFILE(working, name, state.settings, state.pageKind);
+  const phonepage::PageSaveResult page =
+      phonepage::CREATEHTMFILE(working, name, state.settings, state.pageKind);
   if (!page.status) {
     reportFile(state, QStringLiteral("Не удалось сохранить страницу"), page.status);
     return false;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 namespace docpath {
 
 namespace {
@@ -56,9 +55,7 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
   return size;
 }
 
-std::string suggestedPageName(std::string_view documentName) {
-  return phonepage::pagePath(documentName);
-}
+std::string suggestedPageName(std::string_view documentName) { return phonepage::pagePath(documentName); }
 
 phonepage::FileStatus publishWorkingFile(const std::string& freshFile, const std::string& workingFile) {
   std::error_code error;

@@ -42,8 +42,7 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
       if (open_) open_(file.toStdString());
       return true;
     }
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -45,8 +45,10 @@ void SETSIZE(AppState& state) {
   mergeCharFormat(edit, range.end - range.start, change, fontmask::kSize);
   // The selection did not move, so the editor reports no change: the toolbar must still show
   // the new size.
-  if (state.hooks.SELCHANGE) state.hooks.SELCHANGE();
-  else selectionFeedback(state);
+  if (state.hooks.SELCHANGE)
+    state.hooks.SELCHANGE();
+  else
+    selectionFeedback(state);
 }
 
 void SETTEXTCLR(AppState& state) {

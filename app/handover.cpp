@@ -65,7 +65,8 @@ Sent sendPath(const std::string& socket, const std::string& path, int waitMs) {
     client.connectToServer(name);
     if (client.waitForConnected(static_cast<int>(connectBy.remainingTime()))) break;
     const auto error = client.error();
-    const bool notYet = error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError;
+    const bool notYet =
+        error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError;
     if (!notYet || connectBy.remainingTime() < kRetryMs) return Sent::NoAnswer;
     QThread::msleep(kRetryMs);
   }

@@ -14,7 +14,7 @@ QSettings store() { return QSettings(QStringLiteral("Lectorel"), QStringLiteral(
 
 phonepage::PageKind storedPageKind() {
   return store().value(kSmartphoneKey, false).toBool() ? phonepage::PageKind::Smartphone
-                                                        : phonepage::PageKind::Classic;
+                                                       : phonepage::PageKind::Classic;
 }
 
 void storePageKind(phonepage::PageKind kind) {

@@ -27,24 +27,20 @@ namespace app {
 namespace {
 
 void reportError(AppState& state, const QString& kind, const QString& description) {
-  state.kit.dialogs().msgStop(
-      QStringLiteral("Error: %1\nDescription: %2").arg(kind, description),
-      QStringLiteral("Program Error"), false);
+  state.kit.dialogs().msgStop(QStringLiteral("Error: %1\nDescription: %2").arg(kind, description),
+                              QStringLiteral("Program Error"), false);
   state.kit.exitProcess(0);
 }
 
 // A second start with a file gives it to the running copy. False: no copy answered.
 bool handedOver(const tk::InstanceLock& lock, const std::string& file, int& code) {
   switch (handover::sendPath(handover::socketPath(lock.file()), file)) {
-    case handover::Sent::Taken:
-      code = 0;
-      return true;
+    case handover::Sent::Taken: code = 0; return true;
     case handover::Sent::Refused:
       std::fprintf(stderr, "lectorel: the running window did not take \"%s\"\n", file.c_str());
       code = 1;
       return true;
-    case handover::Sent::NoAnswer:
-      break;
+    case handover::Sent::NoAnswer: break;
   }
   return false;
 }
@@ -53,8 +49,8 @@ bool handedOver(const tk::InstanceLock& lock, const std::string& file, int& code
 
 QTranslator* loadQtRussian(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+  if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
       !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return nullptr;
@@ -68,9 +64,7 @@ std::string appFolder(std::string_view exePath) {
   return std::string(exePath.substr(0, slash));
 }
 
-std::string defaultDocument(std::string_view folder) {
-  return std::string(folder) + "/lectorel.txt";
-}
+std::string defaultDocument(std::string_view folder) { return std::string(folder) + "/lectorel.txt"; }
 
 void initSettings(Settings& settings, std::string_view exePath) {
   settings = Settings{};
@@ -108,9 +102,8 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
     ended = true;
     QCoreApplication::exit(code);
   });
-  application.setErrorReport([&state](const QString& kind, const QString& description) {
-    reportError(*state, kind, description);
-  });
+  application.setErrorReport(
+      [&state](const QString& kind, const QString& description) { reportError(*state, kind, description); });
 
   if (lock.state() == tk::InstanceLock::State::HeldElsewhere) {
     if (int code = 0; line.file && handedOver(lock, *line.file, code)) return code;

@@ -35,9 +35,7 @@ void closeAction(AppState& state) {
 
 void minimizeAction(AppState& state) { state.kit.doMethod(u"WinRTF", u"Minimize"); }
 
-void openWebAction(AppState& state) {
-  state.kit.openAddress(QString::fromStdString(state.settings.CWWW));
-}
+void openWebAction(AppState& state) { state.kit.openAddress(QString::fromStdString(state.settings.CWWW)); }
 
 void BACKRTF(AppState& state) {
   if (state.hooks.BACKRTF) {

@@ -36,7 +36,8 @@ const QColor kGrey(128, 128, 128);
 
 // The program's set-value rule: blanks alone clear a control, trailing spaces are dropped.
 QString shownValue(const QString& value) {
-  if (std::all_of(value.begin(), value.end(), [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }))
+  if (std::all_of(value.begin(), value.end(),
+                  [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }))
     return {};
   QString text = value;
   while (text.endsWith(QLatin1Char(' '))) text.chop(1);
@@ -131,12 +132,13 @@ std::function<void()> formatWithFocusReturn(AppState& state, const std::function
 
 // Both colour pickers: the swatches of the image list as entries, the user's choice to its hook.
 QComboBox* colorPicker(AppState& state, tk::Form* form, const char* name, int col, const QString& tip,
-                 const tk::ImageList& images, const std::vector<QString>& texts,
-                 const std::function<void()>& hook) {
+                       const tk::ImageList& images, const std::vector<QString>& texts,
+                       const std::function<void()>& hook) {
   QComboBox* combo = picker(form, name, col, 53, tip);
   tk::fillImageCombo(*combo, images, texts);
   combo->setMaxVisibleItems(static_cast<int>(texts.size()));
-  QObject::connect(combo, &QComboBox::activated, form, handler(state, name, formatWithFocusReturn(state, hook)));
+  QObject::connect(combo, &QComboBox::activated, form,
+                   handler(state, name, formatWithFocusReturn(state, hook)));
   return combo;
 }
 
@@ -153,9 +155,9 @@ void defineStatusBar(AppState& state, tk::Form* form) {
                  {QString::fromStdString(s.CWWW), 100, picture("website"), true}});
   form->setStatusBar(bar);
   QObject::connect(bar, &tk::StatusBar::itemClicked, form, [&state](int item) {
-    if (item == 4) state.kit.raise(QStringLiteral("WinRTF"), QStringLiteral("StatusBar"), [&state] {
-      openWebAction(state);
-    });
+    if (item == 4)
+      state.kit.raise(QStringLiteral("WinRTF"), QStringLiteral("StatusBar"),
+                      [&state] { openWebAction(state); });
   });
 }
 
@@ -220,9 +222,11 @@ tk::Form* WinRtf::define(AppState& state) {
   state.kit.setValueRule(shownValue);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
   if (const QIcon icon(QStringLiteral(":/pictures/main.xpm")); !icon.isNull()) form->setWindowIcon(icon);
-  QObject::connect(form, &tk::Form::closeRequested, form, handler(state, "", [&state] { closeAction(state); }));
+  QObject::connect(form, &tk::Form::closeRequested, form,
+                   handler(state, "", [&state] { closeAction(state); }));
   QObject::connect(form, &tk::Form::resized, form, [&state, form] {
-    if (form->isActivated()) state.kit.raise(QStringLiteral("WinRTF"), QString(), [&state] { RESIZEWIN(state); });
+    if (form->isActivated())
+      state.kit.raise(QStringLiteral("WinRTF"), QString(), [&state] { RESIZEWIN(state); });
   });
 
   defineStatusBar(state, form);
@@ -333,9 +337,9 @@ void WinRtf::prepare(AppState& state, tk::Form* form) {
   tips.setColor(QPalette::ToolTipText, Qt::black);
   QToolTip::setPalette(tips);
   // Rounded corners give the tips their balloon shape; the style masks the corners away.
-  qApp->setStyleSheet(QStringLiteral(
-      "QToolTip { background-color: white; color: black; border: 1px solid #767676;"
-      " border-radius: 6px; padding: 2px 4px; }"));
+  qApp->setStyleSheet(
+      QStringLiteral("QToolTip { background-color: white; color: black; border: 1px solid #767676;"
+                     " border-radius: 6px; padding: 2px 4px; }"));
 }
 
 void WinRtf::activate(AppState& state, tk::Form* form) {

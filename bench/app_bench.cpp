@@ -42,7 +42,9 @@ public:
   explicit FixedDialogs(QString page) : page_(std::move(page)) {}
   void msgStop(const QString& text, const QString&, bool) override { qFatal("%s", qPrintable(text)); }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
-  QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return page_ + QStringLiteral(".htm"); }
+  QString getFile(const std::vector<tk::FileFilter>&, const QString&) override {
+    return page_ + QStringLiteral(".htm");
+  }
   QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
     return page_ + QStringLiteral(".txt");
@@ -77,9 +79,10 @@ struct Bench {
   }
 
   void writeDocument() {
-    static const char* const words[] = {"привет", "мир", "текст", "для", "чтения", "на", "телефоне", "страница",
-                                        "жёлтый", "съешь", "же", "ещё", "этих", "мягких", "французских", "булок",
-                                        "да", "выпей", "чаю", "world", "Lectorel", "2026"};
+    static const char* const words[] = {"привет",   "мир",      "текст",       "для",   "чтения", "на",
+                                        "телефоне", "страница", "жёлтый",      "съешь", "же",     "ещё",
+                                        "этих",     "мягких",   "французских", "булок", "да",     "выпей",
+                                        "чаю",      "world",    "Lectorel",    "2026"};
     static const char* const sizes[] = {"\\fs24 ", "\\fs18 ", "\\fs16 "};
     std::string rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\colortbl ;\\red128\\green0\\blue0;} \\cf1";
     unsigned seed = 12345;
@@ -95,9 +98,12 @@ struct Bench {
       const std::string word = words[next() % std::size(words)];
       const std::string bytes = cp1251::fromUtf8(word);
       const unsigned style = next() % 40;
-      if (style == 0) rtf += "\\b " + bytes + "\\b0 ";
-      else if (style == 1) rtf += "\\ul " + bytes + "\\ulnone ";
-      else rtf += bytes;
+      if (style == 0)
+        rtf += "\\b " + bytes + "\\b0 ";
+      else if (style == 1)
+        rtf += "\\ul " + bytes + "\\ulnone ";
+      else
+        rtf += bytes;
       length += static_cast<int>(bytes.size()) + 1;
       left -= static_cast<int>(bytes.size());
       if (left <= 0) {
@@ -215,7 +221,8 @@ const std::vector<Action>& formatActions() {
 void registerAll() {
   benchmark::RegisterBenchmark("BM_LoadDocument", BM_LoadDocument)->Unit(benchmark::kMillisecond);
   auto add = [](const std::string& name, Step setup, Step action) {
-    benchmark::RegisterBenchmark(name.c_str(), [setup, action](benchmark::State& s) { measure(s, setup, action); })
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [setup, action](benchmark::State& s) { measure(s, setup, action); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kIterations);
   };
@@ -225,13 +232,15 @@ void registerAll() {
       if (onSelection) b.selectAll();
     };
     add(std::string("BM_") + a.name, select, run);
-    add(std::string("BM_Undo") + a.name,
+    add(
+        std::string("BM_Undo") + a.name,
         [select, run](Bench& b) {
           select(b);
           run(b);
         },
         [](Bench& b) { b.click("Btn_Undo"); });
-    add(std::string("BM_Redo") + a.name,
+    add(
+        std::string("BM_Redo") + a.name,
         [select, run](Bench& b) {
           select(b);
           run(b);
@@ -239,13 +248,20 @@ void registerAll() {
         },
         [](Bench& b) { b.click("Btn_Redo"); });
   }
-  add("BM_OpenPage", [](Bench&) {}, [](Bench& b) { b.click("Btn_Open"); });
-  add("BM_Save", [](Bench&) {}, [](Bench& b) { b.click("Btn_Save"); });
-  add("BM_TypeAtStart", [](Bench& b) { b.edit().selectRange(0, 0); }, [](Bench& b) { b.type(QStringLiteral("ж")); });
-  add("BM_TypeAtEnd", [](Bench& b) { b.edit().selectRange(b.edit().textLength(), -1); }, [](Bench& b) { b.type(QStringLiteral("ж")); });
+  add(
+      "BM_OpenPage", [](Bench&) {}, [](Bench& b) { b.click("Btn_Open"); });
+  add(
+      "BM_Save", [](Bench&) {}, [](Bench& b) { b.click("Btn_Save"); });
+  add(
+      "BM_TypeAtStart", [](Bench& b) { b.edit().selectRange(0, 0); },
+      [](Bench& b) { b.type(QStringLiteral("ж")); });
+  add(
+      "BM_TypeAtEnd", [](Bench& b) { b.edit().selectRange(b.edit().textLength(), -1); },
+      [](Bench& b) { b.type(QStringLiteral("ж")); });
   // The view shows the end of the document with the caret still at its start; the click puts
   // the caret on the last line.
-  add("BM_ClickLastLine",
+  add(
+      "BM_ClickLastLine",
       [](Bench& b) {
         b.edit().selectRange(0, 0);
         QScrollBar* bar = b.edit().verticalScrollBar();

@@ -83,7 +83,8 @@ const std::string& document(int characters) {
 const std::string& page(int characters) {
   static std::map<int, std::string> cache;
   auto it = cache.find(characters);
-  if (it == cache.end()) it = cache.emplace(characters, phonepage::exportPage(document(characters), Settings{})).first;
+  if (it == cache.end())
+    it = cache.emplace(characters, phonepage::exportPage(document(characters), Settings{})).first;
   return it->second;
 }
 
@@ -101,9 +102,9 @@ std::string mapThroughTable(const std::string& in) {
 void report(benchmark::State& state, const std::string& input) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(input.size()));
   state.counters["input_bytes"] = static_cast<double>(input.size());
-  state.counters["ns_per_byte"] = benchmark::Counter(
-      static_cast<double>(input.size()),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_byte"] =
+      benchmark::Counter(static_cast<double>(input.size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FloorOnRtf(benchmark::State& state) {
@@ -150,7 +151,8 @@ void BM_FileFloor(benchmark::State& state) {
   phonepage::writeFileAtomically(in, document(kEditorLimit));
   for (auto _ : state) {
     const auto read = phonepage::readWholeFile(in);
-    benchmark::DoNotOptimize(phonepage::writeFileAtomically(benchFolder() + "/floor.out", mapThroughTable(read.bytes)));
+    benchmark::DoNotOptimize(
+        phonepage::writeFileAtomically(benchFolder() + "/floor.out", mapThroughTable(read.bytes)));
   }
   report(state, document(kEditorLimit));
 }
@@ -158,7 +160,8 @@ void BM_FileFloor(benchmark::State& state) {
 void BM_FileExport(benchmark::State& state) {
   const std::string in = benchFolder() + "/tmp.rtf";
   phonepage::writeFileAtomically(in, document(kEditorLimit));
-  for (auto _ : state) benchmark::DoNotOptimize(phonepage::CREATEHTMFILE(in, benchFolder() + "/story.txt", Settings{}));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(phonepage::CREATEHTMFILE(in, benchFolder() + "/story.txt", Settings{}));
   report(state, document(kEditorLimit));
 }
 
@@ -181,6 +184,6 @@ BENCHMARK(BM_FileFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileImport)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -35,13 +35,15 @@ struct Corpus {
 
 const Corpus& corpus() {
   static const Corpus c = [] {
-    static const char* const words[] = {"привет", "мир", "текст", "для", "чтения", "на", "телефоне", "страница",
-                                        "жёлтый", "съешь", "же", "ещё", "этих", "мягких", "французских", "булок",
-                                        "да", "выпей", "чаю", "world", "Lectorel", "2026"};
+    static const char* const words[] = {"привет",   "мир",      "текст",       "для",   "чтения", "на",
+                                        "телефоне", "страница", "жёлтый",      "съешь", "же",     "ещё",
+                                        "этих",     "мягких",   "французских", "булок", "да",     "выпей",
+                                        "чаю",      "world",    "Lectorel",    "2026"};
     constexpr int kWords = sizeof(words) / sizeof(words[0]);
     static const char* const sizes[] = {"\\fs24 ", "\\fs18 ", "\\fs16 "};
     Corpus out;
-    out.importRtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\colortbl ;\\red128\\green0\\blue0;} \\cf1";
+    out.importRtf =
+        "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\colortbl ;\\red128\\green0\\blue0;} \\cf1";
     unsigned seed = 12345;
     auto next = [&seed] {
       seed = seed * 1103515245u + 12345u;
@@ -54,9 +56,12 @@ const Corpus& corpus() {
       const QString word = QString::fromUtf8(words[next() % kWords]);
       const unsigned style = next() % 40;
       const std::string bytes = cp1251::fromUtf8(word.toStdString());
-      if (style == 0) out.importRtf += "\\b " + bytes + "\\b0 ";
-      else if (style == 1) out.importRtf += "\\ul " + bytes + "\\ulnone ";
-      else out.importRtf += bytes;
+      if (style == 0)
+        out.importRtf += "\\b " + bytes + "\\b0 ";
+      else if (style == 1)
+        out.importRtf += "\\ul " + bytes + "\\ulnone ";
+      else
+        out.importRtf += bytes;
       out.text += word;
       left -= static_cast<int>(word.size());
       if (left <= 0) {
@@ -238,7 +243,7 @@ void BM_FillDetachedDocumentImportRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_FillDetachedDocumentImportRtf)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

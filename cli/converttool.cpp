@@ -185,9 +185,8 @@ ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) 
   if (!settings) return usageError(err, kBadColour);
   const FileContents rtf = readWholeFile(parsed.files[0]);
   if (!rtf.status) return fileError(err, "read", rtf.status);
-  const FileStatus written =
-      writeFileAtomically(pagePath(parsed.files[1]),
-                          exportPage(rtf.bytes, *settings, parsed.kind.value_or(PageKind::Classic)));
+  const FileStatus written = writeFileAtomically(
+      pagePath(parsed.files[1]), exportPage(rtf.bytes, *settings, parsed.kind.value_or(PageKind::Classic)));
   if (!written) return fileError(err, "write", written);
   return ExitCode::Ok;
 }
@@ -220,7 +219,8 @@ FileStatus folderStatus(const std::string& folder) {
 
 ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Arguments parsed = splitArguments(
-      args, {.background = true, .folder = true, .smartphone = true, .classic = true, .anyNumberOfFiles = true});
+      args,
+      {.background = true, .folder = true, .smartphone = true, .classic = true, .anyNumberOfFiles = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, kBadColour);
@@ -231,7 +231,7 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
   return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background);
 }
 
-} // namespace
+}  // namespace
 
 ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return usageError(err, "no command given");
@@ -246,4 +246,4 @@ ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out,
   return usageError(err, "unknown command " + command);
 }
 
-} // namespace phonepage
+}  // namespace phonepage

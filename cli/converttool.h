@@ -18,4 +18,4 @@ enum class ExitCode : int {
 /// goes to `out`, messages to `err`.
 ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-} // namespace phonepage
+}  // namespace phonepage

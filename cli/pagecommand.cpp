@@ -37,7 +37,7 @@ std::string sameFileKey(const std::string& path) {
   return error ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<InputKind> inputKind(std::string_view path) {
   const std::string_view name = fileNameOf(path);
@@ -57,8 +57,7 @@ std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, 
   switch (kind) {
     case InputKind::PlainText:
       return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings, classicUnlessTold);
-    case InputKind::Rtf:
-      return pageOfDocument(rtf::readRtf(bytes, repairs), settings, classicUnlessTold);
+    case InputKind::Rtf: return pageOfDocument(rtf::readRtf(bytes, repairs), settings, classicUnlessTold);
     case InputKind::Page: {
       const auto imported = HTML2RTF(bytes, settings);
       if (!imported) return std::nullopt;
@@ -80,7 +79,8 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 }
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, std::optional<PageKind> told, bool pageKeepsBackground) {
+                             const Settings& settings, std::optional<PageKind> told,
+                             bool pageKeepsBackground) {
   PageFileResult result;
   const auto kind = inputKind(input);
   if (!kind) {
@@ -138,11 +138,10 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
       }
     }
     const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground);
-    if (r.repairs.any()) err << "lectorel-convert: repaired " << input << ": " << describeRepairs(r.repairs) << '\n';
+    if (r.repairs.any())
+      err << "lectorel-convert: repaired " << input << ": " << describeRepairs(r.repairs) << '\n';
     switch (r.outcome) {
-      case PageOutcome::Written:
-        out << input << " -> " << r.page << '\n';
-        break;
+      case PageOutcome::Written: out << input << " -> " << r.page << '\n'; break;
       case PageOutcome::UnknownKind:
         err << "lectorel-convert: cannot convert " << input << ": not a .txt, .rtf or .htm file\n";
         otherFailure = true;
@@ -165,4 +164,4 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
   return refused ? ExitCode::NotAPage : ExitCode::Ok;
 }
 
-} // namespace phonepage
+}  // namespace phonepage

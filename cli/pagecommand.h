@@ -65,4 +65,4 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
                       const Settings& settings, std::ostream& out, std::ostream& err,
                       std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true);
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -20,4 +20,6 @@ constexpr Rgb clampedColor(Rgb color) {
 constexpr int colorNumber(Rgb color) { return color.red + color.green * 256 + color.blue * 65536; }
 
 /// The triple of a colour number; bits above the blue byte are ignored.
-constexpr Rgb colorFromNumber(int number) { return Rgb{number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF}; }
+constexpr Rgb colorFromNumber(int number) {
+  return Rgb{number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF};
+}

@@ -9,6 +9,7 @@ namespace cp1251 {
 namespace {
 
 // Upper half of the code page, 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F.
+// clang-format off
 constexpr std::array<char16_t, 64> kHigh = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -19,6 +20,7 @@ constexpr std::array<char16_t, 64> kHigh = {
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
+// clang-format on
 
 // Every byte's character in UTF-8, the unassigned byte's given apart: built
 // once, so a conversion is one lookup per byte.
@@ -63,7 +65,7 @@ const ReverseTable& reverseTable() {
   return table;
 }
 
-} // namespace
+}  // namespace
 
 const Utf8Forms& exportForms() {
   static const Utf8Forms forms = formsWith(std::string_view("\0", 1));
@@ -142,9 +144,9 @@ std::ptrdiff_t plainBlock(const unsigned char* p) {
   for (std::ptrdiff_t at = 0; at < kBlock; at += 8) {
     std::uint64_t w;
     std::memcpy(&w, p + at, 8);
-    const std::uint64_t continuation = w & ~(w << 1) & kHigh;        // 10xxxxxx
-    const std::uint64_t lead = w & (w << 1) & ~(w << 2) & kHigh;     // 110xxxxx
-    const std::uint64_t longer = w & (w << 1) & (w << 2) & kHigh;    // 111xxxxx
+    const std::uint64_t continuation = w & ~(w << 1) & kHigh;      // 10xxxxxx
+    const std::uint64_t lead = w & (w << 1) & ~(w << 2) & kHigh;   // 110xxxxx
+    const std::uint64_t longer = w & (w << 1) & (w << 2) & kHigh;  // 111xxxxx
     const std::uint64_t leadBefore = (lead << 8) | carriedLead;
     bad |= longer | (continuation ^ leadBefore);
     carriedLead = lead >> 56;
@@ -184,7 +186,7 @@ char* decodePlainBlock(const unsigned char* p, std::ptrdiff_t length, char* dst,
   return dst;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t fromUtf8(std::string_view text, char* out, std::u32string* others) {
   const ReverseTable& rev = reverseTable();
@@ -192,10 +194,11 @@ std::size_t fromUtf8(std::string_view text, char* out, std::u32string* others) {
   const auto complete = [&](char32_t ch) {
     const char byte = rev.importByte(ch);
     *dst++ = byte;
-    if (byte == kStandIn && others != nullptr) others->push_back(ch >= 0xD800 && ch < 0xE000 ? U'\uFFFD' : ch);
+    if (byte == kStandIn && others != nullptr)
+      others->push_back(ch >= 0xD800 && ch < 0xE000 ? U'\uFFFD' : ch);
   };
-  int pending = 0;       // continuation bytes still expected
-  bool wide = false;     // a five- or six-byte form, which keeps only 16 bits
+  int pending = 0;    // continuation bytes still expected
+  bool wide = false;  // a five- or six-byte form, which keeps only 16 bits
   std::uint32_t value = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
@@ -241,4 +244,4 @@ std::size_t fromUtf8(std::string_view text, char* out, std::u32string* others) {
   return static_cast<std::size_t>(dst - out);
 }
 
-} // namespace cp1251
+}  // namespace cp1251

@@ -50,4 +50,4 @@ std::string fromUtf8(std::string_view text);
 /// (U+FFFD for a surrogate).
 std::size_t fromUtf8(std::string_view text, char* out, std::u32string* others = nullptr);
 
-} // namespace cp1251
+}  // namespace cp1251

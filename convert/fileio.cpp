@@ -57,8 +57,8 @@ bool writeAll(int fd, std::string_view bytes) {
 // A name no other writer in this or another process picks at the same time.
 int createTemporary(const std::string& target, std::string& tempPath) {
   static std::atomic<unsigned> counter{0};
-  const std::string stem = folderOf(target) + "/." + fileNameOf(target) + ".tmp-" +
-                           std::to_string(::getpid()) + "-";
+  const std::string stem =
+      folderOf(target) + "/." + fileNameOf(target) + ".tmp-" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = stem + std::to_string(counter.fetch_add(1));
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -67,7 +67,7 @@ int createTemporary(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
-} // namespace
+}  // namespace
 
 FileContents readWholeFile(const std::string& path) {
   FileContents result;
@@ -120,4 +120,4 @@ FileStatus writeFileAtomically(const std::string& path, std::string_view bytes) 
   return success(path);
 }
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -32,4 +32,4 @@ FileContents readWholeFile(const std::string& path);
 /// An existing target keeps its permission bits; a symbolic link is followed.
 FileStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -34,7 +34,7 @@ constexpr std::array<signed char, 256> kHexValue = [] {
 
 int hexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
 
-} // namespace
+}  // namespace
 
 PageBodyReader::PageBodyReader(const std::array<int, 3>& sizes)
     : largeHalfPoints_(sizes[0] * 2), smallHalfPoints_(sizes[2] * 2) {}
@@ -117,9 +117,12 @@ const char* PageBodyReader::controlSymbol(const char* p, const char* end) {
       textByte(static_cast<unsigned char>(high * 16 + low));
       return p + 3;
     }
-    case '\\': case '{': case '}': typed(*p); break;
+    case '\\':
+    case '{':
+    case '}': typed(*p); break;
     case '~': noBreakSpace(); break;
-    case '\r': case '\n': lineEnd(); break;
+    case '\r':
+    case '\n': lineEnd(); break;
     default: break;
   }
   return p + 1;
@@ -245,4 +248,4 @@ void PageBodyReader::unicodeUnit(long long number) {
   skipLeft_ = fallback_;
 }
 
-} // namespace phonepage
+}  // namespace phonepage

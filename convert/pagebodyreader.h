@@ -12,7 +12,7 @@ namespace phonepage {
 /// where they change, the text in UTF-8, tabs as eight spaces and paragraph
 /// ends as CR LF, and drops every other control word, brace and raw line end.
 class PageBodyReader {
- public:
+public:
   /// `sizes`: the large, medium and small sizes in points.
   explicit PageBodyReader(const std::array<int, 3>& sizes);
 
@@ -22,7 +22,7 @@ class PageBodyReader {
   /// "\uN" skips at most this many fallback characters after it.
   static constexpr long long kMaxFallback = 65535;
 
- private:
+private:
   enum class Size { None, Large, Medium, Small };
 
   const char* controlWord(const char* p, const char* end);
@@ -56,9 +56,9 @@ class PageBodyReader {
   bool bold_ = false;
   bool underline_ = false;
   Size size_ = Size::None;
-  long long fallback_ = 1;       // characters after "\uN" that stand in for it
-  long long skipLeft_ = 0;       // fallback characters still to skip
+  long long fallback_ = 1;           // characters after "\uN" that stand in for it
+  long long skipLeft_ = 0;           // fallback characters still to skip
   std::uint32_t highSurrogate_ = 0;  // waiting for its low half; 0 when none
 };
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -5,8 +5,8 @@
 
 namespace phonepage {
 
-PageSaveResult CREATEHTMFILE(const std::string& workingFile, std::string_view name,
-                             const Settings& settings, PageKind kind) {
+PageSaveResult CREATEHTMFILE(const std::string& workingFile, std::string_view name, const Settings& settings,
+                             PageKind kind) {
   // A working file that cannot be read gives an empty document, as a fresh
   // editor would have written; only the page's own write is a real failure.
   const FileContents rtf = readWholeFile(workingFile);
@@ -29,4 +29,4 @@ PageOpenResult importPageFile(const std::string& pagePath, const std::string& wo
   return result;
 }
 
-} // namespace phonepage
+}  // namespace phonepage

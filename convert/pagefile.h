@@ -19,8 +19,8 @@ struct PageSaveResult {
 /// Reads the working RTF file (missing or unreadable reads as empty) and
 /// writes its page at pagePath(name), replacing the old page only once the
 /// new one is complete.
-PageSaveResult CREATEHTMFILE(const std::string& workingFile, std::string_view name,
-                             const Settings& settings, PageKind kind = PageKind::Classic);
+PageSaveResult CREATEHTMFILE(const std::string& workingFile, std::string_view name, const Settings& settings,
+                             PageKind kind = PageKind::Classic);
 
 /// How opening a page ended.
 enum class PageOpenOutcome {
@@ -42,4 +42,4 @@ struct PageOpenResult {
 PageOpenResult importPageFile(const std::string& pagePath, const std::string& workingFile,
                               const Settings& settings);
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -16,7 +16,7 @@ constexpr std::string_view kSmartphoneEnd =
     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
     "<style>pre{white-space:pre-wrap;overflow-wrap:break-word}</style></head>\r\n";
 
-} // namespace
+}  // namespace
 
 std::string_view headerEndLine(PageKind kind) {
   return kind == PageKind::Smartphone ? kSmartphoneEnd : kClassicEnd;
@@ -28,4 +28,4 @@ PageKind pageKindOf(std::string_view page) {
   return head.find(kViewport) == std::string_view::npos ? PageKind::Classic : PageKind::Smartphone;
 }
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -19,4 +19,4 @@ std::string_view headerEndLine(PageKind kind);
 /// bytes and on their Windows-1251 conversion alike.
 PageKind pageKindOf(std::string_view page);
 
-} // namespace phonepage
+}  // namespace phonepage

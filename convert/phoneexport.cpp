@@ -69,7 +69,8 @@ std::size_t escapesToUtf8(std::string_view text, char* out) {
 std::string_view cutBody(std::string_view rtf) {
   const std::size_t at = rtf.find(kViewKind);
   if (at == std::string_view::npos) {
-    return rtf.size() <= kBytesDroppedWithoutViewKind ? std::string_view{} : rtf.substr(kBytesDroppedWithoutViewKind);
+    return rtf.size() <= kBytesDroppedWithoutViewKind ? std::string_view{}
+                                                      : rtf.substr(kBytesDroppedWithoutViewKind);
   }
   std::string_view body = rtf.substr(at + kViewKind.size());
   if (!body.empty() && body.front() == ' ') body.remove_prefix(1);
@@ -162,7 +163,7 @@ std::string bodyLineOfRtf(std::string_view rtf, Rgb background) {
   return CREATEBODY(std::string_view(utf8.get(), escapesToUtf8(head, utf8.get())), background);
 }
 
-} // namespace
+}  // namespace
 
 std::string twoHexDigits(unsigned long long value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -211,4 +212,4 @@ std::string exportPage(std::string_view rtfBytes, const Settings& settings, Page
   return page;
 }
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -19,7 +19,8 @@ std::string pagePath(std::string_view name);
 
 /// The page for the bytes of a working RTF file (one trailing Ctrl-Z dropped):
 /// the header, the body tag line, and the document's text as the page shows it.
-std::string exportPage(std::string_view rtfBytes, const Settings& settings, PageKind kind = PageKind::Classic);
+std::string exportPage(std::string_view rtfBytes, const Settings& settings,
+                       PageKind kind = PageKind::Classic);
 
 /// A value as two upper-case hex digits: no leading zeros, "0" prepended up to
 /// two digits, a longer result cut to its first two digits.
@@ -29,4 +30,4 @@ std::string twoHexDigits(unsigned long long value);
 /// right-aligned in a field of two characters.
 std::string sizeControlWord(int points);
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -75,7 +75,8 @@ std::size_t nextSpecial(std::string_view block, std::size_t at) {
   while (block.size() - at >= 16) {
     Bytes x;
     std::memcpy(&x, block.data() + at, sizeof x);
-    const auto hit = (x == '<') | (x == '\r') | (x == '\n') | (x == '\\') | (x == '{') | (x == '}') | (x == kStandIn);
+    const auto hit =
+        (x == '<') | (x == '\r') | (x == '\n') | (x == '\\') | (x == '{') | (x == '}') | (x == kStandIn);
     std::uint64_t halves[2];
     std::memcpy(halves, &hit, sizeof halves);
     if ((halves[0] | halves[1]) != 0) break;
@@ -156,11 +157,9 @@ void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_v
   out.append(block.substr(copied));
 }
 
-} // namespace
+}  // namespace
 
-Rgb backgroundSetting(Rgb pageBackground) {
-  return clampedColor(pageBackground);
-}
+Rgb backgroundSetting(Rgb pageBackground) { return clampedColor(pageBackground); }
 
 int pageHexValue(std::string_view digits) {
   static constexpr std::string_view kDigits = "0123456789ABCDEF";
@@ -205,4 +204,4 @@ std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings&
   return result;
 }
 
-} // namespace phonepage
+}  // namespace phonepage

@@ -31,4 +31,4 @@ Rgb backgroundSetting(Rgb pageBackground);
 /// "0123456789ABCDEF" only, any other character counts as -1 ("ff" gives -17).
 int pageHexValue(std::string_view digits);
 
-} // namespace phonepage
+}  // namespace phonepage

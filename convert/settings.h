@@ -18,7 +18,7 @@ struct ColorRow {
 
 /// The shared settings: one instance lives for the whole run. Texts are UTF-8.
 struct Settings {
-  std::string PATHAPP;                 // the executable's folder, set at start-up
+  std::string PATHAPP;  // the executable's folder, set at start-up
   std::string CNAMEAPP = "Lectorel";
   std::string CVER = "v1.1";
   std::string CWWW = LECTOREL_WEB_ADDRESS;
@@ -28,11 +28,21 @@ struct Settings {
   int BMPW = 28;
   int BMPH = 18;
   std::array<ColorRow, 16> ACOLOR{{
-      {{0, 0, 0}, ""},       {{128, 0, 0}, ""},     {{0, 128, 0}, ""},
-      {{128, 128, 0}, ""},   {{0, 0, 128}, ""},     {{128, 0, 128}, ""},
-      {{0, 128, 128}, ""},   {{128, 128, 128}, ""}, {{192, 192, 192}, ""},
-      {{255, 0, 0}, ""},     {{0, 255, 0}, ""},     {{255, 128, 0}, ""},
-      {{0, 0, 255}, ""},     {{255, 0, 255}, ""},   {{0, 255, 255}, ""},
+      {{0, 0, 0}, ""},
+      {{128, 0, 0}, ""},
+      {{0, 128, 0}, ""},
+      {{128, 128, 0}, ""},
+      {{0, 0, 128}, ""},
+      {{128, 0, 128}, ""},
+      {{0, 128, 128}, ""},
+      {{128, 128, 128}, ""},
+      {{192, 192, 192}, ""},
+      {{255, 0, 0}, ""},
+      {{0, 255, 0}, ""},
+      {{255, 128, 0}, ""},
+      {{0, 0, 255}, ""},
+      {{255, 0, 255}, ""},
+      {{0, 255, 255}, ""},
       {{255, 255, 255}, ""},
   }};
   std::array<std::string, 16> ACOLORNAME{};  // from ACOLOR's name column
@@ -40,6 +50,6 @@ struct Settings {
   std::array<std::string, 3> ANAMEFONT{"Крупный", "Средний", "Мелкий"};
   int NWIDTH = 450;
   int NHEIGHT = 560;
-  std::vector<int> APOZ;                // {line, column} as last shown
-  std::string CFILEEDIT;                // PATHAPP + "/lectorel.txt" once PATHAPP is known
+  std::vector<int> APOZ;  // {line, column} as last shown
+  std::string CFILEEDIT;  // PATHAPP + "/lectorel.txt" once PATHAPP is known
 };

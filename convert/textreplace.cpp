@@ -5,8 +5,8 @@
 namespace phonepage {
 namespace {
 
-void appendReplaced(std::string& out, std::string_view text, std::size_t first,
-                    std::string_view from, std::string_view to) {
+void appendReplaced(std::string& out, std::string_view text, std::size_t first, std::string_view from,
+                    std::string_view to) {
   std::size_t pos = 0;
   std::size_t hit = first;
   while (hit != std::string_view::npos) {
@@ -18,7 +18,7 @@ void appendReplaced(std::string& out, std::string_view text, std::size_t first,
   out.append(text.substr(pos));
 }
 
-} // namespace
+}  // namespace
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
@@ -36,8 +36,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
   return out;
 }
 
-void replaceAllInPlace(std::string& text, std::string_view from, std::string_view to,
-                       std::string& scratch) {
+void replaceAllInPlace(std::string& text, std::string_view from, std::string_view to, std::string& scratch) {
   if (from.empty()) return;
   const std::size_t first = text.find(from);
   if (first == std::string::npos) return;
@@ -46,4 +45,4 @@ void replaceAllInPlace(std::string& text, std::string_view from, std::string_vie
   std::swap(text, scratch);
 }
 
-} // namespace phonepage
+}  // namespace phonepage

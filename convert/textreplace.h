@@ -12,7 +12,6 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 /// The same in place, using `scratch` as the second buffer; leaves `text`
 /// untouched (and allocates nothing) when `from` does not occur.
-void replaceAllInPlace(std::string& text, std::string_view from, std::string_view to,
-                       std::string& scratch);
+void replaceAllInPlace(std::string& text, std::string_view from, std::string_view to, std::string& scratch);
 
-} // namespace phonepage
+}  // namespace phonepage

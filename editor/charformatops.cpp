@@ -14,8 +14,9 @@
 namespace {
 
 FontRecord recordOf(const rtf::CharFormat& format) {
-  return FontRecord{QString::fromStdString(format.face), format.halfPoints / 2, format.bold, format.italic,
-                    colorNumber(format.color), format.underline, format.strikeOut, format.charset};
+  return FontRecord{
+      QString::fromStdString(format.face), format.halfPoints / 2, format.bold,      format.italic,
+      colorNumber(format.color),           format.underline,      format.strikeOut, format.charset};
 }
 
 std::uint32_t differences(const rtf::CharFormat& a, const rtf::CharFormat& b) {
@@ -58,16 +59,18 @@ SelectionFormat selectionFormat(RichEdit& edit) {
       const int index = fragment.charFormatIndex();
       if (std::find(seen.begin(), seen.end(), index) != seen.end()) continue;
       const rtf::CharFormat format = DocumentMapper::fromQt(fragment.charFormat(), fallback);
-      if (seen.empty()) out.format = format;
-      else out.uniform &= ~differences(out.format, format);
+      if (seen.empty())
+        out.format = format;
+      else
+        out.uniform &= ~differences(out.format, format);
       seen.push_back(index);
     }
   }
   return out;
 }
 
-QTextCharFormat qtChanges(std::uint32_t mask, const QString& face, int size, bool bold, bool italic, int color,
-                          bool underline, bool strikeOut) {
+QTextCharFormat qtChanges(std::uint32_t mask, const QString& face, int size, bool bold, bool italic,
+                          int color, bool underline, bool strikeOut) {
   using namespace fontmask;
   QTextCharFormat f;
   if (mask & kFace) f.setFontFamilies(QStringList{face});
@@ -93,7 +96,7 @@ void applyToWholeText(RichEdit& edit, const QTextCharFormat& change) {
   if (!edit.textCursor().hasSelection()) edit.mergeCurrentCharFormat(change);
 }
 
-} // namespace
+}  // namespace
 
 FontRecord GETFONTRTF(RichEdit& edit, int which) {
   if (which <= 0) return recordOf(edit.defaultFormat());
@@ -102,8 +105,8 @@ FontRecord GETFONTRTF(RichEdit& edit, int which) {
 
 std::uint32_t uniformMask(RichEdit& edit) { return selectionFormat(edit).uniform; }
 
-bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic, int color,
-                bool underline, bool strikeOut, std::uint32_t mask) {
+bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic,
+                int color, bool underline, bool strikeOut, std::uint32_t mask) {
   using namespace fontmask;
   if (mask == 0) mask = uniformMask(edit);
   if (size <= 0) mask &= ~kSize;

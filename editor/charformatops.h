@@ -29,8 +29,9 @@ inline constexpr std::uint32_t kCharset = 0x08000000;
 inline constexpr std::uint32_t kFace = 0x20000000;
 inline constexpr std::uint32_t kColor = 0x40000000;
 inline constexpr std::uint32_t kSize = 0x80000000;
-inline constexpr std::uint32_t kAll = kBold | kItalic | kUnderline | kStrikeOut | kCharset | kFace | kColor | kSize;
-} // namespace fontmask
+inline constexpr std::uint32_t kAll =
+    kBold | kItalic | kUnderline | kStrikeOut | kCharset | kFace | kColor | kSize;
+}  // namespace fontmask
 
 /// The record of the selection (`which` above 0; for a bare caret the format typed text would
 /// get) or of the control's default format (otherwise). A mixed attribute reads as the first

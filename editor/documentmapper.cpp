@@ -28,7 +28,7 @@ QString faceOf(const QTextCharFormat& format) {
   return {};
 }
 
-} // namespace
+}  // namespace
 
 QTextCharFormat DocumentMapper::toQt(const rtf::CharFormat& format) {
   QTextCharFormat out;
@@ -130,7 +130,7 @@ private:
   std::vector<std::pair<rtf::CharFormat, QTextCharFormat>> formats_;
 };
 
-} // namespace
+}  // namespace
 
 void DocumentMapper::insert(QTextCursor& cursor, const rtf::Document& model) {
   cursor.beginEditBlock();
@@ -152,8 +152,8 @@ void DocumentMapper::insert(QTextCursor& cursor, const rtf::Document& model) {
   cursor.endEditBlock();
 }
 
-rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::CharFormat& fallback,
-                                   int start, int end) {
+rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::CharFormat& fallback, int start,
+                                   int end) {
   const int length = document.characterCount() - 1;
   if (end < 0 || end > length) end = length;
   start = std::clamp(start, 0, end);
@@ -161,7 +161,8 @@ rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::Cha
   std::vector<std::optional<rtf::CharFormat>> formats;
   const auto formatAt = [&](int index, auto qtFormat) -> const rtf::CharFormat& {
     if (index < 0) index = 0;
-    if (static_cast<std::size_t>(index) >= formats.size()) formats.resize(static_cast<std::size_t>(index) + 1);
+    if (static_cast<std::size_t>(index) >= formats.size())
+      formats.resize(static_cast<std::size_t>(index) + 1);
     std::optional<rtf::CharFormat>& slot = formats[static_cast<std::size_t>(index)];
     if (!slot) slot = fromQt(qtFormat(), fallback);
     return *slot;
@@ -178,8 +179,10 @@ rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::Cha
       if (from >= to) continue;
       const QString text = fragment.text();
       const QStringView part = QStringView(text).mid(from - position, to - from);
-      std::u16string_view chars(reinterpret_cast<const char16_t*>(part.utf16()), static_cast<std::size_t>(part.size()));
-      const rtf::CharFormat& format = formatAt(fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
+      std::u16string_view chars(reinterpret_cast<const char16_t*>(part.utf16()),
+                                static_cast<std::size_t>(part.size()));
+      const rtf::CharFormat& format =
+          formatAt(fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
       // Embedded objects have no place in the model.
       if (chars.find(u'\uFFFC') == std::u16string_view::npos) {
         builder.append(chars, format);

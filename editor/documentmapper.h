@@ -23,8 +23,8 @@ public:
 
   /// The model of the positions [start, end) of `document`; end -1 is its end.
   /// Text without an explicit property takes it from `fallback`.
-  static rtf::Document read(const QTextDocument& document, const rtf::CharFormat& fallback,
-                            int start = 0, int end = -1);
+  static rtf::Document read(const QTextDocument& document, const rtf::CharFormat& fallback, int start = 0,
+                            int end = -1);
 
   /// The property that keeps a run's RTF character set in a QTextCharFormat.
   static constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;

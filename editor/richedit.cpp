@@ -158,7 +158,7 @@ int insertedBy(const QKeyEvent* event) {
   return text.front().isPrint() ? static_cast<int>(text.size()) : 0;
 }
 
-} // namespace
+}  // namespace
 
 void RichEdit::keyPressEvent(QKeyEvent* event) {
   setSelectionHidden(false);
@@ -234,7 +234,7 @@ void truncate(rtf::Document& model, int room) {
   model.paragraphs.resize(kept);
 }
 
-} // namespace
+}  // namespace
 
 void RichEdit::insertFromMimeData(const QMimeData* source) {
   if (!canInsertFromMimeData(source)) return;
@@ -243,7 +243,8 @@ void RichEdit::insertFromMimeData(const QMimeData* source) {
   cursor.beginEditBlock();
   if (mode_ == TextMode::Rich && source->hasFormat(rtfMimeType())) {
     const QByteArray bytes = source->data(rtfMimeType());
-    rtf::Document model = rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    rtf::Document model =
+        rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     truncate(model, room);
     DocumentMapper::insert(cursor, model);
   } else {
@@ -263,8 +264,8 @@ QMimeData* RichEdit::createMimeDataFromSelection() const {
   QString text = cursor.selectedText();
   text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
   data->setText(text);
-  const std::string rtf =
-      rtf::writeRtf(DocumentMapper::read(*document(), defaultFormat_, cursor.selectionStart(), cursor.selectionEnd()));
+  const std::string rtf = rtf::writeRtf(
+      DocumentMapper::read(*document(), defaultFormat_, cursor.selectionStart(), cursor.selectionEnd()));
   data->setData(rtfMimeType(), QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
   return data;
 }

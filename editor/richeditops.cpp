@@ -49,9 +49,8 @@ void AUTOURLDETECT(RichEdit& edit, bool on) { edit.setUrlDetection(on); }
 namespace {
 
 bool isBlank(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-  });
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
 }
 
 rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) {
@@ -67,7 +66,7 @@ rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) 
   return model;
 }
 
-} // namespace
+}  // namespace
 
 void SETVALUERTF(RichEdit& edit, const QString& value) {
   if (edit.toPlainText() == value) return;

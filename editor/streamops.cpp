@@ -15,14 +15,16 @@ phonepage::FileStatus STREAMIN(RichEdit& edit, const std::filesystem::path& file
   }
   // Always rich text afterwards: a control left in plain-text mode would format the whole
   // text whenever the user formats one word.
-  edit.replaceContent(format == 2 ? rtf::readRtf(read.bytes) : rtf::readPlainText(read.bytes, edit.defaultFormat()),
-                      RichEdit::TextMode::Rich);
+  edit.replaceContent(
+      format == 2 ? rtf::readRtf(read.bytes) : rtf::readPlainText(read.bytes, edit.defaultFormat()),
+      RichEdit::TextMode::Rich);
   return read.status;
 }
 
 phonepage::FileStatus STREAMOUT(RichEdit& edit, const std::filesystem::path& file, int format) {
   const rtf::Document content = edit.content();
-  return phonepage::writeFileAtomically(file.string(), format == 2 ? rtf::writeRtf(content) : plainTextBytes(content));
+  return phonepage::writeFileAtomically(file.string(),
+                                        format == 2 ? rtf::writeRtf(content) : plainTextBytes(content));
 }
 
 std::string plainTextBytes(const rtf::Document& document) {

@@ -9,8 +9,8 @@
 
 /// Replaces the whole content with the file's: format 2 reads it as RTF, any other format as
 /// plain text in the control's default format. A file that cannot be read empties the control
-/// and gives its name and the system's reason. Either way the control is in rich-text mode afterwards, not modified, with
-/// no undo history, and has raised one selection-change notification.
+/// and gives its name and the system's reason. Either way the control is in rich-text mode afterwards, not
+/// modified, with no undo history, and has raised one selection-change notification.
 phonepage::FileStatus STREAMIN(RichEdit& edit, const std::filesystem::path& file, int format);
 
 /// Writes the whole content into the file, replacing it: format 2 as RTF, any other as plain

@@ -21,12 +21,14 @@ bool mayHoldAddress(QStringView text) {
   return false;
 }
 
-} // namespace
+}  // namespace
 
 UrlHighlighter::UrlHighlighter(QObject* parent)
     : QObject(parent),
-      pattern_(QStringLiteral(R"((?:\b(?:https?|ftp|file|news|mailto|telnet|gopher):|\bwww\.)[^\s<>"{}]*[^\s<>"{}.,;:!?)\]'])"),
-               QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption) {
+      pattern_(
+          QStringLiteral(
+              R"((?:\b(?:https?|ftp|file|news|mailto|telnet|gopher):|\bwww\.)[^\s<>"{}]*[^\s<>"{}.,;:!?)\]'])"),
+          QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption) {
   link_.setForeground(QColor(0, 0, 255));
   link_.setFontUnderline(true);
   if (auto* edit = qobject_cast<QTextEdit*>(parent)) setDocument(edit->document());
@@ -69,7 +71,8 @@ bool UrlHighlighter::highlightBlock(QTextBlock& block) {
   if (mayHoldAddress(text)) {
     for (auto it = pattern_.globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch match = it.next();
-      links.append({static_cast<int>(match.capturedStart()), static_cast<int>(match.capturedLength()), link_});
+      links.append(
+          {static_cast<int>(match.capturedStart()), static_cast<int>(match.capturedLength()), link_});
     }
   }
   if (!had && links.isEmpty()) return false;

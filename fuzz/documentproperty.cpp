@@ -43,8 +43,8 @@ std::vector<std::vector<Shown>> shown(const rtf::Document& doc, std::optional<rt
     std::vector<Shown>& out = paragraphs.emplace_back();
     for (const rtf::Run& r : p.runs) {
       for (char16_t ch : r.text) {
-        const Shown s{ch == u'\t' ? u' ' : ch, r.format.bold, r.format.underline, pageSize(r.format.halfPoints),
-                      onlyColor.value_or(r.format.color)};
+        const Shown s{ch == u'\t' ? u' ' : ch, r.format.bold, r.format.underline,
+                      pageSize(r.format.halfPoints), onlyColor.value_or(r.format.color)};
         out.insert(out.end(), ch == u'\t' ? 8 : 1, s);
       }
     }
@@ -56,7 +56,8 @@ std::string utf8(std::u16string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t ch = text[i];
-    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size()) ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size())
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     cp1251::appendUtf8(out, ch);
   }
   return out;
@@ -86,7 +87,7 @@ rtf::Color firstColour(const rtf::Document& doc) {
   return {};
 }
 
-} // namespace
+}  // namespace
 
 rtf::Document generatedDocument(std::string_view bytes) {
   rtf::Document doc;
@@ -143,4 +144,4 @@ std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
   return std::nullopt;
 }
 
-} // namespace fuzzcheck
+}  // namespace fuzzcheck

@@ -20,4 +20,4 @@ rtf::Document generatedDocument(std::string_view bytes);
 /// carries; saving that again writes the same page. nullopt when all hold.
 std::optional<std::string> checkDocumentPage(const rtf::Document& doc);
 
-} // namespace fuzzcheck
+}  // namespace fuzzcheck

@@ -22,7 +22,8 @@ Verdict checkFormat(const rtf::CharFormat& f) {
     return "colour component outside 0..255";
   }
   if (f.halfPoints < 1 || f.halfPoints > kMaxHalfPoints) {
-    return "size outside 1.." + std::to_string(kMaxHalfPoints) + " half-points: " + std::to_string(f.halfPoints);
+    return "size outside 1.." + std::to_string(kMaxHalfPoints) +
+           " half-points: " + std::to_string(f.halfPoints);
   }
   return std::nullopt;
 }
@@ -55,15 +56,17 @@ std::string difference(const rtf::Document& a, const rtf::Document& b) {
              std::to_string(q.runs.size());
     }
     for (std::size_t k = 0; k < p.runs.size(); ++k) {
-      if (p.runs[k].text != q.runs[k].text) return "paragraph " + std::to_string(i) + " run " + std::to_string(k) + ": text";
-      if (p.runs[k].format != q.runs[k].format) return "paragraph " + std::to_string(i) + " run " + std::to_string(k) + ": format";
+      if (p.runs[k].text != q.runs[k].text)
+        return "paragraph " + std::to_string(i) + " run " + std::to_string(k) + ": text";
+      if (p.runs[k].format != q.runs[k].format)
+        return "paragraph " + std::to_string(i) + " run " + std::to_string(k) + ": format";
     }
     if (p.endFormat != q.endFormat) return "paragraph " + std::to_string(i) + ": end format";
   }
   return "no difference";
 }
 
-} // namespace
+}  // namespace
 
 bool isValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -95,9 +98,7 @@ bool isValidUtf8(std::string_view s) {
   return true;
 }
 
-Verdict checkRtfReader(std::string_view bytes) {
-  return checkDocument(rtf::readRtf(bytes));
-}
+Verdict checkRtfReader(std::string_view bytes) { return checkDocument(rtf::readRtf(bytes)); }
 
 Verdict checkExport(std::string_view bytes) {
   const Settings settings;
@@ -143,8 +144,10 @@ Verdict checkCodecs(std::string_view bytes) {
   if (buffer != back) return "the two forms of fromUtf8 differ";
 
   for (std::size_t i = 0; i + 3 <= bytes.size(); i += 3) {
-    const char32_t ch = (static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
-                         static_cast<unsigned char>(bytes[i + 2])) % 0x110000;
+    const char32_t ch =
+        (static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
+         static_cast<unsigned char>(bytes[i + 2])) %
+        0x110000;
     if (const std::optional<unsigned char> b = cp1251::fromUnicode(ch)) {
       if (cp1251::toUnicode(*b) != ch) return "fromUnicode(" + std::to_string(ch) + ") does not map back";
     }
@@ -161,7 +164,8 @@ Verdict checkPlainText(std::string_view bytes) {
     if (bytes[i] == '\n' || (bytes[i] == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n'))) ++breaks;
   }
   if (doc.paragraphs.size() != breaks + 1) {
-    return std::to_string(breaks) + " line breaks but " + std::to_string(doc.paragraphs.size()) + " paragraphs";
+    return std::to_string(breaks) + " line breaks but " + std::to_string(doc.paragraphs.size()) +
+           " paragraphs";
   }
   for (const rtf::Paragraph& p : doc.paragraphs) {
     if (p.endFormat != format) return "a paragraph's end format is not the one given";
@@ -178,9 +182,7 @@ Verdict checkPlainText(std::string_view bytes) {
   return std::nullopt;
 }
 
-Verdict checkPage(std::string_view bytes) {
-  return checkDocumentPage(generatedDocument(bytes));
-}
+Verdict checkPage(std::string_view bytes) { return checkDocumentPage(generatedDocument(bytes)); }
 
 Verdict checkRoundTrip(std::string_view bytes) {
   const rtf::Document first = rtf::readRtf(bytes);
@@ -205,4 +207,4 @@ const std::vector<Target>& targets() {
   return all;
 }
 
-} // namespace fuzzcheck
+}  // namespace fuzzcheck

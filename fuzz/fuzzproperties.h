@@ -49,4 +49,4 @@ struct Target {
 /// Every target by name, as the fuzzers and the regression suite know them.
 const std::vector<Target>& targets();
 
-} // namespace fuzzcheck
+}  // namespace fuzzcheck

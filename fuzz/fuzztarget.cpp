@@ -15,7 +15,7 @@ fuzzcheck::Check selectedCheck() {
   std::abort();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fuzzcheck::Check check = selectedCheck();

@@ -25,8 +25,8 @@ protected:
   // "abcdef": "ab" 9 pt, "cd" 12 pt bold, "ef" 8 pt underlined red; then an empty paragraph.
   void load() {
     rtf::Document d;
-    d.paragraphs.push_back({{{u"ab", fmt(18)}, {u"cd", fmt(24, true)}, {u"ef", fmt(16, false, true, {255, 0, 0})}},
-                            fmt(18)});
+    d.paragraphs.push_back(
+        {{{u"ab", fmt(18)}, {u"cd", fmt(24, true)}, {u"ef", fmt(16, false, true, {255, 0, 0})}}, fmt(18)});
     d.paragraphs.push_back({{}, fmt(18)});
     edit->replaceContent(d);
   }
@@ -99,8 +99,8 @@ TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
   UNDORTF(*edit);
   UNDORTF(*edit);
   EXPECT_EQ(formatsOf(0), (std::vector<rtf::CharFormat>{fmt(18), fmt(18), fmt(24, true), fmt(24, true),
-                                                         fmt(16, false, true, {255, 0, 0}),
-                                                         fmt(16, false, true, {255, 0, 0})}));
+                                                        fmt(16, false, true, {255, 0, 0}),
+                                                        fmt(16, false, true, {255, 0, 0})}));
 }
 
 TEST_F(CharFormatOps, BoldAtABareCaretOnlyAffectsTypedText) {
@@ -184,7 +184,8 @@ TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
 TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
   load();
   SETSELRANGE(*edit, 0, 6);
-  SETFONTRTF(*edit, 6, "Times New Roman", 20, true, true, 255, true, true, fontmask::kStrikeOut | fontmask::kFace);
+  SETFONTRTF(*edit, 6, "Times New Roman", 20, true, true, 255, true, true,
+             fontmask::kStrikeOut | fontmask::kFace);
   for (const auto& c : formatsOf(0)) {
     EXPECT_TRUE(c.strikeOut);
     EXPECT_EQ(c.face, "Times New Roman");
@@ -251,4 +252,4 @@ TEST_F(CharFormatOps, DefaultFormatRecord) {
   EXPECT_EQ(GETFONTRTF(*edit, 0), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
 }
 
-} // namespace
+}  // namespace

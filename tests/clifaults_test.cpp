@@ -51,7 +51,8 @@ protected:
 
   ProgramRun run(const std::string& arguments) {
     const std::string err = work_ + "/stderr";
-    const int code = lectorel::testing::shellStatus(std::string(LECTOREL_CONVERT_TOOL) + " " + arguments + " >/dev/null 2>" + err);
+    const int code = lectorel::testing::shellStatus(std::string(LECTOREL_CONVERT_TOOL) + " " + arguments +
+                                                    " >/dev/null 2>" + err);
     return {code, lectorel::testing::readBytes(err)};
   }
 
@@ -64,8 +65,9 @@ protected:
 
   // An RTF whose page is far larger than the whole disk.
   std::string largeInput() {
-    std::string rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
-                      "\\viewkind4\\uc1\\pard\\f0\\fs18 ";
+    std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
+        "\\viewkind4\\uc1\\pard\\f0\\fs18 ";
     for (int i = 0; i < 4000; ++i) rtf += "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2, world \\b bold\\b0 \\par\r\n";
     rtf += "}\r\n";
     const std::string path = work_ + "/large.rtf";
@@ -93,7 +95,8 @@ TEST_F(ConverterFaults, ReadOnlyFolderKeepsTheOldOutput) {
   const std::string rtf = disk_ + "/back.rtf";
   ASSERT_TRUE(writeFileAtomically(rtf, "the old rtf"));
   ASSERT_TRUE(writeFileAtomically(work_ + "/in.htm", lectorel::testing::testData("convert/example.htm")));
-  ASSERT_EQ(::mount("tmpfs", disk_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror(errno);
+  ASSERT_EQ(::mount("tmpfs", disk_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
+      << std::strerror(errno);
   const ProgramRun r = run("import " + work_ + "/in.htm " + rtf);
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.err, "lectorel-convert: cannot write " + rtf + ": Read-only file system\n");
@@ -113,4 +116,4 @@ TEST_F(ConverterFaults, VanishedInputWritesNothing) {
   EXPECT_EQ(namesOnDisk(), std::vector<std::string>{"in.rtf"});
 }
 
-} // namespace
+}  // namespace

@@ -96,7 +96,8 @@ TEST_F(CommandLineProcessTest, FileGivenByNameOpensInsteadOfTheDefaultDocument) 
 TEST_F(CommandLineProcessTest, PageIsImported) {
   const QString page = docs.filePath(QStringLiteral("story.htm"));
   const ProbeResult run = start("document", {page});
-  EXPECT_TRUE(run.out.contains(QStringLiteral("DOCUMENT|%1|Лекторел готовит тексты\\nдля чтения на телефоне.\\n").arg(page)))
+  EXPECT_TRUE(run.out.contains(
+      QStringLiteral("DOCUMENT|%1|Лекторел готовит тексты\\nдля чтения на телефоне.\\n").arg(page)))
       << run.out.toStdString();
   EXPECT_FALSE(run.out.contains(QStringLiteral("<pre>"))) << "the page, not its source";
   EXPECT_FALSE(run.out.contains(QStringLiteral("MSGSTOP")));
@@ -106,7 +107,8 @@ TEST_F(CommandLineProcessTest, MissingFileIsReportedAndTheEditorStartsEmpty) {
   const QString missing = docs.filePath(QStringLiteral("gone.txt"));
   const ProbeResult run = start("document", {missing});
   EXPECT_TRUE(run.out.startsWith(
-      QStringLiteral("MSGSTOP|Внимание|Не удалось прочитать файл\n%1\nНет такого файла или папки\n").arg(missing)))
+      QStringLiteral("MSGSTOP|Внимание|Не удалось прочитать файл\n%1\nНет такого файла или папки\n")
+          .arg(missing)))
       << run.out.toStdString();
   EXPECT_TRUE(run.out.endsWith(document(programFolder + QStringLiteral("/lectorel.txt"), {})))
       << run.out.toStdString();
@@ -116,7 +118,8 @@ TEST_F(CommandLineProcessTest, MissingFileIsReportedAndTheEditorStartsEmpty) {
 TEST_F(CommandLineProcessTest, OnlyTheFirstOfTwoFilesOpens) {
   const ProbeResult run = start("document", {QStringLiteral("story.txt"), QStringLiteral("story.htm")});
   EXPECT_TRUE(run.out.endsWith(document(docs.filePath(QStringLiteral("story.txt")), kStory)));
-  EXPECT_TRUE(run.err.contains(QStringLiteral("lectorel: one file is opened at a time; ignored: \"story.htm\"\n")))
+  EXPECT_TRUE(
+      run.err.contains(QStringLiteral("lectorel: one file is opened at a time; ignored: \"story.htm\"\n")))
       << run.err.toStdString();
   EXPECT_EQ(run.code, 0);
 }

@@ -186,11 +186,14 @@ TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
     // What the window holds once the way went on.
     QString text;
   } ways[] = {{"new", [](UserWindow& u) { u.click("Btn_New"); }, QString()},
-              {"open", [this](UserWindow& u) {
+              {"open",
+               [this](UserWindow& u) {
                  u.dialogs->openAnswers = {path(QStringLiteral("other.txt"))};
                  u.click("Btn_Open");
-               }, QStringLiteral("other")},
-              {"drop", [this](UserWindow& u) { dropFile(u, path(QStringLiteral("other.txt"))); }, QStringLiteral("other")},
+               },
+               QStringLiteral("other")},
+              {"drop", [this](UserWindow& u) { dropFile(u, path(QStringLiteral("other.txt"))); },
+               QStringLiteral("other")},
               {"close", [](UserWindow& u) { u.click("btnClose"); }, QString()},
               {"close from outside", [](UserWindow& u) { u.form->close(); }, QString()}};
   const struct {

@@ -21,13 +21,15 @@ using phonepage::ExitCode;
 using phonepage::readWholeFile;
 using phonepage::writeFileAtomically;
 
-std::string cliData(const std::string& name) { return lectorel::testing::testDataPath("cli/" + name).string(); }
+std::string cliData(const std::string& name) {
+  return lectorel::testing::testDataPath("cli/" + name).string();
+}
 
 using lectorel::testing::ToolRun;
 
 /// A fresh folder per test, removed afterwards.
 class ConvertTool : public lectorel::testing::TempFolder {
- protected:
+protected:
   static ToolRun run(const std::vector<std::string>& args) { return lectorel::testing::runTool(args); }
 };
 
@@ -44,7 +46,8 @@ TEST_F(ConvertTool, ExportSmartphonePage) {
   ASSERT_TRUE(writeFileAtomically(path("in.rtf"), testData("convert/example.rtf")));
   const ToolRun r = run({"export", "--smartphone", path("in.rtf"), path("out.htm")});
   EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
-  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("out.htm")).bytes, "convert/example.smartphone.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("out.htm")).bytes,
+                                               "convert/example.smartphone.htm"));
 }
 
 TEST_F(ConvertTool, ExportBackground) {
@@ -63,11 +66,13 @@ TEST_F(ConvertTool, ImportWritesRtfAndPrintsBackground) {
   const ToolRun r = run({"import", path("in.htm"), path("out.rtf")});
   EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
   EXPECT_EQ(r.out, "212,208,200\n");
-  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("out.rtf")).bytes, "convert/example.imported.rtf"));
+  EXPECT_TRUE(
+      lectorel::testing::matchesGolden(readWholeFile(path("out.rtf")).bytes, "convert/example.imported.rtf"));
 }
 
 TEST_F(ConvertTool, ImportPrintsNegativeComponents) {
-  ASSERT_TRUE(writeFileAtomically(path("in.htm"), "Lectorel <body text=\"#000000\" bgcolor=\"#00ff00\" ><pre></pre>"));
+  ASSERT_TRUE(writeFileAtomically(path("in.htm"),
+                                  "Lectorel <body text=\"#000000\" bgcolor=\"#00ff00\" ><pre></pre>"));
   const ToolRun r = run({"import", path("in.htm"), path("out.rtf")});
   EXPECT_EQ(r.code, ExitCode::Ok);
   EXPECT_EQ(r.out, "0,-17,0\n");
@@ -169,4 +174,4 @@ TEST_F(ConvertTool, ProgramExitStatuses) {
   EXPECT_FALSE(fs::exists(path("x.rtf")));
 }
 
-} // namespace
+}  // namespace

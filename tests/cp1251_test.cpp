@@ -35,8 +35,16 @@ struct CharCase {
 
 TEST(Cp1251, ToUnicodeKnownCharacters) {
   const CharCase cases[] = {
-      {0x41, U'A'},    {0xC0, U'А'},    {0xFF, U'я'},     {0xA8, U'Ё'},     {0xB8, U'ё'},
-      {0xB9, U'№'},    {0x88, U'€'},    {0xAB, U'«'},     {0x97, U'—'},     {0xA0, 0x00A0},
+      {0x41, U'A'},
+      {0xC0, U'А'},
+      {0xFF, U'я'},
+      {0xA8, U'Ё'},
+      {0xB8, U'ё'},
+      {0xB9, U'№'},
+      {0x88, U'€'},
+      {0xAB, U'«'},
+      {0x97, U'—'},
+      {0xA0, 0x00A0},
       {0x98, cp1251::kUnassigned},
   };
   for (const auto& c : cases) {
@@ -92,7 +100,8 @@ TEST(Cp1251, FromUtf8StateMachine) {
       {"sequence open at the end gives nothing", bytes({'a', 0xD0}), "a"},
       {"control bytes pass", bytes({0x00, 0x0D, 0x0A}), bytes({0x00, 0x0D, 0x0A})},
       {"overlong form of a control character", bytes({0xC0, 0x8A}), bytes({0x0A})},
-      {"six-byte form is read with its low 16 bits", bytes({0xFC, 0x80, 0x80, 0x80, 0x90, 0x9F}), bytes({0xCF})},
+      {"six-byte form is read with its low 16 bits", bytes({0xFC, 0x80, 0x80, 0x80, 0x90, 0x9F}),
+       bytes({0xCF})},
   };
   for (const auto& c : cases) EXPECT_EQ(cp1251::fromUtf8(c.utf8), c.cp1251) << c.name;
 }
@@ -142,9 +151,30 @@ std::string referenceFromUtf8(std::string_view text, std::u32string& others) {
 // with every kind of break among them at every offset.
 TEST(Cp1251, FromUtf8AgreesWithPlainStateMachine) {
   const std::vector<std::string> pieces = {
-      "П", "р", "и", "ё", "Ё", "a", " ", "\r\n", "<b>", "П", "я", "ж", "€", "中", "😀", "é",
-      bytes({0x80}), bytes({0xBF}), bytes({0xD0}), bytes({0xE2, 0x82}), bytes({0xFE}), bytes({0xC0, 0x8A}),
-      bytes({0xFC, 0x80, 0x80, 0x80, 0x90, 0x9F}), bytes({0xD1, 0x41}),
+      "П",
+      "р",
+      "и",
+      "ё",
+      "Ё",
+      "a",
+      " ",
+      "\r\n",
+      "<b>",
+      "П",
+      "я",
+      "ж",
+      "€",
+      "中",
+      "😀",
+      "é",
+      bytes({0x80}),
+      bytes({0xBF}),
+      bytes({0xD0}),
+      bytes({0xE2, 0x82}),
+      bytes({0xFE}),
+      bytes({0xC0, 0x8A}),
+      bytes({0xFC, 0x80, 0x80, 0x80, 0x90, 0x9F}),
+      bytes({0xD1, 0x41}),
   };
   std::mt19937 random(99);
   for (int round = 0; round < 3000; ++round) {
@@ -165,4 +195,4 @@ TEST(Cp1251, FromUtf8AgreesWithPlainStateMachine) {
   }
 }
 
-} // namespace
+}  // namespace

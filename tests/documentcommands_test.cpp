@@ -90,12 +90,13 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   ASSERT_EQ(w->dialogs->calls.size(), 2u);
   const testwin::DialogCall& open = w->dialogs->calls[0];
   EXPECT_EQ(open.title, QStringLiteral("Выбор файла"));
-  EXPECT_EQ(open.filters, (std::vector<tk::FileFilter>{
-                              {QStringLiteral("Исходный текстовый файл"), QStringLiteral("*.txt")},
-                              {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm")}}));
+  EXPECT_EQ(open.filters,
+            (std::vector<tk::FileFilter>{{QStringLiteral("Исходный текстовый файл"), QStringLiteral("*.txt")},
+                                         {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm")}}));
   const testwin::DialogCall& save = w->dialogs->calls[1];
   EXPECT_EQ(save.title, QStringLiteral("Сохранение файла"));
-  EXPECT_EQ(save.filters, (std::vector<tk::FileFilter>{{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}}));
+  EXPECT_EQ(save.filters,
+            (std::vector<tk::FileFilter>{{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}}));
   EXPECT_EQ(save.folder, path(QStringLiteral("docs")));
   EXPECT_EQ(save.fileName, QStringLiteral("story.htm"));
   EXPECT_TRUE(save.keepCurrentDirectory);
@@ -175,7 +176,8 @@ TEST_F(DocumentCommandsTest, CharactersBeyondTheCodePageSaveAndReopen) {
   w->dialogs->saveAnswers = {text};
   w->click("Btn_Save");
   const std::string page = readBytes(path(QStringLiteral("docs/arrows.htm")));
-  EXPECT_NE(page.find("<pre></big></small>Стрелка → café 😀 {x} \\b\r\nконец\r\n</pre>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<pre></big></small>Стрелка → café 😀 {x} \\b\r\nконец\r\n</pre>"), std::string::npos)
+      << page;
 
   w->dialogs->openAnswers = {path(QStringLiteral("docs/arrows.htm"))};
   w->click("Btn_Open");
@@ -269,7 +271,8 @@ TEST_F(DocumentCommandsTest, APageThatCannotBeWrittenIsReportedAndTheOldOneSurvi
   EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось сохранить страницу\n") +
                                               path(QStringLiteral("docs/story.htm")) + u'\n'))
       << w->dialogs->boxes[0].toStdString();
-  EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files), QStringList{QStringLiteral("story.txt")});
+  EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
+            QStringList{QStringLiteral("story.txt")});
 }
 
 TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
@@ -286,8 +289,8 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
       {"folder is a file", QStringLiteral("docs/story.txt/page.htm"), cannotSave,
        path(QStringLiteral("docs/story.txt/page.htm")), QStringLiteral("Not a directory")},
       // A folder that is not there: the page is named, not any working file.
-      {"no such folder", QStringLiteral("nowhere/page.htm"), cannotSave, path(QStringLiteral("nowhere/page.htm")),
-       QStringLiteral("Нет такого файла или папки")},
+      {"no such folder", QStringLiteral("nowhere/page.htm"), cannotSave,
+       path(QStringLiteral("nowhere/page.htm")), QStringLiteral("Нет такого файла или папки")},
       // The name of the page is taken by a folder.
       {"page is a folder", QStringLiteral("busy/page.htm"), cannotSave, path(QStringLiteral("busy/page.htm")),
        QStringLiteral("Это папка, а не файл")},
@@ -302,8 +305,8 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
     QTest::keyClicks(&w->editor(), QStringLiteral("x"));
     w->dialogs->saveAnswers = {path(c.chosen)};
     w->click("Btn_Save");
-    EXPECT_EQ(w->dialogs->boxes, QStringList{QStringLiteral("Внимание|") + c.message + u'\n' + c.named + u'\n' +
-                                             c.reason});
+    EXPECT_EQ(w->dialogs->boxes,
+              QStringList{QStringLiteral("Внимание|") + c.message + u'\n' + c.named + u'\n' + c.reason});
     EXPECT_TRUE(MODIFYRTF(w->editor())) << "not saved, still modified";
   }
   (void)cannotWrite;
@@ -362,7 +365,8 @@ TEST_F(DocumentCommandsTest, APageInAReadOnlyFolderOpens) {
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
   // Nothing is written beside the page, even where the folder would take it.
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+            (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}));
   EXPECT_TRUE(w->editor().toPlainText().contains(QStringLiteral("Жирное")));
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
 }
@@ -390,8 +394,8 @@ TEST_F(DocumentCommandsTest, SaveReplacesTheWorkingFileWholeAndNeverThroughALink
   QTest::keyClicks(&w->editor(), QStringLiteral("x"));
   w->dialogs->saveAnswers = {story};
   w->click("Btn_Save");
-  EXPECT_EQ(w->dialogs->boxes,
-            QStringList{QStringLiteral("Внимание|Не удалось записать файл\n") + fresh + QStringLiteral("\nЭто папка, а не файл")});
+  EXPECT_EQ(w->dialogs->boxes, QStringList{QStringLiteral("Внимание|Не удалось записать файл\n") + fresh +
+                                           QStringLiteral("\nЭто папка, а не файл")});
   EXPECT_EQ(readBytes(working), saved);
   EXPECT_TRUE(MODIFYRTF(w->editor()));
 }
@@ -435,7 +439,8 @@ TEST_F(DocumentCommandsTest, APageWhoseWorkingFileCannotBeWrittenIsReported) {
   w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
   w->click("Btn_Open");
   ASSERT_EQ(w->dialogs->boxes.size(), 1);
-  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось записать файл\n") + working + u'\n'))
+  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось записать файл\n") +
+                                              working + u'\n'))
       << w->dialogs->boxes[0].toStdString();
   EXPECT_EQ(w->editor().toPlainText(), before);
   EXPECT_EQ(w->status(1), story);
@@ -505,8 +510,9 @@ TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
   w->dialogs->openAnswers = {path(QStringLiteral("docs/huge.txt"))};
   w->click("Btn_Open");
   ASSERT_EQ(w->dialogs->boxes.size(), 1);
-  EXPECT_EQ(w->dialogs->boxes.first(), QStringLiteral("Внимание|Файл слишком велик\n%1\n50.0 МБ; открываются файлы до 4 МБ")
-                                           .arg(path(QStringLiteral("docs/huge.txt"))));
+  EXPECT_EQ(w->dialogs->boxes.first(),
+            QStringLiteral("Внимание|Файл слишком велик\n%1\n50.0 МБ; открываются файлы до 4 МБ")
+                .arg(path(QStringLiteral("docs/huge.txt"))));
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("kept"));
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/small.txt")));
 }

@@ -105,4 +105,4 @@ TEST(DocumentMapper, MissingPropertiesComeFromTheFallback) {
   EXPECT_EQ(f.charset, 204);
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,14 @@ TEST(DocumentPathTest, OnlyTheLastThreeCharactersMakeAPage) {
   const struct {
     const char* path;
     bool page;
-  } cases[] = {{"/d/story.htm", true}, {"/d/story.xhtm", true}, {"/d/myhtm", true},      {"htm", true},
-               {"/d/STORY.HTM", false}, {"/d/Story.Htm", false}, {"/d/story.html", false}, {"tm", false},
+  } cases[] = {{"/d/story.htm", true},
+               {"/d/story.xhtm", true},
+               {"/d/myhtm", true},
+               {"htm", true},
+               {"/d/STORY.HTM", false},
+               {"/d/Story.Htm", false},
+               {"/d/story.html", false},
+               {"tm", false},
                {"", false}};
   for (const auto& c : cases) EXPECT_EQ(docpath::isPagePath(c.path), c.page) << c.path;
 }
@@ -40,8 +46,10 @@ TEST(DocumentPathTest, ANameWithoutExtensionGetsADot) {
   const struct {
     const char* chosen;
     const char* result;
-  } cases[] = {{"/d/noname", "/d/noname."},       {"/d/story.txt", "/d/story.txt"},
-               {"/d.x/noname", "/d.x/noname."},   {"/d/story.", "/d/story."},
+  } cases[] = {{"/d/noname", "/d/noname."},
+               {"/d/story.txt", "/d/story.txt"},
+               {"/d.x/noname", "/d.x/noname."},
+               {"/d/story.", "/d/story."},
                {"/d/.hidden", "/d/.hidden"}};
   for (const auto& c : cases) EXPECT_EQ(docpath::withExtensionDot(c.chosen), c.result) << c.chosen;
 }

@@ -82,4 +82,4 @@ TEST_F(FileIo, FailedWriteLeavesNoTemporaryAndTheOldFileSurvives) {
   }
 }
 
-} // namespace
+}  // namespace

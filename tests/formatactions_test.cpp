@@ -83,8 +83,10 @@ TEST_F(FormatActionsTest, SizeActionGivesWhatTheCharacterByCharacterRuleGives) {
     const SelRange range = GETSELRANGE(reference);
     sizeOneByOne(reference, w->state.settings.ASIZEFONT[c.entry - 1]);
 
-    if (c.rightToLeft) w->dragSelect(range.end, range.start);
-    else w->dragSelect(range.start, range.end);
+    if (c.rightToLeft)
+      w->dragSelect(range.end, range.start);
+    else
+      w->dragSelect(range.start, range.end);
     ASSERT_EQ(GETSELRANGE(w->editor()), range);
     feedbacks = 0;
     w->choose("Combo_2", c.entry);
@@ -106,8 +108,10 @@ TEST_F(FormatActionsTest, BoldAfterASizeGoesToTheWholeRangeStillSelected) {
   for (const bool rightToLeft : {false, true}) {
     SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
     w->editor().replaceContent(mixedDocument());
-    if (rightToLeft) w->dragSelect(11, 0);
-    else w->dragSelect(0, 11);
+    if (rightToLeft)
+      w->dragSelect(11, 0);
+    else
+      w->dragSelect(0, 11);
     w->choose("Combo_2", 1);
     w->click("Btn_Bold");
     EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, 11}));
@@ -222,7 +226,11 @@ rtf::Document longDocument() {
   rtf::Document d;
   const rtf::CharFormat plain = format(18, false, false, false, {});
   for (int i = 0; i < 2000; ++i)
-    d.paragraphs.push_back({{{QStringLiteral("Строка %1 длинного текста для телефона, ещё немного слов.").arg(i).toStdU16String(), plain}}, plain});
+    d.paragraphs.push_back({{{QStringLiteral("Строка %1 длинного текста для телефона, ещё немного слов.")
+                                  .arg(i)
+                                  .toStdU16String(),
+                              plain}},
+                            plain});
   return d;
 }
 
@@ -235,10 +243,11 @@ TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
   const struct {
     const char* what;
     std::function<void()> apply;
-  } cases[] = {{"bold", [this] { w->click("Btn_Bold"); }},
-               {"underline", [this] { w->click("Btn_Under"); }},
-               {"size", [this] { w->choose("Combo_2", w->property("Combo_2", u"Value").toInt() == 1 ? 3 : 1); }},
-               {"colour", [this] { w->choose("cboCLRText", 10); }}};
+  } cases[] = {
+      {"bold", [this] { w->click("Btn_Bold"); }},
+      {"underline", [this] { w->click("Btn_Under"); }},
+      {"size", [this] { w->choose("Combo_2", w->property("Combo_2", u"Value").toInt() == 1 ? 3 : 1); }},
+      {"colour", [this] { w->choose("cboCLRText", 10); }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     // The user reads in the middle, selects all and formats.

@@ -38,7 +38,8 @@ TEST(FuzzRegressions, EveryCaughtInputNowHoldsItsProperties) {
 // ever report them.
 TEST(FuzzRegressions, SeedsHoldEveryProperty) {
   std::vector<fs::path> seeds;
-  for (const fs::path& folder : {fs::path(LECTOREL_TEST_DATA), fs::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf"}) {
+  for (const fs::path& folder :
+       {fs::path(LECTOREL_TEST_DATA), fs::path(LECTOREL_SHARED_DIR) / "corpus" / "rtf"}) {
     if (!fs::is_directory(folder)) continue;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
       if (entry.is_regular_file()) seeds.push_back(entry.path());
@@ -110,4 +111,4 @@ TEST(FuzzProperties, Utf8Validity) {
   for (const auto& c : cases) EXPECT_EQ(fuzzcheck::isValidUtf8(c.bytes), c.valid) << c.bytes;
 }
 
-} // namespace
+}  // namespace

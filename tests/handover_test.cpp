@@ -49,7 +49,8 @@ TEST(HandOverTest, MessageCarriesOneFullPath) {
       {""s, std::nullopt},
       {"/a\0/b\0"s, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(handover::pathOfMessage(c.message), c.path) << c.message.substr(0, 40);
+  for (const auto& c : cases)
+    EXPECT_EQ(handover::pathOfMessage(c.message), c.path) << c.message.substr(0, 40);
 }
 
 // A listening server in a private folder of this test and what it was handed.
@@ -63,9 +64,10 @@ protected:
   }
   // The client blocks while it waits for the answer, so it runs beside the event loop.
   handover::Sent send(const std::string& path, int waitMs = 10000) {
-    auto sent = std::async(std::launch::async, [this, path, waitMs] { return handover::sendPath(socket, path, waitMs); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-                                30000));
+    auto sent = std::async(std::launch::async,
+                           [this, path, waitMs] { return handover::sendPath(socket, path, waitMs); });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
     QCoreApplication::processEvents();
     return sent.get();
   }
@@ -100,7 +102,8 @@ TEST_F(HandOverServerTest, AnythingButAFullPathIsRefused) {
   ASSERT_TRUE(server.listen(socket));
   EXPECT_EQ(answerTo(QByteArray("story.txt", 10)), "no\n");
   EXPECT_EQ(answerTo(QByteArray(handover::kLongestPath + 8, '/')), "no\n") << "too long, no end in sight";
-  EXPECT_EQ(answerTo(QByteArray("/a.txt\0/b.txt\0", 14)), "ok\n") << "one path per client; the rest is dropped";
+  EXPECT_EQ(answerTo(QByteArray("/a.txt\0/b.txt\0", 14)), "ok\n")
+      << "one path per client; the rest is dropped";
   EXPECT_TRUE(QTest::qWaitFor([&] { return !handed.empty(); }, 10000));
   QCoreApplication::processEvents();
   EXPECT_EQ(handed, std::vector<std::string>{"/a.txt"});
@@ -122,7 +125,8 @@ TEST_F(HandOverServerTest, SilentClientHoldsNoOneUpAndIsDropped) {
 }
 
 TEST_F(HandOverServerTest, FolderOthersMayEnterIsNotUsed) {
-  QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+  QFile::setPermissions(folder.path(),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
   EXPECT_FALSE(server.listen(socket));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(socket)));
   EXPECT_EQ(handover::sendPath(socket, "/home/u/story.txt", 100), handover::Sent::NoAnswer);
@@ -157,7 +161,8 @@ TEST_F(HandedFileTest, WaitsWhileTheUserAnswersADialog) {
   QCoreApplication::processEvents();
   EXPECT_EQ(w.editor().toPlainText(), QString()) << "not under the open dialog";
   dialog.accept();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w.editor().toPlainText() == QStringLiteral("handed over\n"); }, 10000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return w.editor().toPlainText() == QStringLiteral("handed over\n"); }, 10000));
   EXPECT_EQ(w.status(1), path(QStringLiteral("story.txt")));
   EXPECT_TRUE(w.dialogs->boxes.isEmpty());
 }
@@ -167,7 +172,8 @@ TEST_F(HandedFileTest, FileThatCannotBeReadIsReportedInTheRunningWindow) {
   const QString missing = path(QStringLiteral("gone.txt"));
   app::openHandedFile(w.state, missing.toStdString());
   ASSERT_EQ(w.dialogs->boxes.size(), 1);
-  EXPECT_TRUE(w.dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось прочитать файл\n") + missing));
+  EXPECT_TRUE(
+      w.dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось прочитать файл\n") + missing));
   EXPECT_EQ(w.status(1), path(QStringLiteral("prog/lectorel.txt")));
 }
 
@@ -182,9 +188,9 @@ protected:
     ASSERT_TRUE(QFile::copy(QStringLiteral(LECTOREL_TEST_DATA "/app/story.txt"), story));
   }
   std::string socket() const {
-    return handover::socketPath(lockFolder.filePath(QString::fromStdString(
-                                                        tk::InstanceLock::lockName(probe.toStdString())))
-                                    .toStdString());
+    return handover::socketPath(
+        lockFolder.filePath(QString::fromStdString(tk::InstanceLock::lockName(probe.toStdString())))
+            .toStdString());
   }
 
   QTemporaryDir lockFolder;
@@ -214,8 +220,8 @@ TEST_F(HandOverProcessTest, SecondStartWithAFileHandsItToTheRunningWindow) {
 
   const QString missing = docs.filePath(QStringLiteral("gone.txt"));
   EXPECT_EQ(runner.finish(probe, "exit", {missing}).code, 0);
-  EXPECT_TRUE(testwin::awaitLine(first, QStringLiteral("MSGSTOP|")).startsWith(
-      QStringLiteral("MSGSTOP|Внимание|Не удалось прочитать файл")));
+  EXPECT_TRUE(testwin::awaitLine(first, QStringLiteral("MSGSTOP|"))
+                  .startsWith(QStringLiteral("MSGSTOP|Внимание|Не удалось прочитать файл")));
 
   EXPECT_TRUE(QTest::qWaitFor([&] { return silent.state() == QLocalSocket::UnconnectedState; }, 30000))
       << "the silent client is dropped in the end";

@@ -189,9 +189,9 @@ TEST_F(KitTest, DialogsCanBeReplaced) {
 }
 
 TEST(QtDialogsTest, FilterStringListsTypesInOrder) {
-  const QString filter = tk::QtDialogs::filterString(
-      {{QStringLiteral("Исходный текстовый файл"), QStringLiteral("*.txt")},
-       {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm;*.html")}});
+  const QString filter =
+      tk::QtDialogs::filterString({{QStringLiteral("Исходный текстовый файл"), QStringLiteral("*.txt")},
+                                   {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm;*.html")}});
   EXPECT_EQ(filter, QStringLiteral("Исходный текстовый файл (*.txt);;Файл для телефона (*.htm *.html)"));
 }
 

@@ -33,8 +33,8 @@ TEST(OwnerButtonTest, ClassicFaceFillAndPictureCentredWithTopLeftColourSeeThroug
   button.setFaceColor(QColor(Qt::white));
   button.setPicture(testPicture());
   const QImage image = render(button);
-  EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));     // face inset 2 at top-left
-  EXPECT_EQ(image.pixelColor(26, 26), QColor(Qt::white));   // and 3 at bottom-right
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));    // face inset 2 at top-left
+  EXPECT_EQ(image.pixelColor(26, 26), QColor(Qt::white));  // and 3 at bottom-right
   EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white)) << "magenta ground is see-through";
   EXPECT_EQ(image.pixelColor(15, 15), QColor(0, 0, 255)) << "picture centred";
   EXPECT_EQ(image.pixelColor(0, 0), QColor(255, 255, 255)) << "raised frame: light top-left";

@@ -57,7 +57,10 @@ TEST(PageBodyReader, Rows) {
       {"hex escape either case", "\\'cf\\'CF\\'Cf", "ППП"},
       {"yo", "\\'b8\\'a8", "ёЁ"},
       {"raw Windows-1251 bytes", "\xCF\xF0\xE8\xE2\xE5\xF2", "Привет"},
-      {"unassigned byte gives nothing", "a\\'98b\x98" "c", "abc"},
+      {"unassigned byte gives nothing",
+       "a\\'98b\x98"
+       "c",
+       "abc"},
       {"escape without two hex digits", "a\\'cx\\'", "acx"},
       {"escape of an escape", "\\'\\'cf", "П"},
       {"control bytes unchanged", "a\x01\tb", "a\x01\tb"},
@@ -95,4 +98,4 @@ TEST(PageBodyReader, HugeNumbersStayHarmless) {
             "<b>x</big></small>y→");
 }
 
-} // namespace
+}  // namespace

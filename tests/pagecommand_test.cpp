@@ -69,7 +69,7 @@ using lectorel::testing::ToolRun;
 
 /// A fresh folder per test, removed afterwards.
 class PageCommand : public lectorel::testing::TempFolder {
- protected:
+protected:
   void put(const std::string& name, const std::string& bytes) const {
     ASSERT_TRUE(writeFileAtomically(path(name), bytes)) << name;
   }
@@ -79,14 +79,22 @@ class PageCommand : public lectorel::testing::TempFolder {
 
 TEST(PageInputKind, ByExtensionInAnyLetterCase) {
   const std::pair<const char*, std::optional<InputKind>> cases[] = {
-      {"story.txt", InputKind::PlainText}, {"STORY.TXT", InputKind::PlainText},
-      {"a/b.c/story.Txt", InputKind::PlainText}, {"notes.rtf", InputKind::Rtf},
-      {"notes.RTF", InputKind::Rtf},       {"page.htm", InputKind::Page},
-      {"PAGE.HTM", InputKind::Page},       {"a.b.htm", InputKind::Page},
-      {".txt", InputKind::PlainText},      {"page.html", std::nullopt},
-      {"story", std::nullopt},             {"story.", std::nullopt},
-      {"dir.txt/story", std::nullopt},     {"myhtm", std::nullopt},
-      {"story.txt.bak", std::nullopt},     {"", std::nullopt},
+      {"story.txt", InputKind::PlainText},
+      {"STORY.TXT", InputKind::PlainText},
+      {"a/b.c/story.Txt", InputKind::PlainText},
+      {"notes.rtf", InputKind::Rtf},
+      {"notes.RTF", InputKind::Rtf},
+      {"page.htm", InputKind::Page},
+      {"PAGE.HTM", InputKind::Page},
+      {"a.b.htm", InputKind::Page},
+      {".txt", InputKind::PlainText},
+      {"page.html", std::nullopt},
+      {"story", std::nullopt},
+      {"story.", std::nullopt},
+      {"dir.txt/story", std::nullopt},
+      {"myhtm", std::nullopt},
+      {"story.txt.bak", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(phonepage::inputKind(name), kind) << name;
 }
@@ -101,7 +109,8 @@ TEST(PageTarget, BesideTheInputOrInTheFolder) {
       {"story.txt", "/", "/story.htm"},
       {"story.txt", "", "/story.htm"},
   };
-  for (const auto& [input, folder, page] : cases) EXPECT_EQ(phonepage::pageTarget(input, folder), page) << input;
+  for (const auto& [input, folder, page] : cases)
+    EXPECT_EQ(phonepage::pageTarget(input, folder), page) << input;
 }
 
 // Each kind of input goes the whole way through the editor's document.
@@ -115,7 +124,8 @@ TEST_F(PageCommand, EachKindOfInputGivesItsPage) {
       {"story.txt", data("cli", "story.txt"), data("cli", "story.htm")},
       {"STORY2.TXT", data("cli", "story.txt"), data("cli", "story.htm")},
       {"example.rtf", data("convert", "example.rtf"), data("convert", "example.htm")},
-      {"example.htm", data("convert", "example.htm"), data("convert", "example.htm")},  // saved again unchanged
+      {"example.htm", data("convert", "example.htm"),
+       data("convert", "example.htm")},  // saved again unchanged
   };
   for (const auto& c : cases) {
     put(c.input, c.bytes);
@@ -143,7 +153,10 @@ TEST_F(PageCommand, PagesKeepTheirKindUnlessTold) {
       {"smart.htm", data("convert", "example.smartphone.htm"), {}, smartphone},
       {"told.htm", data("convert", "example.htm"), {"--smartphone"}, smartphone},
       {"back.htm", data("convert", "example.smartphone.htm"), {"--classic"}, classic},
-      {"example.rtf", data("convert", "example.rtf"), {"--smartphone"}, data("convert", "example.smartphone.htm")},
+      {"example.rtf",
+       data("convert", "example.rtf"),
+       {"--smartphone"},
+       data("convert", "example.smartphone.htm")},
   };
   for (const auto& c : cases) {
     put(c.input, c.bytes);
@@ -260,17 +273,36 @@ TEST_F(PageCommand, CarriesOnPastFailedFiles) {
   const Case cases[] = {
       {"all good", {"good.txt"}, ExitCode::Ok, good, ""},
       {"refused page", {"good.txt", "foreign.htm"}, ExitCode::NotAPage, good, refused},
-      {"empty page is refused", {"empty.htm"}, ExitCode::NotAPage, "",
+      {"empty page is refused",
+       {"empty.htm"},
+       ExitCode::NotAPage,
+       "",
        "lectorel-convert: " + path("empty.htm") + ": Это не формат Lectorel\n"},
-      {"missing input", {"missing.txt", "good.txt"}, ExitCode::Failure, good,
+      {"missing input",
+       {"missing.txt", "good.txt"},
+       ExitCode::Failure,
+       good,
        "lectorel-convert: cannot read " + path("missing.txt") + ": No such file or directory\n"},
-      {"unknown kind", {"notes.doc", "good.txt"}, ExitCode::Failure, good,
+      {"unknown kind",
+       {"notes.doc", "good.txt"},
+       ExitCode::Failure,
+       good,
        "lectorel-convert: cannot convert " + path("notes.doc") + ": not a .txt, .rtf or .htm file\n"},
-      {"unwritable page", {"good.txt", "taken.txt"}, ExitCode::Failure, good,
+      {"unwritable page",
+       {"good.txt", "taken.txt"},
+       ExitCode::Failure,
+       good,
        "lectorel-convert: cannot write " + path("taken.htm") + ": Is a directory\n"},
-      {"two inputs, one page name", {"good.txt", "good.rtf"}, ExitCode::Failure, good,
-       "lectorel-convert: cannot write " + path("good.htm") + ": already the page of " + path("good.txt") + "\n"},
-      {"refused and unreadable", {"foreign.htm", "missing.rtf", "good.rtf"}, ExitCode::Failure, rtf,
+      {"two inputs, one page name",
+       {"good.txt", "good.rtf"},
+       ExitCode::Failure,
+       good,
+       "lectorel-convert: cannot write " + path("good.htm") + ": already the page of " + path("good.txt") +
+           "\n"},
+      {"refused and unreadable",
+       {"foreign.htm", "missing.rtf", "good.rtf"},
+       ExitCode::Failure,
+       rtf,
        refused + "lectorel-convert: cannot read " + path("missing.rtf") + ": No such file or directory\n"},
   };
   for (const auto& c : cases) {
@@ -332,7 +364,8 @@ TEST_F(PageCommand, SaysWhichFilesNeededRepair) {
   put("story.txt", "a}b{");
   const ToolRun r = run({"page", path("sound.rtf"), path("torn.rtf"), path("story.txt")});
   EXPECT_EQ(r.code, ExitCode::Ok);
-  EXPECT_EQ(r.err, "lectorel-convert: repaired " + path("torn.rtf") + ": 1 unbalanced brace, 1 invalid hex escape, a file cut short\n");
+  EXPECT_EQ(r.err, "lectorel-convert: repaired " + path("torn.rtf") +
+                       ": 1 unbalanced brace, 1 invalid hex escape, a file cut short\n");
   EXPECT_TRUE(fs::exists(path("torn.htm")));
 }
 
@@ -350,7 +383,8 @@ TEST(PageRepairs, DescribedForAPerson) {
 
 TEST_F(PageCommand, HelpExplainsIt) {
   const ToolRun r = run({"--help"});
-  EXPECT_NE(r.out.find("page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]"), std::string::npos);
+  EXPECT_NE(r.out.find("page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]"),
+            std::string::npos);
   EXPECT_NE(r.out.find("export IN.rtf OUT.htm [--background R,G,B] [--smartphone]"), std::string::npos);
 }
 
@@ -358,11 +392,7 @@ TEST_F(PageCommand, HelpExplainsIt) {
 // selector of the import; they and the colour must come through the reader.
 TEST(PageImport, LeadingDigitsAndSpacesSurviveTheReader) {
   const std::pair<std::string, std::u16string> cases[] = {
-      {"2026 год", u"2026 год"},
-      {"0", u"0"},
-      {" отступ", u" отступ"},
-      {"  7", u"  7"},
-      {"a1", u"a1"},
+      {"2026 год", u"2026 год"}, {"0", u"0"}, {" отступ", u" отступ"}, {"  7", u"  7"}, {"a1", u"a1"},
   };
   for (const auto& [block, text] : cases) {
     const std::string page = "<html>Lectorel<body text=\"#800000\" bgcolor=\"#D4D0C8\" >\r\n<pre>" + block +
@@ -394,4 +424,4 @@ TEST_F(PageCommand, ProgramExitStatuses) {
   EXPECT_EQ(shell(tool + " page" + quiet), 2);
 }
 
-} // namespace
+}  // namespace

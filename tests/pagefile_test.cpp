@@ -26,7 +26,8 @@ TEST_F(PageFile, SaveWritesThePageBesideTheChosenName) {
   const auto result = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("story.txt"), Settings{});
   EXPECT_TRUE(result.status.ok());
   EXPECT_EQ(result.pagePath, path("story.htm"));
-  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("story.htm")).bytes, "convert/example.htm"));
+  EXPECT_TRUE(
+      lectorel::testing::matchesGolden(readWholeFile(path("story.htm")).bytes, "convert/example.htm"));
   EXPECT_TRUE(fs::exists(path("tmp.rtf")));
 }
 
@@ -40,7 +41,8 @@ TEST_F(PageFile, EachKindOfPageKeepsItsKindThroughOpenAndSave) {
     ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), testData("convert/example.rtf")));
     const auto saved = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("page.htm"), Settings{}, opened.kind);
     EXPECT_TRUE(saved.status.ok());
-    EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("page.htm")).bytes, std::string("convert/") + golden));
+    EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("page.htm")).bytes,
+                                                 std::string("convert/") + golden));
   }
 }
 
@@ -70,7 +72,8 @@ TEST_F(PageFile, OpenWritesTheWorkingFile) {
   const auto result = phonepage::importPageFile(path("page.htm"), path("tmp.rtf"), Settings{});
   EXPECT_EQ(result.outcome, PageOpenOutcome::Imported);
   EXPECT_EQ(result.background, (Rgb{212, 208, 200}));
-  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("tmp.rtf")).bytes, "convert/example.imported.rtf"));
+  EXPECT_TRUE(
+      lectorel::testing::matchesGolden(readWholeFile(path("tmp.rtf")).bytes, "convert/example.imported.rtf"));
 }
 
 TEST_F(PageFile, OpenRefusesOtherFilesAndWritesNothing) {
@@ -92,4 +95,4 @@ TEST_F(PageFile, OpenReportsAWorkingFileThatCannotBeWritten) {
   EXPECT_EQ(result.background, (Rgb{212, 208, 200}));
 }
 
-} // namespace
+}  // namespace

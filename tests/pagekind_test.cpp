@@ -33,4 +33,4 @@ TEST(PageKind, ToldByTheHeadOnly) {
   EXPECT_EQ(pageKindOf("Lectorel <meta name=\"viewport\" content=\"x\">"), PageKind::Smartphone);
 }
 
-} // namespace
+}  // namespace

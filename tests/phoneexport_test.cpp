@@ -25,13 +25,16 @@ std::string preBlock(const std::string& page) {
 }
 
 TEST(PhoneExport, WorkedExampleGivesGoldenPage) {
-  EXPECT_TRUE(lectorel::testing::matchesGolden(phonepage::exportPage(testData("convert/example.rtf"), Settings{}), "convert/example.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      phonepage::exportPage(testData("convert/example.rtf"), Settings{}), "convert/example.htm"));
 }
 
 TEST(PhoneExport, WorkedExampleGivesGoldenSmartphonePage) {
   const std::string rtf = testData("convert/example.rtf");
   const std::string golden = testData("convert/example.smartphone.htm");
-  EXPECT_TRUE(lectorel::testing::matchesGolden(phonepage::exportPage(rtf, Settings{}, phonepage::PageKind::Smartphone), "convert/example.smartphone.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      phonepage::exportPage(rtf, Settings{}, phonepage::PageKind::Smartphone),
+      "convert/example.smartphone.htm"));
   // Without "\viewkind4" the header is the same.
   const std::string bare = phonepage::exportPage("", Settings{}, phonepage::PageKind::Smartphone);
   EXPECT_EQ(bare.substr(0, bare.find("<body")), golden.substr(0, golden.find("<body")));
@@ -39,8 +42,10 @@ TEST(PhoneExport, WorkedExampleGivesGoldenSmartphonePage) {
 
 TEST(PhoneExport, DropsOneTrailingCtrlZ) {
   const std::string rtf = testData("convert/example.rtf");
-  EXPECT_TRUE(lectorel::testing::matchesGolden(phonepage::exportPage(rtf + "\x1A", Settings{}), "convert/example.htm"));
-  EXPECT_EQ(preBlock(phonepage::exportPage("123456789\\viewkind4x\x1A\x1A", Settings{})), "x\x1A");  // the one before is text
+  EXPECT_TRUE(lectorel::testing::matchesGolden(phonepage::exportPage(rtf + "\x1A", Settings{}),
+                                               "convert/example.htm"));
+  EXPECT_EQ(preBlock(phonepage::exportPage("123456789\\viewkind4x\x1A\x1A", Settings{})),
+            "x\x1A");  // the one before is text
 }
 
 TEST(PhoneExport, EmptyWorkingFileGivesEmptyPage) {
@@ -68,12 +73,14 @@ TEST(CreateBody, TextColour) {
   const BodyCase cases[] = {
       {"no colour table", "{\\rtf1 text}", "000000"},
       {"one colour", "{\\colortbl ;\\red128\\green0\\blue0;}\r\n", "800000"},
-      {"first of two colours", "{\\colortbl ;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n", "0000FF"},
+      {"first of two colours", "{\\colortbl ;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n",
+       "0000FF"},
       {"table end without CR LF", "{\\colortbl ;\\red128\\green0\\blue0;}\\viewkind4", "000000"},
       {"table end only before the table", ";}\r\n{\\colortbl ;\\red128\\green0\\blue0;}\r\n", "000000"},
       {"table end later in the text", "{\\colortbl ;\\red1\\green2\\blue3;} x;}\r\n", "010203"},
       {"white", "{\\colortbl ;\\red255\\green255\\blue255;}\r\n", "FFFFFF"},
-      {"value above 255 keeps its first two hex digits", "{\\colortbl ;\\red256\\green4095\\blue65535;}\r\n", "10FFFF"},
+      {"value above 255 keeps its first two hex digits", "{\\colortbl ;\\red256\\green4095\\blue65535;}\r\n",
+       "10FFFF"},
       {"missing components are zero", "{\\colortbl ;\\red7;}\r\n", "070000"},
       {"empty table", "{\\colortbl ;;}\r\n", "000000"},
       {"leading spaces before digits", "{\\colortbl ;\\red 17\\green x\\blue;}\r\n", "110000"},
@@ -106,12 +113,13 @@ TEST(SizeControlWord, RightAlignedFieldOfTwo) {
 TEST(PhoneExport, CutsAfterViewKindAndTheSpaceThatEndsIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"{\\rtf1 a\\viewkind4 \\b x", "<b>x"},
-      {"{\\rtf1 a\\viewkind4  x", " x"},          // one space is the delimiter, the next is text
+      {"{\\rtf1 a\\viewkind4  x", " x"},  // one space is the delimiter, the next is text
       {"{\\rtf1 a\\viewkind4\\uc1 x", "x"},
-      {"a\\viewkind4b\\viewkind4 c", "bc"},       // the first one only; a later one is a word like any
+      {"a\\viewkind4b\\viewkind4 c", "bc"},  // the first one only; a later one is a word like any
       {"\\viewkind4", ""},
   };
-  for (const auto& [rtf, block] : cases) EXPECT_EQ(preBlock(phonepage::exportPage(rtf, Settings{})), block) << rtf;
+  for (const auto& [rtf, block] : cases)
+    EXPECT_EQ(preBlock(phonepage::exportPage(rtf, Settings{})), block) << rtf;
 }
 
 TEST(PhoneExport, WithoutViewKindDropsTheFirstNineBytes) {
@@ -120,17 +128,20 @@ TEST(PhoneExport, WithoutViewKindDropsTheFirstNineBytes) {
       {"123456789", ""},
       {"12345", ""},
       {"1234567890", "0"},
-      {"12345678\xCFx", "x"},              // bytes, not characters: the cut takes the letter's byte
+      {"12345678\xCFx", "x"},  // bytes, not characters: the cut takes the letter's byte
       {"123456789\xCFx", "Пx"},
   };
-  for (const auto& [rtf, block] : cases) EXPECT_EQ(preBlock(phonepage::exportPage(rtf, Settings{})), block) << rtf;
+  for (const auto& [rtf, block] : cases)
+    EXPECT_EQ(preBlock(phonepage::exportPage(rtf, Settings{})), block) << rtf;
 }
 
 TEST(PhoneExport, ColourTableIsReadWithItsEscapes) {
   // The body line still reads the text with the escape step done, so escapes
   // ahead of the table cannot move it.
-  const std::string rtf = "{\\rtf1{\\fonttbl{\\f0 \\'cf\\'f0;}}\r\n{\\colortbl ;\\red0\\green128\\blue0;}\r\n\\viewkind4 x";
-  EXPECT_NE(phonepage::exportPage(rtf, Settings{}).find("<body text=\"#008000\" bgcolor=\"#D4D0C8\" >\r\n<pre>x</pre>"),
+  const std::string rtf =
+      "{\\rtf1{\\fonttbl{\\f0 \\'cf\\'f0;}}\r\n{\\colortbl ;\\red0\\green128\\blue0;}\r\n\\viewkind4 x";
+  EXPECT_NE(phonepage::exportPage(rtf, Settings{})
+                .find("<body text=\"#008000\" bgcolor=\"#D4D0C8\" >\r\n<pre>x</pre>"),
             std::string::npos);
 }
 
@@ -146,11 +157,11 @@ TEST(PagePath, Rule) {
       {"/texts/a.b.htm", "/texts/a.b.htm"},
       {"/texts/story.", "/texts/story.htm"},
       {"story.rtf", "story.htm"},
-      {"/texts/story", "/texts/story.htm"},          // no extension: appended
-      {"/my.texts/story", "/my.texts/story.htm"},    // a dot in a folder is not an extension
+      {"/texts/story", "/texts/story.htm"},        // no extension: appended
+      {"/my.texts/story", "/my.texts/story.htm"},  // a dot in a folder is not an extension
       {"/texts/.txt", "/texts/.htm"},
   };
   for (const auto& [name, page] : cases) EXPECT_EQ(phonepage::pagePath(name), page) << name;
 }
 
-} // namespace
+}  // namespace

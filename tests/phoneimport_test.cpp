@@ -81,11 +81,17 @@ struct ColourCase {
 TEST(PhoneImport, Colours) {
   const std::string head = "<html><head>Lectorel";
   const ColourCase cases[] = {
-      {"upper-case digits", pageWith("text=\"#FF8000\" bgcolor=\"#D4D0C8\"", ""), "\\red255\\green128\\blue0",
+      {"upper-case digits",
+       pageWith("text=\"#FF8000\" bgcolor=\"#D4D0C8\"", ""),
+       "\\red255\\green128\\blue0",
        {212, 208, 200}},
-      {"lower-case digits count as -1", pageWith("text=\"#ffffff\" bgcolor=\"#00ff00\"", ""),
-       "\\red-17\\green-17\\blue-17", {0, -17, 0}},
-      {"no attributes: fixed positions", head + "<pre>x</pre>", "\\red-17\\green-17\\blue-17",
+      {"lower-case digits count as -1",
+       pageWith("text=\"#ffffff\" bgcolor=\"#00ff00\"", ""),
+       "\\red-17\\green-17\\blue-17",
+       {0, -17, 0}},
+      {"no attributes: fixed positions",
+       head + "<pre>x</pre>",
+       "\\red-17\\green-17\\blue-17",
        {-17, -17, -17}},
       {"text too short for a colour", "Lectorel", "\\red-17\\green0\\blue-17", {0, 0, 0}},
   };
@@ -100,8 +106,8 @@ TEST(PhoneImport, Colours) {
 
 TEST(PageHexValue, Table) {
   const std::pair<const char*, int> cases[] = {
-      {"D4", 212}, {"00", 0}, {"FF", 255}, {"ff", -17}, {"0f", -1}, {"f0", -16}, {" D", 13},
-      {"D ", 13},  {"\tA", 10}, {"", 0},   {"G1", -15}, {"  ", 0},
+      {"D4", 212}, {"00", 0},  {"FF", 255}, {"ff", -17}, {"0f", -1},  {"f0", -16},
+      {" D", 13},  {"D ", 13}, {"\tA", 10}, {"", 0},     {"G1", -15}, {"  ", 0},
   };
   for (const auto& [digits, value] : cases) EXPECT_EQ(phonepage::pageHexValue(digits), value) << digits;
 }
@@ -167,9 +173,7 @@ TEST(PhoneImport, PreformattedBlockBounds) {
   EXPECT_EQ(rtfOf("</pre>Lectorel text=\"#000000\" <pre>x"), blockRtf(""));
 }
 
-TEST(PhoneImport, DropsOneTrailingCtrlZ) {
-  EXPECT_EQ(rtfOf(pageWith(kBlack, "a") + "\x1A"), blockRtf("a"));
-}
+TEST(PhoneImport, DropsOneTrailingCtrlZ) { EXPECT_EQ(rtfOf(pageWith(kBlack, "a") + "\x1A"), blockRtf("a")); }
 
 TEST(PhoneImport, CustomSizes) {
   Settings s;
@@ -186,9 +190,10 @@ TEST(PhoneImport, ExportedPageComesBackWithItsFormatting) {
   const std::string page = phonepage::exportPage(rtf, Settings{});
   const auto back = HTML2RTF(page, Settings{});
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->rtf, kRtfStart + "{\\colortbl ;\\red0\\green128\\blue0;} \\cf1\\fs18 \xCF\xF0\xE8 \\b b\\b0  "
-                                   "\\ul u\\ulnone  \\fs24 L\\fs16 s\\par }");
+  EXPECT_EQ(back->rtf, kRtfStart +
+                           "{\\colortbl ;\\red0\\green128\\blue0;} \\cf1\\fs18 \xCF\xF0\xE8 \\b b\\b0  "
+                           "\\ul u\\ulnone  \\fs24 L\\fs16 s\\par }");
   EXPECT_EQ(back->background, (Rgb{212, 208, 200}));
 }
 
-} // namespace
+}  // namespace

@@ -35,7 +35,9 @@ std::string documentRtf() {
   for (int i = 0; i < 8; ++i) paragraph += "Lectorel prepares texts for reading on a telephone. ";
   return "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
          "{\\colortbl ;\\red128\\green0\\blue0;}\r\n"
-         "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 " + paragraph + "\\par\r\n"
+         "\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 " +
+         paragraph +
+         "\\par\r\n"
          "\\b Bold\\b0  and plain.\\par\r\n}\r\n";
 }
 
@@ -105,9 +107,9 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
   environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
   environment.insert(QStringLiteral("HOME"), dir.path());
   run.setProcessEnvironment(environment);
-  run.start(browser, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                      QStringLiteral("--hide-scrollbars"), QStringLiteral("--no-first-run"),
-                      QStringLiteral("--disable-extensions"),
+  run.start(browser, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                      QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+                      QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
                       // The frames' pages are read from the probe's folder.
                       QStringLiteral("--allow-file-access-from-files"),
                       QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
@@ -134,7 +136,8 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
   EXPECT_EQ(classic[QStringLiteral("client")].toInt(), kScreenWidth);
   EXPECT_EQ(smartphone[QStringLiteral("client")].toInt(), kScreenWidth);
   EXPECT_EQ(smartphone[QStringLiteral("scroll")].toInt(), kScreenWidth) << "the smartphone page wraps";
-  EXPECT_GT(classic[QStringLiteral("scroll")].toInt(), 2 * kScreenWidth) << "the classic page runs on sideways";
+  EXPECT_GT(classic[QStringLiteral("scroll")].toInt(), 2 * kScreenWidth)
+      << "the classic page runs on sideways";
   for (const QJsonObject& page : {classic, smartphone}) {
     EXPECT_EQ(page[QStringLiteral("color")].toString(), QStringLiteral("rgb(128, 0, 0)"));
     EXPECT_EQ(page[QStringLiteral("background")].toString(), QStringLiteral("rgb(255, 255, 204)"));

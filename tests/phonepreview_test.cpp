@@ -181,7 +181,8 @@ TEST_F(PhonePreviewTest, BothPreviewsRender) {
     const QImage picture = shown->grab().toImage();
     picture.save(QStringLiteral(LECTOREL_RENDER_DIR "/phonepreview-%1.png").arg(kind));
     // The page's background, as the background picker chose it.
-    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 20), QColor(192, 192, 192)) << kind.toStdString();
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 20), QColor(192, 192, 192))
+        << kind.toStdString();
     // The text in the page's text colour, the chosen one.
     int inTextColour = 0;
     for (int y = 0; y < picture.height(); ++y)

@@ -34,13 +34,13 @@ TEST(PlainTextReader, ReadsLinesInEitherEncoding) {
       {"\r\r\n", {u"", u"", u""}},
       {"tab\there", {u"tab\there"}},
       {std::string("zero\0byte\x01", 10), {u"zerobyte"}},
-      {"\xcf\xf0\xe8\xe2\xe5\xf2 \xb8\xb9", {u"Привет ё№"}},               // Windows-1251
+      {"\xcf\xf0\xe8\xe2\xe5\xf2 \xb8\xb9", {u"Привет ё№"}},              // Windows-1251
       {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", {u"Привет"}},  // UTF-8
-      {"\xef\xbb\xbfplain", {u"plain"}},                                   // BOM, ASCII only
-      {"\xef\xbb\xbf\xff", {u"\uFFFD"}},                                   // BOM, broken
+      {"\xef\xbb\xbfplain", {u"plain"}},                                  // BOM, ASCII only
+      {"\xef\xbb\xbf\xff", {u"\uFFFD"}},                                  // BOM, broken
       {"caf\xc3\xa9 \xf0\x9f\x98\x80", {u"café \U0001F600"}},
-      {"\xc3\xa9\xcf", {u"Г©П"}},                  // not valid UTF-8 as a whole
-      {"\xed\xa0\x80", {u"н\u00A0Ђ"}},                // an encoded surrogate is not UTF-8
+      {"\xc3\xa9\xcf", {u"Г©П"}},       // not valid UTF-8 as a whole
+      {"\xed\xa0\x80", {u"н\u00A0Ђ"}},  // an encoded surrogate is not UTF-8
   };
   for (const Case& c : cases) EXPECT_EQ(lines(readPlainText(c.bytes, CharFormat{})), c.expected) << c.bytes;
 }
@@ -77,7 +77,7 @@ TEST(PlainTextReader, ReadsBinaryFilesAsText) {
     std::string bytes;
     std::size_t paragraphs;
   } cases[] = {
-      {"every byte", everyByte, 3},           // LF, then CR
+      {"every byte", everyByte, 3},            // LF, then CR
       {"picture header", png, 1 + 3 + 2 + 2},  // CR LF, LF and CR in the header, LF and CR in each run
       {"zeros", std::string(1 << 20, '\0'), 1},
       {"line ends", std::string(1 << 16, '\r') + std::string(1 << 16, '\n'), (1u << 16) + (1u << 16)},
@@ -91,5 +91,5 @@ TEST(PlainTextReader, ReadsBinaryFilesAsText) {
   }
 }
 
-} // namespace
-} // namespace rtf
+}  // namespace
+}  // namespace rtf

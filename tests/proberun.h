@@ -42,7 +42,8 @@ public:
     if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     start(process, program, mode, args);
     process.waitForFinished(60000);
-    return {QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()),
+    return {QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()),
             process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
   }
 

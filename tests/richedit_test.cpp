@@ -27,8 +27,9 @@ protected:
     for (int i = 0; i < 99; ++i) line += (i % 10 == 9) ? u' ' : u'ж';
     while (length > 0) {
       const int take = std::min(length, 100);
-      d.paragraphs.push_back({{{line.substr(0, static_cast<std::size_t>(take == 100 ? 99 : take)), rtf::CharFormat{}}},
-                              rtf::CharFormat{}});
+      d.paragraphs.push_back(
+          {{{line.substr(0, static_cast<std::size_t>(take == 100 ? 99 : take)), rtf::CharFormat{}}},
+           rtf::CharFormat{}});
       length -= take;
     }
     return d;
@@ -121,4 +122,4 @@ TEST_F(RichEditTest, ReplacingContentResetsHistoryAndMode) {
   EXPECT_EQ(GETSELRANGE(*edit), (SelRange{0, 0}));
 }
 
-} // namespace
+}  // namespace

@@ -192,11 +192,8 @@ struct ValueCase {
 
 TEST_F(RichEditOps, SetValueRule) {
   const ValueCase cases[] = {
-      {"anything\nat all", " ", ""},
-      {"x", "abc  ", "abc"},
-      {"x", " \t\r\n", ""},
-      {"x", "a\r\nb\rc", "a\nb\nc"},
-      {"x", "  lead", "  lead"},
+      {"anything\nat all", " ", ""}, {"x", "abc  ", "abc"},     {"x", " \t\r\n", ""},
+      {"x", "a\r\nb\rc", "a\nb\nc"}, {"x", "  lead", "  lead"},
   };
   for (const ValueCase& c : cases) {
     SETVALUERTF(*edit, c.before);
@@ -233,7 +230,10 @@ struct ColorCase {
 TEST_F(RichEditOps, BackgroundColourNumbers) {
   EXPECT_EQ(colorNumber(edit->backColor()), 12632256);
   const ColorCase cases[] = {
-      {{0, 0, 128}, 8388608}, {{192, 192, 192}, 12632256}, {{255, 128, 0}, 33023}, {{255, 255, 255}, 16777215},
+      {{0, 0, 128}, 8388608},
+      {{192, 192, 192}, 12632256},
+      {{255, 128, 0}, 33023},
+      {{255, 255, 255}, 16777215},
   };
   for (const ColorCase& c : cases) {
     SETBACKCOLORRTF(*edit, c.color);
@@ -241,7 +241,8 @@ TEST_F(RichEditOps, BackgroundColourNumbers) {
     EXPECT_EQ(colorFromNumber(c.number), c.color);
     // What the user sees: the viewport is painted in that colour.
     const QImage shot = edit->viewport()->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3), QColor(c.color.red, c.color.green, c.color.blue));
+    EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3),
+              QColor(c.color.red, c.color.green, c.color.blue));
   }
   SETBACKCOLORRTF(*edit, std::nullopt);
   EXPECT_EQ(colorNumber(edit->backColor()), 16777215);
@@ -378,4 +379,4 @@ TEST_F(RichEditOps, BackRtfGivesTheFocusBack) {
   EXPECT_EQ(window.focusWidget(), own);
 }
 
-} // namespace
+}  // namespace

@@ -58,8 +58,7 @@ TEST(RtfReader, ReadsThePageImportsOutput) {
   const CharFormat large = format(24), medium = format(18), small = format(16);
   const Document expected{{
       Paragraph{{{u" Привет, ", large}, {u"world", format(24, true)}, {u"!", large}}, large},
-      Paragraph{{{u"         ", medium}, {u"x", format(18, false, true)}, {u" ё", medium},
-                 {u" end", small}},
+      Paragraph{{{u"         ", medium}, {u"x", format(18, false, true)}, {u" ё", medium}, {u" end", small}},
                 small},
       Paragraph{{}, small},
   }};
@@ -95,16 +94,21 @@ TEST(RtfReader, ReadsTextFromOtherWriters) {
   };
   const std::vector<Case> cases = {
       // code pages: the font's charset first, then \ansicpg, then Windows-1252
-      {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 X;}{\\f1\\fcharset0 Y;}}\\f0\\'cf\\f1\\'cf}", "ПÏ"},
+      {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 X;}{\\f1\\fcharset0 Y;}}\\f0\\'cf\\f1\\'cf}",
+       "ПÏ"},
       {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 X;}}\\f0\\'cf}", "П"},
       {"{\\rtf1\\ansi \\'e9}", "é"},
       {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset238 X;}}\\f0\\'c8\\'9a}", "Čš"},
       {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0\\cpg1251 X;}}\\f0\\'cf}", "П"},
       {"{\\rtf1\\pc \\'f1}", "±"},
-      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 X;}}\\f0\\'82\\'a0a}", "\xEF\xBF\xBD" "a"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 X;}}\\f0\\'82\\'a0a}",
+       "\xEF\xBF\xBD"
+       "a"},
       // symbol fonts: the glyphs of the Symbol font, also as Unicode writers give them
       {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 X;}{\\f2\\fcharset2 Symbol;}}"
-       "{\\pntext\\f2\\'B7\\tab}\\f0 a\\f2 a\\'b3\\u-3913\\'b7}", "•\ta" "α≥•"},
+       "{\\pntext\\f2\\'B7\\tab}\\f0 a\\f2 a\\'b3\\u-3913\\'b7}",
+       "•\ta"
+       "α≥•"},
       {"{\\rtf1\\ansi{\\fonttbl{\\f2\\fcharset2\\cpg1251 Symbol;}}\\f2\\'95}", "•"},
       // Unicode with fallback skipping
       {"{\\rtf1\\u1055?\\u1088?}", "Пр"},
@@ -141,7 +145,8 @@ TEST(RtfReader, ReadsCharacterFormats) {
   const std::string rtf =
       "{\\rtf1\\ansi\\ansicpg1251\\deff1{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset204 Arial;}}"
       "{\\colortbl;\\red10\\green20\\blue30;\\red-17\\green300\\blue5;}"
-      "d\\f0\\fs24\\b\\i\\ul\\strike\\cf1 a\\b0\\i0\\ul0\\strike0\\cf2 b\\plain c{\\b\\uld x}y\\ul z\\ulnone w}";
+      "d\\f0\\fs24\\b\\i\\ul\\strike\\cf1 a\\b0\\i0\\ul0\\strike0\\cf2 b\\plain c{\\b\\uld x}y\\ul z\\ulnone "
+      "w}";
   const Document doc = readRtf(rtf);
   ASSERT_EQ(doc.paragraphs.size(), 1u);
   const auto& runs = doc.paragraphs[0].runs;
@@ -181,7 +186,8 @@ TEST(RtfReader, UnknownColoursAndFontsFallBack) {
 // Every third-party file reads, and the text comes out where we know it.
 TEST(RtfReader, ReadsTheThirdPartyCorpus) {
   const std::map<std::string, std::string> expected = {
-      {"peer/apache__tika__testRTFWordPadCzechCharacters.rtf", "Článek týdne\nČást svitku s textem Knihy Izajáš"},
+      {"peer/apache__tika__testRTFWordPadCzechCharacters.rtf",
+       "Článek týdne\nČást svitku s textem Knihy Izajáš"},
       {"peer/apache__tika__testRTFUmlautSpaces.rtf", "Übersicht"},
       {"peer/apache__tika__testRTFHexEscapeInsideWord.rtf", "ESPÍRITO SANTO"},
       {"peer/apache__tika__testRTF_parInsideHyperlink.rtf", "Before line1\nline2 after."},
@@ -190,7 +196,9 @@ TEST(RtfReader, ReadsTheThirdPartyCorpus) {
       {"peer/erdomke__RtfPipe__Issue34.rtf", "У Х В А Л А"},
       {"peer/erdomke__RtfPipe__List.rtf", "Paragraph\n•\tBullet\n•\tBullet 2\nParagraph 2"},
       {"peer/erdomke__RtfPipe__escaped_text.rtf", ":{this text is between brackets}:"},
-      {"peer/jgm__pandoc__unicode.rtf", "“hi”‘hi’\xEF\x82\xB7" "αä"},
+      {"peer/jgm__pandoc__unicode.rtf",
+       "“hi”‘hi’\xEF\x82\xB7"
+       "αä"},
       {"peer/jgm__pandoc__link.rtf", "pandoc"},
       {"peer/jgm__pandoc__bookmark.rtf", "Bookmark_1\nclick me"},
       {"peer/jgm__pandoc__table_simple.rtf", "A \tB \tC \tD \nE \tF \tG \tH "},
@@ -208,7 +216,8 @@ TEST(RtfReader, ReadsTheThirdPartyCorpus) {
       {"peer-malformed/erdomke__RtfPipe__RtfParserTest_fail_0.rtf", "Hello world in {RTF}…"},
       {"peer-malformed/erdomke__RtfPipe__Issue49.rtf", "5% Auf Patronen"},
       {"peer-malformed/kota7__striprtf__brace_mismatch_1.rtf", "This file contains mismatched braces."},
-      {"peer-malformed/kota7__striprtf__brace_mismatch_2.rtf", "This file contains an extra brace in the middle."},
+      {"peer-malformed/kota7__striprtf__brace_mismatch_2.rtf",
+       "This file contains an extra brace in the middle."},
       {"peer-malformed/tbluemel__rtf.js__implicit-par_source.rtf", "LINE1 - APPLE\n    LINE2 - BANANA"},
   };
   const std::filesystem::path root = LECTOREL_SHARED_DIR "/corpus/rtf";
@@ -242,7 +251,7 @@ TEST(RtfReader, SurvivesDeepNesting) {
 // What the reader mended comes back beside the document, which is read all the same.
 TEST(RtfReader, ReportsWhatItRepaired) {
   const std::size_t levels = RtfReader::kMaxDepth - 1;  // the outermost state takes one
-  const int excess = static_cast<int>(601 - levels);  // the document's group and 600 more
+  const int excess = static_cast<int>(601 - levels);    // the document's group and 600 more
   struct Case {
     const char* name;
     std::string bytes;
@@ -260,9 +269,14 @@ TEST(RtfReader, ReportsWhatItRepaired) {
       {"header never closed", "{\\rtf1 a", {.cutShort = true}, "a"},
       {"lone backslash", "a\\", {.cutShort = true}, "a"},
       {"short binary", "{\\rtf1 a\\bin10 xy}", {.cutShort = true}, "a"},
-      {"nested too deep", "{\\rtf1 a" + std::string(600, '{') + "b" + std::string(600, '}') + "}",
-       {.tooDeepGroups = excess}, "ab"},
-      {"deep and open", "{\\rtf1 a" + std::string(600, '{') + "b", {.tooDeepGroups = excess, .cutShort = true}, "ab"},
+      {"nested too deep",
+       "{\\rtf1 a" + std::string(600, '{') + "b" + std::string(600, '}') + "}",
+       {.tooDeepGroups = excess},
+       "ab"},
+      {"deep and open",
+       "{\\rtf1 a" + std::string(600, '{') + "b",
+       {.tooDeepGroups = excess, .cutShort = true},
+       "ab"},
       {"all at once", "a}\\'q{b", {.unbalancedBraces = 1, .invalidHexEscapes = 1, .cutShort = true}, "aqb"},
   };
   for (const Case& c : cases) {
@@ -270,8 +284,8 @@ TEST(RtfReader, ReportsWhatItRepaired) {
     RtfRepairs got;
     got.unbalancedBraces = -1;  // overwritten by every read
     const Document doc = readRtf(c.bytes, &got);
-    EXPECT_EQ(got, c.expected) << got.unbalancedBraces << " " << got.tooDeepGroups << " " << got.invalidHexEscapes
-                               << " " << got.cutShort;
+    EXPECT_EQ(got, c.expected) << got.unbalancedBraces << " " << got.tooDeepGroups << " "
+                               << got.invalidHexEscapes << " " << got.cutShort;
     EXPECT_EQ(got.any(), c.expected != RtfRepairs{});
     EXPECT_EQ(plain(doc), c.text);
   }
@@ -353,5 +367,5 @@ TEST(RtfReader, ReadsRandomBytes) {
   }
 }
 
-} // namespace
-} // namespace rtf
+}  // namespace
+}  // namespace rtf

@@ -73,5 +73,5 @@ TEST(RtfTokenizer, TakesDeepNestingWithoutRecursion) {
   EXPECT_EQ(r.tokens.size(), 400000u);
 }
 
-} // namespace
-} // namespace rtf
+}  // namespace
+}  // namespace rtf

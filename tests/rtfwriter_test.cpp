@@ -20,8 +20,14 @@ CharFormat format(int halfPoints, Color color = {128, 0, 0}) {
   return f;
 }
 
-CharFormat bold(CharFormat f) { f.bold = true; return f; }
-CharFormat underlined(CharFormat f) { f.underline = true; return f; }
+CharFormat bold(CharFormat f) {
+  f.bold = true;
+  return f;
+}
+CharFormat underlined(CharFormat f) {
+  f.underline = true;
+  return f;
+}
 
 Paragraph paragraph(std::vector<Run> runs) {
   Paragraph p;
@@ -35,8 +41,8 @@ Paragraph paragraph(std::vector<Run> runs) {
 Document twoParagraphs() {
   return Document{{
       paragraph({{u"Привет, ", format(24)}, {u"world", bold(format(24))}, {u"!", format(24)}}),
-      paragraph({{u"\t", format(18)}, {u"x", underlined(format(18))}, {u" ё", format(18)},
-                 {u"end", format(16)}}),
+      paragraph(
+          {{u"\t", format(18)}, {u"x", underlined(format(18))}, {u" ё", format(18)}, {u"end", format(16)}}),
   }};
 }
 
@@ -123,7 +129,8 @@ TEST(RtfWriter, WritesAFormatOnlyRightBeforeACharacterItAppliesTo) {
     std::string body;  // after "\\pard"
   };
   const Case cases[] = {
-      {"bold to the end", Document{{paragraph({{u"a", bold(format(18))}})}}, "\\cf1\\f0\\fs18\\b a\\par\r\n}\r\n"},
+      {"bold to the end", Document{{paragraph({{u"a", bold(format(18))}})}},
+       "\\cf1\\f0\\fs18\\b a\\par\r\n}\r\n"},
       {"empty paragraph in another format",
        Document{{paragraph({{u"x", format(24)}}), empty(bold(format(16))), paragraph({{u"y", format(18)}})}},
        "\\cf1\\f0\\fs24 x\\par\r\n\\par\r\n\\fs18 y\\par\r\n}\r\n"},
@@ -170,5 +177,5 @@ TEST(RtfWriter, WritesAnEmptyDocumentAsOneEmptyParagraph) {
   EXPECT_EQ(readRtf(rtf), Document{{empty(CharFormat{})}});
 }
 
-} // namespace
-} // namespace rtf
+}  // namespace
+}  // namespace rtf

@@ -136,7 +136,7 @@ TEST_F(StartupProcessTest, EndSignalsRemoveTheWorkingFolder) {
     EXPECT_TRUE(folder.startsWith(lockFolder.path() + QStringLiteral("/lectorel-"))) << folder.toStdString();
     ASSERT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                                                 QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
     ::kill(static_cast<pid_t>(held.processId()), signal);
     ASSERT_TRUE(held.waitForFinished(60000));

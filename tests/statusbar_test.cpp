@@ -64,7 +64,8 @@ TEST(StatusBarTest, ClickNamesTheItemUnderTheMouse) {
   bar->resize(450, 22);
   bar->show();
   QSignalSpy clicks(bar.get(), &tk::StatusBar::itemClicked);
-  for (int item = 1; item <= 4; ++item) QTest::mouseClick(bar.get(), Qt::LeftButton, {}, bar->itemRect(item).center());
+  for (int item = 1; item <= 4; ++item)
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, bar->itemRect(item).center());
   ASSERT_EQ(clicks.count(), 4);
   for (int item = 1; item <= 4; ++item) EXPECT_EQ(clicks[item - 1][0].toInt(), item);
 }

@@ -83,7 +83,8 @@ TEST_F(StreamOps, FileThroughTheControlAndBack) {
     ASSERT_TRUE(STREAMIN(*edit, kData / c.input, c.inFormat)) << c.input;
     const fs::path out = temp("out");
     ASSERT_TRUE(STREAMOUT(*edit, out, c.outFormat)) << c.input;
-    EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf(out), std::string("editor/") + c.expected)) << c.input;
+    EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf(out), std::string("editor/") + c.expected))
+        << c.input;
   }
 }
 
@@ -94,7 +95,8 @@ TEST_F(StreamOps, PlainTextInTheDefaultFormat) {
   EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
   const fs::path out = temp("tmp.rtf");
   ASSERT_TRUE(STREAMOUT(*edit, out, 2));
-  EXPECT_EQ(bytesOf(out), rtf::writeRtf(rtf::readPlainText(bytesOf(kData / "cyrillic.txt"), rtf::CharFormat{})));
+  EXPECT_EQ(bytesOf(out),
+            rtf::writeRtf(rtf::readPlainText(bytesOf(kData / "cyrillic.txt"), rtf::CharFormat{})));
 }
 
 TEST_F(StreamOps, ImportedPageStreamsInWithItsFormats) {
@@ -191,7 +193,8 @@ TEST_F(StreamOps, SavingTwiceReplacesTheFile) {
 
 TEST_F(StreamOps, ALongFileLoadsWhole) {
   std::string big;
-  while (big.size() < 530000) big += "\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0 0123456789 abcdefghij klmnopqrst uvwxyz\r\n";
+  while (big.size() < 530000)
+    big += "\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0 0123456789 abcdefghij klmnopqrst uvwxyz\r\n";
   const fs::path file = temp("big.txt");
   std::ofstream(file, std::ios::binary) << big;
   ASSERT_TRUE(STREAMIN(*edit, file, 1));
@@ -201,4 +204,4 @@ TEST_F(StreamOps, ALongFileLoadsWhole) {
   EXPECT_TRUE(bytesOf(out) == big);
 }
 
-} // namespace
+}  // namespace

@@ -11,12 +11,12 @@ struct Case {
 TEST(TextReplace, ReplacesLeftToRightWithoutRescanning) {
   const Case cases[] = {
       {"abcabc", "b", "XX", "aXXcaXXc"},
-      {"aaaa", "aa", "a", "aa"},           // replaced text is not scanned again
-      {"aaa", "aa", "", "a"},              // non-overlapping, leftmost first
+      {"aaaa", "aa", "a", "aa"},               // replaced text is not scanned again
+      {"aaa", "aa", "", "a"},                  // non-overlapping, leftmost first
       {"\\p\\pardar", "\\pard", "", "\\par"},  // a join forms a new word for later rows only
       {"none here", "xyz", "!", "none here"},
       {"", "a", "b", ""},
-      {"abc", "", "x", "abc"},             // an empty pattern changes nothing
+      {"abc", "", "x", "abc"},  // an empty pattern changes nothing
       {"end", "end", "", ""},
   };
   for (const auto& c : cases) {
@@ -27,4 +27,4 @@ TEST(TextReplace, ReplacesLeftToRightWithoutRescanning) {
   }
 }
 
-} // namespace
+}  // namespace

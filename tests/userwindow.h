@@ -50,7 +50,7 @@ public:
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
   std::vector<DialogCall> calls;
-  QStringList boxes;  // "title|text"
+  QStringList boxes;               // "title|text"
   std::deque<tk::Answer> answers;  // to questions; No when none is queued
   QStringList questions;           // "title|text"
 
@@ -112,7 +112,8 @@ public:
       // Nothing shown: the arrow keys would pass through other entries, so pick from the list.
       combo->showPopup();
       QAbstractItemView* list = combo->view();
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(entry - 1, 0)).center());
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualRect(list->model()->index(entry - 1, 0)).center());
       return;
     }
     combo->setFocus();
@@ -140,7 +141,9 @@ public:
     QTest::mouseClick(editor().viewport(), Qt::LeftButton, {}, pointOf(from));
     QTest::mouseClick(editor().viewport(), Qt::LeftButton, Qt::ShiftModifier, pointOf(to));
   }
-  void clickAt(int position) { QTest::mouseClick(editor().viewport(), Qt::LeftButton, {}, pointOf(position)); }
+  void clickAt(int position) {
+    QTest::mouseClick(editor().viewport(), Qt::LeftButton, {}, pointOf(position));
+  }
   QString status(int item) { return form->statusBar()->itemText(item); }
   QVariant property(const char* control, const char16_t* name) {
     return state.kit.getProperty(u"WinRTF", QString::fromLatin1(control), name);

@@ -101,8 +101,8 @@ TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
     const char* control;
     const char16_t* property;
     int value;
-  } small[] = {{"btnClose", u"Col", 225}, {"btnMin", u"Col", 208}, {"EditRTF", u"Width", 234},
-               {"EditRTF", u"Height", 95}, {"LblTit", u"Width", 200}, {"ImgTop", u"Width", 450},
+  } small[] = {{"btnClose", u"Col", 225},   {"btnMin", u"Col", 208},    {"EditRTF", u"Width", 234},
+               {"EditRTF", u"Height", 95},  {"LblTit", u"Width", 200},  {"ImgTop", u"Width", 450},
                {"LineTop1", u"Width", 450}, {"LineTop2", u"Width", 450}};
   for (const auto& c : small)
     EXPECT_EQ(state.kit.getProperty(u"WinRTF", QString::fromLatin1(c.control), c.property).toInt(), c.value)
@@ -129,7 +129,7 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
     const char* button;
     const char* logged;
     bool focusReturns;
-  } cases[] = {{"Btn_New", "NEW_FILE@Btn_New", true},   {"Btn_Open", "OPEN_FILE()@Btn_Open", true},
+  } cases[] = {{"Btn_New", "NEW_FILE@Btn_New", true},    {"Btn_Open", "OPEN_FILE()@Btn_Open", true},
                {"Btn_Save", "SAVE_FILE@Btn_Save", true}, {"Btn_Bold", "BOLD(1)", true},
                {"Btn_Under", "UNDER(1)", true},          {"Btn_Undo", "UNDORTF@Btn_Undo", true},
                {"Btn_Redo", "REDORTF@Btn_Redo", true}};
@@ -167,7 +167,8 @@ TEST_F(WindowActionsTest, OnlyTheUsersChoiceRunsAPickersAction) {
 
 TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
   const QList<QAction*> actions = form->contextMenu()->actions();
-  const char* expected[] = {"COPYRTF@ItC_Copy", "CUTRTF@ItC_Cut", "PASTERTF@ItC_Paste", nullptr, "SELECTALL@"};
+  const char* expected[] = {"COPYRTF@ItC_Copy", "CUTRTF@ItC_Cut", "PASTERTF@ItC_Paste", nullptr,
+                            "SELECTALL@"};
   for (int i = 0; i < 5; ++i) {
     if (!expected[i]) continue;
     get<QWidget>("Btn_New")->setFocus();
@@ -186,7 +187,8 @@ TEST_F(WindowActionsTest, SelectionChangeInTheEditorRunsTheFeedback) {
 
 TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
   auto* bar = form->statusBar();
-  for (int item = 1; item <= 3; ++item) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(item).center());
+  for (int item = 1; item <= 3; ++item)
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(item).center());
   EXPECT_TRUE(log.filter(QStringLiteral("open|")).isEmpty());
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(4).center());
   EXPECT_EQ(log.filter(QStringLiteral("open|")),
@@ -225,11 +227,13 @@ TEST_F(WindowActionsTest, BothWaysOfClosingRemoveTheWorkingFolderAndEndWithZero)
     exitCode.reset();
     ASSERT_TRUE(state.work.ensure());
     const QString folder = QString::fromStdString(state.work.path());
-    EXPECT_EQ(QFileInfo(folder).permissions() & 0x7777,
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
-                  QFile::ExeUser);
-    if (button) click("btnClose");
-    else form->close();
+    EXPECT_EQ(QFileInfo(folder).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ReadUser |
+                                                            QFile::WriteUser | QFile::ExeUser);
+    if (button)
+      click("btnClose");
+    else
+      form->close();
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(here.untouched());
     ASSERT_TRUE(exitCode.has_value());

@@ -56,11 +56,10 @@ protected:
 
 TEST_F(WinRtfTest, ControlsInTheOrderOfCreation) {
   const QStringList expected = {
-      "StatusBar", "ItC_Copy", "ItC_Cut",    "ItC_Paste",  "ItC_Preview", "ItC_Smartphone",
-      "ImgTop",    "EditRTF",  "LblTit",
-      "LineTop1",  "Btn_New",  "Btn_Open",   "Btn_Save",   "Btn_Bold", "Btn_Under", "Lbl1",
-      "Combo_2",   "Imagelst_1", "Lbl2",     "cboCLRText", "Lbl3",     "cboCLRFon", "Btn_Undo",
-      "Btn_Redo",  "btnClose", "btnMin",     "LineTop2"};
+      "StatusBar", "ItC_Copy", "ItC_Cut",  "ItC_Paste",  "ItC_Preview", "ItC_Smartphone", "ImgTop",
+      "EditRTF",   "LblTit",   "LineTop1", "Btn_New",    "Btn_Open",    "Btn_Save",       "Btn_Bold",
+      "Btn_Under", "Lbl1",     "Combo_2",  "Imagelst_1", "Lbl2",        "cboCLRText",     "Lbl3",
+      "cboCLRFon", "Btn_Undo", "Btn_Redo", "btnClose",   "btnMin",      "LineTop2"};
   EXPECT_EQ(form->controlNames(), expected);
 }
 
@@ -136,12 +135,14 @@ TEST_F(WinRtfTest, ColoursOfTheControls) {
     const char* name;
     QPalette::ColorRole role;
     QColor color;
-  } table[] = {{"LineTop1", QPalette::Window, silver}, {"LineTop2", QPalette::Window, grey},
+  } table[] = {{"LineTop1", QPalette::Window, silver},  {"LineTop2", QPalette::Window, grey},
                {"LblTit", QPalette::WindowText, white}, {"Lbl1", QPalette::WindowText, white},
                {"Lbl2", QPalette::WindowText, white},   {"Lbl3", QPalette::WindowText, white},
                {"EditRTF", QPalette::Base, silver}};
-  for (const auto& row : table) EXPECT_EQ(get<QWidget>(row.name)->palette().color(row.role), row.color) << row.name;
-  for (const char* name : {"Btn_New", "Btn_Open", "Btn_Save", "Btn_Bold", "Btn_Under", "Btn_Undo", "Btn_Redo"}) {
+  for (const auto& row : table)
+    EXPECT_EQ(get<QWidget>(row.name)->palette().color(row.role), row.color) << row.name;
+  for (const char* name :
+       {"Btn_New", "Btn_Open", "Btn_Save", "Btn_Bold", "Btn_Under", "Btn_Undo", "Btn_Redo"}) {
     auto* button = get<tk::OwnerButton>(name);
     EXPECT_EQ(button->look(), tk::OwnerButton::Look::Classic) << name;
     EXPECT_EQ(button->faceColor(), std::optional<QColor>(white)) << name;
@@ -162,10 +163,10 @@ TEST_F(WinRtfTest, PicturesAtTheirOwnSizes) {
   const struct {
     const char* button;
     QSize size;
-  } table[] = {{"Btn_New", {24, 24}},   {"Btn_Open", {24, 24}}, {"Btn_Save", {24, 24}},
-               {"Btn_Undo", {24, 23}},  {"Btn_Redo", {24, 23}}, {"btnClose", {14, 14}},
-               {"btnMin", {14, 14}}};
-  for (const auto& row : table) EXPECT_EQ(get<tk::OwnerButton>(row.button)->picture().size(), row.size) << row.button;
+  } table[] = {{"Btn_New", {24, 24}},  {"Btn_Open", {24, 24}}, {"Btn_Save", {24, 24}}, {"Btn_Undo", {24, 23}},
+               {"Btn_Redo", {24, 23}}, {"btnClose", {14, 14}}, {"btnMin", {14, 14}}};
+  for (const auto& row : table)
+    EXPECT_EQ(get<tk::OwnerButton>(row.button)->picture().size(), row.size) << row.button;
   EXPECT_TRUE(get<tk::OwnerButton>("Btn_Bold")->picture().isNull());
   const QPixmap band = get<QLabel>("ImgTop")->pixmap();
   ASSERT_EQ(band.size(), QSize(450, 75)) << "stretched once to the band";
@@ -249,8 +250,15 @@ TEST_F(WinRtfTest, ContextMenuEntries) {
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), 9);
-  const char* texts[] = {"Копировать", "Вырезать", "Вставить", "", "Выделить все",
-                         "", "Просмотр на телефоне", "", "Страница для смартфона"};
+  const char* texts[] = {"Копировать",
+                         "Вырезать",
+                         "Вставить",
+                         "",
+                         "Выделить все",
+                         "",
+                         "Просмотр на телефоне",
+                         "",
+                         "Страница для смартфона"};
   const char* names[] = {"ItC_Copy", "ItC_Cut", "ItC_Paste", "", "", "", "ItC_Preview", "", "ItC_Smartphone"};
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;

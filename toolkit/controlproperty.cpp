@@ -16,14 +16,11 @@ namespace tk {
 
 namespace {
 
-bool is(QStringView property, QStringView name) {
-  return property.compare(name, Qt::CaseInsensitive) == 0;
-}
+bool is(QStringView property, QStringView name) { return property.compare(name, Qt::CaseInsensitive) == 0; }
 
 // Colours come as a QColor or as {red, green, blue}; a list missing a part is no colour.
 std::optional<QColor> toColor(const QVariant& value) {
-  if (value.canConvert<QColor>() && value.metaType().id() == QMetaType::QColor)
-    return value.value<QColor>();
+  if (value.canConvert<QColor>() && value.metaType().id() == QMetaType::QColor) return value.value<QColor>();
   const QVariantList parts = value.toList();
   if (parts.size() != 3) return std::nullopt;
   int rgb[3];
@@ -73,9 +70,12 @@ bool writeControlProperty(QObject* control, QStringView property, const QVariant
     return true;
   }
   if (auto* action = qobject_cast<QAction*>(control)) {
-    if (is(property, u"Enabled")) action->setEnabled(value.toBool());
-    else if (is(property, u"Checked")) action->setChecked(value.toBool());
-    else return false;
+    if (is(property, u"Enabled"))
+      action->setEnabled(value.toBool());
+    else if (is(property, u"Checked"))
+      action->setChecked(value.toBool());
+    else
+      return false;
     return true;
   }
   auto* widget = qobject_cast<QWidget*>(control);
@@ -89,12 +89,18 @@ bool writeControlProperty(QObject* control, QStringView property, const QVariant
     }
     return writeControlText(widget, value.toString());
   }
-  if (is(property, u"Col")) widget->move(value.toInt(), widget->y());
-  else if (is(property, u"Row")) widget->move(widget->x(), value.toInt());
-  else if (is(property, u"Width")) widget->resize(value.toInt(), widget->height());
-  else if (is(property, u"Height")) widget->resize(widget->width(), value.toInt());
-  else if (is(property, u"Enabled")) widget->setEnabled(value.toBool());
-  else if (is(property, u"Visible")) widget->setVisible(value.toBool());
+  if (is(property, u"Col"))
+    widget->move(value.toInt(), widget->y());
+  else if (is(property, u"Row"))
+    widget->move(widget->x(), value.toInt());
+  else if (is(property, u"Width"))
+    widget->resize(value.toInt(), widget->height());
+  else if (is(property, u"Height"))
+    widget->resize(widget->width(), value.toInt());
+  else if (is(property, u"Enabled"))
+    widget->setEnabled(value.toBool());
+  else if (is(property, u"Visible"))
+    widget->setVisible(value.toBool());
   else if (is(property, u"FontBold")) {
     QFont font = widget->font();
     font.setBold(value.toBool());

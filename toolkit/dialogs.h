@@ -25,9 +25,8 @@ public:
   /// The open dialog: the chosen full path, or empty on cancel.
   virtual QString getFile(const std::vector<FileFilter>& filters, const QString& title) = 0;
   /// The save dialog: the chosen full path, or empty on cancel.
-  virtual QString putFile(const std::vector<FileFilter>& filters, const QString& title,
-                          const QString& folder, bool keepCurrentDirectory,
-                          const QString& fileName) = 0;
+  virtual QString putFile(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
+                          bool keepCurrentDirectory, const QString& fileName) = 0;
   /// Hands an address to the user's default handler; false when nothing took it.
   virtual bool openAddress(const QString& address) = 0;
 };

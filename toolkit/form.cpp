@@ -17,8 +17,8 @@ constexpr int kBorder = 4;  // width of the sizing border
 }  // namespace
 
 Form::Form(const QString& name, const QString& title, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowSystemMenuHint),
+    : QWidget(parent,
+              Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint),
       name_(name) {
   setWindowTitle(title);
   setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -53,9 +53,14 @@ void Form::setStatusBar(StatusBar* bar) {
 void Form::setContextMenu(QMenu* menu) { menu_ = menu; }
 
 void Form::endDefinition() {
-  const Qt::Edges all[] = {Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge,
-                           Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge,
-                           Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge};
+  const Qt::Edges all[] = {Qt::LeftEdge,
+                           Qt::RightEdge,
+                           Qt::TopEdge,
+                           Qt::BottomEdge,
+                           Qt::TopEdge | Qt::LeftEdge,
+                           Qt::TopEdge | Qt::RightEdge,
+                           Qt::BottomEdge | Qt::LeftEdge,
+                           Qt::BottomEdge | Qt::RightEdge};
   for (Qt::Edges edges : all) {
     auto* edge = new SizeEdge(edges, this);
     edge->raise();

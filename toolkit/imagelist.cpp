@@ -9,8 +9,7 @@ namespace tk {
 ImageList::ImageList(QSize size, QObject* parent) : QObject(parent), size_(size) {}
 
 int ImageList::add(const QImage& strip, int count) {
-  if (count < 1 || strip.width() != count * size_.width() || strip.height() != size_.height())
-    return -1;
+  if (count < 1 || strip.width() != count * size_.width() || strip.height() != size_.height()) return -1;
   const int first = this->count();
   for (int i = 0; i < count; ++i)
     images_.append(strip.copy(i * size_.width(), 0, size_.width(), size_.height()));

@@ -56,11 +56,10 @@ bool InstanceLock::privateFolder(const std::string& folder) {
 }
 
 std::string InstanceLock::runtimeFolder(std::string_view prefix) {
-  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && privateFolder(xdg))
-    return xdg;
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && privateFolder(xdg)) return xdg;
   const char* tmp = std::getenv("TMPDIR");
-  std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + std::string(prefix) + "-" +
-                       std::to_string(getuid());
+  std::string folder =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/" + std::string(prefix) + "-" + std::to_string(getuid());
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
   // A folder someone else made in our name must not hold our lock.
   return privateFolder(folder) ? folder : std::string{};

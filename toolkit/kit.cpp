@@ -12,17 +12,16 @@ namespace tk {
 
 namespace {
 
-bool is(QStringView name, QStringView wanted) {
-  return name.compare(wanted, Qt::CaseInsensitive) == 0;
-}
+bool is(QStringView name, QStringView wanted) { return name.compare(wanted, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
-Kit::Kit() : dialogs_(std::make_unique<QtDialogs>()), exit_([](int code) {
-  // Leaving every event loop lets main return the code with the application torn down
-  // properly (the clipboard is handed over on the way out).
-  QCoreApplication::exit(code);
-}) {}
+Kit::Kit()
+    : dialogs_(std::make_unique<QtDialogs>()), exit_([](int code) {
+        // Leaving every event loop lets main return the code with the application torn down
+        // properly (the clipboard is handed over on the way out).
+        QCoreApplication::exit(code);
+      }) {}
 
 Kit::~Kit() = default;
 
@@ -39,13 +38,12 @@ QObject* Kit::control(QStringView window, QStringView control) const {
   return form ? form->control(control) : nullptr;
 }
 
-QVariant Kit::getProperty(QStringView window, QStringView control, QStringView property,
-                          int item) const {
+QVariant Kit::getProperty(QStringView window, QStringView control, QStringView property, int item) const {
   return readControlProperty(this->control(window, control), property, item);
 }
 
-bool Kit::setProperty(QStringView window, QStringView control, QStringView property,
-                      const QVariant& value, int item) {
+bool Kit::setProperty(QStringView window, QStringView control, QStringView property, const QVariant& value,
+                      int item) {
   return writeControlProperty(this->control(window, control), property, value, item);
 }
 
@@ -67,15 +65,24 @@ QVariant Kit::getWindowProperty(QStringView window, QStringView property) const 
 bool Kit::setWindowProperty(QStringView window, QStringView property, int value) {
   Form* form = this->window(window);
   if (!form) return false;
-  if (is(property, u"Width")) form->resize(value, form->height());
-  else if (is(property, u"Height")) form->resize(form->width(), value);
-  else if (is(property, u"Col")) form->move(value, form->y());
-  else if (is(property, u"Row")) form->move(form->x(), value);
-  else if (is(property, u"MinWidth")) form->setMinimumWidth(value);
-  else if (is(property, u"MaxWidth")) form->setMaximumWidth(value);
-  else if (is(property, u"MinHeight")) form->setMinimumHeight(value);
-  else if (is(property, u"MaxHeight")) form->setMaximumHeight(value);
-  else return false;
+  if (is(property, u"Width"))
+    form->resize(value, form->height());
+  else if (is(property, u"Height"))
+    form->resize(form->width(), value);
+  else if (is(property, u"Col"))
+    form->move(value, form->y());
+  else if (is(property, u"Row"))
+    form->move(form->x(), value);
+  else if (is(property, u"MinWidth"))
+    form->setMinimumWidth(value);
+  else if (is(property, u"MaxWidth"))
+    form->setMaximumWidth(value);
+  else if (is(property, u"MinHeight"))
+    form->setMinimumHeight(value);
+  else if (is(property, u"MaxHeight"))
+    form->setMaximumHeight(value);
+  else
+    return false;
   return true;
 }
 

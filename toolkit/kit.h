@@ -35,10 +35,9 @@ public:
 
   /// Properties of a control ("Value", "Col", "Row", "Width", "Height", "FontBold",
   /// "Enabled", "BACKCOLOR", "Item" n); an invalid value when nothing answers.
-  QVariant getProperty(QStringView window, QStringView control, QStringView property,
-                       int item = 0) const;
-  bool setProperty(QStringView window, QStringView control, QStringView property,
-                   const QVariant& value, int item = 0);
+  QVariant getProperty(QStringView window, QStringView control, QStringView property, int item = 0) const;
+  bool setProperty(QStringView window, QStringView control, QStringView property, const QVariant& value,
+                   int item = 0);
   /// Properties of a window ("Width", "Height", "MinWidth", "MaxWidth", "MinHeight", "MaxHeight").
   QVariant getWindowProperty(QStringView window, QStringView property) const;
   bool setWindowProperty(QStringView window, QStringView property, int value);

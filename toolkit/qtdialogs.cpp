@@ -30,8 +30,8 @@ void QtDialogs::msgStop(const QString& text, const QString& title, bool systemMo
 }
 
 Answer QtDialogs::askYesNoCancel(const QString& text, const QString& title) {
-  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                  QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Question, title, text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
   box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
   box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
@@ -39,12 +39,9 @@ Answer QtDialogs::askYesNoCancel(const QString& text, const QString& title) {
   box.setEscapeButton(QMessageBox::Cancel);
   box.setWindowModality(Qt::WindowModal);
   switch (box.exec()) {
-    case QMessageBox::Yes:
-      return Answer::Yes;
-    case QMessageBox::No:
-      return Answer::No;
-    default:
-      return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
   }
 }
 
@@ -58,9 +55,9 @@ QString QtDialogs::getFile(const std::vector<FileFilter>& filters, const QString
 QString QtDialogs::putFile(const std::vector<FileFilter>& filters, const QString& title,
                            const QString& folder, bool, const QString& fileName) {
   const QString start = QDir(folder).filePath(fileName);
-  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start,
-                                                    filterString(filters), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
+  const QString path =
+      QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filterString(filters), nullptr,
+                                   QFileDialog::DontConfirmOverwrite);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
 }

@@ -13,9 +13,8 @@ public:
   void msgStop(const QString& text, const QString& title, bool systemModal) override;
   Answer askYesNoCancel(const QString& text, const QString& title) override;
   QString getFile(const std::vector<FileFilter>& filters, const QString& title) override;
-  QString putFile(const std::vector<FileFilter>& filters, const QString& title,
-                  const QString& folder, bool keepCurrentDirectory,
-                  const QString& fileName) override;
+  QString putFile(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
+                  bool keepCurrentDirectory, const QString& fileName) override;
   bool openAddress(const QString& address) override;
 
   /// "Text files (*.txt);;Pages (*.htm)" from the pairs, ";" between patterns allowed.

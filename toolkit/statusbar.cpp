@@ -25,8 +25,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(thi
 void StatusBar::setItems(const QVector<Item>& items) {
   items_ = items;
   leastFirst_ = 70;
-  if (!items_.isEmpty())
-    leastFirst_ = std::max(70, fontMetrics().horizontalAdvance(items_.first().text) + 6);
+  if (!items_.isEmpty()) leastFirst_ = std::max(70, fontMetrics().horizontalAdvance(items_.first().text) + 6);
   update();
 }
 

@@ -15,9 +15,9 @@ class StatusBar : public QWidget {
 public:
   struct Item {
     QString text;
-    int width = 0;       // ignored for the first item, which takes the rest
-    QPixmap picture;     // drawn square, before the text
-    bool flat = false;   // no border
+    int width = 0;      // ignored for the first item, which takes the rest
+    QPixmap picture;    // drawn square, before the text
+    bool flat = false;  // no border
   };
 
   explicit StatusBar(QWidget* parent = nullptr);

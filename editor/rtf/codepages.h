@@ -24,4 +24,4 @@ bool isKnownCodePage(int codePage);
 /// byte gives U+FFFD.
 char16_t decodeByte(int codePage, unsigned char byte);
 
-} // namespace rtf
+}  // namespace rtf

@@ -32,4 +32,4 @@ Document DocumentBuilder::finish(const CharFormat& format, bool keepEmptyTail) {
   return result;
 }
 
-} // namespace rtf
+}  // namespace rtf

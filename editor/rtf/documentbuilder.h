@@ -30,4 +30,4 @@ private:
   Paragraph open_;
 };
 
-} // namespace rtf
+}  // namespace rtf

@@ -34,7 +34,8 @@ std::u16string decodeCp1251(std::string_view s) {
   // A whole file goes through here: one look-up per byte, no call.
   static const std::array<char16_t, 256> table = [] {
     std::array<char16_t, 256> t{};
-    for (unsigned b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(cp1251::toUnicode(static_cast<unsigned char>(b)));
+    for (unsigned b = 0; b < 256; ++b)
+      t[b] = static_cast<char16_t>(cp1251::toUnicode(static_cast<unsigned char>(b)));
     return t;
   }();
   std::u16string out(s.size(), u'\0');
@@ -45,7 +46,7 @@ std::u16string decodeCp1251(std::string_view s) {
 // Control characters other than the tab have no place in the editor.
 bool isText(char16_t ch) { return ch >= 0x20 || ch == u'\t'; }
 
-} // namespace
+}  // namespace
 
 bool looksLikeUtf8(std::string_view bytes) {
   if (bytes.starts_with(kBom)) return true;
@@ -93,4 +94,4 @@ Document readPlainText(std::string_view bytes, const CharFormat& format) {
   return builder.finish(format, true);
 }
 
-} // namespace rtf
+}  // namespace rtf

@@ -15,4 +15,4 @@ Document readPlainText(std::string_view bytes, const CharFormat& format);
 /// Whether the bytes are to be read as UTF-8 by the rule above.
 bool looksLikeUtf8(std::string_view bytes);
 
-} // namespace rtf
+}  // namespace rtf

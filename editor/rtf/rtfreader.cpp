@@ -20,7 +20,7 @@ std::string trimmed(std::string s) {
   return s;
 }
 
-} // namespace
+}  // namespace
 
 Document RtfReader::read(std::string_view bytes) {
   // Whatever stands before the header is not part of the document.
@@ -107,7 +107,8 @@ void RtfReader::textWord(const ControlWord& word) {
   State& s = state();
   const int param = word.parameter.value_or(0);
   switch (*found) {
-    case Word::Par: case Word::Page: paragraphBreak(); break;
+    case Word::Par:
+    case Word::Page: paragraphBreak(); break;
     case Word::Row:
       // A row is one line, its cells parted by tabs, without one after the last.
       deferredBreak_ = false;
@@ -146,11 +147,16 @@ void RtfReader::textWord(const ControlWord& word) {
     }
     case Word::UnicodeSkip: s.unicodeSkip = std::clamp(param, 0, kMaxUnicodeSkip); break;
     case Word::Ansi: setCodePage(1252); break;
-    case Word::AnsiCodePage: if (param > 0) setCodePage(param); break;
+    case Word::AnsiCodePage:
+      if (param > 0) setCodePage(param);
+      break;
     case Word::Mac: setCodePage(10000); break;
     case Word::Pc: setCodePage(437); break;
     case Word::Pca: setCodePage(850); break;
-    case Word::DefaultFont: defaultFont_ = param; forgetFormats(); break;
+    case Word::DefaultFont:
+      defaultFont_ = param;
+      forgetFormats();
+      break;
     case Word::FontTable: s.destination = Destination::FontTable; break;
     case Word::ColorTable:
       s.destination = Destination::ColorTable;
@@ -218,7 +224,9 @@ void RtfReader::controlSymbol(char symbol) {
     return;
   }
   switch (symbol) {
-    case '\\': case '{': case '}': character(static_cast<char16_t>(symbol)); break;
+    case '\\':
+    case '{':
+    case '}': character(static_cast<char16_t>(symbol)); break;
     case '~': character(u'\u00A0'); break;
     case '_': character(u'-'); break;
     case '\n': paragraphBreak(); break;
@@ -318,8 +326,7 @@ void RtfReader::byte(unsigned char b) {
         colorEntrySet_ = false;
       }
       break;
-    case Destination::Skip:
-      break;
+    case Destination::Skip: break;
   }
 }
 
@@ -383,8 +390,8 @@ void RtfReader::setCodePage(int codePage) {
 bool RtfReader::sameLook(const State& s) const {
   const std::optional<State>& key = formatKey_;
   return key && key->font == s.font && key->halfPoints == s.halfPoints && key->bold == s.bold &&
-         key->italic == s.italic && key->underline == s.underline &&
-         key->strikeOut == s.strikeOut && key->color == s.color;
+         key->italic == s.italic && key->underline == s.underline && key->strikeOut == s.strikeOut &&
+         key->color == s.color;
 }
 
 const RtfReader::Font* RtfReader::font(int index) const {
@@ -439,4 +446,4 @@ Document readRtf(std::string_view bytes, RtfRepairs* repairs) {
   return doc;
 }
 
-} // namespace rtf
+}  // namespace rtf

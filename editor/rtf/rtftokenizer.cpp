@@ -16,7 +16,7 @@ int hexValue(char c) {
   return -1;
 }
 
-} // namespace
+}  // namespace
 
 void RtfTokenizer::tokenize(std::string_view bytes) {
   in_ = bytes;
@@ -24,10 +24,21 @@ void RtfTokenizer::tokenize(std::string_view bytes) {
   while (pos_ < in_.size()) {
     const char c = in_[pos_];
     switch (c) {
-      case '{': ++pos_; listener_.groupOpen(); break;
-      case '}': ++pos_; listener_.groupClose(); break;
-      case '\\': ++pos_; backslash(); break;
-      case '\r': case '\n': case '\0': ++pos_; break;
+      case '{':
+        ++pos_;
+        listener_.groupOpen();
+        break;
+      case '}':
+        ++pos_;
+        listener_.groupClose();
+        break;
+      case '\\':
+        ++pos_;
+        backslash();
+        break;
+      case '\r':
+      case '\n':
+      case '\0': ++pos_; break;
       default: plainText(); break;
     }
   }
@@ -113,4 +124,4 @@ void RtfTokenizer::plainText() {
   listener_.text(in_.substr(start, pos_ - start));
 }
 
-} // namespace rtf
+}  // namespace rtf

@@ -8,9 +8,9 @@ namespace rtf {
 
 /// One control word as met in the input: "\fs24 " is {"fs", 24, true}.
 struct ControlWord {
-  std::string_view name;                 // the letters only
-  std::optional<std::int32_t> parameter; // saturated to the 32-bit range
-  bool spaceConsumed = false;            // a delimiting space followed and was eaten
+  std::string_view name;                  // the letters only
+  std::optional<std::int32_t> parameter;  // saturated to the 32-bit range
+  bool spaceConsumed = false;             // a delimiting space followed and was eaten
 };
 
 /// Receives the tokens of an RTF byte stream, in order.
@@ -60,4 +60,4 @@ private:
   std::size_t pos_ = 0;
 };
 
-} // namespace rtf
+}  // namespace rtf

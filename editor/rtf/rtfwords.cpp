@@ -8,6 +8,7 @@ namespace rtf {
 namespace {
 
 // Groups whose content is never document text.
+// clang-format off
 constexpr std::array<std::string_view, 52> kSkippedDestinations = {
     "annotation", "atnauthor", "atnid", "author", "bkmkend", "bkmkstart", "buptim",
     "colorschememapping", "comment", "company", "creatim", "datastore", "do",
@@ -18,8 +19,10 @@ constexpr std::array<std::string_view, 52> kSkippedDestinations = {
     "object", "objdata", "operator", "panose", "pict", "pn", "printim",
     "private", "revtbl", "revtim", "rsidtbl", "stylesheet", "xmlnstbl",
 };
+// clang-format on
 
 const std::unordered_map<std::string_view, Word>& words() {
+  // clang-format off
   static const std::unordered_map<std::string_view, Word> table = {
       {"par", Word::Par}, {"sect", Word::Par}, {"line", Word::Line},
       {"tab", Word::Tab}, {"cell", Word::Cell}, {"nestcell", Word::Cell},
@@ -39,10 +42,11 @@ const std::unordered_map<std::string_view, Word>& words() {
       {"bullet", Word::Special}, {"emspace", Word::Special}, {"enspace", Word::Special},
       {"qmspace", Word::Special}, {"intbl", Word::InTable}, {"pard", Word::ParagraphDefaults},
   };
+  // clang-format on
   return table;
 }
 
-} // namespace
+}  // namespace
 
 bool isSkippedDestination(std::string_view name) {
   return std::find(kSkippedDestinations.begin(), kSkippedDestinations.end(), name) !=
@@ -72,4 +76,4 @@ bool endsFontTable(std::string_view name) {
   return name == "pard" || name == "par" || name == "plain" || name == "viewkind" || name == "sectd";
 }
 
-} // namespace rtf
+}  // namespace rtf

@@ -7,10 +7,35 @@
 namespace rtf {
 
 enum class Word {
-  Par, Line, Tab, Cell, Row, Page, Plain, Bold, Italic, Underline,
-  UnderlineNone, Strike, Hidden, FontSize, Color, Font, Unicode, UnicodeSkip,
-  Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, FontTable, ColorTable,
-  Special, InTable, ParagraphDefaults,
+  Par,
+  Line,
+  Tab,
+  Cell,
+  Row,
+  Page,
+  Plain,
+  Bold,
+  Italic,
+  Underline,
+  UnderlineNone,
+  Strike,
+  Hidden,
+  FontSize,
+  Color,
+  Font,
+  Unicode,
+  UnicodeSkip,
+  Ansi,
+  AnsiCodePage,
+  Mac,
+  Pc,
+  Pca,
+  DefaultFont,
+  FontTable,
+  ColorTable,
+  Special,
+  InTable,
+  ParagraphDefaults,
 };
 
 /// What a control word of the document text does; nothing for words we ignore.
@@ -25,4 +50,4 @@ char16_t specialCharacter(std::string_view name);
 /// Whether a word met inside the font table shows that the table was left open.
 bool endsFontTable(std::string_view name);
 
-} // namespace rtf
+}  // namespace rtf

@@ -55,7 +55,7 @@ const Paragraph& emptyParagraph() {
   return paragraph;
 }
 
-} // namespace
+}  // namespace
 
 std::string RtfWriter::write(const Document& doc) {
   out_.clear();
@@ -202,7 +202,7 @@ const std::array<Encoded, kTableEnd>& encodings() {
   return table;
 }
 
-} // namespace
+}  // namespace
 
 void RtfWriter::writeText(std::u16string_view text) {
   const std::array<Encoded, kTableEnd>& table = encodings();
@@ -269,4 +269,4 @@ int RtfWriter::colorIndex(const CharFormat& format) const {
 
 std::string writeRtf(const Document& doc) { return RtfWriter{}.write(doc); }
 
-} // namespace rtf
+}  // namespace rtf

@@ -43,10 +43,10 @@ private:
   std::vector<Color> colors_;
   Selected selected_;
   const CharFormat* wanted_ = nullptr;  // the format of the next character, until it is written
-  bool wordsPending_ = false;  // control words written that a character must be parted from
+  bool wordsPending_ = false;           // control words written that a character must be parted from
 };
 
 /// Writes the model as RTF; see RtfWriter::write.
 std::string writeRtf(const Document& doc);
 
-} // namespace rtf
+}  // namespace rtf

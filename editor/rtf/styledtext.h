@@ -20,7 +20,7 @@ struct CharFormat {
   bool underline = false;
   bool strikeOut = false;
   Color color{};
-  int charset = 204;           // RTF \fcharset: 204 Cyrillic, 0 Western
+  int charset = 204;  // RTF \fcharset: 204 Cyrillic, 0 Western
   bool operator==(const CharFormat&) const = default;
 };
 
@@ -46,4 +46,4 @@ struct Document {
   bool operator==(const Document&) const = default;
 };
 
-} // namespace rtf
+}  // namespace rtf

@@ -47,4 +47,4 @@ void decodeUtf8(std::string_view s, Emit&& emit) {
   }
 }
 
-} // namespace rtf
+}  // namespace rtf

@@ -38,7 +38,8 @@ inline ::testing::AssertionResult matchesGolden(std::string_view actual, const s
   leftover += ".actual";
   const char* update = std::getenv("LECTOREL_UPDATE_GOLDEN");
   if (update != nullptr && std::string_view(update) == "1") {
-    std::ofstream(golden, std::ios::binary | std::ios::trunc).write(actual.data(), static_cast<std::streamsize>(actual.size()));
+    std::ofstream(golden, std::ios::binary | std::ios::trunc)
+        .write(actual.data(), static_cast<std::streamsize>(actual.size()));
     std::filesystem::remove(leftover);
     return ::testing::AssertionSuccess();
   }
@@ -47,11 +48,13 @@ inline ::testing::AssertionResult matchesGolden(std::string_view actual, const s
     std::filesystem::remove(leftover);
     return ::testing::AssertionSuccess();
   }
-  std::ofstream(leftover, std::ios::binary | std::ios::trunc).write(actual.data(), static_cast<std::streamsize>(actual.size()));
+  std::ofstream(leftover, std::ios::binary | std::ios::trunc)
+      .write(actual.data(), static_cast<std::streamsize>(actual.size()));
   std::size_t at = 0;
   while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
-  return ::testing::AssertionFailure() << "differs from " << golden << " at byte " << at << " (" << actual.size()
-                                       << " bytes against " << expected.size() << "); written to " << leftover;
+  return ::testing::AssertionFailure()
+         << "differs from " << golden << " at byte " << at << " (" << actual.size() << " bytes against "
+         << expected.size() << "); written to " << leftover;
 }
 
 }  // namespace lectorel::testing
