@@ -63,18 +63,6 @@ std::string utf8(std::u16string_view text) {
   return out;
 }
 
-// The page's text: its block with the seven tags taken out.
-std::string pageText(const std::string& page) {
-  const std::size_t start = page.find("<pre>");
-  const std::size_t end = page.rfind("</pre>");
-  if (start == std::string::npos || end == std::string::npos || end < start) return "<no block>";
-  std::string text = page.substr(start + 5, end - start - 5);
-  for (std::string_view tag : {"</big></small>", "<big>", "<small>", "<b>", "</b>", "<u>", "</u>"}) {
-    text = phonepage::replaceAll(text, tag, "");
-  }
-  return text;
-}
-
 // The text colour of a page: the first colour the document's text uses, or
 // that of the first paragraph when it is empty.
 rtf::Color firstColour(const rtf::Document& doc) {
@@ -88,6 +76,17 @@ rtf::Color firstColour(const rtf::Document& doc) {
 }
 
 }  // namespace
+
+std::string pageText(const std::string& page) {
+  const std::size_t start = page.find("<pre>");
+  const std::size_t end = page.rfind("</pre>");
+  if (start == std::string::npos || end == std::string::npos || end < start) return "<no block>";
+  std::string text = page.substr(start + 5, end - start - 5);
+  for (std::string_view tag : {"</big></small>", "<big>", "<small>", "<b>", "</b>", "<u>", "</u>"}) {
+    text = phonepage::replaceAll(text, tag, "");
+  }
+  return text;
+}
 
 rtf::Document generatedDocument(std::string_view bytes) {
   rtf::Document doc;

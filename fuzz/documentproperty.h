@@ -20,4 +20,7 @@ rtf::Document generatedDocument(std::string_view bytes);
 /// carries; saving that again writes the same page. nullopt when all hold.
 std::optional<std::string> checkDocumentPage(const rtf::Document& doc);
 
+/// The page's text: its preformatted block with the seven tags taken out.
+std::string pageText(const std::string& page);
+
 }  // namespace fuzzcheck

@@ -5,4 +5,7 @@ if(TARGET lectorel_cli)
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/${suite}_test.cpp
       LIBS lectorel_cli lectorel_rtf)
   endforeach()
+  # The page-text rule of the document property, shared with the corpus check.
+  target_sources(pagecommand_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.cpp)
+  target_include_directories(pagecommand_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
 endif()

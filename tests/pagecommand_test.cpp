@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "converttool.h"
+#include "documentproperty.h"
 #include "cp1251.h"
 #include "fileio.h"
 #include "phoneimport.h"
@@ -51,18 +52,6 @@ std::string shownText(std::u16string_view text) {
     cp1251::appendUtf8(out, ch);
   }
   return out;
-}
-
-// The page's text: its block with the seven tags taken out.
-std::string textOfPage(const std::string& page) {
-  const std::size_t start = page.find("<pre>");
-  const std::size_t end = page.rfind("</pre>");
-  if (start == std::string::npos || end == std::string::npos || end < start) return "<no block>";
-  std::string text = page.substr(start + 5, end - start - 5);
-  for (std::string_view tag : {"</big></small>", "<big>", "<small>", "<b>", "</b>", "<u>", "</u>"}) {
-    text = phonepage::replaceAll(text, tag, "");
-  }
-  return text;
 }
 
 using lectorel::testing::ToolRun;
@@ -217,7 +206,7 @@ TEST(PageForInput, ThirdPartyRtfShowsTheReadersText) {
     }
     const auto page = phonepage::pageForInput(bytes, InputKind::Rtf, Settings{});
     ASSERT_TRUE(page.has_value());
-    EXPECT_EQ(textOfPage(*page), expected) << entry.path();
+    EXPECT_EQ(fuzzcheck::pageText(*page), expected) << entry.path();
   }
   EXPECT_GT(files, 0);
 }
