@@ -60,13 +60,11 @@ TEST(CommandLineTest, TextsForTheTerminal) {
 }
 
 // The program started with arguments, as a file manager or a terminal starts it.
-class CommandLineProcessTest : public ::testing::Test {
+class CommandLineProcessTest : public testwin::ProbeFolders {
 protected:
   void SetUp() override {
-    ensureApplication();
-    ASSERT_TRUE(lockFolder.isValid());
-    ASSERT_TRUE(docs.isValid());
-    QFile::setPermissions(lockFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ProbeFolders::SetUp();
+    if (HasFatalFailure()) return;
     for (const char* name : {"story.txt", "story.htm"})
       ASSERT_TRUE(QFile::copy(kData + QString::fromLatin1(name), docs.filePath(QString::fromLatin1(name))));
   }
@@ -80,9 +78,6 @@ protected:
   const QString kData = QStringLiteral(LECTOREL_TEST_DATA "/app/");
   const QString kStory = QStringLiteral(
       "Лекторел готовит тексты\\nдля чтения на телефоне.\\nЖирное слово здесь.\\nhttp://example.org\\n");
-  QTemporaryDir lockFolder;
-  QTemporaryDir docs;
-  const QString probe = QStringLiteral(LECTOREL_PROBE);
   const QString programFolder = probe.left(probe.lastIndexOf(u'/'));
 };
 

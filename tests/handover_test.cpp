@@ -178,13 +178,11 @@ TEST_F(HandedFileTest, FileThatCannotBeReadIsReportedInTheRunningWindow) {
 }
 
 // The running window and a second start of the same program file with a file.
-class HandOverProcessTest : public ::testing::Test {
+class HandOverProcessTest : public testwin::ProbeFolders {
 protected:
   void SetUp() override {
-    ensureApplication();
-    ASSERT_TRUE(lockFolder.isValid());
-    ASSERT_TRUE(docs.isValid());
-    QFile::setPermissions(lockFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ProbeFolders::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(QFile::copy(QStringLiteral(LECTOREL_TEST_DATA "/app/story.txt"), story));
   }
   std::string socket() const {
@@ -193,9 +191,6 @@ protected:
             .toStdString());
   }
 
-  QTemporaryDir lockFolder;
-  QTemporaryDir docs;
-  const QString probe = QStringLiteral(LECTOREL_PROBE);
   const QString story = docs.filePath(QStringLiteral("story.txt"));
 };
 

@@ -3,10 +3,16 @@
 // Starts the probe program, which starts like lectorel but prints its message boxes, as a real
 // process with its own instance lock folder.
 
+#include <gtest/gtest.h>
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include "guiapp.h"
 
 namespace testwin {
 
@@ -61,5 +67,20 @@ inline QString awaitLine(QProcess& process, const QString& prefix) {
     if (!process.waitForReadyRead(60000)) return {};
   }
 }
+
+/// A private lock folder and a documents folder for runs of the probe program.
+class ProbeFolders : public ::testing::Test {
+protected:
+  void SetUp() override {
+    lectorel::testing::ensureApplication();
+    ASSERT_TRUE(lockFolder.isValid());
+    ASSERT_TRUE(docs.isValid());
+    QFile::setPermissions(lockFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  QTemporaryDir lockFolder;
+  QTemporaryDir docs;
+  const QString probe = QStringLiteral(LECTOREL_PROBE);
+};
 
 }  // namespace testwin
