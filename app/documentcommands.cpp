@@ -61,18 +61,20 @@ phonepage::FileStatus streamOutToWorkingFile(RichEdit& edit, const std::string& 
   return docpath::publishWorkingFile(fresh, working);
 }
 
-// Streams a file into the editor. A file that cannot be read is said so and the editor gets
-// back the document it held, unchanged; one that is missing may leave it empty, quietly.
+// Streams a file into the editor. The file is read before the editor is touched, so one that
+// cannot be read is said so and the editor keeps its document; one that is missing may leave
+// it empty, quietly.
 bool streamDocumentIn(AppState& state, const std::string& path, int format, bool quietWhenMissing = false) {
-  RichEdit& edit = *state.HED;
-  const rtf::Document previous = edit.content();
-  const RichEdit::TextMode mode = edit.textMode();
-  const bool modified = MODIFYRTF(edit, 0);
-  const phonepage::FileStatus read = STREAMIN(edit, path, format);
-  if (read || (quietWhenMissing && read.error == ENOENT)) return true;
-  edit.replaceContent(previous, mode);
-  edit.document()->setModified(modified);
-  reportFile(state, QStringLiteral("Не удалось прочитать файл"), read);
+  const phonepage::FileContents read = phonepage::readWholeFile(path);
+  if (read.status) {
+    streamInBytes(*state.HED, read.bytes, format);
+    return true;
+  }
+  if (quietWhenMissing && read.status.error == ENOENT) {
+    state.HED->replaceContent({});
+    return true;
+  }
+  reportFile(state, QStringLiteral("Не удалось прочитать файл"), read.status);
   return false;
 }
 

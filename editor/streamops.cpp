@@ -13,12 +13,15 @@ phonepage::FileStatus STREAMIN(RichEdit& edit, const std::filesystem::path& file
     edit.replaceContent({});
     return read.status;
   }
+  streamInBytes(edit, read.bytes, format);
+  return read.status;
+}
+
+void streamInBytes(RichEdit& edit, std::string_view bytes, int format) {
   // Always rich text afterwards: a control left in plain-text mode would format the whole
   // text whenever the user formats one word.
-  edit.replaceContent(
-      format == 2 ? rtf::readRtf(read.bytes) : rtf::readPlainText(read.bytes, edit.defaultFormat()),
-      RichEdit::TextMode::Rich);
-  return read.status;
+  edit.replaceContent(format == 2 ? rtf::readRtf(bytes) : rtf::readPlainText(bytes, edit.defaultFormat()),
+                      RichEdit::TextMode::Rich);
 }
 
 phonepage::FileStatus STREAMOUT(RichEdit& edit, const std::filesystem::path& file, int format) {

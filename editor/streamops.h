@@ -13,6 +13,9 @@
 /// modified, with no undo history, and has raised one selection-change notification.
 phonepage::FileStatus STREAMIN(RichEdit& edit, const std::filesystem::path& file, int format);
 
+/// Replaces the whole content with bytes already read, as STREAMIN does with a file's.
+void streamInBytes(RichEdit& edit, std::string_view bytes, int format);
+
 /// Writes the whole content into the file, replacing it: format 2 as RTF, any other as plain
 /// Windows-1251 text with CR LF line ends. The file is replaced whole or left as it was; a
 /// failure gives its name and the system's reason.
