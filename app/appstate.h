@@ -4,15 +4,17 @@
 #include "kit.h"
 #include "pagekind.h"
 #include "settings.h"
+#include "windowsettings.h"
 #include "workingfolder.h"
 
 class RichEdit;
 
 namespace app {
 
-/// Everything the handlers share: the settings, the toolkit, the editor and the commands.
+/// Everything the handlers share: the page and window settings, the toolkit, the editor and the commands.
 struct AppState {
   Settings settings;
+  WindowSettings window;
   tk::Kit kit;
   RichEdit* HED = nullptr;
   /// The kind of page Save writes.

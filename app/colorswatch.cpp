@@ -1,6 +1,7 @@
 #include "colorswatch.h"
 
 #include "imagelist.h"
+#include "qtcolor.h"
 
 #include <QPainter>
 
@@ -14,13 +15,13 @@ QImage createColorBmp(int w, int h, const Rgb& color) {
   rect.adjust(1, 1, -1, -1);
   painter.fillRect(rect, QColor(0, 0, 0));
   rect.adjust(1, 1, -1, -1);
-  painter.fillRect(rect, QColor(color.red, color.green, color.blue));
+  painter.fillRect(rect, toQColor(color));
   return image;
 }
 
-void fillSwatches(tk::ImageList& images, const Settings& settings) {
+void fillSwatches(tk::ImageList& images, const WindowSettings& window) {
   const QSize size = images.imageSize();
-  for (const ColorRow& row : settings.ACOLOR)
+  for (const ColorRow& row : window.ACOLOR)
     for (int copy = 0; copy < 3; ++copy) images.add(createColorBmp(size.width(), size.height(), row.color));
 }
 

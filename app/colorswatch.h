@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings.h"
+#include "windowsettings.h"
 
 #include <QImage>
 
@@ -14,6 +14,6 @@ namespace app {
 QImage createColorBmp(int w, int h, const Rgb& color);
 
 /// Appends three identical swatches per row of the colour table, row by row.
-void fillSwatches(tk::ImageList& images, const Settings& settings);
+void fillSwatches(tk::ImageList& images, const WindowSettings& window);
 
 }  // namespace app

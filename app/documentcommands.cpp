@@ -49,7 +49,7 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
 
 void showDocumentPath(AppState& state, const std::string& path) {
   state.kit.setProperty(u"WinRTF", u"StatusBar", u"Item", qs(path), 1);
-  state.settings.CFILEEDIT = path;
+  state.window.CFILEEDIT = path;
 }
 
 // The editor's whole document as RTF in a fresh file beside the working file, renamed over it
@@ -117,8 +117,8 @@ bool settleChanges(AppState& state) {
 
 void NEW_FILE(AppState& state) {
   if (!state.HED || !settleChanges(state)) return;
-  const std::string path = state.settings.PATHAPP + "/noname";
-  state.settings.CFILEEDIT = path;
+  const std::string path = state.window.PATHAPP + "/noname";
+  state.window.CFILEEDIT = path;
   SETVALUERTF(*state.HED, QStringLiteral(" "));
   SETTEXTMODE(*state.HED, 2);
   selectionFeedback(state);
@@ -176,7 +176,7 @@ void openChosenFile(AppState& state, const std::string& path) {
 
 bool SAVE_FILE(AppState& state) {
   if (!state.HED) return false;
-  const docpath::FolderAndName suggested = docpath::splitDocumentPath(state.settings.CFILEEDIT);
+  const docpath::FolderAndName suggested = docpath::splitDocumentPath(state.window.CFILEEDIT);
   const QString chosen = state.kit.dialogs().putFile({{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}},
                                                      QStringLiteral("Сохранение файла"), qs(suggested.folder),
                                                      true, qs(docpath::suggestedPageName(suggested.name)));

@@ -16,9 +16,9 @@ int sizeEntry(const Settings& settings, int points) {
 }
 
 // The entry of a colour picker that shows a colour: 1-based, 0 for a colour the table lacks.
-int colorEntry(const Settings& settings, const Rgb& color) {
-  for (std::size_t i = 0; i < settings.ACOLOR.size(); ++i)
-    if (settings.ACOLOR[i].color == color) return static_cast<int>(i) + 1;
+int colorEntry(const WindowSettings& window, const Rgb& color) {
+  for (std::size_t i = 0; i < window.ACOLOR.size(); ++i)
+    if (window.ACOLOR[i].color == color) return static_cast<int>(i) + 1;
   return 0;
 }
 
@@ -27,16 +27,16 @@ int colorEntry(const Settings& settings, const Rgb& color) {
 void SETBTNFONT(AppState& state) {
   if (!state.HED) return;
   const FontRecord font = GETFONTRTF(*state.HED, 1);
-  Settings& s = state.settings;
-  s.LBOLD = font.bold;
-  s.LUNDER = font.underline;
+  WindowSettings& w = state.window;
+  w.LBOLD = font.bold;
+  w.LUNDER = font.underline;
   tk::Kit& kit = state.kit;
-  kit.setProperty(u"WinRTF", u"Combo_2", u"Value", sizeEntry(s, font.size));
-  kit.setProperty(u"WinRTF", u"Btn_Bold", u"FontBold", s.LBOLD);
-  kit.setProperty(u"WinRTF", u"Btn_Under", u"FontBold", s.LUNDER);
+  kit.setProperty(u"WinRTF", u"Combo_2", u"Value", sizeEntry(state.settings, font.size));
+  kit.setProperty(u"WinRTF", u"Btn_Bold", u"FontBold", w.LBOLD);
+  kit.setProperty(u"WinRTF", u"Btn_Under", u"FontBold", w.LUNDER);
   // The pickers show what the document has, not the last choice made in them.
-  kit.setProperty(u"WinRTF", u"cboCLRText", u"Value", colorEntry(s, colorFromNumber(font.color)));
-  kit.setProperty(u"WinRTF", u"cboCLRFon", u"Value", colorEntry(s, s.AFONCLR));
+  kit.setProperty(u"WinRTF", u"cboCLRText", u"Value", colorEntry(w, colorFromNumber(font.color)));
+  kit.setProperty(u"WinRTF", u"cboCLRFon", u"Value", colorEntry(w, state.settings.AFONCLR));
 }
 
 void BTN_STAT(AppState& state) {
@@ -48,7 +48,7 @@ void BTN_STAT(AppState& state) {
   kit.setProperty(u"WinRTF", u"ItC_Cut", u"Enabled", selected);
   kit.setProperty(u"WinRTF", u"ItC_Paste", u"Enabled", CANPASTE(edit));
   const CaretPos caret = LINEPOS(edit);
-  state.settings.APOZ = {caret.line, caret.column};
+  state.window.APOZ = {caret.line, caret.column};
   kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Стр.: %1").arg(caret.line + 1), 2);
   kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Кол.: %1").arg(caret.column + 1), 3);
 }

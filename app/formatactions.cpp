@@ -53,8 +53,8 @@ void SETSIZE(AppState& state) {
 
 void SETTEXTCLR(AppState& state) {
   const int entry = chosenEntry(state, u"cboCLRText");
-  if (entry < 1 || entry > static_cast<int>(state.settings.ACOLOR.size()) || !state.HED) return;
-  const Rgb& c = state.settings.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
+  if (entry < 1 || entry > static_cast<int>(state.window.ACOLOR.size()) || !state.HED) return;
+  const Rgb& c = state.window.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
   FontRecord change;
   change.color = colorNumber(c);
   mergeCharFormat(*state.HED, -1, change, fontmask::kColor);
@@ -62,10 +62,10 @@ void SETTEXTCLR(AppState& state) {
 
 void SETFONCLR(AppState& state) {
   const int entry = chosenEntry(state, u"cboCLRFon");
-  if (entry < 1 || entry > static_cast<int>(state.settings.ACOLOR.size())) return;
-  Settings& s = state.settings;
-  s.AFONCLR = s.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
-  if (state.HED) SETBACKCOLORRTF(*state.HED, s.AFONCLR);
+  if (entry < 1 || entry > static_cast<int>(state.window.ACOLOR.size())) return;
+  Rgb& background = state.settings.AFONCLR;
+  background = state.window.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
+  if (state.HED) SETBACKCOLORRTF(*state.HED, background);
 }
 
 }  // namespace app

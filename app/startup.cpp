@@ -66,12 +66,13 @@ std::string appFolder(std::string_view exePath) {
 
 std::string defaultDocument(std::string_view folder) { return std::string(folder) + "/lectorel.txt"; }
 
-void initSettings(Settings& settings, std::string_view exePath) {
+void initSettings(Settings& settings, WindowSettings& window, std::string_view exePath) {
   settings = Settings{};
-  settings.PATHAPP = appFolder(exePath);
-  for (std::size_t row = 0; row < settings.ACOLOR.size(); ++row)
-    settings.ACOLORNAME[row] = settings.ACOLOR[row].name;
-  settings.CFILEEDIT = defaultDocument(settings.PATHAPP);
+  window = WindowSettings{};
+  window.PATHAPP = appFolder(exePath);
+  for (std::size_t row = 0; row < window.ACOLOR.size(); ++row)
+    window.ACOLORNAME[row] = window.ACOLOR[row].name;
+  window.CFILEEDIT = defaultDocument(window.PATHAPP);
 }
 
 std::string executablePath() {
@@ -110,7 +111,7 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
     state->kit.dialogs().msgStop(QStringLiteral("Программа уже запущена"));
     return 0;
   }
-  initSettings(state->settings, exe);
+  initSettings(state->settings, state->window, exe);
   loadQtRussian(application);
   // Asked to end by the system, the program ends as its window does, minus the question.
   const EndSignals endSignals([&state] {

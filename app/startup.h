@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "settings.h"
+#include "windowsettings.h"
 
 #include <functional>
 #include <memory>
@@ -19,8 +20,8 @@ struct AppState;
 std::string appFolder(std::string_view exePath);
 /// The default document beside the executable.
 std::string defaultDocument(std::string_view folder);
-/// Fills the settings that depend on where the program lives.
-void initSettings(Settings& settings, std::string_view exePath);
+/// Starts both settings afresh and fills what depends on where the program lives.
+void initSettings(Settings& settings, WindowSettings& window, std::string_view exePath);
 /// The full path of the running executable, as the system reports it.
 std::string executablePath();
 

@@ -4,6 +4,7 @@
 #include "documentcommands.h"
 #include "form.h"
 #include "richedit.h"
+#include "windowlayout.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -12,13 +13,13 @@ namespace app {
 
 void RESIZEWIN(AppState& state) {
   tk::Kit& kit = state.kit;
-  const int w = kit.getWindowProperty(u"WinRTF", u"Width").toInt();
-  const int h = kit.getWindowProperty(u"WinRTF", u"Height").toInt();
-  kit.setProperty(u"WinRTF", u"btnClose", u"Col", w - 25);
-  kit.setProperty(u"WinRTF", u"btnMin", u"Col", w - 42);
-  kit.setProperty(u"WinRTF", u"EditRTF", u"Width", w - 16);
-  kit.setProperty(u"WinRTF", u"EditRTF", u"Height", h - 105);
-  kit.setProperty(u"WinRTF", u"LblTit", u"Width", w - 50);
+  const WindowLayout layout = layoutFor(kit.getWindowProperty(u"WinRTF", u"Width").toInt(),
+                                        kit.getWindowProperty(u"WinRTF", u"Height").toInt());
+  kit.setProperty(u"WinRTF", u"btnClose", u"Col", layout.closeButton.x());
+  kit.setProperty(u"WinRTF", u"btnMin", u"Col", layout.minimizeButton.x());
+  kit.setProperty(u"WinRTF", u"EditRTF", u"Width", layout.editor.width());
+  kit.setProperty(u"WinRTF", u"EditRTF", u"Height", layout.editor.height());
+  kit.setProperty(u"WinRTF", u"LblTit", u"Width", layout.title.width());
 }
 
 void MOVEACTIVEWINDOW(AppState& state) {
@@ -35,7 +36,7 @@ void closeAction(AppState& state) {
 
 void minimizeAction(AppState& state) { state.kit.doMethod(u"WinRTF", u"Minimize"); }
 
-void openWebAction(AppState& state) { state.kit.openAddress(QString::fromStdString(state.settings.CWWW)); }
+void openWebAction(AppState& state) { state.kit.openAddress(QString::fromStdString(state.window.CWWW)); }
 
 void BACKRTF(AppState& state) {
   if (state.hooks.BACKRTF) {

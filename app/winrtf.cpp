@@ -8,9 +8,11 @@
 #include "keptview.h"
 #include "ownerbutton.h"
 #include "phonepageactions.h"
+#include "qtcolor.h"
 #include "richedit.h"
 #include "statusbar.h"
 #include "windowactions.h"
+#include "windowlayout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -146,7 +148,7 @@ void defineStatusBar(AppState& state, tk::Form* form) {
   auto* bar = new tk::StatusBar(form);
   bar->setObjectName(QStringLiteral("StatusBar"));
   bar->setFont(font("Arial", 8));
-  const Settings& s = state.settings;
+  const WindowSettings& s = state.window;
   // Line and column items wide enough for six digits in the bar's own font.
   const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
   bar->setItems({{QString::fromStdString(s.CFILEEDIT), 0, {}, false},
@@ -185,29 +187,133 @@ void defineContextMenu(AppState& state, tk::Form* form) {
   form->setContextMenu(menu);
 }
 
-void defineBand(AppState& state, tk::Form* form) {
-  const Settings& s = state.settings;
-  const int w = s.NWIDTH;
+void defineBand(AppState& state, tk::Form* form, const WindowLayout& layout) {
+  const int w = state.window.NWIDTH;
   auto* top = place(form, "ImgTop", new QLabel(form), QRect(0, 0, w, 75));
   const QPixmap ramp = picture("top");
   if (!ramp.isNull()) top->setPixmap(ramp.scaled(w, 75, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 
-  auto* editor = place(form, "EditRTF", new RichEdit(form), QRect(5, 75, w - 16, s.NHEIGHT - 105));
+  auto* editor = place(form, "EditRTF", new RichEdit(form), layout.editor);
   editor->setFont(font("Arial", 9));
   editor->setFocusPolicy(Qt::ClickFocus);
   editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  editor->setBackColor(rtf::Color{kSilver.red(), kSilver.green(), kSilver.blue()});
+  editor->setBackColor(toRgb(kSilver));
   QObject::connect(editor, &RichEdit::EN_SELCHANGE, form,
                    handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
 
-  auto* title = whiteLabel<tk::ClickLabel>(form, QString::fromStdString(s.CNAMEAPP), Qt::AlignLeft,
-                                           font("Arial", 10, true));
-  place(form, "LblTit", title, QRect(10, 5, w - 50, 20));
+  auto* title = whiteLabel<tk::ClickLabel>(form, QString::fromStdString(state.settings.CNAMEAPP),
+                                           Qt::AlignLeft, font("Arial", 10, true));
+  place(form, "LblTit", title, layout.title);
   QObject::connect(title, &tk::ClickLabel::pressed, form,
                    handler(state, "LblTit", [&state] { MOVEACTIVEWINDOW(state); }));
 
   place(form, "LineTop1", line(form, kSilver), QRect(0, 25, w, 1));
+}
+
+void connectClick(AppState& state, tk::Form* form, tk::OwnerButton* button, std::function<void()> action) {
+  QObject::connect(button, &QAbstractButton::clicked, form,
+                   handler(state, button->objectName().toLatin1().constData(), std::move(action)));
+}
+
+tk::OwnerButton* pictureButton(AppState& state, tk::Form* form, const char* name, int col, const QString& tip,
+                               const char* pictureName, std::function<void()> action) {
+  auto* button = toolButton(form, name, QRect(col, 35, 30, 30), tip);
+  button->setPicture(picture(pictureName));
+  connectClick(state, form, button, std::move(action));
+  return button;
+}
+
+// Bold and underline: a blue letter in the font it stands for, toggling the flag the feedback keeps.
+tk::OwnerButton* formatButton(AppState& state, tk::Form* form, const char* name, int col, const QString& tip,
+                              const QString& letter, bool underline, std::function<void(bool)>& hook,
+                              const bool& flag) {
+  auto* button = toolButton(form, name, QRect(col, 35, 30, 30), tip);
+  button->setText(letter);
+  button->setFont(font("Times", 16, underline, underline));
+  button->setCaptionColor(kCaptionBlue);
+  connectClick(state, form, button, [&state, &hook, &flag] {
+    const KeptView view(state.HED);
+    if (hook) hook(!flag);
+    BACKRTF(state);
+  });
+  return button;
+}
+
+// New, Open, Save, Bold and Underline, left to right.
+void defineEditButtons(AppState& state, tk::Form* form, std::vector<QWidget*>& tabChain) {
+  CommandHooks& hooks = state.hooks;
+  tabChain.push_back(pictureButton(state, form, "Btn_New", 10, QStringLiteral("Создать"), "new",
+                                   withFocusReturn(state, hooks.NEW_FILE)));
+  tabChain.push_back(pictureButton(state, form, "Btn_Open", 40, QStringLiteral("Открыть"), "open", [&state] {
+    if (state.hooks.OPEN_FILE) state.hooks.OPEN_FILE(std::string());
+    BACKRTF(state);
+  }));
+  tabChain.push_back(pictureButton(state, form, "Btn_Save", 70, QStringLiteral("Сохранить"), "save",
+                                   withFocusReturn(state, hooks.SAVE_FILE)));
+  tabChain.push_back(formatButton(state, form, "Btn_Bold", 105, QStringLiteral("Полужирный"),
+                                  QStringLiteral("B"), false, hooks.SETFONTBOLDRTF, state.window.LBOLD));
+  tabChain.push_back(formatButton(state, form, "Btn_Under", 135, QStringLiteral("Подчеркнутый"),
+                                  QStringLiteral("U"), true, hooks.SETFONTUNDERLINERTF, state.window.LUNDER));
+}
+
+void pickerCaption(tk::Form* form, const char* name, const QString& text, int col, int width) {
+  place(form, name, whiteLabel(form, text, Qt::AlignHCenter, font("Arial", 10)), QRect(col, 27, width, 13));
+}
+
+// The size picker and the two colour pickers, each under its caption.
+void definePickers(AppState& state, tk::Form* form, std::vector<QWidget*>& tabChain) {
+  const WindowSettings& s = state.window;
+  pickerCaption(form, "Lbl1", QStringLiteral("Шрифт"), 170, 90);
+  QComboBox* size = picker(form, "Combo_2", 170, 90, QStringLiteral("Размер шрифта"));
+  for (const std::string& name : s.ANAMEFONT) size->addItem(QString::fromStdString(name));
+  size->setCurrentIndex(1);
+  size->setMaxVisibleItems(3);
+  // The entries' own colour survives any restyling of the open list.
+  for (int i = 0; i < size->count(); ++i) size->setItemData(i, kCaptionBlue, Qt::ForegroundRole);
+  QObject::connect(size, &QComboBox::activated, form,
+                   handler(state, "Combo_2", formatWithFocusReturn(state, state.hooks.SETSIZE)));
+  tabChain.push_back(size);
+
+  auto* images = new tk::ImageList(QSize(s.BMPW, s.BMPH), form);
+  images->setObjectName(QStringLiteral("Imagelst_1"));
+  form->addControl(images->objectName(), images);
+  fillSwatches(*images, s);
+
+  std::vector<QString> colorTexts;
+  for (const std::string& name : s.ACOLORNAME) colorTexts.push_back(QString::fromStdString(name));
+  pickerCaption(form, "Lbl2", QStringLiteral("Текст"), 260, 53);
+  tabChain.push_back(colorPicker(state, form, "cboCLRText", 260, QStringLiteral("Цвет текста"), *images,
+                                 colorTexts, state.hooks.SETTEXTCLR));
+  pickerCaption(form, "Lbl3", QStringLiteral("Фон"), 313, 53);
+  tabChain.push_back(colorPicker(state, form, "cboCLRFon", 313, QStringLiteral("Цвет фона"), *images,
+                                 colorTexts, state.hooks.SETFONCLR));
+}
+
+void defineHistoryButtons(AppState& state, tk::Form* form, std::vector<QWidget*>& tabChain) {
+  tabChain.push_back(pictureButton(state, form, "Btn_Undo", 375, QStringLiteral("Отменить"), "undo",
+                                   withFocusReturn(state, state.hooks.UNDORTF)));
+  tabChain.push_back(pictureButton(state, form, "Btn_Redo", 405, QStringLiteral("Вернуть"), "redo",
+                                   withFocusReturn(state, state.hooks.REDORTF)));
+}
+
+tk::OwnerButton* windowButton(AppState& state, tk::Form* form, const char* name, QRect geometry,
+                              const char* pictureName, const QString& tip, std::function<void()> action) {
+  auto* button = place(form, name, new tk::OwnerButton(tk::OwnerButton::Look::Themed, form), geometry);
+  button->setPicture(picture(pictureName));
+  button->setToolTip(tip);
+  connectClick(state, form, button, std::move(action));
+  return button;
+}
+
+// Close and minimise at the right of the caption, and the line under the toolbar.
+void defineWindowButtons(AppState& state, tk::Form* form, const WindowLayout& layout,
+                         std::vector<QWidget*>& tabChain) {
+  tabChain.push_back(windowButton(state, form, "btnClose", layout.closeButton, "closewin",
+                                  QStringLiteral("Закрыть"), [&state] { closeAction(state); }));
+  tabChain.push_back(windowButton(state, form, "btnMin", layout.minimizeButton, "minwin",
+                                  QStringLiteral("Свернуть"), [&state] { minimizeAction(state); }));
+  place(form, "LineTop2", line(form, kGrey), QRect(0, 70, state.window.NWIDTH, 1));
 }
 
 }  // namespace
@@ -216,8 +322,8 @@ tk::Form* WinRtf::define(AppState& state) {
 #ifdef LECTOREL_HAVE_RESOURCES
   initLectorelResources();
 #endif
-  const Settings& s = state.settings;
-  auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(s.CNAMEAPP));
+  const WindowSettings& s = state.window;
+  auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.CNAMEAPP));
   state.kit.addWindow(form);
   state.kit.setValueRule(shownValue);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
@@ -229,95 +335,17 @@ tk::Form* WinRtf::define(AppState& state) {
       state.kit.raise(QStringLiteral("WinRTF"), QString(), [&state] { RESIZEWIN(state); });
   });
 
+  const WindowLayout layout = layoutFor(s.NWIDTH, s.NHEIGHT);
   defineStatusBar(state, form);
   defineContextMenu(state, form);
-  defineBand(state, form);
-  CommandHooks& hooks = state.hooks;
-
-  auto connectClick = [&](tk::OwnerButton* button, std::function<void()> action) {
-    QObject::connect(button, &QAbstractButton::clicked, form,
-                     handler(state, button->objectName().toLatin1().constData(), std::move(action)));
-  };
-  auto* btnNew = toolButton(form, "Btn_New", QRect(10, 35, 30, 30), QStringLiteral("Создать"));
-  btnNew->setPicture(picture("new"));
-  connectClick(btnNew, withFocusReturn(state, hooks.NEW_FILE));
-  auto* btnOpen = toolButton(form, "Btn_Open", QRect(40, 35, 30, 30), QStringLiteral("Открыть"));
-  btnOpen->setPicture(picture("open"));
-  connectClick(btnOpen, [&state] {
-    if (state.hooks.OPEN_FILE) state.hooks.OPEN_FILE(std::string());
-    BACKRTF(state);
-  });
-  auto* btnSave = toolButton(form, "Btn_Save", QRect(70, 35, 30, 30), QStringLiteral("Сохранить"));
-  btnSave->setPicture(picture("save"));
-  connectClick(btnSave, withFocusReturn(state, hooks.SAVE_FILE));
-  auto* btnBold = toolButton(form, "Btn_Bold", QRect(105, 35, 30, 30), QStringLiteral("Полужирный"));
-  btnBold->setText(QStringLiteral("B"));
-  btnBold->setFont(font("Times", 16));
-  btnBold->setCaptionColor(kCaptionBlue);
-  connectClick(btnBold, [&state] {
-    const KeptView view(state.HED);
-    if (state.hooks.SETFONTBOLDRTF) state.hooks.SETFONTBOLDRTF(!state.settings.LBOLD);
-    BACKRTF(state);
-  });
-  auto* btnUnder = toolButton(form, "Btn_Under", QRect(135, 35, 30, 30), QStringLiteral("Подчеркнутый"));
-  btnUnder->setText(QStringLiteral("U"));
-  btnUnder->setFont(font("Times", 16, true, true));
-  btnUnder->setCaptionColor(kCaptionBlue);
-  connectClick(btnUnder, [&state] {
-    const KeptView view(state.HED);
-    if (state.hooks.SETFONTUNDERLINERTF) state.hooks.SETFONTUNDERLINERTF(!state.settings.LUNDER);
-    BACKRTF(state);
-  });
-
-  place(form, "Lbl1", whiteLabel(form, QStringLiteral("Шрифт"), Qt::AlignHCenter, font("Arial", 10)),
-        QRect(170, 27, 90, 13));
-  QComboBox* size = picker(form, "Combo_2", 170, 90, QStringLiteral("Размер шрифта"));
-  for (const std::string& name : s.ANAMEFONT) size->addItem(QString::fromStdString(name));
-  size->setCurrentIndex(1);
-  size->setMaxVisibleItems(3);
-  // The entries' own colour survives any restyling of the open list.
-  for (int i = 0; i < size->count(); ++i) size->setItemData(i, kCaptionBlue, Qt::ForegroundRole);
-  QObject::connect(size, &QComboBox::activated, form,
-                   handler(state, "Combo_2", formatWithFocusReturn(state, hooks.SETSIZE)));
-
-  auto* images = new tk::ImageList(QSize(s.BMPW, s.BMPH), form);
-  images->setObjectName(QStringLiteral("Imagelst_1"));
-  form->addControl(images->objectName(), images);
-  fillSwatches(*images, s);
-
-  std::vector<QString> colorTexts;
-  for (const std::string& name : s.ACOLORNAME) colorTexts.push_back(QString::fromStdString(name));
-  place(form, "Lbl2", whiteLabel(form, QStringLiteral("Текст"), Qt::AlignHCenter, font("Arial", 10)),
-        QRect(260, 27, 53, 13));
-  QComboBox* text = colorPicker(state, form, "cboCLRText", 260, QStringLiteral("Цвет текста"), *images,
-                                colorTexts, hooks.SETTEXTCLR);
-  place(form, "Lbl3", whiteLabel(form, QStringLiteral("Фон"), Qt::AlignHCenter, font("Arial", 10)),
-        QRect(313, 27, 53, 13));
-  QComboBox* back = colorPicker(state, form, "cboCLRFon", 313, QStringLiteral("Цвет фона"), *images,
-                                colorTexts, hooks.SETFONCLR);
-
-  auto* undo = toolButton(form, "Btn_Undo", QRect(375, 35, 30, 30), QStringLiteral("Отменить"));
-  undo->setPicture(picture("undo"));
-  connectClick(undo, withFocusReturn(state, hooks.UNDORTF));
-  auto* redo = toolButton(form, "Btn_Redo", QRect(405, 35, 30, 30), QStringLiteral("Вернуть"));
-  redo->setPicture(picture("redo"));
-  connectClick(redo, withFocusReturn(state, hooks.REDORTF));
-
-  auto* close = place(form, "btnClose", new tk::OwnerButton(tk::OwnerButton::Look::Themed, form),
-                      QRect(s.NWIDTH - 25, 5, 16, 16));
-  close->setPicture(picture("closewin"));
-  close->setToolTip(QStringLiteral("Закрыть"));
-  connectClick(close, [&state] { closeAction(state); });
-  auto* min = place(form, "btnMin", new tk::OwnerButton(tk::OwnerButton::Look::Themed, form),
-                    QRect(s.NWIDTH - 42, 5, 16, 16));
-  min->setPicture(picture("minwin"));
-  min->setToolTip(QStringLiteral("Свернуть"));
-  connectClick(min, [&state] { minimizeAction(state); });
-  place(form, "LineTop2", line(form, kGrey), QRect(0, 70, s.NWIDTH, 1));
-
+  defineBand(state, form, layout);
   // Tab walks the buttons and pickers in the order of creation, never the editor.
-  QWidget* chain[] = {btnNew, btnOpen, btnSave, btnBold, btnUnder, size, text, back, undo, redo, close, min};
-  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+  std::vector<QWidget*> tabChain;
+  defineEditButtons(state, form, tabChain);
+  definePickers(state, form, tabChain);
+  defineHistoryButtons(state, form, tabChain);
+  defineWindowButtons(state, form, layout, tabChain);
+  for (std::size_t i = 0; i + 1 < tabChain.size(); ++i) QWidget::setTabOrder(tabChain[i], tabChain[i + 1]);
 
   form->endDefinition();
   return form;
@@ -327,8 +355,8 @@ void WinRtf::prepare(AppState& state, tk::Form* form) {
   tk::Kit& kit = state.kit;
   kit.doMethod(form->name(), u"Center");
   state.HED = kit.controlAs<RichEdit>(form->name(), u"EditRTF");
-  kit.setWindowProperty(form->name(), u"MaxWidth", state.settings.NWIDTH);
-  kit.setWindowProperty(form->name(), u"MaxHeight", state.settings.NHEIGHT);
+  kit.setWindowProperty(form->name(), u"MaxWidth", state.window.NWIDTH);
+  kit.setWindowProperty(form->name(), u"MaxHeight", state.window.NHEIGHT);
   kit.setWindowProperty(form->name(), u"MinWidth", 250);
   kit.setWindowProperty(form->name(), u"MinHeight", 200);
   if (state.HED) state.HED->document()->setModified(false);
@@ -350,7 +378,7 @@ void WinRtf::activate(AppState& state, tk::Form* form) {
     if (state.hooks.OPEN_START)
       state.hooks.OPEN_START();
     else if (state.hooks.OPEN_FILE)
-      state.hooks.OPEN_FILE(state.settings.CFILEEDIT);
+      state.hooks.OPEN_FILE(state.window.CFILEEDIT);
   });
   // Typing goes to the text from the first moment.
   BACKRTF(state);

@@ -65,7 +65,8 @@ struct Bench {
 
   Bench() {
     QDir::setCurrent(folder.path());
-    app::initSettings(state.settings, (folder.path() + QStringLiteral("/lectorel")).toStdString());
+    app::initSettings(state.settings, state.window,
+                      (folder.path() + QStringLiteral("/lectorel")).toStdString());
     state.kit.setDialogs(std::make_unique<FixedDialogs>(folder.filePath(QStringLiteral("page"))));
     form.reset(app::WinRtf::define(state));
     app::wireCommands(state, form.get());

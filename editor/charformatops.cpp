@@ -2,6 +2,7 @@
 
 #include "documentmapper.h"
 #include "lazyrelayout.h"
+#include "qtcolor.h"
 #include "richeditops.h"
 
 #include <QFont>
@@ -80,8 +81,7 @@ QTextCharFormat qtChanges(std::uint32_t mask, const QString& face, int size, boo
   if (mask & kUnderline) f.setFontUnderline(underline);
   if (mask & kStrikeOut) f.setFontStrikeOut(strikeOut);
   if (mask & kColor) {
-    const rtf::Color c = colorFromNumber(color);
-    f.setForeground(QColor(c.red, c.green, c.blue));
+    f.setForeground(toQColor(colorFromNumber(color)));
   }
   return f;
 }

@@ -1,6 +1,7 @@
 #include "documentmapper.h"
 
 #include "documentbuilder.h"
+#include "qtcolor.h"
 
 #include <QColor>
 #include <QFont>
@@ -38,7 +39,7 @@ QTextCharFormat DocumentMapper::toQt(const rtf::CharFormat& format) {
   out.setFontItalic(format.italic);
   out.setFontUnderline(format.underline);
   out.setFontStrikeOut(format.strikeOut);
-  out.setForeground(QColor(format.color.red, format.color.green, format.color.blue));
+  out.setForeground(toQColor(format.color));
   out.setProperty(kCharsetProperty, format.charset);
   out.setFontStyleStrategy(QFont::PreferNoShaping);
   return out;
@@ -55,10 +56,7 @@ rtf::CharFormat DocumentMapper::fromQt(const QTextCharFormat& format, const rtf:
   if (format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline))
     out.underline = format.fontUnderline();
   if (format.hasProperty(QTextFormat::FontStrikeOut)) out.strikeOut = format.fontStrikeOut();
-  if (format.hasProperty(QTextFormat::ForegroundBrush)) {
-    const QColor c = format.foreground().color();
-    out.color = rtf::Color{c.red(), c.green(), c.blue()};
-  }
+  if (format.hasProperty(QTextFormat::ForegroundBrush)) out.color = toRgb(format.foreground().color());
   if (format.hasProperty(kCharsetProperty)) out.charset = format.intProperty(kCharsetProperty);
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include "documentmapper.h"
 #include "lazyrelayout.h"
+#include "qtcolor.h"
 #include "lineindex.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
@@ -115,7 +116,7 @@ void RichEdit::setUrlDetection(bool on) {
 
 void RichEdit::setBackColor(rtf::Color color) {
   back_ = clampedColor(color);
-  const QColor shown(back_.red, back_.green, back_.blue);
+  const QColor shown = toQColor(back_);
   // The text area gets the colour too: under an application style sheet it keeps a palette
   // of its own and would not follow the control's.
   for (QWidget* widget : {static_cast<QWidget*>(this), viewport()}) {

@@ -12,6 +12,8 @@ lectorel_add_test(app_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/winrtf_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowactions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windowlayout_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windowsettings_test.cpp
   LIBS lectorel_app lectorel_editor)
 add_dependencies(app_test lectorel_probe)
 target_compile_definitions(app_test PRIVATE

@@ -34,7 +34,7 @@ void printDocument(app::AppState& state) {
   static std::string last;
   QString text = state.HED ? state.HED->toPlainText() : QString();
   text.replace(QChar(u'\n'), QStringLiteral("\\n"));
-  const std::string line = "DOCUMENT|" + state.settings.CFILEEDIT + "|" + text.toStdString() + "\n";
+  const std::string line = "DOCUMENT|" + state.window.CFILEEDIT + "|" + text.toStdString() + "\n";
   if (line == last) return;
   last = line;
   std::fputs(line.c_str(), stdout);
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   app::StartupOptions options;
   options.dialogs = std::make_unique<PrintingDialogs>();
   options.afterActivation = [how](app::AppState& state) {
-    std::printf("STARTED|%s|%s\n", state.settings.PATHAPP.c_str(), state.settings.CFILEEDIT.c_str());
+    std::printf("STARTED|%s|%s\n", state.window.PATHAPP.c_str(), state.window.CFILEEDIT.c_str());
     std::fflush(stdout);
     if (how == "document" || how == "watch") printDocument(state);
     if (how == "watch" && state.HED)

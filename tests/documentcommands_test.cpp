@@ -61,7 +61,7 @@ TEST_F(DocumentCommandsTest, AMissingDefaultDocumentAtStartIsQuiet) {
   auto w = start();
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   EXPECT_EQ(w->status(1), path(QStringLiteral("prog/lectorel.txt")));
-  EXPECT_EQ(w->state.settings.CFILEEDIT, path(QStringLiteral("prog/lectorel.txt")).toStdString());
+  EXPECT_EQ(w->state.window.CFILEEDIT, path(QStringLiteral("prog/lectorel.txt")).toStdString());
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 1"));
 }
@@ -105,7 +105,7 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   EXPECT_TRUE(lectorel::testing::matchesGolden(page, "app/story.htm"));
   // The document stays the text file; the working file is in the program's own folder.
   EXPECT_EQ(w->status(1), story);
-  EXPECT_EQ(w->state.settings.CFILEEDIT, story.toStdString());
+  EXPECT_EQ(w->state.window.CFILEEDIT, story.toStdString());
   EXPECT_FALSE(MODIFYRTF(w->editor()));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(w->state.work.file("tmp.rtf"))));
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),

@@ -42,7 +42,7 @@ TEST_F(FeedbackTest, StatusShowsLineAndColumnAfterClicks) {
     w->clickAt(c.position);
     ASSERT_EQ(GETSELRANGE(w->editor()).end, c.position);
     EXPECT_EQ(lineAndColumn(), shown(c.line, c.column)) << c.position;
-    EXPECT_EQ(w->state.settings.APOZ, (std::vector<int>{c.line - 1, c.column - 1}));
+    EXPECT_EQ(w->state.window.APOZ, (std::vector<int>{c.line - 1, c.column - 1}));
   }
 }
 

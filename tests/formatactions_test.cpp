@@ -162,7 +162,7 @@ TEST_F(FormatActionsTest, ACaretInTextOfAnotherSizeShowsNoEntryAndChoosingStillA
 TEST_F(FormatActionsTest, BoldPassesTheNegationOfWhatWasLastShown) {
   // "c bo": partly bold, shown as its first character (plain), so Bold makes it all bold.
   w->dragSelect(2, 6);
-  EXPECT_FALSE(w->state.settings.LBOLD);
+  EXPECT_FALSE(w->state.window.LBOLD);
   w->click("Btn_Bold");
   SETSELRANGE(w->editor(), 2, 6);
   EXPECT_EQ(uniformMask(w->editor()) & fontmask::kBold, fontmask::kBold);

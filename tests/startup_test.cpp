@@ -40,15 +40,17 @@ TEST(StartupTest, AppFolderKeepsItsOwnCase) {
 
 TEST(StartupTest, SettingsAtStart) {
   Settings settings;
-  settings.LBOLD = true;
-  app::initSettings(settings, "/usr/local/Lectorel/lectorel");
-  EXPECT_EQ(settings.PATHAPP, "/usr/local/Lectorel");
-  EXPECT_EQ(settings.CFILEEDIT, "/usr/local/Lectorel/lectorel.txt");
-  EXPECT_FALSE(settings.LBOLD);
+  settings.AFONCLR = Rgb{1, 2, 3};
+  app::WindowSettings window;
+  window.LBOLD = true;
+  app::initSettings(settings, window, "/usr/local/Lectorel/lectorel");
+  EXPECT_EQ(window.PATHAPP, "/usr/local/Lectorel");
+  EXPECT_EQ(window.CFILEEDIT, "/usr/local/Lectorel/lectorel.txt");
+  EXPECT_FALSE(window.LBOLD);
   EXPECT_EQ(settings.AFONCLR, (Rgb{212, 208, 200}));
-  EXPECT_EQ(settings.ACOLOR[11].color, (Rgb{255, 128, 0}));
-  for (const std::string& name : settings.ACOLORNAME) EXPECT_TRUE(name.empty());
-  EXPECT_EQ(settings.ANAMEFONT[1], "Средний");
+  EXPECT_EQ(window.ACOLOR[11].color, (Rgb{255, 128, 0}));
+  for (const std::string& name : window.ACOLORNAME) EXPECT_TRUE(name.empty());
+  EXPECT_EQ(window.ANAMEFONT[1], "Средний");
   EXPECT_EQ(settings.ASIZEFONT[1], 9);
 }
 

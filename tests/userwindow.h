@@ -88,7 +88,8 @@ class UserWindow {
 public:
   explicit UserWindow(const QString& programFolder, bool activate = true) {
     ensureApplication();
-    app::initSettings(state.settings, (programFolder + QStringLiteral("/lectorel")).toStdString());
+    app::initSettings(state.settings, state.window,
+                      (programFolder + QStringLiteral("/lectorel")).toStdString());
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
     state.kit.setDialogs(std::move(scripted));

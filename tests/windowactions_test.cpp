@@ -50,7 +50,7 @@ class WindowActionsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ensureApplication();
-    app::initSettings(state.settings, "/opt/Lectorel/lectorel");
+    app::initSettings(state.settings, state.window, "/opt/Lectorel/lectorel");
     state.kit.setExitHandler([this](int code) { exitCode = code; });
     state.kit.setDialogs(std::make_unique<RecordingDialogs>(&log));
     auto note = [this](const char* what) {
@@ -118,7 +118,7 @@ TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
 
 TEST_F(WindowActionsTest, SizeEventsBeforeTheActivationMoveNothing) {
   app::AppState fresh;
-  app::initSettings(fresh.settings, "/opt/Lectorel/lectorel");
+  app::initSettings(fresh.settings, fresh.window, "/opt/Lectorel/lectorel");
   std::unique_ptr<tk::Form> hidden(app::WinRtf::define(fresh));
   hidden->resize(300, 300);
   EXPECT_EQ(fresh.kit.getProperty(u"WinRTF", u"EditRTF", u"Width").toInt(), 434);
@@ -141,7 +141,7 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
     EXPECT_EQ(log.value(0), QString::fromLatin1(c.logged));
     EXPECT_EQ(editorHasFocus(), c.focusReturns);
   }
-  state.settings.LBOLD = true;
+  state.window.LBOLD = true;
   log.clear();
   click("Btn_Bold");
   EXPECT_EQ(log, QStringList{QStringLiteral("BOLD(0)")});
@@ -192,7 +192,7 @@ TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
   EXPECT_TRUE(log.filter(QStringLiteral("open|")).isEmpty());
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(4).center());
   EXPECT_EQ(log.filter(QStringLiteral("open|")),
-            QStringList{QStringLiteral("open|") + QString::fromStdString(state.settings.CWWW)});
+            QStringList{QStringLiteral("open|") + QString::fromStdString(state.window.CWWW)});
 }
 
 // A file of the user's named like the working file, in the current directory: never the

@@ -39,7 +39,7 @@ class WinRtfTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ensureApplication();
-    app::initSettings(state.settings, "/opt/Lectorel/lectorel");
+    app::initSettings(state.settings, state.window, "/opt/Lectorel/lectorel");
     state.kit.setExitHandler([](int) {});
     form.reset(app::WinRtf::define(state));
     app::WinRtf::prepare(state, form.get());
@@ -223,7 +223,7 @@ TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
   EXPECT_EQ(bar->itemText(1), QStringLiteral("/opt/Lectorel/lectorel.txt"));
   EXPECT_EQ(bar->itemText(2), QStringLiteral(" Стр.:"));
   EXPECT_EQ(bar->itemText(3), QStringLiteral(" Кол.:"));
-  EXPECT_EQ(bar->itemText(4), QString::fromStdString(state.settings.CWWW));
+  EXPECT_EQ(bar->itemText(4), QString::fromStdString(state.window.CWWW));
   EXPECT_EQ(bar->font().family(), QStringLiteral("Arial"));
   EXPECT_EQ(bar->font().pointSize(), 8);
   const int least = bar->leastFirstWidth();

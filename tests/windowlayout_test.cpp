@@ -1,0 +1,25 @@
+#include "windowlayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowLayout, FollowsTheWindowSize) {
+  const struct {
+    int width, height;
+    QRect title, editor, close, minimize;
+  } cases[] = {
+      {450, 560, {10, 5, 400, 20}, {5, 75, 434, 455}, {425, 5, 16, 16}, {408, 5, 16, 16}},
+      {250, 200, {10, 5, 200, 20}, {5, 75, 234, 95}, {225, 5, 16, 16}, {208, 5, 16, 16}},
+      {300, 400, {10, 5, 250, 20}, {5, 75, 284, 295}, {275, 5, 16, 16}, {258, 5, 16, 16}},
+  };
+  for (const auto& c : cases) {
+    const app::WindowLayout layout = app::layoutFor(c.width, c.height);
+    EXPECT_EQ(layout.title, c.title) << c.width << "x" << c.height;
+    EXPECT_EQ(layout.editor, c.editor) << c.width << "x" << c.height;
+    EXPECT_EQ(layout.closeButton, c.close) << c.width << "x" << c.height;
+    EXPECT_EQ(layout.minimizeButton, c.minimize) << c.width << "x" << c.height;
+  }
+}
+
+}  // namespace
