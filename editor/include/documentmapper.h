@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtf/styledtext.h"
+#include "styledtext.h"
 
 #include <QTextCharFormat>
 
