@@ -147,7 +147,7 @@ TEST_F(CommandWiringTest, CloseAfterASaveRemovesTheWorkingFolder) {
   w->click("Btn_Open");
   w->dialogs->saveAnswers = {path(QStringLiteral("note.txt"))};
   w->click("Btn_Save");
-  const QString working = QString::fromStdString(w->state.work.file("tmp.rtf"));
+  const QString working = QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile));
   ASSERT_TRUE(QFile::exists(working));
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("tmp.rtf"))));
   w->click("btnClose");

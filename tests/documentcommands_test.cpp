@@ -107,7 +107,7 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   EXPECT_EQ(w->status(1), story);
   EXPECT_EQ(w->state.window.CFILEEDIT, story.toStdString());
   EXPECT_FALSE(MODIFYRTF(w->editor()));
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(w->state.work.file("tmp.rtf"))));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile))));
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
             (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}))
       << "no leftovers";
@@ -377,7 +377,7 @@ TEST_F(DocumentCommandsTest, SaveReplacesTheWorkingFileWholeAndNeverThroughALink
   w->dialogs->openAnswers = {story};
   w->click("Btn_Open");
   ASSERT_TRUE(w->state.work.ensure());
-  const QString working = QString::fromStdString(w->state.work.file("tmp.rtf"));
+  const QString working = QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile));
   writeBytes(path(QStringLiteral("victim.txt")), "not the program's");
   ASSERT_TRUE(QFile::link(path(QStringLiteral("victim.txt")), working));
   w->dialogs->saveAnswers = {story};
@@ -434,7 +434,7 @@ TEST_F(DocumentCommandsTest, APageWhoseWorkingFileCannotBeWrittenIsReported) {
   w->click("Btn_Open");
   const QString before = w->editor().toPlainText();
   ASSERT_TRUE(w->state.work.ensure());
-  const QString working = QString::fromStdString(w->state.work.file("tmp.rtf"));
+  const QString working = QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile));
   ASSERT_TRUE(QDir().mkpath(working + QStringLiteral("/inside")));
   w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
   w->click("Btn_Open");
