@@ -224,7 +224,7 @@ tk::OwnerButton* pictureButton(AppState& state, tk::Form* form, const char* name
   return button;
 }
 
-// Bold and underline: a blue letter in the font it stands for, toggling the flag the feedback keeps.
+// Bold and underline: a blue letter that toggles the flag the feedback keeps.
 tk::OwnerButton* formatButton(AppState& state, tk::Form* form, const char* name, int col, const QString& tip,
                               const QString& letter, bool underline, std::function<void(bool)>& hook,
                               const bool& flag) {
