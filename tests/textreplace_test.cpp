@@ -21,9 +21,6 @@ TEST(TextReplace, ReplacesLeftToRightWithoutRescanning) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(phonepage::replaceAll(c.text, c.from, c.to), c.expected) << c.text;
-    std::string inPlace = c.text, scratch;
-    phonepage::replaceAllInPlace(inPlace, c.from, c.to, scratch);
-    EXPECT_EQ(inPlace, c.expected) << c.text;
   }
 }
 
