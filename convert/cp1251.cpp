@@ -108,6 +108,20 @@ void appendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+void appendRtfUnicode(std::string& out, char32_t ch) {
+  const auto unit = [&out](char32_t u) {
+    out += "\\u";
+    out += std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(u)));
+    out += '?';
+  };
+  if (ch > 0xFFFF) {
+    unit(0xD800 + ((ch - 0x10000) >> 10));
+    unit(0xDC00 + ((ch - 0x10000) & 0x3FF));
+  } else {
+    unit(ch);
+  }
+}
+
 std::string toUtf8(std::string_view text) {
   const Utf8Forms& forms = exportForms();
   std::string out;

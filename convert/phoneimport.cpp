@@ -86,20 +86,6 @@ std::size_t nextSpecial(std::string_view block, std::size_t at) {
   return at;
 }
 
-void appendUnicode(std::string& out, char32_t ch) {
-  const auto unit = [&out](char32_t u) {
-    out += "\\u";
-    out += std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(u)));
-    out += '?';
-  };
-  if (ch > 0xFFFF) {
-    unit(0xD800 + ((ch - 0x10000) >> 10));
-    unit(0xDC00 + ((ch - 0x10000) & 0x3FF));
-  } else {
-    unit(ch);
-  }
-}
-
 // The block's tags and line ends become control words, each with its
 // delimiting space so that the text after it stays text; the RTF specials the
 // user typed are escaped, and characters beyond the code page written as
@@ -148,7 +134,7 @@ void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_v
       out += '\\';
       out += c;
     } else {
-      appendUnicode(out, other < others.size() ? others[other] : U'\uFFFD');
+      cp1251::appendRtfUnicode(out, other < others.size() ? others[other] : U'\uFFFD');
       ++other;
     }
     at += taken;

@@ -20,6 +20,11 @@ std::optional<unsigned char> fromUnicode(char32_t ch);
 /// Appends the UTF-8 form of a Unicode scalar value.
 void appendUtf8(std::string& out, char32_t ch);
 
+/// Appends the RTF form of a character that the code page lacks: "\uN?" for each of
+/// its UTF-16 units, N the unit as a signed 16-bit number and "?" the stand-in for
+/// readers that do not know the word.
+void appendRtfUnicode(std::string& out, char32_t ch);
+
 /// Each byte's UTF-8 form, kept four bytes wide so that a copy can always
 /// take all four and count only `length` of them.
 struct Utf8Forms {

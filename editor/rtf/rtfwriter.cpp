@@ -19,12 +19,6 @@ bool hasText(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x20 || ch == u'\t'; });
 }
 
-// A character the code page lacks, one UTF-16 unit: "\\u", the unit as a
-// signed 16-bit number, and a "?" for readers that do not know the word.
-std::string unicodeWord(char16_t unit) {
-  return "\\u" + std::to_string(static_cast<std::int16_t>(unit)) + "?";
-}
-
 // How a character of the text is written: a brace or backslash escaped, one
 // of the code page as its byte ("\'hh" above 0x7F), any other as "\uN?" per
 // UTF-16 unit.
@@ -35,11 +29,8 @@ void appendEncoded(std::string& out, char32_t ch) {
     return;
   }
   const auto byte = cp1251::fromUnicode(ch);
-  if (ch > 0xFFFF) {
-    out += unicodeWord(static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10)));
-    out += unicodeWord(static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF)));
-  } else if (!byte) {
-    out += unicodeWord(static_cast<char16_t>(ch));
+  if (!byte) {
+    cp1251::appendRtfUnicode(out, ch);
   } else if (*byte < 0x80) {
     out += static_cast<char>(*byte);
   } else {
