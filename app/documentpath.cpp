@@ -4,20 +4,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace docpath {
-
-namespace {
-
-phonepage::FileStatus failure(const std::string& path, int error) {
-  if (error == 0) error = EIO;
-  return {path, error, std::strerror(error)};
-}
-
-}  // namespace
 
 bool isPagePath(std::string_view path) { return path.size() >= 3 && path.substr(path.size() - 3) == "htm"; }
 
@@ -37,14 +27,14 @@ std::string withExtensionDot(std::string path) {
 phonepage::FileStatus probeReadable(const std::string& path) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return failure(path, errno);
+  if (!file) return phonepage::FileStatus::failure(path, errno);
   errno = 0;
   std::fgetc(file);
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
   std::fclose(file);
-  if (failed) return failure(path, error);
-  return {path, 0, {}};
+  if (failed) return phonepage::FileStatus::failure(path, error);
+  return phonepage::FileStatus::success(path);
 }
 
 std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
@@ -60,10 +50,10 @@ std::string suggestedPageName(std::string_view documentName) { return phonepage:
 phonepage::FileStatus publishWorkingFile(const std::string& freshFile, const std::string& workingFile) {
   std::error_code error;
   std::filesystem::rename(freshFile, workingFile, error);
-  if (!error) return {workingFile, 0, {}};
+  if (!error) return phonepage::FileStatus::success(workingFile);
   std::error_code ignored;
   std::filesystem::remove(freshFile, ignored);
-  return failure(workingFile, error.value());
+  return phonepage::FileStatus::failure(workingFile, error.value());
 }
 
 }  // namespace docpath

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -16,12 +15,9 @@ namespace {
 phonepage::FileStatus makeIn(const std::string& parent, std::string& made) {
   std::string pattern = parent + "/lectorel-XXXXXX";
   errno = 0;
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    const int error = errno != 0 ? errno : EIO;
-    return {parent, error, std::strerror(error)};
-  }
+  if (::mkdtemp(pattern.data()) == nullptr) return phonepage::FileStatus::failure(parent, errno);
   made = pattern;
-  return {made, 0, {}};
+  return phonepage::FileStatus::success(made);
 }
 
 std::string temporaryFolder() {
@@ -36,7 +32,8 @@ WorkingFolder::~WorkingFolder() { remove(); }
 
 phonepage::FileStatus WorkingFolder::ensure() {
   std::error_code error;
-  if (!path_.empty() && std::filesystem::is_directory(path_, error)) return {path_, 0, {}};
+  if (!path_.empty() && std::filesystem::is_directory(path_, error))
+    return phonepage::FileStatus::success(path_);
   path_.clear();
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime && *runtime)

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -212,9 +211,9 @@ ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, 
 // Checked before any page is written, so a mistyped folder fails once, not once per file.
 FileStatus folderStatus(const std::string& folder) {
   struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) return FileStatus{folder, errno, std::strerror(errno)};
-  if (!S_ISDIR(info.st_mode)) return FileStatus{folder, ENOTDIR, std::strerror(ENOTDIR)};
-  return FileStatus{folder, 0, {}};
+  if (::stat(folder.c_str(), &info) != 0) return FileStatus::failure(folder, errno);
+  if (!S_ISDIR(info.st_mode)) return FileStatus::failure(folder, ENOTDIR);
+  return FileStatus::success(folder);
 }
 
 ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

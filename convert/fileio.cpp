@@ -13,12 +13,6 @@
 namespace phonepage {
 namespace {
 
-FileStatus failure(const std::string& path, int error) {
-  return FileStatus{path, error, std::strerror(error)};
-}
-
-FileStatus success(const std::string& path) { return FileStatus{path, 0, {}}; }
-
 std::string folderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -69,11 +63,16 @@ int createTemporary(const std::string& target, std::string& tempPath) {
 
 }  // namespace
 
+FileStatus FileStatus::failure(const std::string& path, int error) {
+  if (error == 0) error = EIO;
+  return FileStatus{path, error, std::strerror(error)};
+}
+
 FileContents readWholeFile(const std::string& path) {
   FileContents result;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    result.status = failure(path, errno);
+    result.status = FileStatus::failure(path, errno);
     return result;
   }
   struct stat info {};
@@ -89,13 +88,13 @@ FileContents readWholeFile(const std::string& path) {
       const int error = errno;
       ::close(fd);
       result.bytes.clear();
-      result.status = failure(path, error);
+      result.status = FileStatus::failure(path, error);
       return result;
     }
     result.bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  result.status = success(path);
+  result.status = FileStatus::success(path);
   return result;
 }
 
@@ -103,7 +102,7 @@ FileStatus writeFileAtomically(const std::string& path, std::string_view bytes) 
   const std::string target = resolvedTarget(path);
   std::string tempPath;
   const int fd = createTemporary(target, tempPath);
-  if (fd < 0) return failure(path, errno);
+  if (fd < 0) return FileStatus::failure(path, errno);
 
   struct stat old {};
   const bool keepMode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -115,9 +114,9 @@ FileStatus writeFileAtomically(const std::string& path, std::string_view bytes) 
   if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(tempPath.c_str());
-    return failure(path, error);
+    return FileStatus::failure(path, error);
   }
-  return success(path);
+  return FileStatus::success(path);
 }
 
 }  // namespace phonepage

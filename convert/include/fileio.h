@@ -15,6 +15,11 @@ struct FileStatus {
 
   bool ok() const { return error == 0; }
   explicit operator bool() const { return ok(); }
+
+  static FileStatus success(const std::string& path) { return FileStatus{path, 0, {}}; }
+  /// A failure with the system's error and its text; an error of 0 counts as EIO, so that a
+  /// failure never reads as success.
+  static FileStatus failure(const std::string& path, int error);
 };
 
 /// A file's bytes, or why they could not be read.
