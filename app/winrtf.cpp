@@ -10,6 +10,7 @@
 #include "phonepageactions.h"
 #include "qtcolor.h"
 #include "richedit.h"
+#include "richeditops.h"
 #include "statusbar.h"
 #include "windowactions.h"
 #include "windowlayout.h"
@@ -35,16 +36,6 @@ constexpr int kPickerHeight = 24;
 const QColor kCaptionBlue(0, 130, 200);
 const QColor kSilver(192, 192, 192);
 const QColor kGrey(128, 128, 128);
-
-// The program's set-value rule: blanks alone clear a control, trailing spaces are dropped.
-QString shownValue(const QString& value) {
-  if (std::all_of(value.begin(), value.end(),
-                  [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }))
-    return {};
-  QString text = value;
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
-}
 
 QFont font(const char* family, int points, bool bold = false, bool underline = false) {
   QFont f(QString::fromLatin1(family));
@@ -325,7 +316,7 @@ tk::Form* WinRtf::define(AppState& state) {
   const WindowSettings& s = state.window;
   auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.CNAMEAPP));
   state.kit.addWindow(form);
-  state.kit.setValueRule(shownValue);
+  state.kit.setValueRule(setValueText);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
   if (const QIcon icon(QStringLiteral(":/pictures/main.xpm")); !icon.isNull()) form->setWindowIcon(icon);
   QObject::connect(form, &tk::Form::closeRequested, form,

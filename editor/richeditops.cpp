@@ -48,11 +48,6 @@ void AUTOURLDETECT(RichEdit& edit, bool on) { edit.setUrlDetection(on); }
 
 namespace {
 
-bool isBlank(const QString& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
-}
-
 rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) {
   rtf::Document model;
   QString normal = text;
@@ -68,12 +63,18 @@ rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) 
 
 }  // namespace
 
+QString setValueText(const QString& value) {
+  const bool blank = std::all_of(value.begin(), value.end(),
+                                 [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
+  QString text = blank ? QString() : value;
+  while (text.endsWith(u' ')) text.chop(1);
+  return text;
+}
+
 void SETVALUERTF(RichEdit& edit, const QString& value) {
   if (edit.toPlainText() == value) return;
-  QString text = isBlank(value) ? QString() : value;
-  while (text.endsWith(u' ')) text.chop(1);
   // Setting the text is no stream: the control keeps its text mode.
-  edit.replaceContent(plainDocument(text, edit.defaultFormat()), edit.textMode());
+  edit.replaceContent(plainDocument(setValueText(value), edit.defaultFormat()), edit.textMode());
 }
 
 void SETBACKCOLORRTF(RichEdit& edit, const std::optional<rtf::Color>& color) {

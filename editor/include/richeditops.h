@@ -47,6 +47,9 @@ bool SETTEXTMODE(RichEdit& edit, int mode);
 /// Shows web addresses as links (display only).
 void AUTOURLDETECT(RichEdit& edit, bool on);
 
+/// The program's set-value rule for a control's text: blank text (spaces, tabs and line ends
+/// only) becomes empty, and trailing spaces go.
+QString setValueText(const QString& value);
 /// Sets the text by the set-value rule: an equal text changes nothing; blank text empties the
 /// control; trailing spaces go; the rest replaces the whole content in the default format.
 void SETVALUERTF(RichEdit& edit, const QString& value);
