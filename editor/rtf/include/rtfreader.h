@@ -106,12 +106,11 @@ private:
   bool done_ = false;
   int skipLeft_ = 0;  // fallback characters after \uN still to drop
   bool afterCell_ = false;
-  bool deferredBreak_ =
-      false;  // a paragraph end inside a table cell, kept until we know it is not the cell's last
-  bool leadByte_ = false;
+  // A paragraph end inside a table cell, kept until we know it is not the cell's last.
+  bool deferredBreak_ = false;
+  bool leadByte_ = false;     // the first byte of a double-byte character was met
   bool bodyStarted_ = false;  // document text or a paragraph end was met
-  bool afterGroup_ =
-      false;  // the last token closed a group       // the first byte of a double-byte character was met
+  bool afterGroup_ = false;   // the last token closed a group
 
   int docCodePage_ = 1252;
   mutable std::optional<std::pair<int, int>> codePageCache_;  // font index, its code page
