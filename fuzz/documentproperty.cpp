@@ -52,12 +52,24 @@ std::vector<std::vector<Shown>> shown(const rtf::Document& doc, std::optional<rt
   return paragraphs;
 }
 
-std::string utf8(std::u16string_view text) {
+// Editor text as a page shows it: UTF-8, tabs as eight spaces, line breaks as
+// CR LF; a lone surrogate is no character and shows nothing.
+std::string shownText(std::u16string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t ch = text[i];
-    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size())
+    if (ch == u'\t') {
+      out += "        ";
+      continue;
+    }
+    if (ch == u'\u2028') {
+      out += "\r\n";
+      continue;
+    }
+    if (ch >= 0xD800 && ch < 0xE000) {
+      if (ch >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000) continue;
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
     cp1251::appendUtf8(out, ch);
   }
   return out;
@@ -121,15 +133,19 @@ rtf::Document generatedDocument(std::string_view bytes) {
   return doc;
 }
 
+std::string expectedPageText(const rtf::Document& doc) {
+  std::string expected;
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    for (const rtf::Run& r : p.runs) expected += shownText(r.text);
+    expected += "\r\n";
+  }
+  return expected;
+}
+
 std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
   const Settings settings;
   const std::string page = phonepage::exportPage(rtf::writeRtf(doc), settings);
-  std::string expected;
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    for (const rtf::Run& r : p.runs) expected += utf8(r.text);
-    expected += "\r\n";
-  }
-  expected = phonepage::replaceAll(expected, "\t", "        ");
+  const std::string expected = expectedPageText(doc);
   if (pageText(page) != expected) return "the page's text is not the document's: " + pageText(page);
 
   const auto imported = phonepage::HTML2RTF(page, settings);

@@ -23,4 +23,8 @@ std::optional<std::string> checkDocumentPage(const rtf::Document& doc);
 /// The page's text: its preformatted block with the seven tags taken out.
 std::string pageText(const std::string& page);
 
+/// The text a page of the document must show: each paragraph's characters in UTF-8 with
+/// tabs as eight spaces and line breaks as CR LF, then CR LF.
+std::string expectedPageText(const rtf::Document& doc);
+
 }  // namespace fuzzcheck

@@ -10,7 +10,6 @@
 
 #include "converttool.h"
 #include "documentproperty.h"
-#include "cp1251.h"
 #include "fileio.h"
 #include "phoneimport.h"
 #include "rtfreader.h"
@@ -29,29 +28,6 @@ using phonepage::writeFileAtomically;
 
 std::string data(const std::string& area, const std::string& name) {
   return lectorel::testing::testData(area + "/" + name);
-}
-
-// Editor text as a page shows it: UTF-8, tabs as eight spaces, line breaks as
-// CR LF; a lone surrogate is no character and shows nothing.
-std::string shownText(std::u16string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t ch = text[i];
-    if (ch == u'\t') {
-      out += "        ";
-      continue;
-    }
-    if (ch == u'\u2028') {
-      out += "\r\n";
-      continue;
-    }
-    if (ch >= 0xD800 && ch < 0xE000) {
-      if (ch >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000) continue;
-      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
-    cp1251::appendUtf8(out, ch);
-  }
-  return out;
 }
 
 using lectorel::testing::ToolRun;
@@ -199,14 +175,9 @@ TEST(PageForInput, ThirdPartyRtfShowsTheReadersText) {
     if (entry.path().extension() != ".rtf") continue;
     ++files;
     const std::string bytes = readWholeFile(entry.path().string()).bytes;
-    std::string expected;
-    for (const rtf::Paragraph& p : rtf::readRtf(bytes).paragraphs) {
-      for (const rtf::Run& r : p.runs) expected += shownText(r.text);
-      expected += "\r\n";
-    }
     const auto page = phonepage::pageForInput(bytes, InputKind::Rtf, Settings{});
     ASSERT_TRUE(page.has_value());
-    EXPECT_EQ(fuzzcheck::pageText(*page), expected) << entry.path();
+    EXPECT_EQ(fuzzcheck::pageText(*page), fuzzcheck::expectedPageText(rtf::readRtf(bytes))) << entry.path();
   }
   EXPECT_GT(files, 0);
 }
