@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include "instancelock.h"
-#include "guiapp.h"
 #include "proberun.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@
 
 namespace {
 
-using lectorel::testing::ensureApplication;
 using testwin::ProbeRun;
 
 TEST(StartupTest, AppFolderKeepsItsOwnCase) {
@@ -59,16 +57,7 @@ TEST(StartupTest, ExecutablePathIsThisProgram) {
   EXPECT_EQ(path.substr(path.rfind('/') + 1), "app_test");
 }
 
-class StartupProcessTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ensureApplication();
-    ASSERT_TRUE(lockFolder.isValid());
-    QFile::setPermissions(lockFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  QTemporaryDir lockFolder;
-  const QString probe = QStringLiteral(LECTOREL_PROBE);
-};
+class StartupProcessTest : public testwin::ProbeFolders {};
 
 TEST_F(StartupProcessTest, FirstStartOpensTheWindowWithTheDefaultDocument) {
   ProbeRun runner(lockFolder.path());
@@ -129,12 +118,9 @@ TEST_F(StartupProcessTest, EndSignalsRemoveTheWorkingFolder) {
     ProbeRun runner(lockFolder.path());
     QProcess held;
     runner.start(held, probe, "hold");
-    QString out;
-    while (!out.contains(QStringLiteral("WORKING|")) || !out.endsWith(u'\n')) {
-      ASSERT_TRUE(held.waitForReadyRead(60000)) << out.toStdString();
-      out += QString::fromUtf8(held.readAllStandardOutput());
-    }
-    const QString folder = out.section(QStringLiteral("WORKING|"), 1).trimmed();
+    const QString line = testwin::awaitLine(held, QStringLiteral("WORKING|"));
+    ASSERT_FALSE(line.isEmpty());
+    const QString folder = line.mid(QStringLiteral("WORKING|").size());
     EXPECT_TRUE(folder.startsWith(lockFolder.path() + QStringLiteral("/lectorel-"))) << folder.toStdString();
     ASSERT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
