@@ -1,9 +1,7 @@
 # A program that starts like lectorel but reports its message boxes on stdout and can end
 # right after the activation, so tests can start it as a real second process.
 add_executable(lectorel_probe ${CMAKE_CURRENT_LIST_DIR}/app_probe.cpp)
-lectorel_see_internals(lectorel_probe)
 target_link_libraries(lectorel_probe PRIVATE lectorel_app lectorel_editor lectorel_warnings)
-set_target_properties(lectorel_probe PROPERTIES AUTOMOC ON)
 
 lectorel_add_test(app_test GUI
   SOURCES

@@ -1,6 +1,5 @@
 #include "commandline.h"
 
-#include "guiapp.h"
 #include "proberun.h"
 
 #include <QDir>
@@ -13,7 +12,6 @@
 namespace {
 
 using app::CommandLine;
-using lectorel::testing::ensureApplication;
 using testwin::ProbeResult;
 using testwin::ProbeRun;
 

@@ -162,8 +162,6 @@ TEST_F(CommandWiringTest, CloseAfterASaveRemovesTheWorkingFolder) {
 
 namespace {
 
-std::string readFile(const QString& file) { return lectorel::testing::readBytes(file.toStdString()); }
-
 void dropFile(UserWindow& w, const QString& file) {
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(file)});
@@ -228,7 +226,7 @@ TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
       }
       EXPECT_EQ(QFile::exists(path(QStringLiteral("note.htm"))), a.saved);
       if (a.saved) {
-        EXPECT_NE(readFile(path(QStringLiteral("note.htm"))).find("Xone two"), std::string::npos);
+        EXPECT_NE(testwin::readBytes(path(QStringLiteral("note.htm"))).find("Xone two"), std::string::npos);
       }
     }
   }

@@ -12,8 +12,6 @@
 
 namespace {
 
-using lectorel::testing::testData;
-
 std::string bytes(std::initializer_list<int> values) {
   std::string out;
   for (int v : values) out.push_back(static_cast<char>(v));

@@ -15,14 +15,9 @@
 
 namespace {
 
+using testwin::readBytes;
 using testwin::UserWindow;
-
-std::string readBytes(const QString& path) { return lectorel::testing::readBytes(path.toStdString()); }
-
-void writeBytes(const QString& path, const std::string& bytes) {
-  std::ofstream out(path.toStdString(), std::ios::binary);
-  out << bytes;
-}
+using testwin::writeBytes;
 
 const QString kData = QStringLiteral(LECTOREL_TEST_DATA "/app/");
 
@@ -276,23 +271,21 @@ TEST_F(DocumentCommandsTest, APageThatCannotBeWrittenIsReportedAndTheOldOneSurvi
 }
 
 TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
-  const QString cannotWrite = QStringLiteral("Не удалось записать файл");
   const QString cannotSave = QStringLiteral("Не удалось сохранить страницу");
   const struct {
     const char* what;
     QString chosen;
-    QString message;
     QString named;
     QString reason;
   } cases[] = {
       // The chosen folder is a regular file: no page can be made in it.
-      {"folder is a file", QStringLiteral("docs/story.txt/page.htm"), cannotSave,
+      {"folder is a file", QStringLiteral("docs/story.txt/page.htm"),
        path(QStringLiteral("docs/story.txt/page.htm")), QStringLiteral("Not a directory")},
       // A folder that is not there: the page is named, not any working file.
-      {"no such folder", QStringLiteral("nowhere/page.htm"), cannotSave,
-       path(QStringLiteral("nowhere/page.htm")), QStringLiteral("Нет такого файла или папки")},
+      {"no such folder", QStringLiteral("nowhere/page.htm"), path(QStringLiteral("nowhere/page.htm")),
+       QStringLiteral("Нет такого файла или папки")},
       // The name of the page is taken by a folder.
-      {"page is a folder", QStringLiteral("busy/page.htm"), cannotSave, path(QStringLiteral("busy/page.htm")),
+      {"page is a folder", QStringLiteral("busy/page.htm"), path(QStringLiteral("busy/page.htm")),
        QStringLiteral("Это папка, а не файл")},
   };
   QDir(root.path()).mkpath(QStringLiteral("busy/page.htm/inside"));
@@ -306,10 +299,9 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
     w->dialogs->saveAnswers = {path(c.chosen)};
     w->click("Btn_Save");
     EXPECT_EQ(w->dialogs->boxes,
-              QStringList{QStringLiteral("Внимание|") + c.message + u'\n' + c.named + u'\n' + c.reason});
+              QStringList{QStringLiteral("Внимание|") + cannotSave + u'\n' + c.named + u'\n' + c.reason});
     EXPECT_TRUE(MODIFYRTF(w->editor())) << "not saved, still modified";
   }
-  (void)cannotWrite;
   EXPECT_TRUE(QDir(path(QStringLiteral("busy"))).entryList(QDir::Files).isEmpty());
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& path) { return lectorel::testing::readBytes(path); }
+using lectorel::testing::readBytes;
 
 // Every input the fuzzers ever caught stays here, under the target that caught it.
 TEST(FuzzRegressions, EveryCaughtInputNowHoldsItsProperties) {
@@ -26,7 +26,7 @@ TEST(FuzzRegressions, EveryCaughtInputNowHoldsItsProperties) {
     const fs::path folder = root / target.name;
     if (!fs::is_directory(folder)) continue;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      const fuzzcheck::Verdict broken = target.check(bytesOf(entry.path()));
+      const fuzzcheck::Verdict broken = target.check(readBytes(entry.path()));
       EXPECT_FALSE(broken) << target.name << " " << entry.path().filename() << ": " << broken.value_or("");
       ++inputs;
     }
@@ -47,7 +47,7 @@ TEST(FuzzRegressions, SeedsHoldEveryProperty) {
   }
   ASSERT_FALSE(seeds.empty());
   for (const fs::path& seed : seeds) {
-    const std::string bytes = bytesOf(seed);
+    const std::string bytes = readBytes(seed);
     for (const fuzzcheck::Target& target : fuzzcheck::targets()) {
       const fuzzcheck::Verdict broken = target.check(bytes);
       EXPECT_FALSE(broken) << target.name << " " << seed << ": " << broken.value_or("");

@@ -21,21 +21,16 @@ namespace {
 using phonepage::PageKind;
 using testwin::UserWindow;
 
-std::string readBytes(const QString& path) { return lectorel::testing::readBytes(path.toStdString()); }
+using testwin::readBytes;
+using testwin::writeBytes;
 
-void writeBytes(const QString& path, const std::string& bytes) {
-  std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
+const std::string kClassicEnd(phonepage::headerEndLine(phonepage::PageKind::Classic));
 
-const std::string kClassicEnd = "<META content=\"For mobile telephone\" name=\"DESCRIPTION\"></head>";
-const std::string kSmartphoneEnd =
-    "<META content=\"For mobile telephone\" name=\"DESCRIPTION\">"
-    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-    "<style>pre{white-space:pre-wrap;overflow-wrap:break-word}</style></head>";
-
+// The classic page with the header line that makes it a smartphone page.
 std::string asSmartphonePage(std::string page) {
   const std::size_t at = page.find(kClassicEnd);
-  if (at != std::string::npos) page.replace(at, kClassicEnd.size(), kSmartphoneEnd);
+  if (at != std::string::npos)
+    page.replace(at, kClassicEnd.size(), phonepage::headerEndLine(phonepage::PageKind::Smartphone));
   return page;
 }
 
@@ -144,7 +139,7 @@ TEST_F(PhonePreviewTest, TheKindEntryDecidesThePageAndIsRememberedForTheNextRun)
 }
 
 TEST_F(PhonePreviewTest, OpeningAPageTakesItsKindAndSavingKeepsIt) {
-  const std::string classicPage = readBytes(QStringLiteral(LECTOREL_TEST_DATA "/app/story.htm"));
+  const std::string classicPage = lectorel::testing::testData("app/story.htm");
   writeBytes(path(QStringLiteral("classic.htm")), classicPage);
   writeBytes(path(QStringLiteral("smart.htm")), asSmartphonePage(classicPage));
 
@@ -158,7 +153,7 @@ TEST_F(PhonePreviewTest, OpeningAPageTakesItsKindAndSavingKeepsIt) {
   EXPECT_FALSE(entry("ItC_Smartphone")->isChecked());
   const std::string classicResaved = saveAs(QStringLiteral("classic.htm"));
 
-  EXPECT_NE(classicResaved.find(kClassicEnd + "\r\n"), std::string::npos);
+  EXPECT_NE(classicResaved.find(kClassicEnd), std::string::npos);
   EXPECT_EQ(smartResaved, asSmartphonePage(classicResaved));
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
 }

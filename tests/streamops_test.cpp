@@ -26,7 +26,7 @@ using lectorel::testing::ensureApplication;
 
 const fs::path kData = fs::path(LECTOREL_TEST_DATA) / "editor";
 
-std::string bytesOf(const fs::path& file) { return lectorel::testing::readBytes(file); }
+using lectorel::testing::readBytes;
 
 class StreamOps : public ::testing::Test {
 protected:
@@ -63,7 +63,7 @@ TEST_F(StreamOps, WorkedExampleFormattedThroughTheControl) {
   format(19, 22, 8);
   const fs::path out = temp("tmp.rtf");
   ASSERT_TRUE(STREAMOUT(*edit, out, 2));
-  EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf(out), "editor/worked-example.rtf"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readBytes(out), "editor/worked-example.rtf"));
 }
 
 struct RoundTrip {
@@ -83,7 +83,7 @@ TEST_F(StreamOps, FileThroughTheControlAndBack) {
     ASSERT_TRUE(STREAMIN(*edit, kData / c.input, c.inFormat)) << c.input;
     const fs::path out = temp("out");
     ASSERT_TRUE(STREAMOUT(*edit, out, c.outFormat)) << c.input;
-    EXPECT_TRUE(lectorel::testing::matchesGolden(bytesOf(out), std::string("editor/") + c.expected))
+    EXPECT_TRUE(lectorel::testing::matchesGolden(readBytes(out), std::string("editor/") + c.expected))
         << c.input;
   }
 }
@@ -95,8 +95,8 @@ TEST_F(StreamOps, PlainTextInTheDefaultFormat) {
   EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
   const fs::path out = temp("tmp.rtf");
   ASSERT_TRUE(STREAMOUT(*edit, out, 2));
-  EXPECT_EQ(bytesOf(out),
-            rtf::writeRtf(rtf::readPlainText(bytesOf(kData / "cyrillic.txt"), rtf::CharFormat{})));
+  EXPECT_EQ(readBytes(out),
+            rtf::writeRtf(rtf::readPlainText(readBytes(kData / "cyrillic.txt"), rtf::CharFormat{})));
 }
 
 TEST_F(StreamOps, ImportedPageStreamsInWithItsFormats) {
@@ -130,7 +130,7 @@ TEST_F(StreamOps, ControlAndModelWriteTheSameRtfForTheCorpus) {
     ASSERT_TRUE(STREAMIN(*edit, entry.path(), 2)) << entry.path();
     const fs::path out = temp("corpus.rtf");
     ASSERT_TRUE(STREAMOUT(*edit, out, 2));
-    EXPECT_EQ(bytesOf(out), rtf::writeRtf(rtf::readRtf(bytesOf(entry.path())))) << entry.path();
+    EXPECT_EQ(readBytes(out), rtf::writeRtf(rtf::readRtf(readBytes(entry.path())))) << entry.path();
   }
   EXPECT_GT(files, 0);
 }
@@ -186,9 +186,9 @@ TEST_F(StreamOps, SavingTwiceReplacesTheFile) {
   SETVALUERTF(*edit, "text");
   const fs::path out = temp("tmp.rtf");
   ASSERT_TRUE(STREAMOUT(*edit, out, 2));
-  const std::string once = bytesOf(out);
+  const std::string once = readBytes(out);
   ASSERT_TRUE(STREAMOUT(*edit, out, 2));
-  EXPECT_EQ(bytesOf(out), once);
+  EXPECT_EQ(readBytes(out), once);
 }
 
 TEST_F(StreamOps, ALongFileLoadsWhole) {
@@ -201,7 +201,7 @@ TEST_F(StreamOps, ALongFileLoadsWhole) {
   EXPECT_GT(edit->textLength(), RichEdit::kTextLimit);
   const fs::path out = temp("big.out");
   ASSERT_TRUE(STREAMOUT(*edit, out, 1));
-  EXPECT_TRUE(bytesOf(out) == big);
+  EXPECT_TRUE(readBytes(out) == big);
 }
 
 }  // namespace

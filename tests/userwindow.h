@@ -11,6 +11,7 @@
 #include "statusbar.h"
 #include "winrtf.h"
 #include "guiapp.h"
+#include "testdata.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,6 +159,14 @@ public:
 };
 
 /// Runs a test in a fresh current directory and puts the old one back afterwards.
+/// A file's bytes, by a path as the window names it.
+inline std::string readBytes(const QString& path) { return lectorel::testing::readBytes(path.toStdString()); }
+
+/// Writes a file whole, by a path as the window names it.
+inline void writeBytes(const QString& path, const std::string& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
 class InFreshFolder : public ::testing::Test {
 protected:
   void SetUp() override {
