@@ -3,7 +3,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # `make test` builds every stage with warnings as errors; BENCH is set by `make bench`.
-WERROR ?= OFF
+# WERROR is passed only when set, so `make run` after `make test` keeps the build as it is
+# instead of changing every target's flags and building it all again.
+WERROR ?=
 BENCH ?= OFF
 
 .PHONY: deps configure build run test check check-sanitize fuzz bench clean package
@@ -20,7 +22,7 @@ deps:
 	./scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DLECTOREL_WERROR=$(WERROR) -DLECTOREL_BUILD_BENCH=$(BENCH)
+	cmake -S . -B $(BUILD) $(if $(WERROR),-DLECTOREL_WERROR=$(WERROR)) -DLECTOREL_BUILD_BENCH=$(BENCH)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -39,13 +41,13 @@ check: build
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report fails the test that made it. The package is built once, above.
 check-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DLECTOREL_SANITIZE=ON -DLECTOREL_BUILD_BENCH=OFF -DLECTOREL_WERROR=$(WERROR)
+	cmake -S . -B $(ASAN_BUILD) -DLECTOREL_SANITIZE=ON -DLECTOREL_BUILD_BENCH=OFF $(if $(WERROR),-DLECTOREL_WERROR=$(WERROR))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE "packaging|pictures"
 
 # Every fuzzer for FUZZ_SECONDS over the seeds; any finding fails.
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DLECTOREL_WERROR=$(WERROR)
+	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(if $(WERROR),-DLECTOREL_WERROR=$(WERROR))
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
