@@ -54,6 +54,12 @@ TEST(PhoneImport, PageWithEscapedLettersImportsAsBefore) {
   EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/legacy-escaped.imported.rtf"));
 }
 
+TEST(PhoneImport, HostilePageGivesGoldenRtf) {
+  const auto result = HTML2RTF(testData("convert/hostile.htm"), Settings{});
+  ASSERT_TRUE(result.has_value());
+  EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/hostile.imported.rtf"));
+}
+
 TEST(PhoneImport, RefusesWhatIsNotAPage) {
   const std::string refused[] = {
       "",
