@@ -34,6 +34,16 @@ constexpr std::array<signed char, 256> kHexValue = [] {
 
 int hexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
 
+// The characters a browser would take as markup, and how the page writes them
+// so that it shows them as text; empty for every other byte.
+constexpr std::array<std::string_view, 256> kEntities = [] {
+  std::array<std::string_view, 256> entities{};
+  entities['&'] = "&amp;";
+  entities['<'] = "&lt;";
+  entities['>'] = "&gt;";
+  return entities;
+}();
+
 }  // namespace
 
 PageBodyReader::PageBodyReader(const std::array<int, 3>& sizes)
@@ -78,6 +88,10 @@ void PageBodyReader::put(std::string_view text) {
 }
 
 void PageBodyReader::putCharacter(char32_t ch) {
+  if (ch < kEntities.size() && !kEntities[ch].empty()) {
+    put(kEntities[ch]);
+    return;
+  }
   std::string utf8;
   cp1251::appendUtf8(utf8, ch);
   put(utf8);
@@ -161,6 +175,10 @@ void PageBodyReader::textByte(unsigned char byte) {
   const cp1251::Utf8Forms& forms = cp1251::characterForms();
   if (forms.length[byte] == 0) return;
   highSurrogate_ = 0;
+  if (!kEntities[byte].empty()) {
+    put(kEntities[byte]);
+    return;
+  }
   if (used_ + kLongestPut > buffer_.size()) flush();
   std::copy_n(forms.bytes[byte].data(), 4, buffer_.data() + used_);  // whole, then counted
   used_ += forms.length[byte];
@@ -171,6 +189,10 @@ void PageBodyReader::textRun(const char* from, const char* to) {
   const cp1251::Utf8Forms& forms = cp1251::characterForms();
   for (; from < to; ++from) {
     const auto byte = static_cast<unsigned char>(*from);
+    if (!kEntities[byte].empty()) {
+      put(kEntities[byte]);
+      continue;
+    }
     if (used_ + kLongestPut > buffer_.size()) flush();
     std::copy_n(forms.bytes[byte].data(), 4, buffer_.data() + used_);
     used_ += forms.length[byte];

@@ -9,8 +9,9 @@
 namespace phonepage {
 
 /// The page knows bold, underline and three sizes; the reader writes their tags
-/// where they change, the text in UTF-8, tabs as eight spaces and paragraph
-/// ends as CR LF, and drops every other control word, brace and raw line end.
+/// where they change, the text in UTF-8 with "&", "<" and ">" as entities, tabs
+/// as eight spaces and paragraph ends as CR LF, and drops every other control
+/// word, brace and raw line end.
 class PageBodyReader {
 public:
   /// `sizes`: the large, medium and small sizes in points.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cp1251.h"
@@ -75,6 +76,40 @@ std::string_view cutBody(std::string_view rtf) {
   std::string_view body = rtf.substr(at + kViewKind.size());
   if (!body.empty() && body.front() == ' ') body.remove_prefix(1);
   return body;
+}
+
+// A typed backslash right before an apostrophe and two lower-case hex digits
+// would open again as the escape that older pages carry; as a reference it
+// stays a backslash. The block's tags and entities hold neither character, so
+// every backslash here is the document's own.
+void referTypedEscapes(std::string& page, std::size_t blockStart) {
+  constexpr std::string_view kBackslash = "&#92;";
+  std::size_t at = page.find('\\', blockStart);
+  if (at == std::string::npos) return;
+  std::string out(page, 0, blockStart);
+  out.reserve(page.size() + 64);
+  std::size_t copied = blockStart;
+  for (; at != std::string::npos; at = page.find('\\', at + 1)) {
+    if (page.size() - at < 4 || page[at + 1] != '\'' ||
+        kLowerHex[static_cast<unsigned char>(page[at + 2])] < 0 ||
+        kLowerHex[static_cast<unsigned char>(page[at + 3])] < 0) {
+      continue;
+    }
+    out.append(page, copied, at - copied);
+    out += kBackslash;
+    copied = at + 1;
+  }
+  if (copied == blockStart) return;
+  out.append(page, copied, std::string::npos);
+  page = std::move(out);
+}
+
+// A browser drops the line end that directly follows "<pre>"; one more keeps
+// the document's own.
+void keepFirstLineEnd(std::string& page, std::size_t blockStart) {
+  if (blockStart < page.size() && (page[blockStart] == '\r' || page[blockStart] == '\n')) {
+    page.insert(blockStart, "\r\n");
+  }
 }
 
 void appendHeader(std::string& page, const Settings& settings, PageKind kind) {
@@ -207,7 +242,10 @@ std::string exportPage(std::string_view rtfBytes, const Settings& settings, Page
   appendHeader(page, settings, kind);
   page += bodyLineOfRtf(rtfBytes, settings.AFONCLR);
   page += "<pre>";
+  const std::size_t blockStart = page.size();
   PageBodyReader(settings.ASIZEFONT).read(cutBody(rtfBytes), page);
+  referTypedEscapes(page, blockStart);
+  keepFirstLineEnd(page, blockStart);
   page += "</pre></body></html>";
   return page;
 }

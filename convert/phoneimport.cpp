@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "cp1251.h"
 #include "phoneexport.h"
@@ -32,10 +34,19 @@ std::size_t findText(std::string_view text, std::string_view what) {
                         : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
+// The length of the line end (CR LF, CR or LF) at `at`, 0 when there is none.
+std::size_t lineEndAt(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return 0;
+  if (text[at] == '\r') return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+  return text[at] == '\n' ? 1 : 0;
+}
+
 std::string_view preformattedBlock(std::string_view text) {
   constexpr std::string_view kOpen = "<pre>";
   const std::size_t open = text.find(kOpen);
-  const std::size_t start = open == std::string_view::npos ? 4 : open + kOpen.size();
+  // A browser drops the line end that directly follows "<pre>".
+  const std::size_t start =
+      open == std::string_view::npos ? 4 : open + kOpen.size() + lineEndAt(text, open + kOpen.size());
   const std::size_t end = findText(text, "</pre>");
   if (end == std::string_view::npos || end <= start) return {};
   return text.substr(start, end - start);
@@ -58,10 +69,74 @@ bool startsWith(std::string_view text, std::size_t at, std::string_view what) {
 
 bool isLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
+// A character that an entity stands for, and the entity's length.
+struct Entity {
+  char32_t ch;
+  std::size_t length;
+};
+
+// The value of a digit in the given base (10 or 16, hex in either case), -1 otherwise.
+int digitValue(char c, int base) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "&#N;", "&#xH;" or "&#XH;" at `at`: one to seven digits, leading zeros
+// included, for a tab or a character from U+0020 up that is no surrogate.
+// The value is the code point itself, also from 128 to 159.
+std::optional<Entity> numericEntityAt(std::string_view block, std::size_t at) {
+  constexpr std::size_t kMostDigits = 7;
+  std::size_t i = at + 2;
+  int base = 10;
+  if (i < block.size() && (block[i] == 'x' || block[i] == 'X')) {
+    base = 16;
+    ++i;
+  }
+  const std::size_t firstDigit = i;
+  char32_t value = 0;
+  for (int d; i < block.size() && i - firstDigit < kMostDigits && (d = digitValue(block[i], base)) >= 0;
+       ++i) {
+    value = value * static_cast<char32_t>(base) + static_cast<char32_t>(d);
+  }
+  if (i == firstDigit || i >= block.size() || block[i] != ';') return std::nullopt;
+  const bool character =
+      (value >= 0x20 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF)) || value == '\t';
+  if (!character) return std::nullopt;
+  return Entity{value, i + 1 - at};
+}
+
+// The entity that the "&" at `at` begins, as browsers read the few a page
+// needs; nullopt when the "&" is text as written (older pages carry it so).
+std::optional<Entity> entityAt(std::string_view block, std::size_t at) {
+  static constexpr std::pair<std::string_view, char32_t> kNamed[] = {
+      {"&lt;", U'<'},   {"&gt;", U'>'},    {"&amp;", U'&'},
+      {"&quot;", U'"'}, {"&apos;", U'\''}, {"&nbsp;", U'\u00A0'},
+  };
+  if (at + 1 < block.size() && block[at + 1] == '#') return numericEntityAt(block, at);
+  for (const auto& [name, ch] : kNamed) {
+    if (block.substr(at, name.size()) == name) return Entity{ch, name.size()};
+  }
+  return std::nullopt;
+}
+
+// A character of the text as RTF: the RTF specials escaped, the code page's
+// characters as their bytes, any other as a unicode word.
+void appendCharacterAsRtf(std::string& out, char32_t ch) {
+  const std::optional<unsigned char> byte = cp1251::fromUnicode(ch);
+  if (!byte) {
+    cp1251::appendRtfUnicode(out, ch);
+    return;
+  }
+  if (*byte == '\\' || *byte == '{' || *byte == '}') out += '\\';
+  out += static_cast<char>(*byte);
+}
+
 // Bytes of the block that are not copied as they stand.
 constexpr std::array<bool, 256> kSpecial = [] {
   std::array<bool, 256> special{};
-  for (unsigned char c : std::string_view("<\r\n\\{}")) special[c] = true;
+  for (unsigned char c : std::string_view("<&\r\n\\{}")) special[c] = true;
   special[static_cast<unsigned char>(cp1251::kStandIn)] = true;
   return special;
 }();
@@ -75,8 +150,8 @@ std::size_t nextSpecial(std::string_view block, std::size_t at) {
   while (block.size() - at >= 16) {
     Bytes x;
     std::memcpy(&x, block.data() + at, sizeof x);
-    const auto hit =
-        (x == '<') | (x == '\r') | (x == '\n') | (x == '\\') | (x == '{') | (x == '}') | (x == kStandIn);
+    const auto hit = (x == '<') | (x == '&') | (x == '\r') | (x == '\n') | (x == '\\') | (x == '{') |
+                     (x == '}') | (x == kStandIn);
     std::uint64_t halves[2];
     std::memcpy(halves, &hit, sizeof halves);
     if ((halves[0] | halves[1]) != 0) break;
@@ -87,9 +162,10 @@ std::size_t nextSpecial(std::string_view block, std::size_t at) {
 }
 
 // The block's tags and line ends become control words, each with its
-// delimiting space so that the text after it stays text; the RTF specials the
-// user typed are escaped, and characters beyond the code page written as
-// "\uN?". `others` holds the code points of the block's stand-ins in order.
+// delimiting space so that the text after it stays text; entities become
+// their characters; the RTF specials the user typed are escaped, and
+// characters beyond the code page written as "\uN?". `others` holds the code
+// points of the block's stand-ins in order.
 void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_view others,
                       const Settings& settings) {
   const std::array<Tag, 7> tags = {{
@@ -116,6 +192,14 @@ void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_v
         taken = match->from.size();
       } else {
         out += '<';
+      }
+    } else if (c == '&') {
+      // What an entity stands for is text, never part of a tag or an escape.
+      if (const std::optional<Entity> entity = entityAt(block, at)) {
+        appendCharacterAsRtf(out, entity->ch);
+        taken = entity->length;
+      } else {
+        out += '&';
       }
     } else if (c == '\r' || c == '\n') {
       // CR LF is one line end; a lone CR or LF is one as well.
@@ -180,12 +264,15 @@ std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings&
   rtf += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049";
   rtf += "{\\colortbl ;\\red" + std::to_string(colour.red) + "\\green" + std::to_string(colour.green) +
          "\\blue" + std::to_string(colour.blue) + ";} \\cf1";
-  // A digit right after the selector would join its number, and a space would
-  // end the word and vanish: only then does the word get its own delimiter.
-  if (!block.empty() && (block.front() == ' ' || (block.front() >= '0' && block.front() <= '9'))) rtf += ' ';
   const auto before =
       block.empty() ? 0 : static_cast<std::size_t>(std::count(text.data(), block.data(), cp1251::kStandIn));
+  const std::size_t blockRtf = rtf.size();
   appendBlockAsRtf(rtf, block, std::u32string_view(others).substr(before), settings);
+  // A digit right after the selector would join its number, and a space would
+  // end the word and vanish: only then does the word get its own delimiter.
+  if (blockRtf < rtf.size() && (rtf[blockRtf] == ' ' || (rtf[blockRtf] >= '0' && rtf[blockRtf] <= '9'))) {
+    rtf.insert(blockRtf, 1, ' ');
+  }
   rtf += "}";
   return result;
 }

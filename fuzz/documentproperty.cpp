@@ -1,6 +1,8 @@
 #include "documentproperty.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cp1251.h"
@@ -14,8 +16,11 @@
 namespace fuzzcheck {
 namespace {
 
-constexpr std::u16string_view kPlain = u"aZ09 ,.!?-\\{}>&ПриветЖжЯя";
-const std::array<std::u16string_view, 8> kOthers = {u"ё", u"Ё", u"«", u"»", u"→", u"é", u"\U0001F600", u"№"};
+constexpr std::u16string_view kPlain = u"aZ09 ,.!?-\\{}<>&ПриветЖжЯя";
+const std::array<std::u16string_view, 14> kOthers = {
+    u"ё", u"Ё",    u"«",      u"»",    u"→",   u"é",   u"\U0001F600",
+    u"№", u"&lt;", u"</pre>", u"<!--", u"<b>", u"'cf", u"&#92;",
+};
 constexpr std::array<int, 4> kSizes = {24, 18, 16, 20};
 constexpr std::array<rtf::Color, 2> kColours = {rtf::Color{128, 0, 0}, rtf::Color{0, 0, 255}};
 
@@ -87,6 +92,39 @@ rtf::Color firstColour(const rtf::Document& doc) {
   return {};
 }
 
+// The text a browser shows for the entities a page may hold: the named ones
+// a page needs and numeric references; a "&" that begins none stays as it is.
+std::string decodedEntities(std::string_view text) {
+  static constexpr std::pair<std::string_view, char32_t> kNamed[] = {
+      {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'},
+  };
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+    const std::size_t semicolon = text.find(';', at);
+    if (semicolon == std::string_view::npos) break;
+    const std::string_view name = text.substr(at + 1, semicolon - at - 1);
+    std::optional<char32_t> ch;
+    for (const auto& [known, value] : kNamed) {
+      if (name == known) ch = value;
+    }
+    if (name.size() > 1 && name[0] == '#') {
+      const bool hex = name[1] == 'x' || name[1] == 'X';
+      const std::string digits(name.substr(hex ? 2 : 1));
+      if (!digits.empty() && digits.size() <= 7 &&
+          digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos) {
+        ch = static_cast<char32_t>(std::stoul(digits, nullptr, hex ? 16 : 10));
+      }
+    }
+    if (!ch) continue;
+    out.append(text.substr(copied, at - copied));
+    cp1251::appendUtf8(out, *ch);
+    copied = semicolon + 1;
+  }
+  out.append(text.substr(copied));
+  return out;
+}
+
 }  // namespace
 
 std::string pageText(const std::string& page) {
@@ -94,10 +132,17 @@ std::string pageText(const std::string& page) {
   const std::size_t end = page.rfind("</pre>");
   if (start == std::string::npos || end == std::string::npos || end < start) return "<no block>";
   std::string text = page.substr(start + 5, end - start - 5);
+  // A browser drops the line end right after "<pre>".
+  if (text.starts_with("\r\n")) {
+    text.erase(0, 2);
+  } else if (text.starts_with('\r') || text.starts_with('\n')) {
+    text.erase(0, 1);
+  }
   for (std::string_view tag : {"</big></small>", "<big>", "<small>", "<b>", "</b>", "<u>", "</u>"}) {
     text = phonepage::replaceAll(text, tag, "");
   }
-  return text;
+  if (text.find('<') != std::string::npos || text.find('>') != std::string::npos) return "<markup> " + text;
+  return decodedEntities(text);
 }
 
 rtf::Document generatedDocument(std::string_view bytes) {

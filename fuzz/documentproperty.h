@@ -9,10 +9,11 @@
 /// A document made from any bytes, and what saving it as a page must keep.
 namespace fuzzcheck {
 
-/// A document of ASCII with the RTF specials, Cyrillic, ё, «», →, é and an
-/// emoji, tabs and empty paragraphs, in bold, underline, italic, four sizes
-/// and two colours, each byte of `bytes` adding one character, break or
-/// format change.
+/// A document of ASCII with the RTF and HTML specials, typed markup and
+/// entities ("&lt;", "</pre>", "<!--", "<b>", "&#92;", "\'cf"), Cyrillic, ё, «»,
+/// →, é and an emoji, tabs and empty paragraphs, in bold, underline, italic,
+/// four sizes and two colours, each byte of `bytes` adding one character,
+/// piece of text, break or format change.
 rtf::Document generatedDocument(std::string_view bytes);
 
 /// Saving the document as a page shows exactly its text; opening the page
@@ -20,7 +21,9 @@ rtf::Document generatedDocument(std::string_view bytes);
 /// carries; saving that again writes the same page. nullopt when all hold.
 std::optional<std::string> checkDocumentPage(const rtf::Document& doc);
 
-/// The page's text: its preformatted block with the seven tags taken out.
+/// The page's text as a browser shows it: its preformatted block without the
+/// line end right after "<pre>" and without the seven tags, its entities
+/// decoded; marked "<markup>" when any other "<" or ">" is left.
 std::string pageText(const std::string& page);
 
 /// The text a page of the document must show: each paragraph's characters in UTF-8 with

@@ -179,6 +179,29 @@ TEST_F(DocumentCommandsTest, CharactersBeyondTheCodePageSaveAndReopen) {
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("Стрелка → café 😀 {x} \\b\nконец"));
 }
 
+// Markup typed into the text is text: it stays on the page as a browser shows it and opens again as typed.
+TEST_F(DocumentCommandsTest, TypedMarkupSavesAndReopensAsTyped) {
+  auto w = start();
+  w->editor().setFocus();
+  QTest::keyClicks(&w->editor(), QStringLiteral("Text, a<b & c> "));
+  QTest::keyClicks(&w->editor(), QStringLiteral("</pre>&lt;x"));
+  const QString typed = w->editor().toPlainText();
+  ASSERT_EQ(typed, QStringLiteral("Text, a<b & c> </pre>&lt;x"));
+  const QString text = path(QStringLiteral("docs/typed.txt"));
+  w->dialogs->saveAnswers = {text};
+  w->click("Btn_Save");
+  const QString page = path(QStringLiteral("docs/typed.htm"));
+  EXPECT_NE(readBytes(page).find("Text, a&lt;b &amp; c&gt; &lt;/pre&gt;&amp;lt;x\r\n</pre>"),
+            std::string::npos)
+      << readBytes(page);
+
+  w->click("Btn_New");
+  ASSERT_EQ(w->editor().toPlainText(), QString());
+  w->dialogs->openAnswers = {page};
+  w->click("Btn_Open");
+  EXPECT_EQ(w->editor().toPlainText(), typed);
+}
+
 TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
   auto w = start();
   w->dialogs->openAnswers = {story};

@@ -84,8 +84,10 @@ TEST(DocumentPage, TheGeneratorMakesWhatThePropertyNeeds) {
       sizes.insert(r.format.halfPoints);
     }
   }
-  for (std::u16string_view wanted : {u"\\", u"{", u"}", u"Я", u"ё", u"«", u"→", u"é", u"\U0001F600", u"\t"}) {
-    EXPECT_NE(text.find(wanted), std::u16string::npos);
+  for (std::u16string_view wanted :
+       {u"\\", u"{", u"}", u"Я", u"ё", u"«", u"→", u"é", u"\U0001F600", u"\t", u"<", u">", u"&", u"&lt;",
+        u"</pre>", u"<!--", u"<b>", u"\\'cf", u"&#92;"}) {
+    EXPECT_NE(text.find(wanted), std::u16string::npos) << std::string(wanted.begin(), wanted.end());
   }
   EXPECT_TRUE(bold && underline && italic && blue);
   EXPECT_EQ(sizes, (std::set<int>{16, 18, 20, 24}));

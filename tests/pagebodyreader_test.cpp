@@ -52,7 +52,12 @@ TEST(PageBodyReader, Rows) {
       {"lone backslash at the end", "a\\", "a"},
       {"braces vanish", "{a{b}c}}", "abc"},
       {"other words vanish", "\\cf3 \\f5 \\i \\strike \\lang1049 \\pard\\highlight1 \\uc1 x", "x"},
-      {"markup passes unescaped", "<p> & </p>", "<p> & </p>"},
+      // What a browser would take as markup, however it is written.
+      {"markup characters as entities", "<p> & </p>", "&lt;p&gt; &amp; &lt;/p&gt;"},
+      {"escaped markup characters", "\\'3c\\'26\\'3E", "&lt;&amp;&gt;"},
+      {"unicode markup characters", "\\u60?\\u38?\\u62?", "&lt;&amp;&gt;"},
+      {"a typed entity", "&lt;&amp;", "&amp;lt;&amp;amp;"},
+      {"a fallback markup character is skipped", "\\u8594<x", "→x"},
       // Bytes and escapes.
       {"hex escape either case", "\\'cf\\'CF\\'Cf", "ППП"},
       {"yo", "\\'b8\\'a8", "ёЁ"},

@@ -165,6 +165,14 @@ TEST_F(PageCommand, APageKeepsItsOwnBackground) {
   }
 }
 
+// A text full of what a browser would take as markup: its page, and that page opened and saved again.
+TEST(PageForInput, AHostileTextGivesItsGoldenPageAndSavesAgainByteForByte) {
+  const auto page = phonepage::pageForInput(data("convert", "hostile.txt"), InputKind::PlainText, Settings{});
+  ASSERT_TRUE(page.has_value());
+  EXPECT_TRUE(lectorel::testing::matchesGolden(*page, "convert/hostile.htm"));
+  EXPECT_EQ(phonepage::pageForInput(*page, InputKind::Page, Settings{}), page);
+}
+
 // For every third-party document: the page shows exactly the text that the
 // reader takes from it, tabs as eight spaces and paragraphs ended by CR LF.
 TEST(PageForInput, ThirdPartyRtfShowsTheReadersText) {

@@ -145,6 +145,33 @@ TEST(PhoneExport, ColourTableIsReadWithItsEscapes) {
             std::string::npos);
 }
 
+// What the document holds is what a browser shows: no character of it is markup.
+TEST(PhoneExport, TextIsWrittenAsABrowserShowsIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a<b & c>", "a&lt;b &amp; c&gt;"},
+      {"&lt;\\'26", "&amp;lt;&amp;"},
+      {"\\\\'cf", "&#92;'cf"},  // a typed "\'cf" is no escape of an older page
+      {"\\'5c'e0", "&#92;'e0"},
+      {"\\\\\\\\'cf", "\\&#92;'cf"},
+      {"\\\\'CF \\\\'c \\\\'cg \\\\ 'cf", "\\'CF \\'c \\'cg \\ 'cf"},
+      {"\\\\\\b 'cf", "\\<b>'cf"},  // a tag parts them on the page too
+      {"x\\\\", "x\\"},
+  };
+  for (const auto& [rtf, block] : cases)
+    EXPECT_EQ(preBlock(phonepage::exportPage("\\viewkind4 " + rtf, Settings{})), block) << rtf;
+}
+
+// A browser drops the line end right after "<pre>": a document that begins with one gets one more.
+TEST(PhoneExport, AFirstEmptyLineGetsOneMoreLineEnd) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\\par x", "\r\n\r\nx"},    {"\\par\\par ", "\r\n\r\n\r\n"},
+      {"\\b \\par x", "<b>\r\nx"},  // a tag first: the browser keeps the line end
+      {"x\\par ", "x\r\n"},        {"", ""},
+  };
+  for (const auto& [rtf, block] : cases)
+    EXPECT_EQ(preBlock(phonepage::exportPage("\\viewkind4 " + rtf, Settings{})), block) << rtf;
+}
+
 TEST(PhoneExport, PageEndsWithoutLineEndAndHasNoByteOrderMark) {
   const std::string page = phonepage::exportPage("\\viewkind4 x\\par\r\n}\r\n", Settings{});
   EXPECT_EQ(page.rfind("<html>", 0), 0u);

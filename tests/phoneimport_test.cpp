@@ -54,6 +54,12 @@ TEST(PhoneImport, PageWithEscapedLettersImportsAsBefore) {
   EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/legacy-escaped.imported.rtf"));
 }
 
+TEST(PhoneImport, HostilePageGivesGoldenRtf) {
+  const auto result = HTML2RTF(testData("convert/hostile.htm"), Settings{});
+  ASSERT_TRUE(result.has_value());
+  EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/hostile.imported.rtf"));
+}
+
 TEST(PhoneImport, RefusesWhatIsNotAPage) {
   const std::string refused[] = {
       "",
@@ -125,7 +131,7 @@ TEST(PhoneImport, Block) {
       {"spaces after a tag stay text", "<b> a</b> ", "\\b  a\\b0  "},
       {"line ends", "a\r\nb", "a\\par b"},
       {"lone LF and CR end lines too", "a\nb\rc\n\rd", "a\\par b\\par c\\par \\par d"},
-      {"entities and other tags stay", "&lt;<i>x</i><br>", "&lt;<i>x</i><br>"},
+      {"other tags stay text", "<i>x</i><br><pre>", "<i>x</i><br><pre>"},
       {"half a medium tag stays", "</big>x</small>", "</big>x</small>"},
       {"typed specials are escaped", "a\\b{c}", "a\\\\b\\{c\\}"},
       {"the escape older pages carry stays", "\\'b8\\'B8\\'b", "\\'b8\\\\'B8\\\\'b"},
@@ -139,6 +145,43 @@ TEST(PhoneImport, Block) {
       {"lone bytes of the upper half", "\x80\xA0\xFE", "\\u128?\xA0\\u254?"},
   };
   for (const auto& c : cases) EXPECT_EQ(rtfOf(pageWith(kBlack, c.block)), blockRtf(c.rtf)) << c.name;
+}
+
+// Entities give their characters, which are text, never part of a tag or an escape.
+TEST(PhoneImport, Entities) {
+  const BlockCase cases[] = {
+      {"the named ones", "&lt;&gt;&amp;&quot;&apos;&nbsp;", "<>&\"'\xA0"},
+      {"other names, letter cases and forms stay text", "&LT;&Amp;&copy;&lt &amp", "&LT;&Amp;&copy;&lt &amp"},
+      {"a typed ampersand stays", "a & b &c; &#", "a & b &c; &#"},
+      {"decimal and hex references", "&#60;&#x3C;&#X3c;&#0000060;&#1055;", "<<<<\xCF"},
+      {"more than seven digits stay text", "&#00000060;&#x0000003C;", "&#00000060;&#x0000003C;"},
+      {"no digits stay text", "&#;&#x;&#X;&#-1;", "&#;&#x;&#X;&#-1;"},
+      {"control characters stay text, a tab does not", "&#10;&#13;&#0;&#31;&#9;", "&#10;&#13;&#0;&#31;\t"},
+      {"surrogates and values past U+10FFFF stay text", "&#xD800;&#57343;&#x110000;",
+       "&#xD800;&#57343;&#x110000;"},
+      {"the highest and an emoji", "&#x10FFFF;&#128512;", "\\u-9217?\\u-8193?\\u-10179?\\u-8704?"},
+      {"128 to 159 are the code points themselves", "&#128;&#x96;&#159;", "\\u128?\\u150?\\u159?"},
+      {"never a tag", "&lt;b&gt;x&lt;/pre&gt;y", "<b>x</pre>y"},
+      {"half a tag from an entity", "&lt;b>x<&#98;>", "<b>x<b>"},
+      {"never a line end", "a&#13;&#10;b", "a&#13;&#10;b"},
+      {"RTF specials from entities are escaped", "&#92;&#123;&#125;", "\\\\\\{\\}"},
+      {"an entity stays one when written as text", "&amp;lt;", "&lt;"},
+      {"the older escape, written out", "\\'cf", "\\'cf"},
+      {"a backslash before an apostrophe reference", "\\&#39;cf", "\\\\'cf"},
+      {"a backslash reference before an apostrophe", "&#92;'cf", "\\\\'cf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtfOf(pageWith(kBlack, c.block)), blockRtf(c.rtf)) << c.name;
+}
+
+// A browser drops one line end right after "<pre>"; so does the import.
+TEST(PhoneImport, OneLineEndAfterTheBlocksStartIsDropped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\r\nx", "x"},         {"\rx", "x"}, {"\nx", "x"},         {"\r\n\r\nx", "\\par x"},
+      {"\n\r\nx", "\\par x"}, {"\r\n", ""}, {"x\r\n", "x\\par "}, {"<b>\r\nx", "\\b \\par x"},
+  };
+  for (const auto& [block, rtf] : cases) EXPECT_EQ(rtfOf(pageWith(kBlack, block)), blockRtf(rtf)) << block;
+  // Without "<pre>" nothing is dropped.
+  EXPECT_TRUE(rtfOf("1234\r\nLectorel</pre>").ends_with("\\cf1\\par Lectorel}"));
 }
 
 TEST(PhoneImport, PositionsCountCharacters) {
@@ -160,7 +203,9 @@ TEST(PhoneImport, ColourSelectorIsPartedFromDigitsAndSpaces) {
       {"minus sign", "-5", "-5"},
       {"tab", "\t1", "\t1"},
       {"tag first", "<big>1", "\\fs24 1"},
-      {"line end first", "\r\n1", "\\par 1"},
+      {"line end after one dropped", "\r\n\r\n1", "\\par 1"},
+      {"digit from an entity", "&#49;", " 1"},
+      {"space from an entity", "&#32;x", "  x"},
       {"empty block", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(rtfOf(pageWith(kBlack, c.block)), blockRtf(c.rtf)) << c.name;

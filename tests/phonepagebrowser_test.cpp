@@ -4,6 +4,9 @@
 
 #include "phoneexport.h"
 #include "guiapp.h"
+#include "plaintextreader.h"
+#include "rtfwriter.h"
+#include "testdata.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +82,56 @@ QString chromium() {
   return {};
 }
 
+// What a run of the browser on a probe page gave: the probe's figures, or why there are none.
+struct ProbeRun {
+  QJsonObject figures;
+  QString skipped;  // empty when the figures are there
+};
+
+// Lays the probe page out in headless Chromium, the frames' pages read from its folder, and
+// takes the figures its script left in the document, which the browser prints.
+ProbeRun runProbe(const QTemporaryDir& dir, const QStringList& extraArguments) {
+  const QString browser = chromium();
+  if (browser.isEmpty()) return {{}, QStringLiteral("no chromium installed")};
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+  environment.insert(QStringLiteral("HOME"), dir.path());
+  run.setProcessEnvironment(environment);
+  QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+                           QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
+                           // The frames' pages are read from the probe's folder.
+                           QStringLiteral("--allow-file-access-from-files"),
+                           QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile"))};
+  arguments << extraArguments << QStringLiteral("--dump-dom")
+            << QUrl::fromLocalFile(dir.filePath(QStringLiteral("probe.htm"))).toString();
+  run.start(browser, arguments);
+  if (!run.waitForStarted()) return {{}, QStringLiteral("chromium did not start: ") + run.errorString()};
+  if (!run.waitForFinished(kBrowserSeconds * 1000)) {
+    run.kill();
+    run.waitForFinished();
+    return {{}, QStringLiteral("chromium did not finish within %1 s").arg(kBrowserSeconds)};
+  }
+  const QString dom = QString::fromUtf8(run.readAllStandardOutput());
+  const QRegularExpressionMatch probe =
+      QRegularExpression(QStringLiteral("<pre id=\"probe\" hidden=\"\">(.*)</pre>"),
+                         QRegularExpression::DotMatchesEverythingOption)
+          .match(dom);
+  if (run.exitStatus() != QProcess::NormalExit || !probe.hasMatch())
+    return {{},
+            QStringLiteral("chromium could not lay the pages out here: ") +
+                QString::fromUtf8(run.readAllStandardError()).right(400)};
+  std::cout << "browser figures: " << probe.captured(1).toStdString() << '\n';
+  // The figures are JSON written as the text of an element: "&", "<" and ">" come as entities.
+  QString json = probe.captured(1);
+  json.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+      .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+      .replace(QStringLiteral("&nbsp;"), QStringLiteral("\u00A0"))
+      .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+  return {QJsonDocument::fromJson(json.toUtf8()).object(), {}};
+}
+
 int pixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
   int count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
@@ -88,9 +141,6 @@ int pixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
 
 TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNot) {
   lectorel::testing::ensureApplication();
-  const QString browser = chromium();
-  if (browser.isEmpty()) GTEST_SKIP() << "no chromium installed";
-
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   Settings settings;
@@ -102,35 +152,11 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("probe.htm")), kProbe));
 
   const QString shot = dir.filePath(QStringLiteral("shot.png"));
-  QProcess run;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
-  environment.insert(QStringLiteral("HOME"), dir.path());
-  run.setProcessEnvironment(environment);
-  run.start(browser, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                      QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
-                      QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
-                      // The frames' pages are read from the probe's folder.
-                      QStringLiteral("--allow-file-access-from-files"),
-                      QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
-                      QStringLiteral("--window-size=%1,%2").arg(2 * kScreenWidth + kGap).arg(kScreenHeight),
-                      QStringLiteral("--screenshot=") + shot, QStringLiteral("--dump-dom"),
-                      QUrl::fromLocalFile(dir.filePath(QStringLiteral("probe.htm"))).toString()});
-  if (!run.waitForStarted()) GTEST_SKIP() << "chromium did not start: " << run.errorString().toStdString();
-  if (!run.waitForFinished(kBrowserSeconds * 1000)) {
-    run.kill();
-    run.waitForFinished();
-    GTEST_SKIP() << "chromium did not finish within " << kBrowserSeconds << " s";
-  }
-  const QString dom = QString::fromUtf8(run.readAllStandardOutput());
-  const QRegularExpressionMatch probe =
-      QRegularExpression(QStringLiteral("<pre id=\"probe\" hidden=\"\">(.*)</pre>")).match(dom);
-  if (run.exitStatus() != QProcess::NormalExit || !probe.hasMatch())
-    GTEST_SKIP() << "chromium could not lay the pages out here: "
-                 << QString::fromUtf8(run.readAllStandardError()).right(400).toStdString();
-
-  const QJsonObject figures = QJsonDocument::fromJson(probe.captured(1).toUtf8()).object();
-  std::cout << "browser figures: " << probe.captured(1).toStdString() << '\n';
+  const ProbeRun run =
+      runProbe(dir, {QStringLiteral("--window-size=%1,%2").arg(2 * kScreenWidth + kGap).arg(kScreenHeight),
+                     QStringLiteral("--screenshot=") + shot});
+  if (!run.skipped.isEmpty()) GTEST_SKIP() << run.skipped.toStdString();
+  const QJsonObject& figures = run.figures;
   const QJsonObject classic = figures[QStringLiteral("classic")].toObject();
   const QJsonObject smartphone = figures[QStringLiteral("smartphone")].toObject();
   EXPECT_EQ(classic[QStringLiteral("client")].toInt(), kScreenWidth);
@@ -157,6 +183,66 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
     EXPECT_GT(inTextColour, 50);
   }
   picture.save(QStringLiteral(LECTOREL_RENDER_DIR "/phonepage-browser.png"));
+}
+
+// Both kinds of page of a text full of markup, scripts and entities, each in a frame; the
+// probe reports what the browser built of each: the block's text, every element, the number
+// of comments and images, and the title, which the text's scripts would change.
+const char* const kHostileProbe = R"(<html><body>
+<iframe id="classic" src="classic.htm"></iframe>
+<iframe id="smartphone" src="smartphone.htm"></iframe>
+<script>
+function built(id) {
+  var page = document.getElementById(id).contentDocument;
+  var names = Array.prototype.map.call(page.querySelectorAll("*"), function (e) { return e.localName; });
+  var inBlock = Array.prototype.map.call(page.querySelectorAll("pre *"), function (e) { return e.localName; });
+  var comments = 0, walker = page.createTreeWalker(page, NodeFilter.SHOW_COMMENT);
+  while (walker.nextNode()) ++comments;
+  var blocks = page.querySelectorAll("pre");
+  return {text: blocks.length == 1 ? blocks[0].textContent : null, elements: names.join(" "),
+          inBlock: inBlock.join(" "), comments: comments, images: page.images.length, title: page.title};
+}
+window.onload = function () {
+  var probe = document.createElement("pre");
+  probe.id = "probe";
+  probe.hidden = true;
+  probe.textContent = JSON.stringify({classic: built("classic"), smartphone: built("smartphone")});
+  document.body.appendChild(probe);
+};
+</script></body></html>)";
+
+// The text of the hostile fixture: saved as a page, a browser shows exactly it and builds nothing of it.
+TEST(PhonePageInBrowser, AHostileTextShowsExactlyAndBuildsNoMarkup) {
+  lectorel::testing::ensureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string text = lectorel::testing::testData("convert/hostile.txt");
+  const std::string rtf = rtf::writeRtf(rtf::readPlainText(text, rtf::CharFormat{}));
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("classic.htm")),
+                        phonepage::exportPage(rtf, Settings{}, PageKind::Classic)));
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),
+                        phonepage::exportPage(rtf, Settings{}, PageKind::Smartphone)));
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("probe.htm")), kHostileProbe));
+
+  const ProbeRun run = runProbe(dir, {});
+  if (!run.skipped.isEmpty()) GTEST_SKIP() << run.skipped.toStdString();
+  // Each line of the text ends with a line end on the page, the last one too; the browser
+  // reads each CR LF as one LF.
+  const QString shown = QString::fromStdString(text) + u'\n';
+  const std::pair<const char*, QString> pages[] = {
+      {"classic", QStringLiteral("html head meta meta meta body pre")},
+      {"smartphone", QStringLiteral("html head meta meta meta meta style body pre")},
+  };
+  for (const auto& [kind, elements] : pages) {
+    const QJsonObject page = run.figures[QString::fromLatin1(kind)].toObject();
+    EXPECT_EQ(page[QStringLiteral("text")].toString(), shown) << kind;
+    EXPECT_EQ(page[QStringLiteral("elements")].toString(), elements) << kind;
+    EXPECT_EQ(page[QStringLiteral("inBlock")].toString(), QString()) << kind;
+    EXPECT_EQ(page[QStringLiteral("comments")].toInt(-1), 0) << kind;
+    EXPECT_EQ(page[QStringLiteral("images")].toInt(-1), 0) << kind;
+    EXPECT_EQ(page[QStringLiteral("title")].toString(QStringLiteral("<none>")), QString())
+        << kind << ": a script ran";
+  }
 }
 
 }  // namespace

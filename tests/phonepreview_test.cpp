@@ -158,6 +158,25 @@ TEST_F(PhonePreviewTest, OpeningAPageTakesItsKindAndSavingKeepsIt) {
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
 }
 
+// The preview shows what a browser shows: markup and entities typed into the text as text,
+// an empty first line as a line.
+TEST_F(PhonePreviewTest, TypedMarkupShowsAsText) {
+  const QStringList lines = {QString(), QStringLiteral("a<b & c> </pre><!-- <b>x</b>"),
+                             QStringLiteral("&lt; &amp; \\'cf \\'CF"), QStringLiteral("Конец")};
+  openText(lines);
+  pressF5();
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  QTRY_COMPARE(shown->page(), app::currentPage(w->state));
+  const QTextDocument* screen = shown->browser()->document();
+  // Like a browser, the preview shows no empty line for the line end that closes the block.
+  EXPECT_EQ(screen->toPlainText().toStdString(), lines.join(u'\n').toStdString());
+  shown->grab().toImage().save(QStringLiteral(LECTOREL_RENDER_DIR "/phonepreview-markup.png"));
+  const QTextCursor notBold = screen->find(QStringLiteral("<b>x</b>"));
+  ASSERT_FALSE(notBold.isNull());
+  EXPECT_EQ(notBold.charFormat().fontWeight(), QFont::Normal);
+}
+
 TEST_F(PhonePreviewTest, BothPreviewsRender) {
   openText({kLongParagraph, QStringLiteral("Жирное слово, подчёркнутое и мелкое.")});
   w->dragSelect(kLongParagraph.size() + 1, kLongParagraph.size() + 7);
