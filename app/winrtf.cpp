@@ -221,7 +221,7 @@ tk::OwnerButton* formatButton(AppState& state, tk::Form* form, const char* name,
                               const bool& flag) {
   auto* button = toolButton(form, name, QRect(col, 35, 30, 30), tip);
   button->setText(letter);
-  button->setFont(font("Times", 16, underline, underline));
+  button->setFont(font("Times New Roman", 16, underline, underline));
   button->setCaptionColor(kCaptionBlue);
   connectClick(state, form, button, [&state, &hook, &flag] {
     const KeptView view(state.HED);
@@ -307,18 +307,32 @@ void defineWindowButtons(AppState& state, tk::Form* form, const WindowLayout& la
   place(form, "LineTop2", line(form, kGrey), QRect(0, 70, state.window.NWIDTH, 1));
 }
 
+// White balloon tips. Rounded corners give them their shape; the style masks the corners away.
+// Set before any control is made, so that each is polished once, with the style sheet in place.
+void styleTooltips() {
+  QPalette tips = QToolTip::palette();
+  tips.setColor(QPalette::ToolTipBase, Qt::white);
+  tips.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(tips);
+  qApp->setStyleSheet(
+      QStringLiteral("QToolTip { background-color: white; color: black; border: 1px solid #767676;"
+                     " border-radius: 6px; padding: 2px 4px; }"));
+}
+
 }  // namespace
 
 tk::Form* WinRtf::define(AppState& state) {
 #ifdef LECTOREL_HAVE_RESOURCES
   initLectorelResources();
 #endif
+  styleTooltips();
   const WindowSettings& s = state.window;
   auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.CNAMEAPP));
   state.kit.addWindow(form);
   state.kit.setValueRule(setValueText);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
-  if (const QIcon icon(QStringLiteral(":/pictures/main.xpm")); !icon.isNull()) form->setWindowIcon(icon);
+  // From the picture itself: an icon made from a file name probes every image plugin for it.
+  if (const QPixmap icon = picture("main"); !icon.isNull()) form->setWindowIcon(QIcon(icon));
   QObject::connect(form, &tk::Form::closeRequested, form,
                    handler(state, "", [&state] { closeAction(state); }));
   QObject::connect(form, &tk::Form::resized, form, [&state, form] {
@@ -351,14 +365,6 @@ void WinRtf::prepare(AppState& state, tk::Form* form) {
   kit.setWindowProperty(form->name(), u"MinWidth", 250);
   kit.setWindowProperty(form->name(), u"MinHeight", 200);
   if (state.HED) state.HED->document()->setModified(false);
-  QPalette tips = QToolTip::palette();
-  tips.setColor(QPalette::ToolTipBase, Qt::white);
-  tips.setColor(QPalette::ToolTipText, Qt::black);
-  QToolTip::setPalette(tips);
-  // Rounded corners give the tips their balloon shape; the style masks the corners away.
-  qApp->setStyleSheet(
-      QStringLiteral("QToolTip { background-color: white; color: black; border: 1px solid #767676;"
-                     " border-radius: 6px; padding: 2px 4px; }"));
 }
 
 void WinRtf::activate(AppState& state, tk::Form* form) {

@@ -1,10 +1,10 @@
 // The least Qt program that shows such a window: a text editor of the main window's size with
 // the default document beside it as plain text, ended as soon as its first frame is drawn.
+#include "firstframe.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTextEdit>
-
-#include <cstdlib>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
   edit.resize(450, 560);
   QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/lectorel.txt"));
   if (file.open(QIODevice::ReadOnly)) edit.setPlainText(QString::fromUtf8(file.readAll()));
+  const FirstFrameExit exit(&edit);
   edit.show();
-  QApplication::processEvents();
-  edit.repaint();
-  std::_Exit(0);
+  return QApplication::exec();
 }
