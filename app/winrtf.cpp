@@ -221,7 +221,7 @@ tk::OwnerButton* formatButton(AppState& state, tk::Form* form, const char* name,
                               const bool& flag) {
   auto* button = toolButton(form, name, QRect(col, 35, 30, 30), tip);
   button->setText(letter);
-  button->setFont(font("Times New Roman", 16, underline, underline));
+  button->setFont(font("Times", 16, underline, underline));
   button->setCaptionColor(kCaptionBlue);
   connectClick(state, form, button, [&state, &hook, &flag] {
     const KeptView view(state.HED);
@@ -308,7 +308,6 @@ void defineWindowButtons(AppState& state, tk::Form* form, const WindowLayout& la
 }
 
 // White balloon tips. Rounded corners give them their shape; the style masks the corners away.
-// Set before any control is made, so that each is polished once, with the style sheet in place.
 void styleTooltips() {
   QPalette tips = QToolTip::palette();
   tips.setColor(QPalette::ToolTipBase, Qt::white);
@@ -322,10 +321,11 @@ void styleTooltips() {
 }  // namespace
 
 tk::Form* WinRtf::define(AppState& state) {
+  // The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
+  QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
 #ifdef LECTOREL_HAVE_RESOURCES
   initLectorelResources();
 #endif
-  styleTooltips();
   const WindowSettings& s = state.window;
   auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.CNAMEAPP));
   state.kit.addWindow(form);
@@ -365,6 +365,7 @@ void WinRtf::prepare(AppState& state, tk::Form* form) {
   kit.setWindowProperty(form->name(), u"MinWidth", 250);
   kit.setWindowProperty(form->name(), u"MinHeight", 200);
   if (state.HED) state.HED->document()->setModified(false);
+  styleTooltips();
 }
 
 void WinRtf::activate(AppState& state, tk::Form* form) {
