@@ -370,7 +370,8 @@ void WinRtf::prepare(AppState& state, tk::Form* form) {
 
 void WinRtf::activate(AppState& state, tk::Form* form) {
   form->show();
-  QApplication::processEvents();
+  // The first frame waits for the document, so that the window is drawn once, with it.
+  QCoreApplication::sendPostedEvents();
   form->setActivated(true);
   state.kit.raise(form->name(), QString(), [&state] {
     if (state.hooks.OPEN_START)
@@ -378,6 +379,7 @@ void WinRtf::activate(AppState& state, tk::Form* form) {
     else if (state.hooks.OPEN_FILE)
       state.hooks.OPEN_FILE(state.window.CFILEEDIT);
   });
+  QApplication::processEvents();
   // Typing goes to the text from the first moment.
   BACKRTF(state);
 }

@@ -8,11 +8,11 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  FirstFrameExit::watchApplication();
   QTextEdit edit;
   edit.resize(450, 560);
   QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/lectorel.txt"));
   if (file.open(QIODevice::ReadOnly)) edit.setPlainText(QString::fromUtf8(file.readAll()));
-  const FirstFrameExit exit(&edit);
   edit.show();
   return QApplication::exec();
 }
