@@ -47,7 +47,12 @@ QFont font(const char* family, int points, bool bold = false, bool underline = f
 
 // A missing picture leaves its control without one.
 QPixmap picture(const char* name) {
-  return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
+#ifdef LECTOREL_HAVE_RESOURCES
+  return QPixmap::fromImage(lectorelPicture(name));
+#else
+  (void)name;
+  return {};
+#endif
 }
 
 template <class T>
@@ -323,15 +328,11 @@ void styleTooltips() {
 tk::Form* WinRtf::define(AppState& state) {
   // The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
   QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
-#ifdef LECTOREL_HAVE_RESOURCES
-  initLectorelResources();
-#endif
   const WindowSettings& s = state.window;
   auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.CNAMEAPP));
   state.kit.addWindow(form);
   state.kit.setValueRule(setValueText);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
-  // From the picture itself: an icon made from a file name probes every image plugin for it.
   if (const QPixmap icon = picture("main"); !icon.isNull()) form->setWindowIcon(QIcon(icon));
   QObject::connect(form, &tk::Form::closeRequested, form,
                    handler(state, "", [&state] { closeAction(state); }));
