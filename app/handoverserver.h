@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
-#include <QSet>
 
 #include <functional>
+#include <set>
 #include <string>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 /// The running copy's end of the hand-over: takes one path from each client of this user and
 /// passes it on, without ever waiting on a client.
 class HandOverServer : public QObject {
-  Q_OBJECT
 public:
   using Receiver = std::function<void(const std::string& path)>;
 
@@ -23,21 +21,28 @@ public:
 
   explicit HandOverServer(Receiver receive, QObject* parent = nullptr);
   ~HandOverServer() override;
+  HandOverServer(const HandOverServer&) = delete;
+  HandOverServer& operator=(const HandOverServer&) = delete;
 
   /// Listens at socket, whose folder must be private. The caller holds the instance lock, so
   /// a socket file found there was left by a copy that has ended, and goes.
   bool listen(const std::string& socket);
-  bool isListening() const { return server_.isListening(); }
+  bool isListening() const { return listener_ >= 0; }
   void setClientTimeout(int ms) { timeoutMs_ = ms; }
 
 private:
-  void acceptClients();
-  void readClient(QLocalSocket* client);
-  void drop(QLocalSocket* client);
-  void answer(QLocalSocket* client, bool taken);
+  class Client;
 
-  QLocalServer server_;
+  void acceptClients();
+  void readClient(Client& client);
+  void answer(Client& client, bool taken);
+  void drop(Client& client);
+  void stopListening();
+
   Receiver receive_;
   int timeoutMs_ = kClientTimeoutMs;
-  QSet<QLocalSocket*> clients_;
+  int listener_ = -1;
+  std::string socket_;
+  QSocketNotifier* incoming_ = nullptr;
+  std::set<Client*> clients_;
 };

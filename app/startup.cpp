@@ -17,6 +17,7 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include <filesystem>
@@ -112,7 +113,8 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
     return 0;
   }
   initSettings(state->settings, state->window, exe);
-  loadQtRussian(application);
+  // Qt's own texts show only in menus and dialogs the user opens later, not in the first frame.
+  QTimer::singleShot(0, &application, [&application] { loadQtRussian(application); });
   // Asked to end by the system, the program ends as its window does, minus the question.
   const EndSignals endSignals([&state] {
     state->work.remove();

@@ -47,7 +47,12 @@ QFont font(const char* family, int points, bool bold = false, bool underline = f
 
 // A missing picture leaves its control without one.
 QPixmap picture(const char* name) {
-  return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
+#ifdef LECTOREL_HAVE_RESOURCES
+  return QPixmap::fromImage(lectorelPicture(name));
+#else
+  (void)name;
+  return {};
+#endif
 }
 
 template <class T>
@@ -307,18 +312,28 @@ void defineWindowButtons(AppState& state, tk::Form* form, const WindowLayout& la
   place(form, "LineTop2", line(form, kGrey), QRect(0, 70, state.window.NWIDTH, 1));
 }
 
+// White balloon tips. Rounded corners give them their shape; the style masks the corners away.
+void styleTooltips() {
+  QPalette tips = QToolTip::palette();
+  tips.setColor(QPalette::ToolTipBase, Qt::white);
+  tips.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(tips);
+  qApp->setStyleSheet(
+      QStringLiteral("QToolTip { background-color: white; color: black; border: 1px solid #767676;"
+                     " border-radius: 6px; padding: 2px 4px; }"));
+}
+
 }  // namespace
 
 tk::Form* WinRtf::define(AppState& state) {
-#ifdef LECTOREL_HAVE_RESOURCES
-  initLectorelResources();
-#endif
+  // The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
+  QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
   const WindowSettings& s = state.window;
   auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.CNAMEAPP));
   state.kit.addWindow(form);
   state.kit.setValueRule(setValueText);
   form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
-  if (const QIcon icon(QStringLiteral(":/pictures/main.xpm")); !icon.isNull()) form->setWindowIcon(icon);
+  if (const QPixmap icon = picture("main"); !icon.isNull()) form->setWindowIcon(QIcon(icon));
   QObject::connect(form, &tk::Form::closeRequested, form,
                    handler(state, "", [&state] { closeAction(state); }));
   QObject::connect(form, &tk::Form::resized, form, [&state, form] {
@@ -351,19 +366,13 @@ void WinRtf::prepare(AppState& state, tk::Form* form) {
   kit.setWindowProperty(form->name(), u"MinWidth", 250);
   kit.setWindowProperty(form->name(), u"MinHeight", 200);
   if (state.HED) state.HED->document()->setModified(false);
-  QPalette tips = QToolTip::palette();
-  tips.setColor(QPalette::ToolTipBase, Qt::white);
-  tips.setColor(QPalette::ToolTipText, Qt::black);
-  QToolTip::setPalette(tips);
-  // Rounded corners give the tips their balloon shape; the style masks the corners away.
-  qApp->setStyleSheet(
-      QStringLiteral("QToolTip { background-color: white; color: black; border: 1px solid #767676;"
-                     " border-radius: 6px; padding: 2px 4px; }"));
+  styleTooltips();
 }
 
 void WinRtf::activate(AppState& state, tk::Form* form) {
   form->show();
-  QApplication::processEvents();
+  // The first frame waits for the document, so that the window is drawn once, with it.
+  QCoreApplication::sendPostedEvents();
   form->setActivated(true);
   state.kit.raise(form->name(), QString(), [&state] {
     if (state.hooks.OPEN_START)
@@ -371,6 +380,7 @@ void WinRtf::activate(AppState& state, tk::Form* form) {
     else if (state.hooks.OPEN_FILE)
       state.hooks.OPEN_FILE(state.window.CFILEEDIT);
   });
+  QApplication::processEvents();
   // Typing goes to the text from the first moment.
   BACKRTF(state);
 }

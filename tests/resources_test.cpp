@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,9 +41,8 @@ const Picture kPictures[] = {
 // clang-format on
 
 QImage load(const char* file) {
-  initLectorelResources();
-  return QImage(QStringLiteral(":/pictures/") + QString::fromLatin1(file))
-      .convertToFormat(QImage::Format_ARGB32);
+  const std::string_view name(file);
+  return lectorelPicture(name.substr(0, name.find('.'))).convertToFormat(QImage::Format_ARGB32);
 }
 
 class PictureTest : public testing::TestWithParam<Picture> {};
@@ -152,3 +152,9 @@ TEST(MainIcon, ShowsABluePhoneAndAYellowPencil) {
 }
 
 }  // namespace
+
+TEST(Pictures, AnUnknownNameGivesNoPicture) {
+  EXPECT_TRUE(lectorelPicture("nothing").isNull());
+  EXPECT_TRUE(lectorelPicture("").isNull());
+  EXPECT_TRUE(lectorelPicture("new.xpm").isNull()) << "names, not file names";
+}

@@ -1,7 +1,10 @@
 #pragma once
 
-// Registers the pictures under :/pictures/ (closewin.xpm, minwin.xpm, new.xpm,
-// open.xpm, save.xpm, undo.xpm, redo.xpm, top.xpm, main.xpm, website.xpm).
-// A static library's resources stay unregistered until this runs once;
-// calling it again is harmless.
-void initLectorelResources();
+#include <QImage>
+
+#include <string_view>
+
+/// The window's pictures by name (closewin, minwin, new, open, save, undo, redo, top, main,
+/// website), decoded from the XPM data compiled into the program; a null image for another name.
+/// No image reader is involved, so no image plugin is ever looked for.
+QImage lectorelPicture(std::string_view name);
