@@ -1,0 +1,111 @@
+#include "bookchapters.h"
+
+#include "cp1251.h"
+
+namespace book {
+namespace {
+
+constexpr char16_t kLineBreak = u'\u2028';
+constexpr std::string_view kTabAsSpaces = "        ";
+
+TextSize sizeOf(int halfPoints, const Settings& settings) {
+  if (halfPoints == settings.ASIZEFONT[0] * 2) return TextSize::Large;
+  if (halfPoints == settings.ASIZEFONT[2] * 2) return TextSize::Small;
+  return TextSize::Normal;
+}
+
+// Appends the text of a run to the paragraph's last line, starting a line at each break.
+// Characters XML cannot carry (controls, lone surrogates) are left out.
+void appendRun(BookParagraph& paragraph, const rtf::Run& run, Look look) {
+  const std::u16string& text = run.text;
+  auto piece = [&]() -> std::string& {
+    Line& line = paragraph.lines.back();
+    if (line.empty() || !(line.back().look == look)) line.push_back(Piece{{}, look});
+    return line.back().text;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch == kLineBreak) {
+      paragraph.lines.emplace_back();
+      continue;
+    }
+    if (ch == u'\t') {
+      piece() += kTabAsSpaces;
+      continue;
+    }
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
+    if (ch == u'\n' || ch == u'\r' || !isXmlCharacter(ch)) continue;
+    cp1251::appendUtf8(piece(), ch);
+  }
+}
+
+BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& settings) {
+  BookParagraph out;
+  out.lines.emplace_back();
+  for (const rtf::Run& run : paragraph.runs) {
+    if (run.text.empty()) continue;
+    const Look look{run.format.bold, run.format.underline, sizeOf(run.format.halfPoints, settings)};
+    appendRun(out, run, look);
+  }
+  return out;
+}
+
+bool isSpace(char ch) { return ch == ' '; }
+
+}  // namespace
+
+bool isXmlCharacter(char32_t ch) {
+  if (ch < 0x20) return ch == u'\t' || ch == u'\n' || ch == u'\r';
+  if (ch >= 0xD800 && ch < 0xE000) return false;
+  return ch != 0xFFFE && ch != 0xFFFF && ch <= 0x10FFFF;
+}
+
+bool isHeading(const rtf::Paragraph& paragraph, const Settings& settings) {
+  bool showsText = false;
+  for (const rtf::Run& run : paragraph.runs) {
+    if (run.text.empty()) continue;
+    if (sizeOf(run.format.halfPoints, settings) != TextSize::Large) return false;
+    if (!showsText) {
+      showsText = run.text.find_first_not_of(u" \t\u2028\u00A0") != std::u16string::npos;
+    }
+  }
+  return showsText;
+}
+
+std::vector<Chapter> splitChapters(const rtf::Document& document, const Settings& settings) {
+  std::vector<Chapter> chapters;
+  for (const rtf::Paragraph& paragraph : document.paragraphs) {
+    if (isHeading(paragraph, settings)) {
+      chapters.push_back(Chapter{bookParagraph(paragraph, settings), {}});
+      continue;
+    }
+    if (chapters.empty()) chapters.emplace_back();
+    chapters.back().paragraphs.push_back(bookParagraph(paragraph, settings));
+  }
+  if (chapters.empty()) chapters.push_back(Chapter{std::nullopt, {BookParagraph{{Line{}}}}});
+  return chapters;
+}
+
+std::string oneLineText(const BookParagraph& paragraph) {
+  std::string text;
+  bool spaceDue = false;
+  for (const Line& line : paragraph.lines) {
+    spaceDue = true;
+    for (const Piece& piece : line) {
+      for (char ch : piece.text) {
+        if (isSpace(ch)) {
+          spaceDue = true;
+          continue;
+        }
+        if (spaceDue && !text.empty()) text += ' ';
+        spaceDue = false;
+        text += ch;
+      }
+    }
+  }
+  return text;
+}
+
+}  // namespace book
