@@ -1,6 +1,6 @@
 #include "bookchapters.h"
 
-#include "cp1251.h"
+#include <algorithm>
 
 namespace book {
 namespace {
@@ -14,31 +14,65 @@ TextSize sizeOf(int halfPoints, const Settings& settings) {
   return TextSize::Normal;
 }
 
+// The UTF-8 of one character at `out`; returns the byte after it.
+char* putUtf8(char* out, char32_t ch) {
+  if (ch < 0x80) {
+    *out++ = static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (ch >> 6));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    *out++ = static_cast<char>(0xE0 | (ch >> 12));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xF0 | (ch >> 18));
+    *out++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  }
+  return out;
+}
+
+void appendToLine(Line& line, std::string_view text, Look look) {
+  if (text.empty()) return;
+  if (line.empty() || !(line.back().look == look)) line.push_back(Piece{{}, look});
+  line.back().text.append(text);
+}
+
 // Appends the text of a run to the paragraph's last line, starting a line at each break.
 // Characters XML cannot carry (controls, lone surrogates) are left out.
 void appendRun(BookParagraph& paragraph, const rtf::Run& run, Look look) {
   const std::u16string& text = run.text;
-  auto piece = [&]() -> std::string& {
-    Line& line = paragraph.lines.back();
-    if (line.empty() || !(line.back().look == look)) line.push_back(Piece{{}, look});
-    return line.back().text;
-  };
+  const std::size_t tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\t'));
+  // Three bytes at most per UTF-16 unit, eight for a tab.
+  std::string buffer(text.size() * 3 + tabs * kTabAsSpaces.size(), '\0');
+  char* const begin = buffer.data();
+  char* out = begin;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t ch = text[i];
+    if (ch >= 0x20 && ch < 0x80) {
+      *out++ = static_cast<char>(ch);
+      continue;
+    }
     if (ch == kLineBreak) {
+      appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)),
+                   look);
       paragraph.lines.emplace_back();
+      out = begin;
       continue;
     }
     if (ch == u'\t') {
-      piece() += kTabAsSpaces;
+      out = std::copy(kTabAsSpaces.begin(), kTabAsSpaces.end(), out);
       continue;
     }
     if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     }
     if (ch == u'\n' || ch == u'\r' || !isXmlCharacter(ch)) continue;
-    cp1251::appendUtf8(piece(), ch);
+    out = putUtf8(out, ch);
   }
+  appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)), look);
 }
 
 BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& settings) {
@@ -86,6 +120,20 @@ std::vector<Chapter> splitChapters(const rtf::Document& document, const Settings
   }
   if (chapters.empty()) chapters.push_back(Chapter{std::nullopt, {BookParagraph{{Line{}}}}});
   return chapters;
+}
+
+std::size_t markupEstimate(const Chapter& chapter) {
+  constexpr std::size_t kTagsPerLine = 24;
+  std::size_t bytes = 64;
+  const auto add = [&bytes](const BookParagraph& paragraph) {
+    for (const Line& line : paragraph.lines) {
+      bytes += kTagsPerLine;
+      for (const Piece& piece : line) bytes += piece.text.size() + kTagsPerLine;
+    }
+  };
+  if (chapter.heading) add(*chapter.heading);
+  for (const BookParagraph& paragraph : chapter.paragraphs) add(paragraph);
+  return bytes;
 }
 
 std::string oneLineText(const BookParagraph& paragraph) {

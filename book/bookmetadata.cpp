@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace book {
@@ -24,23 +25,27 @@ std::string_view fileStem(std::string_view path) {
   return name;
 }
 
-// FNV-1a over every byte fed, kept as two lanes of different seeds for 128 bits.
+// A 128-bit fingerprint in two lanes, eight bytes a step, each step a multiply and a rotation
+// (the mixing of FNV and MurmurHash); good enough to tell documents apart, and not a secret.
 class Fingerprint {
 public:
   void add(std::string_view bytes) {
-    for (char c : bytes) {
-      const auto b = static_cast<unsigned char>(c);
-      low_ = (low_ ^ b) * kPrime;
-      high_ = (high_ ^ b) * kPrime;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + i, 8);
+      mix(word);
     }
+    std::uint64_t tail = 0;
+    if (i < bytes.size()) std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    mix(tail ^ (static_cast<std::uint64_t>(bytes.size() - i) << 56));
   }
-  void separate() { add(std::string_view("\0", 1)); }
 
   // An RFC 9562 UUID of version 8, the version for identifiers made by one's own rule.
   std::string uuid() const {
-    std::uint64_t high = (high_ & ~0xF000ULL) | 0x8000ULL;
-    std::uint64_t low = (low_ & ~(0x3ULL << 62)) | (0x2ULL << 62);
-    char text[37];
+    const std::uint64_t high = (finish(high_) & ~0xF000ULL) | 0x8000ULL;
+    const std::uint64_t low = (finish(low_) & ~(0x3ULL << 62)) | (0x2ULL << 62);
+    char text[48];
     std::snprintf(text, sizeof text, "%08llx-%04llx-%04llx-%04llx-%012llx",
                   static_cast<unsigned long long>(high >> 32),
                   static_cast<unsigned long long>((high >> 16) & 0xFFFF),
@@ -50,7 +55,21 @@ public:
   }
 
 private:
-  static constexpr std::uint64_t kPrime = 0x100000001B3ULL;
+  static std::uint64_t rotate(std::uint64_t value, int bits) {
+    return (value << bits) | (value >> (64 - bits));
+  }
+  static std::uint64_t finish(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xFF51AFD7ED558CCDULL;
+    value ^= value >> 33;
+    value *= 0xC4CEB9FE1A85EC53ULL;
+    return value ^ (value >> 33);
+  }
+  void mix(std::uint64_t word) {
+    low_ = rotate((low_ ^ word) * 0x87C37B91114253D5ULL, 31);
+    high_ = rotate((high_ ^ word) * 0x4CF5AD432745937FULL, 33) + low_;
+  }
+
   std::uint64_t low_ = 0xCBF29CE484222325ULL;
   std::uint64_t high_ = 0x6C62272E07BB0142ULL;
 };
@@ -59,9 +78,7 @@ std::string identifierOf(std::string_view title, std::string_view author,
                          const std::vector<Chapter>& chapters) {
   Fingerprint print;
   print.add(title);
-  print.separate();
   print.add(author);
-  print.separate();
   const auto addParagraph = [&print](const BookParagraph& paragraph) {
     for (const Line& line : paragraph.lines) {
       for (const Piece& piece : line) print.add(piece.text);

@@ -74,6 +74,7 @@ void appendLines(std::string& out, const BookParagraph& paragraph, const InlineT
 
 std::string chapterXhtml(const Chapter& chapter, const BookMetadata& metadata) {
   std::string out = xhtmlHead(metadata, chapterLabel(chapter, metadata), false);
+  out.reserve(out.size() + markupEstimate(chapter));
   if (chapter.heading) {
     out += "<h2>";
     appendLines(out, *chapter.heading, kHeadingTags);

@@ -33,7 +33,7 @@ bool addFile(zip_t* archive, const EpubFile& file, bool stored, std::time_t time
     return false;
   }
   const auto entry = static_cast<zip_uint64_t>(index);
-  return zip_set_file_compression(archive, entry, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) == 0 &&
+  return zip_set_file_compression(archive, entry, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1) == 0 &&
          zip_file_set_mtime(archive, entry, time, 0) == 0;
 }
 

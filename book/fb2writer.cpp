@@ -80,7 +80,9 @@ void appendSection(std::string& out, const Chapter& chapter) {
 
 std::string writeFb2(const std::vector<Chapter>& chapters, const BookMetadata& metadata) {
   std::string out;
-  out.reserve(4096);
+  std::size_t estimate = 4096;
+  for (const Chapter& chapter : chapters) estimate += markupEstimate(chapter);
+  out.reserve(estimate);
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<FictionBook xmlns=\"http://www.gribuser.ru/xml/fictionbook/2.0\">\n";
   appendDescription(out, metadata);

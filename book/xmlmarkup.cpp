@@ -51,18 +51,21 @@ constexpr std::array<Mark, 4> kNesting = {Mark::Bold, Mark::Underline, Mark::Lar
 }  // namespace
 
 void appendEscaped(std::string& out, std::string_view text) {
+  static constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> special{};
+    special['<'] = special['>'] = special['&'] = special['"'] = true;
+    return special;
+  }();
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char* entity = nullptr;
-    switch (text[i]) {
-      case '<': entity = "&lt;"; break;
-      case '>': entity = "&gt;"; break;
-      case '&': entity = "&amp;"; break;
-      case '"': entity = "&quot;"; break;
-      default: continue;
-    }
+    if (!kSpecial[static_cast<unsigned char>(text[i])]) continue;
     out.append(text, from, i - from);
-    out += entity;
+    switch (text[i]) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      default: out += "&quot;"; break;
+    }
     from = i + 1;
   }
   out.append(text, from);

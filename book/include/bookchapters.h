@@ -49,6 +49,9 @@ bool isHeading(const rtf::Paragraph& paragraph, const Settings& settings);
 /// The document's paragraphs as chapters, each heading starting a new one.
 std::vector<Chapter> splitChapters(const rtf::Document& document, const Settings& settings);
 
+/// The bytes of the chapter's text, and room for the tags of each line: what a writer reserves.
+std::size_t markupEstimate(const Chapter& chapter);
+
 /// A paragraph's text on one line, as a table of contents shows it: tabs and line breaks as
 /// spaces, runs of spaces as one, none at either end.
 std::string oneLineText(const BookParagraph& paragraph);
