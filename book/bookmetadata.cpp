@@ -114,7 +114,10 @@ BookDate dateOfSeconds(std::int64_t seconds) {
 }  // namespace
 
 std::string defaultTitle(const std::vector<Chapter>& chapters, std::string_view documentPath) {
-  if (!chapters.empty() && chapters.front().heading) return oneLineText(*chapters.front().heading);
+  if (!chapters.empty() && chapters.front().heading) {
+    std::string heading = oneLineText(*chapters.front().heading);
+    if (!heading.empty()) return heading;
+  }
   return std::string(fileStem(documentPath));
 }
 

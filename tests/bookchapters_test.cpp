@@ -114,6 +114,9 @@ TEST(BookMetadata, TitleIsGivenElseTheOpeningHeadingElseTheFileName) {
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(opening), "/a/b.txt", day).title, "Глава первая");
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(later), "/a/рассказ.v2.rtf", day).title, "рассказ.v2");
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(later), "noname", day).title, "noname");
+  // A heading of nothing a book can show leaves the title to the file name.
+  const rtf::Document unseen{{paragraph({run(u"\x01", kLarge)}), paragraph({run(u"текст")})}};
+  EXPECT_EQ(book::resolveMetadata({}, chaptersOf(unseen), "/a/b.txt", day).title, "b");
 }
 
 TEST(BookMetadata, AuthorSplitsAtTheLastSpaceAndDefaultsToTheUnknownAuthor) {
