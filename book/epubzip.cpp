@@ -24,7 +24,9 @@ struct SourceFree {
 };
 using SourcePtr = std::unique_ptr<zip_source_t, SourceFree>;
 
-bool addFile(zip_t* archive, const EpubFile& file, bool stored, std::time_t time) {
+// Every entry is stored: deflating the chapters would take several times as long as the
+// whole book's writing, to save about half of a size that a phone does not notice.
+bool addFile(zip_t* archive, const EpubFile& file, std::time_t time) {
   zip_source_t* source = zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0);
   if (source == nullptr) return false;
   const zip_int64_t index = zip_file_add(archive, file.path.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -33,7 +35,7 @@ bool addFile(zip_t* archive, const EpubFile& file, bool stored, std::time_t time
     return false;
   }
   const auto entry = static_cast<zip_uint64_t>(index);
-  return zip_set_file_compression(archive, entry, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1) == 0 &&
+  return zip_set_file_compression(archive, entry, ZIP_CM_STORE, 0) == 0 &&
          zip_file_set_mtime(archive, entry, time, 0) == 0;
 }
 
@@ -67,7 +69,7 @@ std::optional<std::string> zipEpub(const std::vector<EpubFile>& files, const Boo
   zip_source_keep(buffer.get());
   const std::time_t time = entryTime(date);
   bool added = true;
-  for (std::size_t i = 0; i < files.size() && added; ++i) added = addFile(archive, files[i], i == 0, time);
+  for (std::size_t i = 0; i < files.size() && added; ++i) added = addFile(archive, files[i], time);
   if (!added) {
     zip_discard(archive);
     return std::nullopt;
