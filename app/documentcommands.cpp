@@ -1,6 +1,7 @@
 #include "documentcommands.h"
 
 #include "appstate.h"
+#include "booksave.h"
 #include "documentpath.h"
 #include "feedback.h"
 #include "formatactions.h"
@@ -177,10 +178,13 @@ void openChosenFile(AppState& state, const std::string& path) {
 bool SAVE_FILE(AppState& state) {
   if (!state.HED) return false;
   const docpath::FolderAndName suggested = docpath::splitDocumentPath(state.window.CFILEEDIT);
-  const QString chosen = state.kit.dialogs().putFile({{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}},
-                                                     QStringLiteral("Сохранение файла"), qs(suggested.folder),
-                                                     true, qs(docpath::suggestedPageName(suggested.name)));
+  const QString chosen =
+      state.kit.dialogs().putFile(saveFileTypes(), QStringLiteral("Сохранение файла"), qs(suggested.folder),
+                                  true, qs(docpath::suggestedPageName(suggested.name)));
   if (chosen.isEmpty()) return false;
+  // A book is written from the document; the page and its working file stay as they are.
+  if (const auto format = bookFormatOf(chosen.toStdString()))
+    return saveBook(state, chosen.toStdString(), *format);
   const std::string name = docpath::withExtensionDot(chosen.toStdString());
 
   const std::string working = workingFile(state);

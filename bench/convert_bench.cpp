@@ -12,10 +12,12 @@
 #include <random>
 #include <string>
 
+#include "bookfile.h"
 #include "fileio.h"
 #include "pagefile.h"
 #include "phoneexport.h"
 #include "phoneimport.h"
+#include "rtfreader.h"
 
 namespace {
 
@@ -174,6 +176,56 @@ void BM_FileImport(benchmark::State& state) {
   report(state, page(kEditorLimit));
 }
 
+// A book from the same RTF as the page: read into the document, split into chapters at the
+// large words' paragraphs and written; the document alone on its own line, to tell the
+// reading from the writing.
+void bookFromRtf(benchmark::State& state, book::BookFormat format) {
+  const std::string& in = document(kEditorLimit);
+  const Settings settings;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        book::bookBytes(rtf::readRtf(in), {}, "story.rtf", format, settings, book::BookDate{2024, 5, 6}));
+  }
+  report(state, in);
+}
+
+void bookFromDocument(benchmark::State& state, book::BookFormat format) {
+  const std::string& in = document(kEditorLimit);
+  const rtf::Document read = rtf::readRtf(in);
+  const Settings settings;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        book::bookBytes(read, {}, "story.rtf", format, settings, book::BookDate{2024, 5, 6}));
+  }
+  report(state, in);
+}
+
+void BM_ReadDocument(benchmark::State& state) {
+  const std::string& in = document(kEditorLimit);
+  for (auto _ : state) benchmark::DoNotOptimize(rtf::readRtf(in));
+  report(state, in);
+}
+
+// As the window saves a book: the working RTF file read, the book written atomically.
+void bookFile(benchmark::State& state, book::BookFormat format) {
+  const std::string in = benchFolder() + "/book.rtf";
+  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  const Settings settings;
+  for (auto _ : state) {
+    const auto read = phonepage::readWholeFile(in);
+    benchmark::DoNotOptimize(
+        book::writeBookFile(rtf::readRtf(read.bytes), {}, benchFolder() + "/story.txt", format, settings));
+  }
+  report(state, document(kEditorLimit));
+}
+
+void BM_FileFb2(benchmark::State& state) { bookFile(state, book::BookFormat::Fb2); }
+void BM_FileEpub(benchmark::State& state) { bookFile(state, book::BookFormat::Epub); }
+void BM_Fb2(benchmark::State& state) { bookFromRtf(state, book::BookFormat::Fb2); }
+void BM_Epub(benchmark::State& state) { bookFromRtf(state, book::BookFormat::Epub); }
+void BM_Fb2OfDocument(benchmark::State& state) { bookFromDocument(state, book::BookFormat::Fb2); }
+void BM_EpubOfDocument(benchmark::State& state) { bookFromDocument(state, book::BookFormat::Epub); }
+
 // 12000 characters make about 50 KB of RTF, 1150000 about 5 MB.
 #define SIZES Arg(12000)->Arg(51000)->Arg(kEditorLimit)->Arg(1150000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FloorOnRtf)->SIZES;
@@ -183,6 +235,14 @@ BENCHMARK(BM_Import)->SIZES;
 BENCHMARK(BM_FileFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileImport)->Unit(benchmark::kMillisecond);
+// Books of the editor's largest document, to hold against BM_Export at the same size.
+BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fb2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Epub)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fb2OfDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EpubOfDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileFb2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileEpub)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "bookcommand.h"
 #include "fileio.h"
 #include "pagecommand.h"
 #include "phoneexport.h"
@@ -22,6 +23,8 @@ constexpr std::string_view kUsage =
     "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
     "       lectorel-convert import IN.htm OUT.rtf\n"
     "       lectorel-convert page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
+    "       lectorel-convert book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L]\n"
+    "                        [--genre G]\n"
     "       lectorel-convert --help\n";
 constexpr std::string_view kHelp =
     "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
@@ -74,6 +77,22 @@ constexpr std::string_view kHelp =
     "      escape, a file cut short) still gives its page, with a line\n"
     "      \"repaired IN: WHAT\" on stderr; the exit status stays the same.\n"
     "\n"
+    "  book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L] [--genre G]\n"
+    "      Writes a book for reader apps of each IN, read as page reads it:\n"
+    "      FictionBook 2.0 (.fb2) with --fb2, EPUB 3 (.epub) with --epub. A\n"
+    "      paragraph all in the large size is a heading and starts a chapter,\n"
+    "      listed in the table of contents; the text before the first heading\n"
+    "      is a chapter without a title. Bold, underline and the small size\n"
+    "      are kept (FB2 shows underline as emphasis and has no sizes); empty\n"
+    "      paragraphs are empty lines, tabs eight spaces. The title is T, else\n"
+    "      the first heading when the text starts with one, else the file name\n"
+    "      without extension; the author A (\"First Last\" split at the last\n"
+    "      space), else \"Неизвестный автор\"; the language L, else ru; the FB2\n"
+    "      genre G, else unrecognised. The book is dated today, or by\n"
+    "      SOURCE_DATE_EPOCH when set, and the same input gives the same bytes.\n"
+    "      Each book goes beside its IN with the extension replaced, or into\n"
+    "      the folder DIR; lines, messages and exit status as for page.\n"
+    "\n"
     "Outputs are written to a temporary file in the same folder and then\n"
     "renamed, so a failed run never leaves a partial file behind.\n"
     "\n"
@@ -116,6 +135,8 @@ struct Arguments {
   std::optional<std::string> background;
   std::optional<std::string> folder;
   std::optional<PageKind> kind;
+  std::optional<book::BookFormat> bookFormat;
+  book::BookDetails details;
   std::string problem;  // empty when the arguments parsed
 };
 
@@ -126,7 +147,17 @@ struct Grammar {
   bool smartphone = false;
   bool classic = false;
   bool anyNumberOfFiles = false;  // one or more, instead of exactly two
+  bool book = false;              // --fb2, --epub and the book's details
 };
+
+// The value of an option of a book's details, such as "--title": the next argument.
+std::string* bookDetail(Arguments& parsed, std::string_view option) {
+  if (option == "--title") return &parsed.details.title;
+  if (option == "--author") return &parsed.details.author;
+  if (option == "--lang") return &parsed.details.language;
+  if (option == "--genre") return &parsed.details.genre;
+  return nullptr;
+}
 
 Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) {
   Arguments parsed;
@@ -150,6 +181,19 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
         return parsed;
       }
       parsed.kind = kind;
+    } else if (grammar.book && (arg == "--fb2" || arg == "--epub")) {
+      const book::BookFormat format = arg == "--fb2" ? book::BookFormat::Fb2 : book::BookFormat::Epub;
+      if (parsed.bookFormat && *parsed.bookFormat != format) {
+        parsed.problem = "--fb2 and --epub exclude each other";
+        return parsed;
+      }
+      parsed.bookFormat = format;
+    } else if (std::string* detail = grammar.book ? bookDetail(parsed, arg) : nullptr) {
+      if (i + 1 == args.size()) {
+        parsed.problem = arg + " needs a value";
+        return parsed;
+      }
+      *detail = args[++i];
     } else if (grammar.background && arg == "--background") {
       if (i + 1 == args.size()) {
         parsed.problem = "--background needs a value R,G,B";
@@ -237,6 +281,17 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
   return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background);
 }
 
+ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const Arguments parsed = splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true});
+  if (!parsed.problem.empty()) return usageError(err, parsed.problem);
+  if (!parsed.bookFormat) return usageError(err, "book needs --fb2 or --epub");
+  if (parsed.folder) {
+    const FileStatus folder = folderStatus(*parsed.folder);
+    if (!folder) return fileError(err, "write into", folder);
+  }
+  return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err);
+}
+
 }  // namespace
 
 ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -249,6 +304,7 @@ ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out,
   if (command == "export") return exportCommand(args, err);
   if (command == "import") return importCommand(args, out, err);
   if (command == "page") return pageCommand(args, out, err);
+  if (command == "book") return bookCommand(args, out, err);
   return usageError(err, "unknown command " + command);
 }
 

@@ -125,7 +125,67 @@ std::string decodedEntities(std::string_view text) {
   return out;
 }
 
+// A book's heading: some character other than a space, and every character large.
+bool isBookHeading(const rtf::Paragraph& p) {
+  bool showsText = false;
+  for (const rtf::Run& r : p.runs) {
+    if (r.text.empty()) continue;
+    if (r.format.halfPoints != 24) return false;
+    showsText = showsText || r.text.find_first_not_of(u" \t\u2028\u00A0") != std::u16string::npos;
+  }
+  return showsText;
+}
+
+bool carriedByXml(char32_t ch) {
+  if (ch < 0x20) return ch == u'\t';
+  return ch != 0xFFFE && ch != 0xFFFF;
+}
+
+std::string bookLineText(std::u16string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch == u'\t') {
+      out += "        ";
+      continue;
+    }
+    if (ch == u'\u2028') {
+      out += "\n";
+      continue;
+    }
+    if (ch >= 0xD800 && ch < 0xE000) {
+      if (ch >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000) continue;
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
+    if (carriedByXml(ch)) cp1251::appendUtf8(out, ch);
+  }
+  return out;
+}
+
 }  // namespace
+
+rtf::Document generatedBookDocument(std::string_view bytes) {
+  rtf::Document doc = generatedDocument(bytes);
+  if (bytes.empty()) return doc;
+  for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+    if ((static_cast<unsigned char>(bytes[(i * 7) % bytes.size()]) & 3) != 0) continue;
+    for (rtf::Run& r : doc.paragraphs[i].runs) r.format.halfPoints = 24;
+  }
+  return doc;
+}
+
+std::string expectedBookText(const rtf::Document& doc, bool fictionBook) {
+  std::string expected;
+  for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+    const rtf::Paragraph& p = doc.paragraphs[i];
+    for (const rtf::Run& r : p.runs) expected += bookLineText(r.text);
+    expected += "\n";
+    const bool bareHeading =
+        isBookHeading(p) && (i + 1 == doc.paragraphs.size() || isBookHeading(doc.paragraphs[i + 1]));
+    if (fictionBook && bareHeading) expected += "\n";
+  }
+  return expected;
+}
 
 std::string pageText(const std::string& page) {
   const std::size_t start = page.find("<pre>");

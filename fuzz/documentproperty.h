@@ -30,4 +30,14 @@ std::string pageText(const std::string& page);
 /// tabs as eight spaces and line breaks as CR LF, then CR LF.
 std::string expectedPageText(const rtf::Document& doc);
 
+/// A generated document in which the bytes also pick paragraphs to set all in the large
+/// size, so that books made of it have chapters, some of them right after another.
+rtf::Document generatedBookDocument(std::string_view bytes);
+
+/// The text a book of the document must read back as: each paragraph's characters in UTF-8
+/// (those XML cannot carry left out) with tabs as eight spaces and line breaks as LF, then LF.
+/// In FictionBook, whose titles must be followed by some text, a heading right before another
+/// or at the end is followed by one empty line.
+std::string expectedBookText(const rtf::Document& doc, bool fictionBook);
+
 }  // namespace fuzzcheck

@@ -1,5 +1,7 @@
 #include "fuzzproperties.h"
 
+#include "bookchapters.h"
+#include "bookfile.h"
 #include "cp1251.h"
 #include "documentproperty.h"
 #include "phoneexport.h"
@@ -198,11 +200,42 @@ Verdict checkRoundTrip(std::string_view bytes) {
   return std::nullopt;
 }
 
+Verdict checkBook(std::string_view bytes) {
+  const rtf::Document doc = generatedBookDocument(bytes);
+  const Settings settings;
+  std::string text;
+  const auto addParagraph = [&text](const book::BookParagraph& paragraph) {
+    for (std::size_t i = 0; i < paragraph.lines.size(); ++i) {
+      if (i > 0) text += '\n';
+      for (const book::Piece& piece : paragraph.lines[i]) text += piece.text;
+    }
+    text += '\n';
+  };
+  for (const book::Chapter& chapter : book::splitChapters(doc, settings)) {
+    if (chapter.heading) addParagraph(*chapter.heading);
+    for (const book::BookParagraph& paragraph : chapter.paragraphs) addParagraph(paragraph);
+  }
+  if (text != expectedBookText(doc, false)) return "the chapters do not hold the document's text: " + text;
+  const book::BookDate day{2024, 5, 6};
+  const auto fb2 = book::bookBytes(doc, {}, "fuzz.txt", book::BookFormat::Fb2, settings, day);
+  if (!fb2 || !isValidUtf8(*fb2)) return "the FictionBook is not valid UTF-8";
+  if (!fb2->ends_with("</body>\n</FictionBook>\n")) return "the FictionBook does not end its body";
+  const auto epub = book::bookBytes(doc, {}, "fuzz.txt", book::BookFormat::Epub, settings, day);
+  if (!epub) return "the EPUB could not be zipped";
+  // The first local header: the signature, the method at 8 (0, stored) and the name at 30.
+  const bool mimetypeFirst = epub->size() > 38 && epub->starts_with("PK\x03\x04") && (*epub)[8] == 0 &&
+                             (*epub)[9] == 0 && epub->substr(30, 8) == "mimetype";
+  if (!mimetypeFirst) {
+    return "the EPUB does not start with its stored mimetype";
+  }
+  return std::nullopt;
+}
+
 const std::vector<Target>& targets() {
   static const std::vector<Target> all{
       {"rtfreader", checkRtfReader}, {"export", checkExport},       {"import", checkImport},
       {"codecs", checkCodecs},       {"plaintext", checkPlainText}, {"roundtrip", checkRoundTrip},
-      {"page", checkPage},
+      {"page", checkPage},           {"book", checkBook},
   };
   return all;
 }

@@ -38,6 +38,10 @@ Verdict checkRoundTrip(std::string_view bytes);
 /// opens with its text and page formats, and saves again to the same page.
 Verdict checkPage(std::string_view bytes);
 
+/// A document made of the bytes, with headings, written as books: its chapters hold exactly
+/// its text, the FictionBook is well-formed UTF-8, and the EPUB zips with "mimetype" first.
+Verdict checkBook(std::string_view bytes);
+
 /// Well-formed UTF-8: shortest forms, no surrogates, nothing past U+10FFFF.
 bool isValidUtf8(std::string_view bytes);
 

@@ -22,11 +22,12 @@ target_compile_definitions(app_test PRIVATE
 # The window with the program's own commands, driven as a user would drive it.
 lectorel_add_test(commands_test GUI
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/booksave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commandwiring_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentcommands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentpath_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/feedback_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/formatactions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/phonepreview_test.cpp
-  LIBS lectorel_app lectorel_editor)
+  LIBS lectorel_app lectorel_editor lectorel_book PkgConfig::LIBZIP_FOR_TESTS)
 target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

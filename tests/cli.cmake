@@ -9,3 +9,9 @@ if(TARGET lectorel_cli)
   target_sources(pagecommand_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.cpp)
   target_include_directories(pagecommand_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
 endif()
+# The book command, in process and as the built program.
+if(TARGET lectorel_cli)
+  lectorel_add_test(bookcommand_test CONVERT_TOOL
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookcommand_test.cpp
+    LIBS lectorel_cli lectorel_book PkgConfig::LIBZIP_FOR_TESTS)
+endif()

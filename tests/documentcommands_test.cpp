@@ -1,5 +1,6 @@
 #include "documentcommands.h"
 
+#include "booksave.h"
 #include "charformatops.h"
 #include "documentpath.h"
 #include "richedit.h"
@@ -90,8 +91,7 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
                                          {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm")}}));
   const testwin::DialogCall& save = w->dialogs->calls[1];
   EXPECT_EQ(save.title, QStringLiteral("Сохранение файла"));
-  EXPECT_EQ(save.filters,
-            (std::vector<tk::FileFilter>{{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}}));
+  EXPECT_EQ(save.filters, app::saveFileTypes());
   EXPECT_EQ(save.folder, path(QStringLiteral("docs")));
   EXPECT_EQ(save.fileName, QStringLiteral("story.htm"));
   EXPECT_TRUE(save.keepCurrentDirectory);

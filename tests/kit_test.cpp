@@ -7,12 +7,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +198,42 @@ TEST(QtDialogsTest, FilterStringListsTypesInOrder) {
       tk::QtDialogs::filterString({{QStringLiteral("Исходный текстовый файл"), QStringLiteral("*.txt")},
                                    {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm;*.html")}});
   EXPECT_EQ(filter, QStringLiteral("Исходный текстовый файл (*.txt);;Файл для телефона (*.htm *.html)"));
+}
+
+// Picking another type in the save dialog changes the name's extension; a name typed without
+// one gets the type's.
+TEST(QtDialogsTest, TheSaveNameFollowsTheChosenType) {
+  lectorel::testing::ensureApplication();
+  QTemporaryDir folder;
+  QString shownAfterPick;
+  QTimer::singleShot(0, [&shownAfterPick] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no save dialog";
+      return;
+    }
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!types || !name) {
+      ADD_FAILURE() << "not Qt's own dialog";
+      dialog->reject();
+      return;
+    }
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Down);
+    shownAfterPick = name->text();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("novel"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  tk::QtDialogs dialogs;
+  const QString chosen =
+      dialogs.putFile({{QStringLiteral("Страница"), QStringLiteral("*.htm")},
+                       {QStringLiteral("Книга FB2"), QStringLiteral("*.fb2")}},
+                      QStringLiteral("Сохранение файла"), folder.path(), true, QStringLiteral("story.htm"));
+  EXPECT_EQ(shownAfterPick, QStringLiteral("story.fb2"));
+  EXPECT_EQ(chosen, QDir(folder.path()).filePath(QStringLiteral("novel.fb2")));
 }
 
 }  // namespace

@@ -54,12 +54,37 @@ QString QtDialogs::getFile(const std::vector<FileFilter>& filters, const QString
 
 QString QtDialogs::putFile(const std::vector<FileFilter>& filters, const QString& title,
                            const QString& folder, bool, const QString& fileName) {
-  const QString start = QDir(folder).filePath(fileName);
-  const QString path =
-      QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filterString(filters), nullptr,
-                                   QFileDialog::DontConfirmOverwrite);
+  QFileDialog dialog(QApplication::activeWindow(), title, folder, filterString(filters));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.selectFile(QDir(folder).filePath(fileName));
+  followChosenType(dialog, filters);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QString path = dialog.selectedFiles().value(0);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
+}
+
+void QtDialogs::followChosenType(QFileDialog& dialog, const std::vector<FileFilter>& filters) {
+  const QStringList names = filterString(filters).split(QStringLiteral(";;"));
+  // The extension of a type: that of its first pattern, "*.fb2" giving "fb2".
+  const auto extensionOf = [names, filters](const QString& filter) {
+    const auto index = names.indexOf(filter);
+    if (index < 0) return QString();
+    const QString pattern = filters[static_cast<std::size_t>(index)].second.section(QLatin1Char(';'), 0, 0);
+    return pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2) : QString();
+  };
+  dialog.setDefaultSuffix(extensionOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, extensionOf](const QString& filter) {
+                     const QString extension = extensionOf(filter);
+                     dialog.setDefaultSuffix(extension);
+                     const QString name = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+                     if (extension.isEmpty() || name.isEmpty()) return;
+                     const auto dot = name.lastIndexOf(QLatin1Char('.'));
+                     dialog.selectFile((dot > 0 ? name.left(dot) : name) + QLatin1Char('.') + extension);
+                   });
 }
 
 bool QtDialogs::openAddress(const QString& address) {

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace tk {
@@ -19,6 +20,10 @@ public:
 
   /// "Text files (*.txt);;Pages (*.htm)" from the pairs, ";" between patterns allowed.
   static QString filterString(const std::vector<FileFilter>& filters);
+
+  /// In a save dialog of several types, the file name's extension follows the type the user
+  /// picks, and a name typed without one gets the type's.
+  static void followChosenType(QFileDialog& dialog, const std::vector<FileFilter>& filters);
 
 private:
   // The open dialog starts where the user last chose a file; the current directory stays put.

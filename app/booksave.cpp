@@ -1,0 +1,60 @@
+#include "booksave.h"
+
+#include "appstate.h"
+#include "bookauthorsetting.h"
+#include "bookchapters.h"
+#include "bookdetailsdialog.h"
+#include "richedit.h"
+#include "systemreason.h"
+
+#include <QApplication>
+
+namespace app {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+std::string lowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+}  // namespace
+
+std::vector<tk::FileFilter> saveFileTypes() {
+  return {{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")},
+          {QStringLiteral("Книга FB2"), QStringLiteral("*.fb2")},
+          {QStringLiteral("Книга EPUB"), QStringLiteral("*.epub")}};
+}
+
+std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
+  const std::string lower = lowerAscii(chosenPath);
+  if (lower.ends_with(".fb2")) return book::BookFormat::Fb2;
+  if (lower.ends_with(".epub")) return book::BookFormat::Epub;
+  return std::nullopt;
+}
+
+bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format) {
+  if (!state.HED) return false;
+  const rtf::Document document = state.HED->content();
+  const std::string title = book::defaultTitle(book::splitChapters(document, state.settings), chosenPath);
+  const auto details = askBookDetails(QApplication::activeWindow(), qs(title), storedBookAuthor());
+  if (!details) return false;
+  storeBookAuthor(qs(details->author));
+  const book::BookSaveResult saved =
+      book::writeBookFile(document, *details, chosenPath, format, state.settings);
+  if (!saved.status) {
+    state.kit.dialogs().msgStop(
+        QStringLiteral("Не удалось сохранить книгу\n%1\n%2")
+            .arg(qs(saved.status.path), systemReason(saved.status.error, saved.status.reason)),
+        QStringLiteral("Внимание"), false);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

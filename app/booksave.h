@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bookfile.h"
+#include "dialogs.h"
+
+namespace app {
+
+struct AppState;
+
+/// The types the save dialog offers: the phone page first, then the two books.
+std::vector<tk::FileFilter> saveFileTypes();
+
+/// The book a chosen save name asks for by its extension (".fb2", ".epub", in any letter
+/// case); nullopt for a page.
+std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath);
+
+/// Asks for the book's title and author, pre-filled with the document's title and the author
+/// given last, and writes the book of the editor's document at the chosen name. A failure is
+/// reported with the file and the reason. True when the book was written.
+bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format);
+
+}  // namespace app

@@ -1,0 +1,159 @@
+#include "bookchapters.h"
+
+#include <algorithm>
+
+namespace book {
+namespace {
+
+constexpr char16_t kLineBreak = u'\u2028';
+constexpr std::string_view kTabAsSpaces = "        ";
+
+TextSize sizeOf(int halfPoints, const Settings& settings) {
+  if (halfPoints == settings.ASIZEFONT[0] * 2) return TextSize::Large;
+  if (halfPoints == settings.ASIZEFONT[2] * 2) return TextSize::Small;
+  return TextSize::Normal;
+}
+
+// The UTF-8 of one character at `out`; returns the byte after it.
+char* putUtf8(char* out, char32_t ch) {
+  if (ch < 0x80) {
+    *out++ = static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (ch >> 6));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    *out++ = static_cast<char>(0xE0 | (ch >> 12));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xF0 | (ch >> 18));
+    *out++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  }
+  return out;
+}
+
+void appendToLine(Line& line, std::string_view text, Look look) {
+  if (text.empty()) return;
+  if (line.empty() || !(line.back().look == look)) line.push_back(Piece{{}, look});
+  line.back().text.append(text);
+}
+
+// Appends the text of a run to the paragraph's last line, starting a line at each break.
+// Characters XML cannot carry (controls, lone surrogates) are left out.
+void appendRun(BookParagraph& paragraph, const rtf::Run& run, Look look) {
+  const std::u16string& text = run.text;
+  const std::size_t tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\t'));
+  // Three bytes at most per UTF-16 unit, eight for a tab.
+  std::string buffer(text.size() * 3 + tabs * kTabAsSpaces.size(), '\0');
+  char* const begin = buffer.data();
+  char* out = begin;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch >= 0x20 && ch < 0x80) {
+      *out++ = static_cast<char>(ch);
+      continue;
+    }
+    if (ch == kLineBreak) {
+      appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)),
+                   look);
+      paragraph.lines.emplace_back();
+      out = begin;
+      continue;
+    }
+    if (ch == u'\t') {
+      out = std::copy(kTabAsSpaces.begin(), kTabAsSpaces.end(), out);
+      continue;
+    }
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
+    if (ch == u'\n' || ch == u'\r' || !isXmlCharacter(ch)) continue;
+    out = putUtf8(out, ch);
+  }
+  appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)), look);
+}
+
+BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& settings) {
+  BookParagraph out;
+  out.lines.emplace_back();
+  for (const rtf::Run& run : paragraph.runs) {
+    if (run.text.empty()) continue;
+    const Look look{run.format.bold, run.format.underline, sizeOf(run.format.halfPoints, settings)};
+    appendRun(out, run, look);
+  }
+  return out;
+}
+
+bool isSpace(char ch) { return ch == ' '; }
+
+}  // namespace
+
+bool isXmlCharacter(char32_t ch) {
+  if (ch < 0x20) return ch == u'\t' || ch == u'\n' || ch == u'\r';
+  if (ch >= 0xD800 && ch < 0xE000) return false;
+  return ch != 0xFFFE && ch != 0xFFFF && ch <= 0x10FFFF;
+}
+
+bool isHeading(const rtf::Paragraph& paragraph, const Settings& settings) {
+  bool showsText = false;
+  for (const rtf::Run& run : paragraph.runs) {
+    if (run.text.empty()) continue;
+    if (sizeOf(run.format.halfPoints, settings) != TextSize::Large) return false;
+    if (!showsText) {
+      showsText = run.text.find_first_not_of(u" \t\u2028\u00A0") != std::u16string::npos;
+    }
+  }
+  return showsText;
+}
+
+std::vector<Chapter> splitChapters(const rtf::Document& document, const Settings& settings) {
+  std::vector<Chapter> chapters;
+  for (const rtf::Paragraph& paragraph : document.paragraphs) {
+    if (isHeading(paragraph, settings)) {
+      chapters.push_back(Chapter{bookParagraph(paragraph, settings), {}});
+      continue;
+    }
+    if (chapters.empty()) chapters.emplace_back();
+    chapters.back().paragraphs.push_back(bookParagraph(paragraph, settings));
+  }
+  if (chapters.empty()) chapters.push_back(Chapter{std::nullopt, {BookParagraph{{Line{}}}}});
+  return chapters;
+}
+
+std::size_t markupEstimate(const Chapter& chapter) {
+  constexpr std::size_t kTagsPerLine = 24;
+  std::size_t bytes = 64;
+  const auto add = [&bytes](const BookParagraph& paragraph) {
+    for (const Line& line : paragraph.lines) {
+      bytes += kTagsPerLine;
+      for (const Piece& piece : line) bytes += piece.text.size() + kTagsPerLine;
+    }
+  };
+  if (chapter.heading) add(*chapter.heading);
+  for (const BookParagraph& paragraph : chapter.paragraphs) add(paragraph);
+  return bytes;
+}
+
+std::string oneLineText(const BookParagraph& paragraph) {
+  std::string text;
+  bool spaceDue = false;
+  for (const Line& line : paragraph.lines) {
+    spaceDue = true;
+    for (const Piece& piece : line) {
+      for (char ch : piece.text) {
+        if (isSpace(ch)) {
+          spaceDue = true;
+          continue;
+        }
+        if (spaceDue && !text.empty()) text += ' ';
+        spaceDue = false;
+        text += ch;
+      }
+    }
+  }
+  return text;
+}
+
+}  // namespace book

@@ -1,0 +1,95 @@
+#include "fb2writer.h"
+
+#include "xmlmarkup.h"
+
+namespace book {
+namespace {
+
+// FictionBook has no underline and no sizes: underline is its emphasis, sizes stay plain.
+constexpr InlineTags kFb2Tags{"strong", "emphasis", {}, {}, {}, {}};
+
+void appendElement(std::string& out, std::string_view name, std::string_view text) {
+  out.append("<").append(name).append(">");
+  appendEscaped(out, text);
+  out.append("</").append(name).append(">");
+}
+
+void appendAuthor(std::string& out, const AuthorName& name) {
+  out += "<author>";
+  if (name.nickname.empty()) {
+    appendElement(out, "first-name", name.firstName);
+    appendElement(out, "last-name", name.lastName);
+  } else {
+    appendElement(out, "nickname", name.nickname);
+  }
+  out += "</author>\n";
+}
+
+void appendDate(std::string& out, const BookDate& date) {
+  const std::string iso = isoDate(date);
+  out.append("<date value=\"").append(iso).append("\">").append(iso).append("</date>\n");
+}
+
+void appendDescription(std::string& out, const BookMetadata& metadata) {
+  out += "<description>\n<title-info>\n";
+  appendElement(out, "genre", metadata.genre);
+  out += '\n';
+  appendAuthor(out, metadata.authorName);
+  appendElement(out, "book-title", metadata.title);
+  out += '\n';
+  appendElement(out, "lang", metadata.language);
+  out += "\n</title-info>\n<document-info>\n";
+  appendAuthor(out, metadata.authorName);
+  out += "<program-used>Lectorel</program-used>\n";
+  appendDate(out, metadata.date);
+  appendElement(out, "id", metadata.identifier);
+  out += "\n<version>1.0</version>\n</document-info>\n</description>\n";
+}
+
+// FictionBook has no line break inside a paragraph: each line is a paragraph of its own, and
+// an empty one an empty line.
+void appendParagraph(std::string& out, const BookParagraph& paragraph) {
+  for (const Line& line : paragraph.lines) {
+    bool empty = true;
+    for (const Piece& piece : line) empty = empty && piece.text.empty();
+    if (empty) {
+      out += "<empty-line/>\n";
+      continue;
+    }
+    out += "<p>";
+    appendLine(out, line, kFb2Tags);
+    out += "</p>\n";
+  }
+}
+
+void appendSection(std::string& out, const Chapter& chapter) {
+  out += "<section>\n";
+  if (chapter.heading) {
+    out += "<title>\n";
+    appendParagraph(out, *chapter.heading);
+    out += "</title>\n";
+  }
+  for (const BookParagraph& paragraph : chapter.paragraphs) appendParagraph(out, paragraph);
+  // A section's title must be followed by some text: a heading right before another, or at
+  // the end, gets one empty line.
+  if (chapter.paragraphs.empty()) out += "<empty-line/>\n";
+  out += "</section>\n";
+}
+
+}  // namespace
+
+std::string writeFb2(const std::vector<Chapter>& chapters, const BookMetadata& metadata) {
+  std::string out;
+  std::size_t estimate = 4096;
+  for (const Chapter& chapter : chapters) estimate += markupEstimate(chapter);
+  out.reserve(estimate);
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<FictionBook xmlns=\"http://www.gribuser.ru/xml/fictionbook/2.0\">\n";
+  appendDescription(out, metadata);
+  out += "<body>\n";
+  for (const Chapter& chapter : chapters) appendSection(out, chapter);
+  out += "</body>\n</FictionBook>\n";
+  return out;
+}
+
+}  // namespace book

@@ -1,0 +1,105 @@
+#include "bookcommand.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <ostream>
+
+#include "fileio.h"
+#include "phoneimport.h"
+#include "plaintextreader.h"
+#include "rtfreader.h"
+
+namespace phonepage {
+namespace {
+
+std::string_view fileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// Two spellings of one file must meet: "./a.fb2" and "a.fb2", or a link and its file.
+std::string sameFileKey(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
+}
+
+}  // namespace
+
+std::optional<rtf::Document> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                                             rtf::RtfRepairs* repairs) {
+  switch (kind) {
+    case InputKind::PlainText: return rtf::readPlainText(bytes, rtf::CharFormat{});
+    case InputKind::Rtf: return rtf::readRtf(bytes, repairs);
+    case InputKind::Page: {
+      const auto imported = HTML2RTF(bytes, settings);
+      if (!imported) return std::nullopt;
+      return rtf::readRtf(imported->rtf, repairs);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string bookTarget(std::string_view input, const std::optional<std::string>& folder,
+                       book::BookFormat format) {
+  std::string target = book::bookPath(input, format);
+  if (!folder) return target;
+  std::string inFolder = *folder;
+  if (inFolder.empty() || inFolder.back() != '/') inFolder += '/';
+  inFolder += fileNameOf(target);
+  return inFolder;
+}
+
+ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
+                      book::BookFormat format, const book::BookDetails& details, std::ostream& out,
+                      std::ostream& err) {
+  const Settings settings;
+  bool otherFailure = false;
+  bool refused = false;
+  std::map<std::string, std::string> bookOwners;  // book written in this run -> its input
+  for (const std::string& input : inputs) {
+    const auto kind = inputKind(input);
+    if (!kind) {
+      err << "lectorel-convert: cannot convert " << input << ": not a .txt, .rtf or .htm file\n";
+      otherFailure = true;
+      continue;
+    }
+    const std::string target = bookTarget(input, folder, format);
+    const auto [owner, isNew] = bookOwners.emplace(sameFileKey(target), input);
+    if (!isNew) {
+      err << "lectorel-convert: cannot write " << target << ": already the book of " << owner->second << '\n';
+      otherFailure = true;
+      continue;
+    }
+    const FileContents contents = readWholeFile(input);
+    if (!contents.status) {
+      err << "lectorel-convert: cannot read " << contents.status.path << ": " << contents.status.reason
+          << '\n';
+      otherFailure = true;
+      continue;
+    }
+    rtf::RtfRepairs repairs;
+    const auto document = documentOfInput(contents.bytes, *kind, settings, &repairs);
+    if (repairs.any())
+      err << "lectorel-convert: repaired " << input << ": " << describeRepairs(repairs) << '\n';
+    if (!document) {
+      err << "lectorel-convert: " << input << ": Это не формат " << settings.CNAMEAPP << '\n';
+      refused = true;
+      continue;
+    }
+    const auto bytes = book::bookBytes(*document, details, input, format, settings, book::bookDate());
+    const FileStatus written =
+        bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
+    if (!written) {
+      err << "lectorel-convert: cannot write " << written.path << ": " << written.reason << '\n';
+      otherFailure = true;
+      continue;
+    }
+    out << input << " -> " << target << '\n';
+  }
+  if (otherFailure) return ExitCode::Failure;
+  return refused ? ExitCode::NotAPage : ExitCode::Ok;
+}
+
+}  // namespace phonepage

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bookfile.h"
+#include "converttool.h"
+#include "pagecommand.h"
+#include "settings.h"
+
+/// The "book" command: a text, RTF file or page through the editor's document to an FB2 or EPUB book.
+namespace phonepage {
+
+/// The document of an input's bytes, read as the "page" command reads it; nullopt when a page
+/// input is not a page. When `repairs` is given it receives what reading had to mend.
+std::optional<rtf::Document> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                                             rtf::RtfRepairs* repairs = nullptr);
+
+/// Where the book of an input goes: beside it with the book's extension, or under that name in `folder`.
+std::string bookTarget(std::string_view input, const std::optional<std::string>& folder,
+                       book::BookFormat format);
+
+/// Writes the book of each input in turn, past any that fails, with the same lines, messages and
+/// exit codes as convertPages. A title not given is each book's own default.
+ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
+                      book::BookFormat format, const book::BookDetails& details, std::ostream& out,
+                      std::ostream& err);
+
+}  // namespace phonepage

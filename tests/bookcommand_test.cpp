@@ -1,0 +1,136 @@
+#include "bookcommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "epubentries.h"
+#include "fileio.h"
+#include "shellstatus.h"
+#include "tempfolder.h"
+#include "testdata.h"
+#include "toolrun.h"
+
+namespace {
+
+using phonepage::ExitCode;
+using phonepage::readWholeFile;
+using phonepage::writeFileAtomically;
+
+class BookCommand : public lectorel::testing::TempFolder {
+protected:
+  void SetUp() override {
+    TempFolder::SetUp();
+    ::setenv("SOURCE_DATE_EPOCH", "1709251200", 1);
+  }
+  void TearDown() override {
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    TempFolder::TearDown();
+  }
+  void put(const std::string& name, const std::string& bytes) const {
+    ASSERT_TRUE(writeFileAtomically(path(name), bytes)) << name;
+  }
+  std::string bytesOf(const std::string& name) const { return readWholeFile(path(name)).bytes; }
+  static lectorel::testing::ToolRun run(const std::vector<std::string>& args) {
+    return lectorel::testing::runTool(args);
+  }
+};
+
+TEST_F(BookCommand, EachKindOfInputGivesItsBookBesideIt) {
+  put("plain.txt", "Первая строка\r\nвторая\r\n");
+  put("story.rtf", lectorel::testing::testData("book/story.rtf"));
+  put("page.htm", lectorel::testing::testData("cli/story.htm"));
+  const auto fb2 = run({"book", path("plain.txt"), path("story.rtf"), path("page.htm"), "--fb2"});
+  EXPECT_EQ(fb2.code, ExitCode::Ok) << fb2.err;
+  EXPECT_EQ(fb2.out, path("plain.txt") + " -> " + path("plain.fb2") + "\n" + path("story.rtf") + " -> " +
+                         path("story.fb2") + "\n" + path("page.htm") + " -> " + path("page.fb2") + "\n");
+  EXPECT_NE(bytesOf("plain.fb2").find("<book-title>plain</book-title>"), std::string::npos);
+  EXPECT_NE(bytesOf("plain.fb2").find("<p>Первая строка</p>\n<p>вторая</p>\n<empty-line/>"),
+            std::string::npos);
+  EXPECT_NE(bytesOf("story.fb2").find("<title>\n<p>Глава вторая</p>\n</title>"), std::string::npos);
+  EXPECT_NE(bytesOf("page.fb2").find("<date value=\"2024-03-01\">"), std::string::npos);
+
+  const auto epub = run({"book", "--epub", path("story.rtf")});
+  EXPECT_EQ(epub.code, ExitCode::Ok) << epub.err;
+  const auto entries = lectorel::testing::zipEntries(bytesOf("story.epub"));
+  ASSERT_TRUE(entries);
+  EXPECT_EQ(entries->front().name, "mimetype");
+  EXPECT_EQ(entries->back().name, "EPUB/chapter-002.xhtml");
+}
+
+TEST_F(BookCommand, DetailsReachTheBookAndTheSameInputGivesTheSameBytes) {
+  put("story.rtf", lectorel::testing::testData("book/story.rtf"));
+  const std::vector<std::string> args = {
+      "book",         path("story.rtf"), "--fb2", "--title", "Ёлки & палки",      "--author",
+      "Анна Петрова", "--lang",          "en",    "--genre", "prose_contemporary"};
+  ASSERT_EQ(run(args).code, ExitCode::Ok);
+  const std::string first = bytesOf("story.fb2");
+  for (const char* part : {"<book-title>Ёлки &amp; палки</book-title>",
+                           "<first-name>Анна</first-name><last-name>Петрова</last-name>", "<lang>en</lang>",
+                           "<genre>prose_contemporary</genre>"}) {
+    EXPECT_NE(first.find(part), std::string::npos) << part;
+  }
+  ASSERT_EQ(run(args).code, ExitCode::Ok);
+  EXPECT_EQ(bytesOf("story.fb2"), first);
+}
+
+TEST_F(BookCommand, IntoAFolder) {
+  put("story.rtf", lectorel::testing::testData("book/story.rtf"));
+  std::filesystem::create_directory(path("books"));
+  const auto r = run({"book", path("story.rtf"), "-d", path("books"), "--epub"});
+  EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
+  EXPECT_EQ(r.out, path("story.rtf") + " -> " + path("books") + "/story.epub\n");
+  EXPECT_FALSE(bytesOf("books/story.epub").empty());
+}
+
+TEST_F(BookCommand, UsageErrors) {
+  put("a.txt", "a");
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"book", path("a.txt")}, "book needs --fb2 or --epub"},
+      {{"book", path("a.txt"), "--fb2", "--epub"}, "--fb2 and --epub exclude each other"},
+      {{"book", "--fb2"}, "expected at least one file name"},
+      {{"book", path("a.txt"), "--fb2", "--title"}, "--title needs a value"},
+      {{"book", path("a.txt"), "--fb2", "--background", "1,2,3"}, "unknown option --background"},
+      {{"book", path("a.txt"), "--fb2", "-d", path("none")}, "cannot write into"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto r = run(args);
+    EXPECT_EQ(r.code, ExitCode::Failure) << message;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(BookCommand, GoesOnPastFailuresAndReportsEach) {
+  put("a.txt", "a");
+  put("a.rtf", "{\\rtf1 b}");
+  put("not.htm", lectorel::testing::testData("cli/not-a-page.htm"));
+  put("c.doc", "c");
+  const auto refused = run({"book", path("not.htm"), path("a.txt"), "--fb2"});
+  EXPECT_EQ(refused.code, ExitCode::NotAPage);
+  EXPECT_EQ(refused.err, "lectorel-convert: " + path("not.htm") + ": Это не формат Lectorel\n");
+  const auto failed =
+      run({"book", path("a.txt"), path("a.rtf"), path("missing.txt"), path("c.doc"), "--fb2"});
+  EXPECT_EQ(failed.code, ExitCode::Failure);
+  EXPECT_EQ(failed.out, path("a.txt") + " -> " + path("a.fb2") + "\n");
+  EXPECT_NE(failed.err.find("cannot write " + path("a.fb2") + ": already the book of " + path("a.txt")),
+            std::string::npos);
+  EXPECT_NE(failed.err.find("cannot read " + path("missing.txt") + ": No such file or directory"),
+            std::string::npos);
+  EXPECT_NE(failed.err.find("cannot convert " + path("c.doc") + ": not a .txt, .rtf or .htm file"),
+            std::string::npos);
+}
+
+TEST_F(BookCommand, ProgramExitStatuses) {
+  const std::string tool = LECTOREL_CONVERT_TOOL;
+  const std::string quiet = " >" + path("stdout") + " 2>" + path("stderr");
+  put("a.txt", "a");
+  put("b.htm", lectorel::testing::testData("cli/not-a-page.htm"));
+  EXPECT_EQ(lectorel::testing::shellStatus(tool + " book --epub " + path("a.txt") + quiet), 0);
+  EXPECT_EQ(bytesOf("stdout"), path("a.txt") + " -> " + path("a.epub") + "\n");
+  EXPECT_EQ(lectorel::testing::shellStatus(tool + " book --fb2 " + path("b.htm") + quiet), 3);
+  EXPECT_EQ(lectorel::testing::shellStatus(tool + " book " + path("a.txt") + quiet), 2);
+}
+
+}  // namespace
