@@ -8,7 +8,6 @@
 #include "keptview.h"
 #include "ownerbutton.h"
 #include "phonepageactions.h"
-#include "qtcolor.h"
 #include "richedit.h"
 #include "richeditops.h"
 #include "statusbar.h"
@@ -189,8 +188,11 @@ void defineBand(AppState& state, tk::Form* form, const WindowLayout& layout) {
   editor->setFocusPolicy(Qt::ClickFocus);
   editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  editor->setBackColor(toRgb(kSilver));
+  // The editor shows the page's background from the start: what the user sees is the page.
+  editor->setBackColor(state.settings.AFONCLR);
   QObject::connect(editor, &RichEdit::EN_SELCHANGE, form,
+                   handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
+  QObject::connect(editor, &RichEdit::historyStepped, form,
                    handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
 
   auto* title = whiteLabel<tk::ClickLabel>(form, QString::fromStdString(state.settings.CNAMEAPP),

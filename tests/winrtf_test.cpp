@@ -135,10 +135,13 @@ TEST_F(WinRtfTest, ColoursOfTheControls) {
     const char* name;
     QPalette::ColorRole role;
     QColor color;
-  } table[] = {{"LineTop1", QPalette::Window, silver},  {"LineTop2", QPalette::Window, grey},
-               {"LblTit", QPalette::WindowText, white}, {"Lbl1", QPalette::WindowText, white},
-               {"Lbl2", QPalette::WindowText, white},   {"Lbl3", QPalette::WindowText, white},
-               {"EditRTF", QPalette::Base, silver}};
+  } table[] = {{"LineTop1", QPalette::Window, silver},
+               {"LineTop2", QPalette::Window, grey},
+               {"LblTit", QPalette::WindowText, white},
+               {"Lbl1", QPalette::WindowText, white},
+               {"Lbl2", QPalette::WindowText, white},
+               {"Lbl3", QPalette::WindowText, white},
+               {"EditRTF", QPalette::Base, QColor(212, 208, 200)}};
   for (const auto& row : table)
     EXPECT_EQ(get<QWidget>(row.name)->palette().color(row.role), row.color) << row.name;
   for (const char* name :
@@ -220,7 +223,7 @@ TEST_F(WinRtfTest, PickersStartOnMediumAndOnTheBlackSwatch) {
 TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
   auto* bar = form->statusBar();
   EXPECT_EQ(bar->geometry(), QRect(0, 560 - bar->height(), 450, bar->height()));
-  EXPECT_EQ(bar->itemText(1), QStringLiteral("/opt/Lectorel/lectorel.txt"));
+  EXPECT_EQ(bar->itemText(1), QString::fromStdString(app::newDocumentPath()));
   EXPECT_EQ(bar->itemText(2), QStringLiteral(" Стр.:"));
   EXPECT_EQ(bar->itemText(3), QStringLiteral(" Кол.:"));
   EXPECT_EQ(bar->itemText(4), QString::fromStdString(state.window.CWWW));
@@ -345,8 +348,8 @@ TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
         for (const auto* button : box->findChildren<QAbstractButton*>()) out << button->text();
         return out;
       }();
-      EXPECT_TRUE(texts.contains(QStringLiteral("Да")) && texts.contains(QStringLiteral("Нет")) &&
-                  texts.contains(QStringLiteral("Отмена")))
+      EXPECT_TRUE(texts.contains(QStringLiteral("&Да")) && texts.contains(QStringLiteral("&Нет")) &&
+                  texts.contains(QStringLiteral("&Отмена")))
           << texts.join(u',').toStdString();
       EXPECT_EQ(box->windowTitle(), QStringLiteral("Несохранённые изменения"));
       box->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/question.png"));
@@ -358,6 +361,53 @@ TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
   }
   QCoreApplication::removeTranslator(russian);
   delete russian;
+}
+
+// Each button of a question answers Alt with its underlined letter; Esc is the safe answer.
+TEST_F(WinRtfTest, QuestionBoxesAnswerTheirAcceleratorKeys) {
+  const struct {
+    bool threeButtons;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    tk::Answer answer;
+  } cases[] = {{true, 0x0414, Qt::AltModifier, tk::Answer::Yes},     // Alt+Д
+               {true, 0x041D, Qt::AltModifier, tk::Answer::No},      // Alt+Н
+               {true, 0x041E, Qt::AltModifier, tk::Answer::Cancel},  // Alt+О
+               {false, 0x0414, Qt::AltModifier, tk::Answer::Yes},
+               {false, 0x041D, Qt::AltModifier, tk::Answer::No},
+               {false, Qt::Key_Escape, Qt::NoModifier, tk::Answer::No}};
+  tk::QtDialogs dialogs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.threeButtons << " " << c.key);
+    QStringList texts;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      for (const auto* button : box->findChildren<QAbstractButton*>()) texts << button->text();
+      if (!c.threeButtons) box->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/replace-question.png"));
+      // Letters beyond ASCII go in as the keyboard gives them: key code and text.
+      const QString text = c.key == Qt::Key_Escape ? QString() : QString(QChar(c.key)).toLower();
+      QApplication::setActiveWindow(box);
+      QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(c.key), text, c.modifiers);
+      // A mnemonic presses its button the way a click does, shown pressed for a moment first.
+      if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 10000)) {
+        ADD_FAILURE() << "the key left the box open";
+        box->close();
+      }
+    });
+    const tk::Answer answer =
+        c.threeButtons ? dialogs.askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
+                                                QStringLiteral("Несохранённые изменения"))
+                       : dialogs.askYesNo(QStringLiteral("Файл «x.htm» уже существует. Заменить его?"),
+                                          QStringLiteral("Подтверждение сохранения"));
+    EXPECT_EQ(answer, c.answer);
+    texts.sort();
+    EXPECT_EQ(texts, c.threeButtons ? (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет"),
+                                                   QStringLiteral("&Отмена")})
+                                    : (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+  }
 }
 
 TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
