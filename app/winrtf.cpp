@@ -141,10 +141,11 @@ void defineStatusBar(AppState& state, tk::Form* form) {
   const WindowSettings& s = state.window;
   // Line and column items wide enough for six digits in the bar's own font.
   const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
-  bar->setItems({{QString::fromStdString(s.CFILEEDIT), 0, {}, false},
+  // A long path and the web address may not fit their items: a tooltip shows them whole.
+  bar->setItems({{QString::fromStdString(s.CFILEEDIT), 0, {}, false, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QString::fromStdString(s.CWWW), 100, picture("website"), true}});
+                 {QString::fromStdString(s.CWWW), 100, picture("website"), true, true}});
   form->setStatusBar(bar);
   QObject::connect(bar, &tk::StatusBar::itemClicked, form, [&state](int item) {
     if (item == 4)

@@ -6,6 +6,7 @@
 #include "ownerbutton.h"
 #include "qtdialogs.h"
 #include "richedit.h"
+#include "sizegrip.h"
 #include "startup.h"
 #include "statusbar.h"
 #include "guiapp.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QToolTip>
 
@@ -361,6 +363,43 @@ TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
   }
   QCoreApplication::removeTranslator(russian);
   delete russian;
+}
+
+// Dragging the grip at the bottom-right corner resizes the window, and the layout follows. The
+// offscreen platform has no window manager to hand the drag to, so the grip resizes it itself.
+TEST_F(WinRtfTest, DraggingTheSizeGripResizesTheWindow) {
+  form->resize(300, 300);
+  ASSERT_EQ(get<QWidget>("EditRTF")->size(), QSize(284, 195));
+  tk::SizeGrip* grip = form->statusBar()->grip();
+  ASSERT_TRUE(grip->isVisible());
+  EXPECT_EQ(grip->mapTo(form.get(), QPoint(grip->width(), grip->height())), QPoint(300, 300))
+      << "in the bottom-right corner";
+  const QPoint start = grip->rect().center();
+  QTest::mousePress(grip, Qt::LeftButton, {}, start);
+  EXPECT_TRUE(grip->resizingHere());
+  QTest::mouseMove(grip, start + QPoint(100, 150));
+  QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(grip->mapToGlobal(start)));
+  EXPECT_EQ(form->size(), QSize(400, 450));
+  EXPECT_EQ(get<QWidget>("EditRTF")->size(), QSize(384, 345));
+  EXPECT_EQ(get<QWidget>("btnClose")->x(), 375);
+  // Past the window's limits it stops at them.
+  const QPoint again = grip->rect().center();
+  QTest::mousePress(grip, Qt::LeftButton, {}, again);
+  QTest::mouseMove(grip, again + QPoint(500, 500));
+  QTest::mouseRelease(grip, Qt::LeftButton, {}, again);
+  EXPECT_EQ(form->size(), QSize(450, 560));
+  // A window of one fixed size has no grip to draw.
+  const auto gripPixels = [this, grip] {
+    const QImage image = form->statusBar()->grab(grip->geometry()).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return colours.size();
+  };
+  EXPECT_GT(gripPixels(), 1);
+  form->setFixedSize(450, 560);
+  EXPECT_FALSE(grip->canResize());
+  EXPECT_EQ(gripPixels(), 1);
 }
 
 // Each button of a question answers Alt with its underlined letter; Esc is the safe answer.
