@@ -22,7 +22,11 @@ QColor bodyTextColour(const QString& page) {
 
 }  // namespace
 
-PhonePreview::PhonePreview(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
+// A telephone's screen is narrow: with only the close button beside it, the title bar has room
+// for the whole title.
+PhonePreview::PhonePreview(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("PhonePreview"));
   setWindowTitle(QStringLiteral("Просмотр на телефоне"));
   auto* layout = new QVBoxLayout(this);
