@@ -326,8 +326,9 @@ TEST_F(WinRtfTest, TooltipsAreWhiteBalloons) {
 TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
   QTranslator* russian = app::loadQtRussian(*QCoreApplication::instance());
   if (!russian) GTEST_SKIP() << "Qt's Russian translation is not installed";
-  QFileDialog dialog(form.get(), QStringLiteral("Сохранение файла"), QDir::tempPath(),
-                     tk::QtDialogs::filterString({{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}}));
+  QFileDialog dialog(
+      form.get(), QStringLiteral("Сохранение файла"), QDir::tempPath(),
+      tk::QtDialogs::filterString({{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")}}));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(QStringLiteral("story.htm"));
