@@ -25,8 +25,10 @@ std::string lowerAscii(std::string_view text) {
 
 }  // namespace
 
+tk::FileFilter pageFileType() { return {QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")}; }
+
 std::vector<tk::FileFilter> saveFileTypes() {
-  return {{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")},
+  return {pageFileType(),
           {QStringLiteral("Книга FB2"), QStringLiteral("*.fb2")},
           {QStringLiteral("Книга EPUB"), QStringLiteral("*.epub")}};
 }

@@ -12,6 +12,9 @@ namespace app {
 
 struct AppState;
 
+/// The phone page's type in the file dialogs, for Open and Save alike.
+tk::FileFilter pageFileType();
+
 /// The types the save dialog offers: the phone page first, then the two books.
 std::vector<tk::FileFilter> saveFileTypes();
 

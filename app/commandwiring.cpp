@@ -37,20 +37,35 @@ void wireCommands(AppState& state, tk::Form* form) {
       if (state.HED) operation(*state.HED);
     };
   };
+  // Formats and history steps change the selection's state without moving it: the toolbar
+  // shows the change at once, so a second Bold takes bold off again.
+  auto thenFeedback = [&state](std::function<void()> action) {
+    return [&state, action = std::move(action)] {
+      action();
+      refreshSelectionFeedback(state);
+    };
+  };
   h.NEW_FILE = [&state] { NEW_FILE(state); };
   h.OPEN_FILE = [&state](const std::string& path) { OPEN_FILE(state, path); };
+  h.OPEN_START = [&state] { openStartDocument(state); };
   h.SAVE_FILE = [&state] { SAVE_FILE(state); };
-  h.SETFONTBOLDRTF = [&state](bool on) { SETFONTBOLDRTF(state, u"WinRTF", u"EditRTF", on); };
-  h.SETFONTUNDERLINERTF = [&state](bool on) { SETFONTUNDERLINERTF(state, u"WinRTF", u"EditRTF", on); };
-  h.SETSIZE = [&state] { SETSIZE(state); };
-  h.SETTEXTCLR = [&state] { SETTEXTCLR(state); };
-  h.SETFONCLR = [&state] {
+  h.SETFONTBOLDRTF = [&state](bool on) {
+    SETFONTBOLDRTF(state, u"WinRTF", u"EditRTF", on);
+    refreshSelectionFeedback(state);
+  };
+  h.SETFONTUNDERLINERTF = [&state](bool on) {
+    SETFONTUNDERLINERTF(state, u"WinRTF", u"EditRTF", on);
+    refreshSelectionFeedback(state);
+  };
+  h.SETSIZE = thenFeedback([&state] { SETSIZE(state); });
+  h.SETTEXTCLR = thenFeedback([&state] { SETTEXTCLR(state); });
+  h.SETFONCLR = thenFeedback([&state] {
     SETFONCLR(state);
     // The background is no part of the document, so the preview is told.
     refreshPhonePreview(state);
-  };
-  h.UNDORTF = onEditor(&UNDORTF);
-  h.REDORTF = onEditor(&REDORTF);
+  });
+  h.UNDORTF = thenFeedback(onEditor(&UNDORTF));
+  h.REDORTF = thenFeedback(onEditor(&REDORTF));
   h.COPYRTF = onEditor(&COPYRTF);
   h.CUTRTF = onEditor(&CUTRTF);
   h.PASTERTF = onEditor(&PASTERTF);
@@ -70,6 +85,11 @@ void wireCommands(AppState& state, tk::Form* form) {
   addShortcut(form, QKeySequence::Save, "Btn_Save");
   addShortcut(form, QKeySequence::Bold, "Btn_Bold");
   addShortcut(form, QKeySequence::Underline, "Btn_Under");
+  // Ctrl+Y redoes wherever the desktop's own keys lack it; in the editor, where they have it,
+  // the editor takes the key first.
+  addShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Y), "Btn_Redo");
+  // Ctrl+Q closes as the close button does, asking about unsaved changes.
+  addShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Q), "btnClose");
   addPreviewShortcut(state, form);
 
   auto* drop = new FileDrop(

@@ -6,12 +6,17 @@
 #include "feedback.h"
 #include "formatactions.h"
 #include "pagefile.h"
+#include "phoneexport.h"
 #include "phoneimport.h"
 #include "phonepageactions.h"
+#include "plaintextreader.h"
 #include "richeditops.h"
+#include "startup.h"
 #include "streamops.h"
 #include "systemreason.h"
 #include "workingfolder.h"
+
+#include <QLocale>
 
 #include <cerrno>
 
@@ -20,6 +25,10 @@ namespace app {
 namespace {
 
 const QString kWarning = QStringLiteral("Внимание");
+
+// The other types of the open dialog; pages go by one name in both (pageFileType).
+const tk::FileFilter kTextFilter{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")};
+const tk::FileFilter kAnyFileFilter{QStringLiteral("Все файлы"), QStringLiteral("*")};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -39,12 +48,20 @@ std::string workingFile(AppState& state) {
   return state.work.file(WorkingFolder::kWorkingFile);
 }
 
+// Numbers in messages are written as a Russian reader writes them: a decimal comma, no grouping.
+QLocale russianNumbers() {
+  QLocale russian(QLocale::Russian, QLocale::Russia);
+  russian.setNumberOptions(QLocale::OmitGroupSeparator);
+  return russian;
+}
+
 void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t size) {
   const double megabytes = static_cast<double>(size) / (1024.0 * 1024.0);
   const double largest = static_cast<double>(docpath::kLargestDocumentBytes) / (1024.0 * 1024.0);
+  const QLocale numbers = russianNumbers();
   state.kit.dialogs().msgStop(
       QStringLiteral("Файл слишком велик\n%1\n%2 МБ; открываются файлы до %3 МБ")
-          .arg(qs(path), QString::number(megabytes, 'f', 1), QString::number(largest)),
+          .arg(qs(path), numbers.toString(megabytes, 'f', 1), numbers.toString(largest)),
       kWarning, false);
 }
 
@@ -68,6 +85,11 @@ phonepage::FileStatus streamOutToWorkingFile(RichEdit& edit, const std::string& 
 bool streamDocumentIn(AppState& state, const std::string& path, int format, bool quietWhenMissing = false) {
   const phonepage::FileContents read = phonepage::readWholeFile(path);
   if (read.status) {
+    // Shown as text, a program or a picture would be garbage the user could only lose work over.
+    if (format == 1 && !rtf::isTextFile(read.bytes)) {
+      state.kit.dialogs().msgStop(QStringLiteral("Это не текстовый файл"), kWarning, false);
+      return false;
+    }
     streamInBytes(*state.HED, read.bytes, format);
     return true;
   }
@@ -116,14 +138,31 @@ bool settleChanges(AppState& state) {
   return false;
 }
 
-void NEW_FILE(AppState& state) {
-  if (!state.HED || !settleChanges(state)) return;
-  const std::string path = state.window.PATHAPP + "/noname";
+namespace {
+
+// An empty document under the given path, on the page's background.
+void startEmptyDocument(AppState& state, const std::string& path) {
   state.window.CFILEEDIT = path;
   SETVALUERTF(*state.HED, QStringLiteral(" "));
   SETTEXTMODE(*state.HED, 2);
+  SETBACKCOLORRTF(*state.HED, state.settings.AFONCLR);
   selectionFeedback(state);
   showDocumentPath(state, path);
+}
+
+}  // namespace
+
+void NEW_FILE(AppState& state) {
+  if (!state.HED || !settleChanges(state)) return;
+  startEmptyDocument(state, newDocumentPath());
+}
+
+void openStartDocument(AppState& state) {
+  if (!state.HED) return;
+  if (state.window.CFILEEDIT == defaultDocument(state.window.PATHAPP))
+    OPEN_FILE(state, state.window.CFILEEDIT);
+  else
+    startEmptyDocument(state, state.window.CFILEEDIT);
 }
 
 namespace {
@@ -151,6 +190,8 @@ void openDocument(AppState& state, const std::string& path, bool chosen) {
     return;
   }
   MODIFYRTF(edit, 1);
+  // A text has no background of its own: it shows on the page's.
+  SETBACKCOLORRTF(edit, state.settings.AFONCLR);
   selectionFeedback(state);
   showDocumentPath(state, path);
 }
@@ -163,11 +204,10 @@ void OPEN_FILE(AppState& state, const std::string& given) {
     openDocument(state, given, false);
     return;
   }
-  const std::string path = state.kit.dialogs()
-                               .getFile({{QStringLiteral("Исходный текстовый файл"), QStringLiteral("*.txt")},
-                                         {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm")}},
-                                        QStringLiteral("Выбор файла"))
-                               .toStdString();
+  const std::string path =
+      state.kit.dialogs()
+          .getFile({kTextFilter, pageFileType(), kAnyFileFilter}, QStringLiteral("Выбор файла"))
+          .toStdString();
   if (!path.empty()) openDocument(state, path, true);
 }
 
@@ -175,17 +215,50 @@ void openChosenFile(AppState& state, const std::string& path) {
   if (state.HED && !path.empty() && settleChanges(state)) openDocument(state, path, true);
 }
 
+namespace {
+
+// Where Save starts: the document's own folder when the user may write there, the documents
+// folder otherwise (a default document beside an installed program), and the page's name.
+docpath::FolderAndName saveSuggestion(const AppState& state) {
+  docpath::FolderAndName suggested = docpath::splitDocumentPath(state.window.CFILEEDIT);
+  if (!docpath::mayWriteIn(suggested.folder)) suggested.folder = documentsFolder();
+  suggested.name = docpath::suggestedPageName(suggested.name);
+  return suggested;
+}
+
+// The file a save under `name` writes: the book of that name, or the page named after it.
+std::string savedFile(const std::string& name) {
+  if (const auto format = bookFormatOf(name)) return book::bookPath(name, *format);
+  return phonepage::pagePath(name);
+}
+
+// The name the user settles on in the save dialog; empty when cancelled. Another file already
+// there is replaced only when the user says so; "Нет" goes back to the dialog.
+std::string chooseSaveName(AppState& state) {
+  docpath::FolderAndName suggested = saveSuggestion(state);
+  while (true) {
+    const QString chosen = state.kit.dialogs().putFile(saveFileTypes(), QStringLiteral("Сохранение файла"),
+                                                       qs(suggested.folder), true, qs(suggested.name));
+    if (chosen.isEmpty()) return {};
+    const std::string name = docpath::withExtensionDot(chosen.toStdString());
+    const std::string written = savedFile(name);
+    if (!docpath::replacesAnotherFile(written, state.window.CFILEEDIT)) return name;
+    suggested = docpath::splitDocumentPath(written);
+    const QString question =
+        QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(qs(suggested.name));
+    if (state.kit.dialogs().askYesNo(question, QStringLiteral("Подтверждение сохранения")) == tk::Answer::Yes)
+      return name;
+  }
+}
+
+}  // namespace
+
 bool SAVE_FILE(AppState& state) {
   if (!state.HED) return false;
-  const docpath::FolderAndName suggested = docpath::splitDocumentPath(state.window.CFILEEDIT);
-  const QString chosen =
-      state.kit.dialogs().putFile(saveFileTypes(), QStringLiteral("Сохранение файла"), qs(suggested.folder),
-                                  true, qs(docpath::suggestedPageName(suggested.name)));
-  if (chosen.isEmpty()) return false;
+  const std::string name = chooseSaveName(state);
+  if (name.empty()) return false;
   // A book is written from the document; the page and its working file stay as they are.
-  if (const auto format = bookFormatOf(chosen.toStdString()))
-    return saveBook(state, chosen.toStdString(), *format);
-  const std::string name = docpath::withExtensionDot(chosen.toStdString());
+  if (const auto format = bookFormatOf(name)) return saveBook(state, name, *format);
 
   const std::string working = workingFile(state);
   if (working.empty()) return false;
@@ -200,6 +273,8 @@ bool SAVE_FILE(AppState& state) {
     return false;
   }
   MODIFYRTF(*state.HED, 1);
+  // From now on the document is the page: the next Save and the status bar name it.
+  showDocumentPath(state, page.pagePath);
   return true;
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace docpath {
 
 bool isPagePath(std::string_view path) { return path.size() >= 3 && path.substr(path.size() - 3) == "htm"; }
@@ -46,6 +48,19 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
 }
 
 std::string suggestedPageName(std::string_view documentName) { return phonepage::pagePath(documentName); }
+
+bool mayWriteIn(const std::string& folder) {
+  std::error_code error;
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+}
+
+bool replacesAnotherFile(const std::string& page, const std::string& document) {
+  std::error_code error;
+  const std::filesystem::file_status there = std::filesystem::status(page, error);
+  if (error || !std::filesystem::exists(there) || std::filesystem::is_directory(there)) return false;
+  // A document that is gone, or never was (a new one), is no file of this page.
+  return !std::filesystem::equivalent(page, document, error);
+}
 
 phonepage::FileStatus publishWorkingFile(const std::string& freshFile, const std::string& workingFile) {
   std::error_code error;

@@ -38,6 +38,13 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 /// as "story.htm" and "noname" as "noname.htm".
 std::string suggestedPageName(std::string_view documentName);
 
+/// Whether the user may make files in a folder: it is one, and writable for this process.
+bool mayWriteIn(const std::string& folder);
+
+/// Whether writing a page would replace a file other than the document's own: something that
+/// is not a folder is there and is not the document's file.
+bool replacesAnotherFile(const std::string& page, const std::string& document);
+
 /// Renames a freshly written file over the working file, which therefore never holds a
 /// half-written document; the fresh file is gone afterwards either way.
 phonepage::FileStatus publishWorkingFile(const std::string& freshFile, const std::string& workingFile);

@@ -58,4 +58,11 @@ void selectionFeedback(AppState& state) {
   BTN_STAT(state);
 }
 
+void refreshSelectionFeedback(AppState& state) {
+  if (state.hooks.SELCHANGE)
+    state.hooks.SELCHANGE();
+  else
+    selectionFeedback(state);
+}
+
 }  // namespace app

@@ -11,5 +11,8 @@ void SETBTNFONT(AppState& state);
 void BTN_STAT(AppState& state);
 /// The selection-change handler: both of the above, toolbar first.
 void selectionFeedback(AppState& state);
+/// After a change that leaves the selection where it was (a format, an undo or redo step): the
+/// editor reports no selection change, so the handler is run here.
+void refreshSelectionFeedback(AppState& state);
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include "appstate.h"
 #include "charformatops.h"
-#include "feedback.h"
 #include "richeditops.h"
 
 namespace app {
@@ -43,12 +42,6 @@ void SETSIZE(AppState& state) {
   FontRecord change;
   change.size = size;
   mergeCharFormat(edit, range.end - range.start, change, fontmask::kSize);
-  // The selection did not move, so the editor reports no change: the toolbar must still show
-  // the new size.
-  if (state.hooks.SELCHANGE)
-    state.hooks.SELCHANGE();
-  else
-    selectionFeedback(state);
 }
 
 void SETTEXTCLR(AppState& state) {

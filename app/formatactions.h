@@ -13,7 +13,7 @@ bool SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bo
 /// Sets underline on the selection of the named editor (or on text typed next at a bare caret).
 bool SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on);
 /// The size action: every selected character takes the chosen size and keeps the rest of its
-/// format; the selection stays as the user made it.
+/// format; the selection stays as the user made it. A bare caret changes nothing.
 void SETSIZE(AppState& state);
 /// The text colour action: the chosen colour goes to the whole text, nothing else changes.
 void SETTEXTCLR(AppState& state);

@@ -1,5 +1,6 @@
 #include "phonepreview.h"
 
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -10,6 +11,9 @@
 namespace app {
 
 namespace {
+
+// What a title bar takes besides the title: the window's icon, three buttons and the margins.
+constexpr int kTitleBarRoom = 120;
 
 // Qt's rich text knows the body's background attribute but not its text colour; the
 // browser's own text colour stands in for it. Black, as in a telephone's browser, when
@@ -25,6 +29,11 @@ QColor bodyTextColour(const QString& page) {
 PhonePreview::PhonePreview(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("PhonePreview"));
   setWindowTitle(QStringLiteral("Просмотр на телефоне"));
+  // A telephone's screen is narrower than the title bar needs for the whole title beside the
+  // window's icon and buttons; the window is never narrower than that.
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);

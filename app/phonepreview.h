@@ -26,7 +26,8 @@ public:
   phonepage::PageKind kind() const { return kind_; }
   QTextBrowser* browser() const { return browser_; }
 
-  /// The screen of a telephone the kind of page is made for.
+  /// The screen of a telephone the kind of page is made for; the window is as high, and as wide
+  /// where its title fits.
   static QSize screenSize(phonepage::PageKind kind);
 
 private:

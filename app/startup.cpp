@@ -15,8 +15,11 @@
 
 #include <cstdio>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -67,13 +70,25 @@ std::string appFolder(std::string_view exePath) {
 
 std::string defaultDocument(std::string_view folder) { return std::string(folder) + "/lectorel.txt"; }
 
+std::string documentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+  return QDir::homePath().toStdString();
+}
+
+std::string newDocumentPath() { return documentsFolder() + "/noname"; }
+
 void initSettings(Settings& settings, WindowSettings& window, std::string_view exePath) {
   settings = Settings{};
   window = WindowSettings{};
   window.PATHAPP = appFolder(exePath);
   for (std::size_t row = 0; row < window.ACOLOR.size(); ++row)
     window.ACOLORNAME[row] = window.ACOLOR[row].name;
-  window.CFILEEDIT = defaultDocument(window.PATHAPP);
+  // The program's folder is no place of the user's: without the default document there, the
+  // window starts with a new document.
+  const std::string beside = defaultDocument(window.PATHAPP);
+  std::error_code error;
+  window.CFILEEDIT = std::filesystem::exists(beside, error) ? beside : newDocumentPath();
 }
 
 std::string executablePath() {
@@ -109,7 +124,8 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
 
   if (lock.state() == tk::InstanceLock::State::HeldElsewhere) {
     if (int code = 0; line.file && handedOver(lock, *line.file, code)) return code;
-    state->kit.dialogs().msgStop(QStringLiteral("Программа уже запущена"));
+    state->kit.dialogs().msgStop(QStringLiteral("Программа уже запущена"),
+                                 QString::fromStdString(Settings{}.CNAMEAPP));
     return 0;
   }
   initSettings(state->settings, state->window, exe);

@@ -8,7 +8,6 @@
 #include "keptview.h"
 #include "ownerbutton.h"
 #include "phonepageactions.h"
-#include "qtcolor.h"
 #include "richedit.h"
 #include "richeditops.h"
 #include "statusbar.h"
@@ -147,10 +146,11 @@ void defineStatusBar(AppState& state, tk::Form* form) {
   const WindowSettings& s = state.window;
   // Line and column items wide enough for six digits in the bar's own font.
   const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
-  bar->setItems({{QString::fromStdString(s.CFILEEDIT), 0, {}, false},
+  // A long path and the web address may not fit their items: a tooltip shows them whole.
+  bar->setItems({{QString::fromStdString(s.CFILEEDIT), 0, {}, false, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QString::fromStdString(s.CWWW), 100, picture("website"), true}});
+                 {QString::fromStdString(s.CWWW), 100, picture("website"), true, true}});
   form->setStatusBar(bar);
   QObject::connect(bar, &tk::StatusBar::itemClicked, form, [&state](int item) {
     if (item == 4)
@@ -194,8 +194,11 @@ void defineBand(AppState& state, tk::Form* form, const WindowLayout& layout) {
   editor->setFocusPolicy(Qt::ClickFocus);
   editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  editor->setBackColor(toRgb(kSilver));
+  // The editor shows the page's background from the start: what the user sees is the page.
+  editor->setBackColor(state.settings.AFONCLR);
   QObject::connect(editor, &RichEdit::EN_SELCHANGE, form,
+                   handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
+  QObject::connect(editor, &RichEdit::historyStepped, form,
                    handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
 
   auto* title = whiteLabel<tk::ClickLabel>(form, QString::fromStdString(state.settings.CNAMEAPP),

@@ -42,6 +42,7 @@ public:
   explicit FixedDialogs(QString page) : page_(std::move(page)) {}
   void msgStop(const QString& text, const QString&, bool) override { qFatal("%s", qPrintable(text)); }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
+  tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::Yes; }
   QString getFile(const std::vector<tk::FileFilter>&, const QString&) override {
     return page_ + QStringLiteral(".htm");
   }

@@ -45,6 +45,19 @@ if(TARGET lectorel-convert)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)
+# What Debian asks of every package's documentation folder: the licences in machine-readable
+# form, and the changelog compressed.
+install(FILES ${LECTOREL_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(LECTOREL_GZIP)
+  set(LECTOREL_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+  add_custom_command(OUTPUT ${LECTOREL_CHANGELOG}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND sh -c "\"$1\" -9nc \"$2\" > \"$3\"" sh ${LECTOREL_GZIP} ${LECTOREL_PACKAGING_DIR}/changelog
+            ${LECTOREL_CHANGELOG}
+    DEPENDS ${LECTOREL_PACKAGING_DIR}/changelog VERBATIM)
+  add_custom_target(lectorel_changelog ALL DEPENDS ${LECTOREL_CHANGELOG})
+  install(FILES ${LECTOREL_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 # The Debian package: `cpack -G DEB` in the build folder (`make package`).
 set(CPACK_GENERATOR DEB)

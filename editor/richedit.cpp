@@ -168,7 +168,9 @@ void RichEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  const bool historyKey = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
   QTextEdit::keyPressEvent(event);
+  if (historyKey) emit historyStepped();
 }
 
 void RichEdit::inputMethodEvent(QInputMethodEvent* event) {

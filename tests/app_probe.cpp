@@ -21,6 +21,7 @@ public:
     std::fflush(stdout);
   }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
+  tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
   QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
   QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {

@@ -103,7 +103,7 @@ TEST_F(CommandLineProcessTest, MissingFileIsReportedAndTheEditorStartsEmpty) {
       QStringLiteral("MSGSTOP|Внимание|Не удалось прочитать файл\n%1\nНет такого файла или папки\n")
           .arg(missing)))
       << run.out.toStdString();
-  EXPECT_TRUE(run.out.endsWith(document(programFolder + QStringLiteral("/lectorel.txt"), {})))
+  EXPECT_TRUE(run.out.endsWith(document(lockFolder.path() + QStringLiteral("/noname"), {})))
       << run.out.toStdString();
   EXPECT_EQ(run.code, 0);
 }

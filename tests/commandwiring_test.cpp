@@ -278,3 +278,43 @@ TEST_F(CommandWiringTest, ThePickersFollowTheDocument) {
   QTest::keyClicks(&w->editor(), QStringLiteral("z"));
   EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 0);
 }
+
+namespace {
+
+using testwin::UserWindow;
+
+class WindowKeysTest : public testwin::InFreshFolder {};
+
+// Ctrl+Y redoes wherever the focus is, one step a press; Ctrl+Q closes as the close button does.
+TEST_F(WindowKeysTest, CtrlYRedoesAndCtrlQCloses) {
+  UserWindow w(root.path());
+  QTest::keyClicks(&w.editor(), QStringLiteral("ab"));
+  w.dragSelect(0, 1);
+  w.click("Btn_Bold");
+  w.dragSelect(1, 2);
+  w.click("Btn_Under");
+  w.click("Btn_Undo");
+  w.click("Btn_Undo");
+  SETSELRANGE(w.editor(), 0, 1);
+  ASSERT_FALSE(GETFONTRTF(w.editor()).bold);
+  for (QWidget* target : {static_cast<QWidget*>(&w.editor()), w.get<QWidget>("Btn_New")}) {
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+  }
+  SETSELRANGE(w.editor(), 0, 1);
+  EXPECT_TRUE(GETFONTRTF(w.editor()).bold);
+  SETSELRANGE(w.editor(), 1, 2);
+  EXPECT_TRUE(GETFONTRTF(w.editor()).underline) << "each press one step";
+  EXPECT_TRUE(w.property("Btn_Under", u"FontBold").toBool());
+
+  w.dialogs->answers = {tk::Answer::Cancel};
+  QTest::keyClick(&w.editor(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(w.dialogs->questions.size(), 1) << "unsaved changes are asked about";
+  EXPECT_FALSE(w.exitCode.has_value());
+  w.dialogs->answers = {tk::Answer::No};
+  QTest::keyClick(&w.editor(), Qt::Key_Q, Qt::ControlModifier);
+  ASSERT_TRUE(w.exitCode.has_value());
+  EXPECT_EQ(*w.exitCode, 0);
+}
+
+}  // namespace

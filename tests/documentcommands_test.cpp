@@ -3,6 +3,7 @@
 #include "booksave.h"
 #include "charformatops.h"
 #include "documentpath.h"
+#include "qtdialogs.h"
 #include "richedit.h"
 #include "richeditops.h"
 #include "userwindow.h"
@@ -53,13 +54,24 @@ protected:
   QString story;
 };
 
-TEST_F(DocumentCommandsTest, AMissingDefaultDocumentAtStartIsQuiet) {
+// The program's folder is no place of the user's: without the default document the window
+// starts a new document in the documents folder, and Save goes there.
+TEST_F(DocumentCommandsTest, WithoutTheDefaultDocumentANewDocumentStartsInTheDocumentsFolder) {
+  ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Documents")));
   auto w = start();
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
-  EXPECT_EQ(w->status(1), path(QStringLiteral("prog/lectorel.txt")));
-  EXPECT_EQ(w->state.window.CFILEEDIT, path(QStringLiteral("prog/lectorel.txt")).toStdString());
+  EXPECT_EQ(w->status(1), path(QStringLiteral("Documents/noname")));
+  EXPECT_EQ(w->state.window.CFILEEDIT, path(QStringLiteral("Documents/noname")).toStdString());
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 1"));
+  QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
+  w->dialogs->saveAnswers = {path(QStringLiteral("Documents/noname"))};
+  w->click("Btn_Save");
+  ASSERT_EQ(w->dialogs->calls.size(), 1u);
+  EXPECT_EQ(w->dialogs->calls[0].folder, path(QStringLiteral("Documents")));
+  EXPECT_EQ(w->dialogs->calls[0].fileName, QStringLiteral("noname.htm"));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("Documents/noname.htm"))));
+  EXPECT_TRUE(QDir(path(QStringLiteral("prog"))).isEmpty()) << "nothing in the program's folder";
 }
 
 TEST_F(DocumentCommandsTest, ADefaultDocumentThatCannotBeReadAtStartIsReported) {
@@ -86,21 +98,26 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   ASSERT_EQ(w->dialogs->calls.size(), 2u);
   const testwin::DialogCall& open = w->dialogs->calls[0];
   EXPECT_EQ(open.title, QStringLiteral("Выбор файла"));
+  // Pages go by one name in both dialogs; Open also takes any file.
   EXPECT_EQ(open.filters,
-            (std::vector<tk::FileFilter>{{QStringLiteral("Исходный текстовый файл"), QStringLiteral("*.txt")},
-                                         {QStringLiteral("Файл для телефона "), QStringLiteral("*.htm")}}));
+            (std::vector<tk::FileFilter>{{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")},
+                                         {QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")},
+                                         {QStringLiteral("Все файлы"), QStringLiteral("*")}}));
+  EXPECT_EQ(tk::QtDialogs::filterString(open.filters),
+            QStringLiteral("Текстовые файлы (*.txt);;Страница для телефона (*.htm);;Все файлы (*)"));
   const testwin::DialogCall& save = w->dialogs->calls[1];
   EXPECT_EQ(save.title, QStringLiteral("Сохранение файла"));
-  EXPECT_EQ(save.filters, app::saveFileTypes());
+  EXPECT_EQ(tk::QtDialogs::filterString(save.filters),
+            QStringLiteral("Страница для телефона (*.htm);;Книга FB2 (*.fb2);;Книга EPUB (*.epub)"));
   EXPECT_EQ(save.folder, path(QStringLiteral("docs")));
   EXPECT_EQ(save.fileName, QStringLiteral("story.htm"));
   EXPECT_TRUE(save.keepCurrentDirectory);
 
   const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
   EXPECT_TRUE(lectorel::testing::matchesGolden(page, "app/story.htm"));
-  // The document stays the text file; the working file is in the program's own folder.
-  EXPECT_EQ(w->status(1), story);
-  EXPECT_EQ(w->state.window.CFILEEDIT, story.toStdString());
+  // The document is the page now; the working file is in the program's own folder.
+  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
+  EXPECT_EQ(w->state.window.CFILEEDIT, path(QStringLiteral("docs/story.htm")).toStdString());
   EXPECT_FALSE(MODIFYRTF(w->editor()));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile))));
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
@@ -125,6 +142,7 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   RichEdit& edit = w->editor();
   EXPECT_EQ(edit.backColor(), (rtf::Color{255, 128, 0}));
   EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{255, 128, 0})) << "a later save keeps the page's background";
+  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 12) << "the picker shows it at once";
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   const int word = static_cast<int>(edit.toPlainText().indexOf(QStringLiteral("Жирное")));
   ASSERT_GE(word, 0);
@@ -159,6 +177,7 @@ TEST_F(DocumentCommandsTest, APageOpenedAndSavedAgainIsWrittenByteForByte) {
     w->click("Btn_Save");
     EXPECT_EQ(readBytes(page), saved) << "round " << round;
   }
+  EXPECT_TRUE(w->dialogs->questions.isEmpty()) << "its own page is replaced without a question";
   EXPECT_NE(saved.find("bgcolor=\"#FF8000\""), std::string::npos);
 }
 
@@ -209,16 +228,17 @@ TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
   w->choose("cboCLRFon", 12);
   w->click("Btn_New");
   EXPECT_EQ(w->editor().toPlainText(), QString());
-  EXPECT_EQ(w->status(1), path(QStringLiteral("prog/noname")));
+  // The documents folder is the home here, which has none.
+  EXPECT_EQ(w->status(1), path(QStringLiteral("noname")));
   EXPECT_EQ(w->editor().backColor(), (rtf::Color{255, 128, 0})) << "New keeps the background";
   EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 12);
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
-  w->dialogs->saveAnswers = {path(QStringLiteral("prog/noname"))};
+  w->dialogs->saveAnswers = {path(QStringLiteral("noname"))};
   w->click("Btn_Save");
-  ASSERT_EQ(w->dialogs->calls.back().folder, path(QStringLiteral("prog")));
+  ASSERT_EQ(w->dialogs->calls.back().folder, root.path());
   EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("noname.htm"));
   // A name without extension gets a dot, so the page is "noname.htm".
-  const std::string page = readBytes(path(QStringLiteral("prog/noname.htm")));
+  const std::string page = readBytes(path(QStringLiteral("noname.htm")));
   EXPECT_NE(page.find(" bgcolor=\"#FF8000\" "), std::string::npos) << page;
   EXPECT_NE(page.find("abc"), std::string::npos);
 }
@@ -461,19 +481,46 @@ TEST_F(DocumentCommandsTest, APageWhoseWorkingFileCannotBeWrittenIsReported) {
   EXPECT_EQ(w->status(1), story);
 }
 
-TEST_F(DocumentCommandsTest, JunkNamedTxtOpensAndAHugeFileDoesNotBreakTheWindow) {
+// A program or a picture opened by mistake is refused, and the document stays.
+TEST_F(DocumentCommandsTest, AFileThatIsNoTextIsRefusedAndTheDocumentKept) {
   std::string junk;
   for (int i = 0; i < 200000; ++i) junk += static_cast<char>((i * 7919 + (i >> 3)) & 0xFF);
-  writeBytes(path(QStringLiteral("docs/junk.txt")), junk);
+  std::string noNul;
+  for (int i = 0; i < 4096; ++i) noNul += static_cast<char>(0x80 + (i * 37) % 0x40);
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool text;
+  } cases[] = {{"junk.txt", junk, false},
+               {"nul.txt", std::string("text\0with a NUL", 15), false},
+               {"signs.txt", noNul, false},
+               {"utf8.txt", "Привет, телефон", true},
+               {"cp1251.txt", "\xcf\xf0\xe8\xe2\xe5\xf2, \xf2\xe5\xeb\xe5\xf4\xee\xed!", true},
+               {"empty.txt", "", true}};
   auto w = start();
-  w->dialogs->openAnswers = {path(QStringLiteral("docs/junk.txt"))};
+  w->dialogs->openAnswers = {story};
   w->click("Btn_Open");
-  EXPECT_GT(w->editor().textLength(), 0);
-  EXPECT_EQ(w->status(1), path(QStringLiteral("docs/junk.txt")));
-  w->dialogs->saveAnswers = {path(QStringLiteral("docs/junk.txt"))};
-  w->click("Btn_Save");
-  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
-  EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/junk.htm"))));
+  QTest::keyClicks(&w->editor(), QStringLiteral("kept "));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QStringLiteral("docs/%1").arg(QLatin1String(c.name)));
+    writeBytes(file, c.bytes);
+    const QString before = w->editor().toPlainText();
+    w->dialogs->answers = {tk::Answer::No};
+    w->dialogs->openAnswers = {file};
+    w->click("Btn_Open");
+    if (c.text) {
+      EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
+      EXPECT_EQ(w->status(1), file);
+      continue;
+    }
+    EXPECT_EQ(w->dialogs->boxes, QStringList{QStringLiteral("Внимание|Это не текстовый файл")});
+    w->dialogs->boxes.clear();
+    EXPECT_EQ(w->editor().toPlainText(), before);
+    EXPECT_EQ(w->status(1), story);
+    EXPECT_TRUE(MODIFYRTF(w->editor())) << "the unsaved typing is still there";
+  }
+  EXPECT_EQ(w->editor().toPlainText(), QString());
 }
 
 namespace {
@@ -526,7 +573,7 @@ TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
   w->click("Btn_Open");
   ASSERT_EQ(w->dialogs->boxes.size(), 1);
   EXPECT_EQ(w->dialogs->boxes.first(),
-            QStringLiteral("Внимание|Файл слишком велик\n%1\n50.0 МБ; открываются файлы до 4 МБ")
+            QStringLiteral("Внимание|Файл слишком велик\n%1\n50,0 МБ; открываются файлы до 4 МБ")
                 .arg(path(QStringLiteral("docs/huge.txt"))));
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("kept"));
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/small.txt")));
@@ -557,6 +604,111 @@ TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
   EXPECT_NE(second.find("second document"), std::string::npos);
   EXPECT_EQ(second.find("first"), std::string::npos);
   EXPECT_NE(one->state.work.path(), two->state.work.path());
+}
+
+// Save asks before it replaces a file that is not the document's own page; "Нет" goes back to
+// the dialog and leaves the file as it was.
+TEST_F(DocumentCommandsTest, SaveOverAnotherExistingPageAsksFirst) {
+  const QString other = path(QStringLiteral("docs/other.htm"));
+  writeBytes(other, "someone's page");
+  auto w = start();
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  const QString question =
+      QStringLiteral("Подтверждение сохранения|Файл «other.htm» уже существует. Заменить его?");
+  w->dialogs->saveAnswers = {other};
+  w->dialogs->answers = {tk::Answer::No};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->dialogs->questions, QStringList{question});
+  EXPECT_EQ(readBytes(other), "someone's page");
+  ASSERT_EQ(w->dialogs->calls.size(), 3u) << "back to the dialog, which the user then cancelled";
+  EXPECT_EQ(w->dialogs->calls[2].folder, path(QStringLiteral("docs")));
+  EXPECT_EQ(w->dialogs->calls[2].fileName, QStringLiteral("other.htm"));
+  EXPECT_EQ(w->status(1), story);
+
+  w->dialogs->saveAnswers = {other};
+  w->dialogs->answers = {tk::Answer::Yes};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->dialogs->questions.size(), 2);
+  EXPECT_NE(readBytes(other).find("Lectorel"), std::string::npos);
+  EXPECT_EQ(w->status(1), other);
+
+  // Its own page now: saved over without a question.
+  QTest::keyClicks(&w->editor(), QStringLiteral("more"));
+  w->dialogs->saveAnswers = {other};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->dialogs->questions.size(), 2);
+  EXPECT_NE(readBytes(other).find("more"), std::string::npos);
+  // A name typed without its extension that lands on another page asks too.
+  writeBytes(path(QStringLiteral("docs/third.htm")), "third");
+  w->dialogs->saveAnswers = {path(QStringLiteral("docs/third"))};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->dialogs->questions.size(), 3);
+  EXPECT_EQ(readBytes(path(QStringLiteral("docs/third.htm"))), "third");
+}
+
+// After a Save the document is the page: the status bar, the next Save and the question about
+// unsaved changes all go by it.
+TEST_F(DocumentCommandsTest, TheDocumentKnowsItsPageAfterSave) {
+  ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("a")));
+  auto w = start();
+  w->click("Btn_New");
+  QTest::keyClicks(&w->editor(), QStringLiteral("first"));
+  w->dialogs->saveAnswers = {path(QStringLiteral("a/x.htm"))};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->status(1), path(QStringLiteral("a/x.htm")));
+  EXPECT_EQ(w->state.window.CFILEEDIT, path(QStringLiteral("a/x.htm")).toStdString());
+  QTest::keyClicks(&w->editor(), QStringLiteral(" second"));
+  w->dialogs->saveAnswers = {QString()};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->dialogs->calls.back().folder, path(QStringLiteral("a")));
+  EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("x.htm"));
+  // "Да" to the question saves to the page, over it, without a second question.
+  w->dialogs->answers = {tk::Answer::Yes};
+  w->dialogs->saveAnswers = {path(QStringLiteral("a/x.htm"))};
+  w->click("Btn_New");
+  EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("x.htm"));
+  EXPECT_EQ(w->dialogs->questions.size(), 1);
+  EXPECT_NE(readBytes(path(QStringLiteral("a/x.htm"))).find("first second"), std::string::npos);
+  EXPECT_EQ(w->status(1), path(QStringLiteral("noname")));
+}
+
+// A document in a folder the user cannot write to (here: one that is gone) is saved to the
+// documents folder by default.
+TEST_F(DocumentCommandsTest, SaveSuggestsTheDocumentsFolderWhereTheDocumentsOwnTakesNothing) {
+  ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("gone")));
+  const QString text = path(QStringLiteral("gone/text.txt"));
+  writeBytes(text, "words");
+  auto w = start();
+  w->dialogs->openAnswers = {text};
+  w->click("Btn_Open");
+  ASSERT_TRUE(QDir(path(QStringLiteral("gone"))).removeRecursively());
+  w->dialogs->saveAnswers = {QString()};
+  w->click("Btn_Save");
+  EXPECT_EQ(w->dialogs->calls.back().folder, root.path());
+  EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("text.htm"));
+  EXPECT_TRUE(docpath::mayWriteIn(path(QStringLiteral("docs")).toStdString()));
+  EXPECT_FALSE(docpath::mayWriteIn(story.toStdString())) << "a file is no folder";
+}
+
+// What the user sees is the page: the editor shows the page's background at start, after New
+// and after Open.
+TEST_F(DocumentCommandsTest, TheEditorShowsThePagesBackground) {
+  auto w = start();
+  const auto shown = [&w] {
+    QWidget* area = w->editor().viewport();
+    return area->grab().toImage().pixelColor(area->width() - 5, area->height() - 5);
+  };
+  EXPECT_EQ(shown(), QColor(212, 208, 200));
+  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{212, 208, 200}));
+  w->choose("cboCLRFon", 7);
+  EXPECT_EQ(shown(), QColor(0, 128, 128));
+  w->click("Btn_New");
+  EXPECT_EQ(shown(), QColor(0, 128, 128));
+  w->dialogs->openAnswers = {story};
+  w->click("Btn_Open");
+  EXPECT_EQ(shown(), QColor(0, 128, 128));
+  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 7);
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST_F(FormatActionsTest, SizeActionWithoutSelectionChangesNothing) {
   w->choose("Combo_2", 1);
   EXPECT_EQ(w->editor().content(), before);
   EXPECT_EQ(GETFONTRTF(w->editor()).size, 9) << "the format for typed text stays";
+  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2) << "and the picker shows it";
   EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{2, 2}));
 }
 
@@ -159,29 +160,70 @@ TEST_F(FormatActionsTest, ACaretInTextOfAnotherSizeShowsNoEntryAndChoosingStillA
   EXPECT_EQ(GETFONTRTF(w->editor()).size, 9);
 }
 
-TEST_F(FormatActionsTest, BoldPassesTheNegationOfWhatWasLastShown) {
-  // "c bo": partly bold, shown as its first character (plain), so Bold makes it all bold.
-  w->dragSelect(2, 6);
-  EXPECT_FALSE(w->state.window.LBOLD);
-  w->click("Btn_Bold");
-  SETSELRANGE(w->editor(), 2, 6);
-  EXPECT_EQ(uniformMask(w->editor()) & fontmask::kBold, fontmask::kBold);
-  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
-  // Sizes stayed each character's own.
-  EXPECT_EQ(uniformMask(w->editor()) & fontmask::kSize, 0u);
+// Bold and underline toggle: the buttons follow every change at once, so each press takes the
+// attribute off again or puts it back, over a range as at a bare caret.
+TEST_F(FormatActionsTest, BoldAndUnderlineToggleAtEveryPress) {
+  const struct {
+    const char* how;
+    std::function<void(UserWindow&)> press;
+    const char* button;
+    bool (*state)(const FontRecord&);
+  } toggles[] = {
+      {"Ctrl+B", [](UserWindow& u) { QTest::keyClick(&u.editor(), Qt::Key_B, Qt::ControlModifier); },
+       "Btn_Bold", [](const FontRecord& f) { return f.bold; }},
+      {"B", [](UserWindow& u) { u.click("Btn_Bold"); }, "Btn_Bold",
+       [](const FontRecord& f) { return f.bold; }},
+      {"Ctrl+U", [](UserWindow& u) { QTest::keyClick(&u.editor(), Qt::Key_U, Qt::ControlModifier); },
+       "Btn_Under", [](const FontRecord& f) { return f.underline; }},
+      {"U", [](UserWindow& u) { u.click("Btn_Under"); }, "Btn_Under",
+       [](const FontRecord& f) { return f.underline; }}};
+  for (const auto& t : toggles) {
+    for (const bool caret : {false, true}) {
+      SCOPED_TRACE(testing::Message() << t.how << (caret ? " at a caret" : " over a range"));
+      w->editor().replaceContent(mixedDocument());
+      if (caret)
+        w->clickAt(2);
+      else
+        w->dragSelect(0, 3);
+      for (const bool expected : {true, false, true}) {
+        t.press(*w);
+        EXPECT_EQ(t.state(GETFONTRTF(w->editor())), expected);
+        EXPECT_EQ(w->property(t.button, u"FontBold").toBool(), expected) << "the button shows it at once";
+      }
+      EXPECT_EQ(GETSELRANGE(w->editor()), caret ? (SelRange{2, 2}) : (SelRange{0, 3}));
+      if (caret) {
+        QTest::keyClicks(&w->editor(), QStringLiteral("Z"));
+        SETSELRANGE(w->editor(), 2, 3);
+        EXPECT_TRUE(t.state(GETFONTRTF(w->editor()))) << "typed text takes it";
+      }
+    }
+  }
+}
 
-  // The caption follows only at the next selection change; a second click passes the same state.
+// Undo and redo of a size show the size the text has again, by button and by key.
+TEST_F(FormatActionsTest, UndoAndRedoOfASizeShowInThePicker) {
+  auto* picker = w->get<QComboBox>("Combo_2");
   w->dragSelect(0, 3);
+  ASSERT_EQ(picker->currentText(), QStringLiteral("Средний"));
+  w->choose("Combo_2", 1);
+  EXPECT_EQ(picker->currentText(), QStringLiteral("Крупный"));
+  w->click("Btn_Undo");
+  EXPECT_EQ(picker->currentText(), QStringLiteral("Средний"));
+  w->click("Btn_Redo");
+  EXPECT_EQ(picker->currentText(), QStringLiteral("Крупный"));
+  QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(picker->currentText(), QStringLiteral("Средний"));
+  QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(picker->currentText(), QStringLiteral("Крупный"));
+  // The same for bold and the text colour.
+  w->click("Btn_Bold");
+  ASSERT_TRUE(w->property("Btn_Bold", u"FontBold").toBool());
+  w->click("Btn_Undo");
   EXPECT_FALSE(w->property("Btn_Bold", u"FontBold").toBool());
-  w->click("Btn_Bold");
-  EXPECT_FALSE(w->property("Btn_Bold", u"FontBold").toBool());
-  w->click("Btn_Bold");
-  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, 3}));
-  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
-  w->dragSelect(0, 3);
-  EXPECT_TRUE(w->property("Btn_Bold", u"FontBold").toBool());
-  w->click("Btn_Bold");
-  EXPECT_FALSE(GETFONTRTF(w->editor()).bold);
+  w->choose("cboCLRText", 10);
+  ASSERT_EQ(w->property("cboCLRText", u"Value").toInt(), 10);
+  QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 1);
 }
 
 TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {

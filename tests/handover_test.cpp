@@ -174,7 +174,7 @@ TEST_F(HandedFileTest, FileThatCannotBeReadIsReportedInTheRunningWindow) {
   ASSERT_EQ(w.dialogs->boxes.size(), 1);
   EXPECT_TRUE(
       w.dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось прочитать файл\n") + missing));
-  EXPECT_EQ(w.status(1), path(QStringLiteral("prog/lectorel.txt")));
+  EXPECT_EQ(w.status(1), path(QStringLiteral("noname")));
 }
 
 // The running window and a second start of the same program file with a file.
@@ -221,7 +221,7 @@ TEST_F(HandOverProcessTest, SecondStartWithAFileHandsItToTheRunningWindow) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return silent.state() == QLocalSocket::UnconnectedState; }, 30000))
       << "the silent client is dropped in the end";
   int code = -1;
-  EXPECT_EQ(runner.run(probe, "exit", &code), QStringLiteral("MSGSTOP|Stop|Программа уже запущена\n"))
+  EXPECT_EQ(runner.run(probe, "exit", &code), QStringLiteral("MSGSTOP|Lectorel|Программа уже запущена\n"))
       << "a start without a file keeps the message";
   first.kill();
   first.waitForFinished(60000);
@@ -231,7 +231,7 @@ TEST_F(HandOverProcessTest, CopyThatDoesNotAnswerLeavesTheMessage) {
   const auto lock = tk::InstanceLock::acquire(probe.toStdString(), lockFolder.path().toStdString());
   ASSERT_EQ(lock.state(), tk::InstanceLock::State::Acquired);
   const ProbeResult second = ProbeRun(lockFolder.path()).finish(probe, "exit", {story});
-  EXPECT_EQ(second.out, QStringLiteral("MSGSTOP|Stop|Программа уже запущена\n"));
+  EXPECT_EQ(second.out, QStringLiteral("MSGSTOP|Lectorel|Программа уже запущена\n"));
   EXPECT_EQ(second.code, 0);
 }
 

@@ -165,6 +165,7 @@ public:
   explicit RecordingDialogs(QStringList* log) : log_(log) {}
   void msgStop(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
+  tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
   QString getFile(const std::vector<tk::FileFilter>&, const QString& title) override {
     *log_ << title;
     return QStringLiteral("/tmp/a.txt");

@@ -35,5 +35,11 @@ set_tests_properties(packaging_desktop_entry packaging_metainfo packaging_manpag
   packaging_install packaging_deb PROPERTIES SKIP_RETURN_CODE 77 LABELS packaging
   TIMEOUT ${LECTOREL_TEST_TIMEOUT})
 set_tests_properties(packaging_deb PROPERTIES LABELS "packaging;slow" TIMEOUT 900)
+# Lintian looks at the package the test above built.
+add_test(NAME packaging_lintian
+  COMMAND sh ${scripts}/lintian_test.sh ${CMAKE_CURRENT_BINARY_DIR}/package-test)
+set_tests_properties(packaging_deb PROPERTIES FIXTURES_SETUP lectorel_deb)
+set_tests_properties(packaging_lintian PROPERTIES FIXTURES_REQUIRED lectorel_deb SKIP_RETURN_CODE 77
+  LABELS "packaging;slow" TIMEOUT ${LECTOREL_TEST_TIMEOUT})
 # Both install the same build tree, which writes its install manifest there.
 set_tests_properties(packaging_install packaging_deb PROPERTIES RESOURCE_LOCK lectorel_build_install)

@@ -5,6 +5,8 @@
 #include "phonepageactions.h"
 #include "richeditops.h"
 #include "userwindow.h"
+
+#include <QFontMetrics>
 #include "testdata.h"
 
 #include <QFile>
@@ -89,7 +91,11 @@ TEST_F(PhonePreviewTest, F5ShowsWhatSaveWritesFollowsTheEditorAndEscCloses) {
   app::PhonePreview* shown = preview();
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
-  EXPECT_EQ(shown->size(), QSize(240, 320));
+  // The phone's height; its width, unless the title needs more to read in full.
+  EXPECT_EQ(shown->size(), QSize(std::max(240, shown->minimumWidth()), 320));
+  QFont title = shown->font();
+  title.setBold(true);
+  EXPECT_GT(shown->minimumWidth(), QFontMetrics(title).horizontalAdvance(shown->windowTitle()) + 100);
   EXPECT_EQ(shown->page(), saveAs(QStringLiteral("story.htm")));
   EXPECT_EQ(shown->windowTitle(), QStringLiteral("Просмотр на телефоне"));
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("noname.htm")))) << "the preview writes no page";

@@ -91,5 +91,29 @@ TEST(PlainTextReader, ReadsBinaryFilesAsText) {
   }
 }
 
+// What the window refuses to open as a text: NUL bytes, or bytes that are neither UTF-8 nor
+// Windows-1251 made mostly of letters.
+TEST(PlainTextReader, TellsTextsFromOtherFiles) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool text;
+  } cases[] = {
+      {"empty", "", true},
+      {"ASCII", "plain words, 12 and 13.\r\n", true},
+      {"UTF-8", "Привет, телефон!", true},
+      {"UTF-8 with its mark", "\xEF\xBB\xBFтекст", true},
+      {"Windows-1251", "\xcf\xf0\xe8\xe2\xe5\xf2, \xf2\xe5\xeb\xe5\xf4\xee\xed!", true},
+      {"Windows-1251 with Ё", "\xa8\xeb\xea\xe0 \xb8\xe6", true},
+      {"a NUL in ASCII", std::string("ab\0cd", 5), false},
+      {"a NUL in UTF-8", std::string("\xd0\x9f\0", 3), false},
+      {"signs of the upper half", "\x80\x85\x99\x91\x92\x93\x94\x95\x96\x97 \x86\x87", false},
+      {"letters exactly half", "\xe0\xe0\x85\x85", false},
+      {"letters more than half", "\xe0\xe0\xe0\x85\x85", true},
+      {"control bytes", "\x01\x02\x03\x04\xe0", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isTextFile(c.bytes), c.text) << c.what;
+}
+
 }  // namespace
 }  // namespace rtf

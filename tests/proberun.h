@@ -29,6 +29,9 @@ public:
   explicit ProbeRun(const QString& lockFolder) {
     environment_ = QProcessEnvironment::systemEnvironment();
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
+    // The home of the runs, without a documents folder: new documents are "noname" in it.
+    environment_.insert(QStringLiteral("HOME"), lockFolder);
+    environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), lockFolder + QStringLiteral("/config"));
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   }
   void start(QProcess& process, const QString& program, const char* mode, const QStringList& args = {}) {

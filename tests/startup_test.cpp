@@ -4,6 +4,7 @@
 #include "proberun.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QFileInfo>
@@ -43,13 +44,42 @@ TEST(StartupTest, SettingsAtStart) {
   window.LBOLD = true;
   app::initSettings(settings, window, "/usr/local/Lectorel/lectorel");
   EXPECT_EQ(window.PATHAPP, "/usr/local/Lectorel");
-  EXPECT_EQ(window.CFILEEDIT, "/usr/local/Lectorel/lectorel.txt");
+  EXPECT_EQ(window.CFILEEDIT, app::documentsFolder() + "/noname") << "no default document there";
   EXPECT_FALSE(window.LBOLD);
   EXPECT_EQ(settings.AFONCLR, (Rgb{212, 208, 200}));
   EXPECT_EQ(window.ACOLOR[11].color, (Rgb{255, 128, 0}));
   for (const std::string& name : window.ACOLORNAME) EXPECT_TRUE(name.empty());
   EXPECT_EQ(window.ANAMEFONT[1], "Средний");
   EXPECT_EQ(settings.ASIZEFONT[1], 9);
+}
+
+// The default document is read from the program's folder when it is there; otherwise the
+// document is a new one in the documents folder, which is the home when there is none.
+TEST(StartupTest, TheDocumentAtStart) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+  QDir(home.path()).mkpath(QStringLiteral("prog"));
+  Settings settings;
+  app::WindowSettings window;
+  const std::string exe = home.filePath(QStringLiteral("prog/lectorel")).toStdString();
+  app::initSettings(settings, window, exe);
+  EXPECT_EQ(window.CFILEEDIT, home.filePath(QStringLiteral("noname")).toStdString());
+  QDir(home.path()).mkpath(QStringLiteral("Documents"));
+  app::initSettings(settings, window, exe);
+  EXPECT_EQ(window.CFILEEDIT, home.filePath(QStringLiteral("Documents/noname")).toStdString());
+  QFile text(home.filePath(QStringLiteral("prog/lectorel.txt")));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.close();
+  app::initSettings(settings, window, exe);
+  EXPECT_EQ(window.CFILEEDIT, home.filePath(QStringLiteral("prog/lectorel.txt")).toStdString());
+  qputenv("HOME", savedHome);
+  if (savedConfig.isEmpty())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 TEST(StartupTest, ExecutablePathIsThisProgram) {
@@ -64,7 +94,8 @@ TEST_F(StartupProcessTest, FirstStartOpensTheWindowWithTheDefaultDocument) {
   int code = -1;
   const QString out = runner.run(probe, "exit", &code);
   const QString folder = probe.left(probe.lastIndexOf(u'/'));
-  EXPECT_EQ(out, QStringLiteral("STARTED|%1|%1/lectorel.txt\n").arg(folder));
+  // No default document beside the probe: a new document in the home of the run.
+  EXPECT_EQ(out, QStringLiteral("STARTED|%1|%2/noname\n").arg(folder, lockFolder.path()));
   EXPECT_EQ(code, 0);
 }
 
@@ -73,7 +104,7 @@ TEST_F(StartupProcessTest, SecondStartWhileTheLockIsHeldInThisProcess) {
   ASSERT_EQ(lock.state(), tk::InstanceLock::State::Acquired);
   ProbeRun runner(lockFolder.path());
   int code = -1;
-  EXPECT_EQ(runner.run(probe, "exit", &code), QStringLiteral("MSGSTOP|Stop|Программа уже запущена\n"));
+  EXPECT_EQ(runner.run(probe, "exit", &code), QStringLiteral("MSGSTOP|Lectorel|Программа уже запущена\n"));
   EXPECT_EQ(code, 0);
 }
 
@@ -85,7 +116,7 @@ TEST_F(StartupProcessTest, RealSecondProcessIsRefusedAndACopyElsewhereStarts) {
   ASSERT_TRUE(first.readAllStandardOutput().startsWith("STARTED|"));
 
   int code = -1;
-  EXPECT_EQ(runner.run(probe, "exit", &code), QStringLiteral("MSGSTOP|Stop|Программа уже запущена\n"));
+  EXPECT_EQ(runner.run(probe, "exit", &code), QStringLiteral("MSGSTOP|Lectorel|Программа уже запущена\n"));
   EXPECT_EQ(code, 0);
 
   QTemporaryDir elsewhere;

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,40 @@ TEST(StatusBarTest, ClickNamesTheItemUnderTheMouse) {
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, bar->itemRect(item).center());
   ASSERT_EQ(clicks.count(), 4);
   for (int item = 1; item <= 4; ++item) EXPECT_EQ(clicks[item - 1][0].toInt(), item);
+}
+
+// The path and the web address may be cut in their items; their tooltips show them whole.
+TEST(StatusBarTest, ItemsThatAskForItShowTheirWholeTextInATooltip) {
+  ensureApplication();
+  const QString path = QStringLiteral("/home/somebody/with/a/rather/long/folder/name/lectorel.txt");
+  auto bar = std::make_unique<tk::StatusBar>();
+  bar->setItems({{path, 0, {}, false, true},
+                 {QStringLiteral(" Стр.: 1"), 65, {}, false},
+                 {QStringLiteral("https://example.org/a/long/address"), 100, {}, true, true}});
+  bar->resize(300, 22);
+  bar->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+  const struct {
+    int item;
+    QString tip;
+  } cases[] = {{1, path}, {2, QString()}, {3, QStringLiteral("https://example.org/a/long/address")}};
+  for (const auto& c : cases) {
+    const QPoint at = bar->itemRect(c.item).center();
+    QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar.get(), &help);
+    if (c.tip.isEmpty()) {
+      EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text() == bar->itemText(c.item)) << c.item;
+    } else {
+      EXPECT_TRUE(QToolTip::isVisible()) << c.item;
+      EXPECT_EQ(QToolTip::text(), c.tip) << c.item;
+    }
+  }
+  bar->setItemText(1, QStringLiteral("/other.htm"));
+  const QPoint at = bar->itemRect(1).center();
+  QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+  QApplication::sendEvent(bar.get(), &help);
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("/other.htm")) << "the text shown now";
+  QToolTip::hideText();
 }
 
 }  // namespace

@@ -25,11 +25,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <ostream>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+
+/// Texts in failure messages as their letters.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace testwin {
 
@@ -63,6 +68,9 @@ public:
     const tk::Answer answer = answers.front();
     answers.pop_front();
     return answer;
+  }
+  tk::Answer askYesNo(const QString& text, const QString& title) override {
+    return askYesNoCancel(text, title) == tk::Answer::Yes ? tk::Answer::Yes : tk::Answer::No;
   }
   QString getFile(const std::vector<tk::FileFilter>& filters, const QString& title) override {
     calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false});
@@ -108,11 +116,14 @@ public:
   }
   RichEdit& editor() { return *state.HED; }
   void click(const char* name) { QTest::mouseClick(get(name), Qt::LeftButton); }
-  /// Steps a picker to an entry (1-based) with the arrow keys, as a user choosing it would.
+  /// Chooses an entry (1-based) of a picker, as a user would: with an arrow key when it is next
+  /// to the one shown, from the open list otherwise.
   void choose(const char* picker, int entry) {
     auto* combo = get<QComboBox>(picker);
-    if (combo->currentIndex() < 0) {
-      // Nothing shown: the arrow keys would pass through other entries, so pick from the list.
+    const int shown = combo->currentIndex() + 1;
+    if (shown == entry) return;
+    if (shown < 1 || std::abs(shown - entry) > 1) {
+      // The arrow keys would pass through other entries, choosing each: pick from the list.
       combo->showPopup();
       QAbstractItemView* list = combo->view();
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -120,16 +131,7 @@ public:
       return;
     }
     combo->setFocus();
-    // No entry lies more than count() steps away: a picker that does not follow its keys
-    // fails the test instead of spinning it.
-    for (int steps = 0; combo->currentIndex() + 1 != entry; ++steps) {
-      if (steps > combo->count()) {
-        ADD_FAILURE() << picker << " did not reach entry " << entry << "; it shows entry "
-                      << combo->currentIndex() + 1;
-        return;
-      }
-      QTest::keyClick(combo, combo->currentIndex() + 1 > entry ? Qt::Key_Up : Qt::Key_Down);
-    }
+    QTest::keyClick(combo, shown > entry ? Qt::Key_Up : Qt::Key_Down);
   }
   /// Where in the editor's viewport the character position is shown.
   QPoint pointOf(int position) {
@@ -167,6 +169,30 @@ inline void writeBytes(const QString& path, const std::string& bytes) {
   std::ofstream(path.toStdString(), std::ios::binary) << bytes;
 }
 
+/// Sets an environment variable for the life of the object and puts the old value back.
+class ScopedEnvironment {
+public:
+  ScopedEnvironment(const char* name, const QString& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value.toLocal8Bit());
+  }
+  ~ScopedEnvironment() {
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+/// The fresh folder is also the user's home, without a documents folder, so new documents are
+/// "noname" in it and nothing reaches the real home.
 class InFreshFolder : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -174,12 +200,20 @@ protected:
     saved = QDir::currentPath();
     ASSERT_TRUE(root.isValid());
     QDir::setCurrent(root.path());
+    home = std::make_unique<ScopedEnvironment>("HOME", root.path());
+    config = std::make_unique<ScopedEnvironment>("XDG_CONFIG_HOME", root.filePath(QStringLiteral(".config")));
   }
-  void TearDown() override { QDir::setCurrent(saved); }
+  void TearDown() override {
+    config.reset();
+    home.reset();
+    QDir::setCurrent(saved);
+  }
   QString path(const QString& name) const { return root.filePath(name); }
 
   QTemporaryDir root;
   QString saved;
+  std::unique_ptr<ScopedEnvironment> home;
+  std::unique_ptr<ScopedEnvironment> config;
 };
 
 }  // namespace testwin

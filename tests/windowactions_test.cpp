@@ -31,6 +31,7 @@ public:
   explicit RecordingDialogs(QStringList* log) : log_(log) {}
   void msgStop(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
+  tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
   QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
   QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
@@ -92,7 +93,8 @@ protected:
 };
 
 TEST_F(WindowActionsTest, InitialisationOpensTheDefaultDocument) {
-  EXPECT_EQ(log, QStringList{QStringLiteral("OPEN_FILE(/opt/Lectorel/lectorel.txt)@")});
+  EXPECT_EQ(
+      log, QStringList{QStringLiteral("OPEN_FILE(%1)@").arg(QString::fromStdString(state.window.CFILEEDIT))});
 }
 
 TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {

@@ -6,6 +6,7 @@
 #include "ownerbutton.h"
 #include "qtdialogs.h"
 #include "richedit.h"
+#include "sizegrip.h"
 #include "startup.h"
 #include "statusbar.h"
 #include "guiapp.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QToolTip>
 
@@ -135,10 +137,13 @@ TEST_F(WinRtfTest, ColoursOfTheControls) {
     const char* name;
     QPalette::ColorRole role;
     QColor color;
-  } table[] = {{"LineTop1", QPalette::Window, silver},  {"LineTop2", QPalette::Window, grey},
-               {"LblTit", QPalette::WindowText, white}, {"Lbl1", QPalette::WindowText, white},
-               {"Lbl2", QPalette::WindowText, white},   {"Lbl3", QPalette::WindowText, white},
-               {"EditRTF", QPalette::Base, silver}};
+  } table[] = {{"LineTop1", QPalette::Window, silver},
+               {"LineTop2", QPalette::Window, grey},
+               {"LblTit", QPalette::WindowText, white},
+               {"Lbl1", QPalette::WindowText, white},
+               {"Lbl2", QPalette::WindowText, white},
+               {"Lbl3", QPalette::WindowText, white},
+               {"EditRTF", QPalette::Base, QColor(212, 208, 200)}};
   for (const auto& row : table)
     EXPECT_EQ(get<QWidget>(row.name)->palette().color(row.role), row.color) << row.name;
   for (const char* name :
@@ -220,7 +225,7 @@ TEST_F(WinRtfTest, PickersStartOnMediumAndOnTheBlackSwatch) {
 TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
   auto* bar = form->statusBar();
   EXPECT_EQ(bar->geometry(), QRect(0, 560 - bar->height(), 450, bar->height()));
-  EXPECT_EQ(bar->itemText(1), QStringLiteral("/opt/Lectorel/lectorel.txt"));
+  EXPECT_EQ(bar->itemText(1), QString::fromStdString(app::newDocumentPath()));
   EXPECT_EQ(bar->itemText(2), QStringLiteral(" Стр.:"));
   EXPECT_EQ(bar->itemText(3), QStringLiteral(" Кол.:"));
   EXPECT_EQ(bar->itemText(4), QString::fromStdString(state.window.CWWW));
@@ -321,8 +326,9 @@ TEST_F(WinRtfTest, TooltipsAreWhiteBalloons) {
 TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
   QTranslator* russian = app::loadQtRussian(*QCoreApplication::instance());
   if (!russian) GTEST_SKIP() << "Qt's Russian translation is not installed";
-  QFileDialog dialog(form.get(), QStringLiteral("Сохранение файла"), QDir::tempPath(),
-                     tk::QtDialogs::filterString({{QStringLiteral("Файл htm"), QStringLiteral("*.htm")}}));
+  QFileDialog dialog(
+      form.get(), QStringLiteral("Сохранение файла"), QDir::tempPath(),
+      tk::QtDialogs::filterString({{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")}}));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(QStringLiteral("story.htm"));
@@ -345,8 +351,8 @@ TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
         for (const auto* button : box->findChildren<QAbstractButton*>()) out << button->text();
         return out;
       }();
-      EXPECT_TRUE(texts.contains(QStringLiteral("Да")) && texts.contains(QStringLiteral("Нет")) &&
-                  texts.contains(QStringLiteral("Отмена")))
+      EXPECT_TRUE(texts.contains(QStringLiteral("&Да")) && texts.contains(QStringLiteral("&Нет")) &&
+                  texts.contains(QStringLiteral("&Отмена")))
           << texts.join(u',').toStdString();
       EXPECT_EQ(box->windowTitle(), QStringLiteral("Несохранённые изменения"));
       box->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/question.png"));
@@ -358,6 +364,90 @@ TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
   }
   QCoreApplication::removeTranslator(russian);
   delete russian;
+}
+
+// Dragging the grip at the bottom-right corner resizes the window, and the layout follows. The
+// offscreen platform has no window manager to hand the drag to, so the grip resizes it itself.
+TEST_F(WinRtfTest, DraggingTheSizeGripResizesTheWindow) {
+  form->resize(300, 300);
+  ASSERT_EQ(get<QWidget>("EditRTF")->size(), QSize(284, 195));
+  tk::SizeGrip* grip = form->statusBar()->grip();
+  ASSERT_TRUE(grip->isVisible());
+  EXPECT_EQ(grip->mapTo(form.get(), QPoint(grip->width(), grip->height())), QPoint(300, 300))
+      << "in the bottom-right corner";
+  const QPoint start = grip->rect().center();
+  QTest::mousePress(grip, Qt::LeftButton, {}, start);
+  EXPECT_TRUE(grip->resizingHere());
+  QTest::mouseMove(grip, start + QPoint(100, 150));
+  QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(grip->mapToGlobal(start)));
+  EXPECT_EQ(form->size(), QSize(400, 450));
+  EXPECT_EQ(get<QWidget>("EditRTF")->size(), QSize(384, 345));
+  EXPECT_EQ(get<QWidget>("btnClose")->x(), 375);
+  // Past the window's limits it stops at them.
+  const QPoint again = grip->rect().center();
+  QTest::mousePress(grip, Qt::LeftButton, {}, again);
+  QTest::mouseMove(grip, again + QPoint(500, 500));
+  QTest::mouseRelease(grip, Qt::LeftButton, {}, again);
+  EXPECT_EQ(form->size(), QSize(450, 560));
+  // A window of one fixed size has no grip to draw.
+  const auto gripPixels = [this, grip] {
+    const QImage image = form->statusBar()->grab(grip->geometry()).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return colours.size();
+  };
+  EXPECT_GT(gripPixels(), 1);
+  form->setFixedSize(450, 560);
+  EXPECT_FALSE(grip->canResize());
+  EXPECT_EQ(gripPixels(), 1);
+}
+
+// Each button of a question answers Alt with its underlined letter; Esc is the safe answer.
+TEST_F(WinRtfTest, QuestionBoxesAnswerTheirAcceleratorKeys) {
+  const struct {
+    bool threeButtons;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    tk::Answer answer;
+  } cases[] = {{true, 0x0414, Qt::AltModifier, tk::Answer::Yes},     // Alt+Д
+               {true, 0x041D, Qt::AltModifier, tk::Answer::No},      // Alt+Н
+               {true, 0x041E, Qt::AltModifier, tk::Answer::Cancel},  // Alt+О
+               {false, 0x0414, Qt::AltModifier, tk::Answer::Yes},
+               {false, 0x041D, Qt::AltModifier, tk::Answer::No},
+               {false, Qt::Key_Escape, Qt::NoModifier, tk::Answer::No}};
+  tk::QtDialogs dialogs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.threeButtons << " " << c.key);
+    QStringList texts;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      for (const auto* button : box->findChildren<QAbstractButton*>()) texts << button->text();
+      if (!c.threeButtons) box->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/replace-question.png"));
+      // Letters beyond ASCII go in as the keyboard gives them: key code and text.
+      const QString text = c.key == Qt::Key_Escape ? QString() : QString(QChar(c.key)).toLower();
+      QApplication::setActiveWindow(box);
+      QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(c.key), text, c.modifiers);
+      // A mnemonic presses its button the way a click does, shown pressed for a moment first.
+      if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 10000)) {
+        ADD_FAILURE() << "the key left the box open";
+        box->close();
+      }
+    });
+    const tk::Answer answer =
+        c.threeButtons ? dialogs.askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
+                                                QStringLiteral("Несохранённые изменения"))
+                       : dialogs.askYesNo(QStringLiteral("Файл «x.htm» уже существует. Заменить его?"),
+                                          QStringLiteral("Подтверждение сохранения"));
+    EXPECT_EQ(answer, c.answer);
+    texts.sort();
+    EXPECT_EQ(texts, c.threeButtons ? (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет"),
+                                                   QStringLiteral("&Отмена")})
+                                    : (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+  }
 }
 
 TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {

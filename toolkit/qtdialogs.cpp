@@ -29,20 +29,40 @@ void QtDialogs::msgStop(const QString& text, const QString& title, bool systemMo
   box.exec();
 }
 
-Answer QtDialogs::askYesNoCancel(const QString& text, const QString& title) {
-  QMessageBox box(QMessageBox::Question, title, text,
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+namespace {
+
+// The buttons carry their accelerators: Alt with the underlined letter presses them.
+Answer askWith(const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
+               QMessageBox::StandardButton escape) {
+  QMessageBox box(QMessageBox::Question, title, text, buttons, QApplication::activeWindow());
+  const struct {
+    QMessageBox::StandardButton button;
+    QString text;
+  } texts[] = {{QMessageBox::Yes, QStringLiteral("&Да")},
+               {QMessageBox::No, QStringLiteral("&Нет")},
+               {QMessageBox::Cancel, QStringLiteral("&Отмена")}};
+  for (const auto& t : texts)
+    if (QAbstractButton* button = box.button(t.button)) button->setText(t.text);
   box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::Cancel);
+  box.setEscapeButton(escape);
   box.setWindowModality(Qt::WindowModal);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
   }
+}
+
+}  // namespace
+
+Answer QtDialogs::askYesNoCancel(const QString& text, const QString& title) {
+  return askWith(text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+}
+
+Answer QtDialogs::askYesNo(const QString& text, const QString& title) {
+  return askWith(text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == Answer::Yes
+             ? Answer::Yes
+             : Answer::No;
 }
 
 QString QtDialogs::getFile(const std::vector<FileFilter>& filters, const QString& title) {

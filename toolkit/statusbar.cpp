@@ -1,9 +1,12 @@
 #include "statusbar.h"
 
+#include "sizegrip.h"
+
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSizeGrip>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -17,7 +20,7 @@ constexpr int kTextInset = 3;  // text from the item's left border
 
 }  // namespace
 
-StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new SizeGrip(this)) {
   // The bar keeps the system's colours whatever the window's background is.
   setPalette(QApplication::palette());
 }
@@ -72,6 +75,21 @@ int StatusBar::itemAt(QPoint pos) const {
 }
 
 void StatusBar::resizeEvent(QResizeEvent*) { placeGrip(); }
+
+bool StatusBar::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  showTip(*static_cast<QHelpEvent*>(event));
+  return true;
+}
+
+void StatusBar::showTip(const QHelpEvent& help) {
+  const int item = itemAt(help.pos());
+  if (item == 0 || !items_[item - 1].tip || items_[item - 1].text.isEmpty()) {
+    QToolTip::hideText();
+    return;
+  }
+  QToolTip::showText(help.globalPos(), items_[item - 1].text, this, itemRect(item));
+}
 
 void StatusBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);

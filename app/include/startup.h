@@ -20,7 +20,12 @@ struct AppState;
 std::string appFolder(std::string_view exePath);
 /// The default document beside the executable.
 std::string defaultDocument(std::string_view folder);
-/// Starts both settings afresh and fills what depends on where the program lives.
+/// The user's documents folder; the home folder when there is none.
+std::string documentsFolder();
+/// Where a new document lives until it is saved: "noname" in the documents folder.
+std::string newDocumentPath();
+/// Starts both settings afresh and fills what depends on where the program lives: the document
+/// is the default document beside the program when it is there, a new document otherwise.
 void initSettings(Settings& settings, WindowSettings& window, std::string_view exePath);
 /// The full path of the running executable, as the system reports it.
 std::string executablePath();

@@ -49,7 +49,7 @@ struct WindowSettings {
   int NWIDTH = 450;
   int NHEIGHT = 560;
   std::vector<int> APOZ;  // {line, column} as last shown
-  std::string CFILEEDIT;  // PATHAPP + "/lectorel.txt" once PATHAPP is known
+  std::string CFILEEDIT;  // the default document beside the program, or a new one in the documents folder
 };
 
 }  // namespace app

@@ -61,6 +61,43 @@ bool looksLikeUtf8(std::string_view bytes) {
   return multiByte;
 }
 
+namespace {
+
+bool isValidUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t ch = 0;
+    const std::size_t n = utf8Sequence(bytes, i, ch);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Latin letters, the Cyrillic alphabet and its Ё and ё.
+bool isCp1251Letter(unsigned char b) {
+  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
+
+bool isWhiteSpace(unsigned char b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\f'; }
+
+}  // namespace
+
+bool isTextFile(std::string_view bytes) {
+  if (bytes.find('\0') != std::string_view::npos) return false;
+  std::string_view body = bytes;
+  if (body.starts_with(kBom)) body.remove_prefix(kBom.size());
+  if (isValidUtf8(body)) return true;
+  std::size_t letters = 0;
+  std::size_t shown = 0;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (isWhiteSpace(b)) continue;
+    ++shown;
+    if (isCp1251Letter(b)) ++letters;
+  }
+  return letters * 2 > shown;
+}
+
 Document readPlainText(std::string_view bytes, const CharFormat& format) {
   std::u16string text;
   if (looksLikeUtf8(bytes)) {

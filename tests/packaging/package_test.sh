@@ -46,6 +46,9 @@ fi
 if [ "$converter" = 1 ]; then
   has bin/lectorel-convert share/man/man1/lectorel-convert.1
 fi
+has share/doc/lectorel/copyright share/doc/lectorel/changelog
+grep -q ' \./usr/share/doc/lectorel/changelog\.gz$' "$out/contents.txt" ||
+  { echo "FAIL: the changelog is not compressed"; fail=1; }
 if grep -q 'lectorel\.txt' "$out/contents.txt"; then
   echo "FAIL: the package brings a lectorel.txt"; fail=1
 fi

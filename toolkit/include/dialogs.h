@@ -22,6 +22,8 @@ public:
                        bool systemModal = true) = 0;
   /// A question with the buttons «Да», «Нет» and «Отмена».
   virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
+  /// A question with the buttons «Да» and «Нет»; Esc and closing the box count as No.
+  virtual Answer askYesNo(const QString& text, const QString& title) = 0;
   /// The open dialog: the chosen full path, or empty on cancel.
   virtual QString getFile(const std::vector<FileFilter>& filters, const QString& title) = 0;
   /// The save dialog: the chosen full path, or empty on cancel.

@@ -5,9 +5,11 @@
 #include <QVector>
 #include <QWidget>
 
-class QSizeGrip;
+class QHelpEvent;
 
 namespace tk {
+
+class SizeGrip;
 
 /// The window's status bar: items of fixed widths at the right, the first one takes the rest.
 class StatusBar : public QWidget {
@@ -18,6 +20,7 @@ public:
     int width = 0;      // ignored for the first item, which takes the rest
     QPixmap picture;    // drawn square, before the text
     bool flat = false;  // no border
+    bool tip = false;   // the whole text in a tooltip, for a text the item may cut
   };
 
   explicit StatusBar(QWidget* parent = nullptr);
@@ -35,12 +38,14 @@ public:
   QVector<int> rightEdges() const;
   QRect itemRect(int number) const;
   int preferredHeight() const;
+  SizeGrip* grip() const { return grip_; }
 
 signals:
   /// A click on an item, numbered from 1.
   void itemClicked(int number);
 
 protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -48,12 +53,13 @@ protected:
 
 private:
   void placeGrip();
+  void showTip(const QHelpEvent& help);
   int itemAt(QPoint pos) const;
 
   QVector<Item> items_;
   int leastFirst_ = 70;
   int pressedItem_ = 0;
-  QSizeGrip* grip_;
+  SizeGrip* grip_;
 };
 
 }  // namespace tk
