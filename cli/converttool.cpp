@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bookcommand.h"
+#include "bookvocabulary.h"
 #include "fileio.h"
 #include "pagecommand.h"
 #include "phoneexport.h"
@@ -87,8 +88,9 @@ constexpr std::string_view kHelp =
     "      paragraphs are empty lines, tabs eight spaces. The title is T, else\n"
     "      the first heading when the text starts with one, else the file name\n"
     "      without extension; the author A (\"First Last\" split at the last\n"
-    "      space), else \"Неизвестный автор\"; the language L, else ru; the FB2\n"
-    "      genre G, else unrecognised. The book is dated today, or by\n"
+    "      space), else \"Неизвестный автор\"; the language tag L (ru, en-GB),\n"
+    "      else ru; the FB2 genre G from the FictionBook list (prose_classic),\n"
+    "      else unrecognised. The book is dated today, or by\n"
     "      SOURCE_DATE_EPOCH when set, and the same input gives the same bytes.\n"
     "      Each book goes beside its IN with the extension replaced, or into\n"
     "      the folder DIR; lines, messages and exit status as for page.\n"
@@ -285,6 +287,12 @@ ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, st
   const Arguments parsed = splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   if (!parsed.bookFormat) return usageError(err, "book needs --fb2 or --epub");
+  // A reader app refuses a book whose genre or language it does not know.
+  if (const std::string& genre = parsed.details.genre; !genre.empty() && !book::isFictionBookGenre(genre))
+    return usageError(err,
+                      "unknown genre " + genre + " (a genre of the FictionBook list, such as prose_classic)");
+  if (const std::string& lang = parsed.details.language; !lang.empty() && !book::isLanguageTag(lang))
+    return usageError(err, "--lang needs a language tag such as ru or en-GB, not " + lang);
   if (parsed.folder) {
     const FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, "write into", folder);

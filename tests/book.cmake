@@ -2,7 +2,8 @@
 # checked by the FictionBook schema, epubcheck and an XML reader.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP_FOR_TESTS REQUIRED IMPORTED_TARGET libzip)
-lectorel_add_test(bookchapters_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookchapters_test.cpp LIBS lectorel_book)
+lectorel_add_test(bookchapters_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookchapters_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bookvocabulary_test.cpp LIBS lectorel_book)
 lectorel_add_test(bookwriters_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookwriters_test.cpp
   LIBS lectorel_book PkgConfig::LIBZIP_FOR_TESTS)
 # Reads the books back with Qt's XML reader, beside the document property's text rule.

@@ -62,12 +62,12 @@ TEST_F(BookCommand, DetailsReachTheBookAndTheSameInputGivesTheSameBytes) {
   put("story.rtf", lectorel::testing::testData("book/story.rtf"));
   const std::vector<std::string> args = {
       "book",         path("story.rtf"), "--fb2", "--title", "Ёлки & палки",      "--author",
-      "Анна Петрова", "--lang",          "en",    "--genre", "prose_contemporary"};
+      "Анна Петрова", "--lang",          "en",    "--genre", "prose_classic"};
   ASSERT_EQ(run(args).code, ExitCode::Ok);
   const std::string first = bytesOf("story.fb2");
   for (const char* part : {"<book-title>Ёлки &amp; палки</book-title>",
                            "<first-name>Анна</first-name><last-name>Петрова</last-name>", "<lang>en</lang>",
-                           "<genre>prose_contemporary</genre>"}) {
+                           "<genre>prose_classic</genre>"}) {
     EXPECT_NE(first.find(part), std::string::npos) << part;
   }
   ASSERT_EQ(run(args).code, ExitCode::Ok);
@@ -92,6 +92,8 @@ TEST_F(BookCommand, UsageErrors) {
       {{"book", path("a.txt"), "--fb2", "--title"}, "--title needs a value"},
       {{"book", path("a.txt"), "--fb2", "--background", "1,2,3"}, "unknown option --background"},
       {{"book", path("a.txt"), "--fb2", "-d", path("none")}, "cannot write into"},
+      {{"book", path("a.txt"), "--fb2", "--genre", "novel"}, "unknown genre novel"},
+      {{"book", path("a.txt"), "--epub", "--lang", "русский"}, "--lang needs a language tag"},
   };
   for (const auto& [args, message] : cases) {
     const auto r = run(args);

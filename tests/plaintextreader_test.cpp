@@ -91,8 +91,8 @@ TEST(PlainTextReader, ReadsBinaryFilesAsText) {
   }
 }
 
-// What the window refuses to open as a text: NUL bytes, or bytes that are neither UTF-8 nor
-// Windows-1251 made mostly of letters.
+// What the window refuses to open as a text: NUL bytes, control bytes, or bytes that are neither
+// UTF-8 nor Windows-1251 whose upper half is mostly letters.
 TEST(PlainTextReader, TellsTextsFromOtherFiles) {
   const struct {
     const char* what;
@@ -111,6 +111,10 @@ TEST(PlainTextReader, TellsTextsFromOtherFiles) {
       {"letters exactly half", "\xe0\xe0\x85\x85", false},
       {"letters more than half", "\xe0\xe0\xe0\x85\x85", true},
       {"control bytes", "\x01\x02\x03\x04\xe0", false},
+      {"control bytes in UTF-8", "\x01\x02\x03 abc", false},
+      {"code in Windows-1251", "if (a<b && c>0) { x = y; } // \xea\xee\xed\xe5\xf6", true},
+      {"markup in Windows-1251", "a<b & c> </pre><!-- <b>x</b>\r\n&lt; &amp;\r\n\xca\xee\xed\xe5\xf6", true},
+      {"an old text ending in Ctrl+Z", std::string(200, 'a') + "\xe0\xe1\x1a", true},
   };
   for (const auto& c : cases) EXPECT_EQ(isTextFile(c.bytes), c.text) << c.what;
 }

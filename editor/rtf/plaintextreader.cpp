@@ -78,24 +78,33 @@ bool isCp1251Letter(unsigned char b) {
   return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0xC0 || b == 0xA8 || b == 0xB8;
 }
 
-bool isWhiteSpace(unsigned char b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '\f'; }
+bool isControl(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7F;
+}
 
 }  // namespace
 
 bool isTextFile(std::string_view bytes) {
   if (bytes.find('\0') != std::string_view::npos) return false;
+  // Control bytes are what a program, a picture or an archive is made of; a text has almost
+  // none (an old one may end in Ctrl+Z).
+  const auto controls = std::count_if(bytes.begin(), bytes.end(), [](char c) { return isControl(c); });
+  if (static_cast<std::size_t>(controls) * 100 > bytes.size()) return false;
   std::string_view body = bytes;
   if (body.starts_with(kBom)) body.remove_prefix(kBom.size());
   if (isValidUtf8(body)) return true;
+  // Printable ASCII reads the same in every code page; in the upper half, a Windows-1251 text
+  // is mostly Cyrillic letters.
+  std::size_t upper = 0;
   std::size_t letters = 0;
-  std::size_t shown = 0;
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    if (isWhiteSpace(b)) continue;
-    ++shown;
+    if (b < 0x80) continue;
+    ++upper;
     if (isCp1251Letter(b)) ++letters;
   }
-  return letters * 2 > shown;
+  return letters * 2 > upper;
 }
 
 Document readPlainText(std::string_view bytes, const CharFormat& format) {

@@ -15,9 +15,10 @@ Document readPlainText(std::string_view bytes, const CharFormat& format);
 /// Whether the bytes are to be read as UTF-8 by the rule above.
 bool looksLikeUtf8(std::string_view bytes);
 
-/// Whether the bytes are a text at all: no NUL byte, and either valid UTF-8 (after an optional
-/// byte-order mark) or Windows-1251 in which letters make up more than half of the characters
-/// that are not white space. Programs, pictures and archives fail one or the other.
+/// Whether the bytes are a text at all: no NUL byte, control bytes (other than tab, line ends and
+/// form feed) at most one in a hundred, and either valid UTF-8 (after an optional byte-order
+/// mark) or Windows-1251 whose bytes above ASCII are mostly letters. Programs, pictures and
+/// archives fail one or another.
 bool isTextFile(std::string_view bytes);
 
 }  // namespace rtf
