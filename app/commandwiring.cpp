@@ -55,7 +55,7 @@ void wireCommands(AppState& state, tk::Form* form) {
   h.CUTRTF = onEditor(&CUTRTF);
   h.PASTERTF = onEditor(&PASTERTF);
   h.SELECTALL = [&state] {
-    if (state.HED) SETSELRANGE(*state.HED, 0, -1);
+    if (state.HED) state.HED->selectWholeText();
   };
   h.PHONEPREVIEW = [&state] { showPhonePreview(state); };
   h.SMARTPHONEPAGE = [&state](bool on) {
@@ -71,6 +71,9 @@ void wireCommands(AppState& state, tk::Form* form) {
   addShortcut(form, QKeySequence::Bold, "Btn_Bold");
   addShortcut(form, QKeySequence::Underline, "Btn_Under");
   addPreviewShortcut(state, form);
+  // The line and column wait for the layout far down a large text, and follow once it is there.
+  if (auto* edit = qobject_cast<RichEdit*>(form->control(u"EditRTF")))
+    QObject::connect(edit, &RichEdit::lineLaidOut, form, [&state] { showCaretPlace(state); });
 
   auto* drop = new FileDrop(
       [&state](const std::string& path) {
