@@ -9,6 +9,7 @@
 #include "form.h"
 #include "richedit.h"
 #include "startup.h"
+#include "statusbar.h"
 #include "streamops.h"
 #include "winrtf.h"
 
@@ -265,6 +266,15 @@ void registerAll() {
   add(
       "BM_TypeAtEnd", [](Bench& b) { b.edit().selectRange(b.edit().textLength(), -1); },
       [](Bench& b) { b.type(QStringLiteral("ж")); });
+  // Select All until the status bar shows the line at the caret, which waits for the layout to
+  // reach the end of the text: laid out between events while the window answers the user.
+  add(
+      "BM_SelectAllUntilLineShown", [](Bench&) {},
+      [](Bench& b) {
+        b.selectAll();
+        while (b.form->statusBar()->itemText(2) == QStringLiteral(" Стр.: "))
+          QCoreApplication::processEvents();
+      });
   // The open phone preview catches up once the user pauses in typing: the page exported anew
   // and shown. Typing at the end starts the pause; the action is what runs when it is over.
   add(
