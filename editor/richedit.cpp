@@ -110,6 +110,11 @@ int lineTop(const QTextEdit& edit, int position) {
 }  // namespace
 
 void RichEdit::stepHistory(bool back) {
+  // With nothing to step nothing changes, the view included.
+  if (!(back ? document()->isUndoAvailable() : document()->isRedoAvailable())) {
+    keepViewForThisEvent();
+    return;
+  }
   const int top = cursorForPosition(QPoint(0, 0)).position();
   const int offset = lineTop(*this, top);
   bool large = false;
