@@ -70,7 +70,7 @@ void wireCommands(AppState& state, tk::Form* form) {
   h.CUTRTF = onEditor(&CUTRTF);
   h.PASTERTF = onEditor(&PASTERTF);
   h.SELECTALL = [&state] {
-    if (state.HED) SETSELRANGE(*state.HED, 0, -1);
+    if (state.HED) state.HED->selectWholeText();
   };
   h.PHONEPREVIEW = [&state] { showPhonePreview(state); };
   h.SMARTPHONEPAGE = [&state](bool on) {
@@ -91,6 +91,9 @@ void wireCommands(AppState& state, tk::Form* form) {
   // Ctrl+Q closes as the close button does, asking about unsaved changes.
   addShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Q), "btnClose");
   addPreviewShortcut(state, form);
+  // The line and column wait for the layout far down a large text, and follow once it is there.
+  if (auto* edit = qobject_cast<RichEdit*>(form->control(u"EditRTF")))
+    QObject::connect(edit, &RichEdit::lineLaidOut, form, [&state] { showCaretPlace(state); });
 
   auto* drop = new FileDrop(
       [&state](const std::string& path) {

@@ -47,10 +47,20 @@ void BTN_STAT(AppState& state) {
   kit.setProperty(u"WinRTF", u"ItC_Copy", u"Enabled", selected);
   kit.setProperty(u"WinRTF", u"ItC_Cut", u"Enabled", selected);
   kit.setProperty(u"WinRTF", u"ItC_Paste", u"Enabled", CANPASTE(edit));
-  const CaretPos caret = LINEPOS(edit);
-  state.window.APOZ = {caret.line, caret.column};
-  kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Стр.: %1").arg(caret.line + 1), 2);
-  kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Кол.: %1").arg(caret.column + 1), 3);
+  showCaretPlace(state);
+}
+
+void showCaretPlace(AppState& state) {
+  if (!state.HED) return;
+  // Far down a text just laid out anew the numbers wait for the layout, which the editor
+  // announces; meanwhile the items show none rather than a wrong one.
+  const std::optional<CaretPos> caret = laidOutLinePos(*state.HED);
+  if (caret) state.window.APOZ = {caret->line, caret->column};
+  const QString line = caret ? QString::number(caret->line + 1) : QString();
+  const QString column = caret ? QString::number(caret->column + 1) : QString();
+  tk::Kit& kit = state.kit;
+  kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Стр.: %1").arg(line), 2);
+  kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Кол.: %1").arg(column), 3);
 }
 
 void selectionFeedback(AppState& state) {

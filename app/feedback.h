@@ -9,6 +9,8 @@ struct AppState;
 void SETBTNFONT(AppState& state);
 /// Enables the clipboard entries of the context menu and shows the caret's line and column.
 void BTN_STAT(AppState& state);
+/// Shows the caret's line and column, or no numbers until the layout has reached the caret.
+void showCaretPlace(AppState& state);
 /// The selection-change handler: both of the above, toolbar first.
 void selectionFeedback(AppState& state);
 /// After a change that leaves the selection where it was (a format, an undo or redo step): the

@@ -9,6 +9,7 @@
 #include "form.h"
 #include "richedit.h"
 #include "startup.h"
+#include "statusbar.h"
 #include "streamops.h"
 #include "winrtf.h"
 
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -145,6 +147,11 @@ struct Bench {
     combo->setCurrentIndex(entry - 1);
     emit combo->activated(entry - 1);
   }
+  void trigger(const char* entry) {
+    qobject_cast<QAction*>(form->control(QString::fromLatin1(entry)))->trigger();
+  }
+  /// The phone preview window, once opened.
+  QWidget* preview() { return form->findChild<QWidget*>(QStringLiteral("PhonePreview")); }
   void selectAll() {
     for (QAction* action : form->findChildren<QAction*>())
       if (action->text() == QStringLiteral("Выделить все")) action->trigger();
@@ -260,6 +267,34 @@ void registerAll() {
   add(
       "BM_TypeAtEnd", [](Bench& b) { b.edit().selectRange(b.edit().textLength(), -1); },
       [](Bench& b) { b.type(QStringLiteral("ж")); });
+  // Select All until the status bar shows the line at the caret, which waits for the layout to
+  // reach the end of the text: laid out between events while the window answers the user.
+  add(
+      "BM_SelectAllUntilLineShown", [](Bench&) {},
+      [](Bench& b) {
+        b.selectAll();
+        while (b.form->statusBar()->itemText(2) == QStringLiteral(" Стр.: "))
+          QCoreApplication::processEvents();
+      });
+  // The open phone preview catches up once the user pauses in typing: the page exported anew
+  // and shown. Typing at the end starts the pause; the action is what runs when it is over.
+  add(
+      "BM_PreviewAfterTyping",
+      [](Bench& b) {
+        if (!b.preview()) b.trigger("ItC_Preview");
+        b.edit().selectRange(b.edit().textLength(), -1);
+        // A letter unlike the last one, so that the page shown changes each time.
+        static bool other = false;
+        other = !other;
+        b.type(other ? QStringLiteral("ж") : QStringLiteral("ё"));
+      },
+      [](Bench& b) {
+        QWidget* preview = b.preview();
+        auto* pause = preview->findChild<QTimer*>();
+        pause->stop();
+        QMetaObject::invokeMethod(pause, "timeout", Qt::DirectConnection);
+        preview->repaint();
+      });
   // The view shows the end of the document with the caret still at its start; the click puts
   // the caret on the last line.
   add(

@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <climits>
 
+namespace {
+
+// A block the layout has not reached, or has cleared for a change, has no lines yet.
+bool laidOut(const QTextBlock& block) { return block.layout()->lineCount() > 0; }
+
+}  // namespace
+
 LineIndex::LineIndex(QTextDocument* document) : QObject(document), document_(document) {
   dirtyTo_ = INT_MAX;
   connect(document, &QTextDocument::contentsChange, this, &LineIndex::noteChange);
@@ -29,7 +36,7 @@ void LineIndex::noteChange(int position, int removed, int added) {
   dirtyTo_ = std::max(dirtyTo_, position + added);
 }
 
-void LineIndex::measureUpTo(int position) {
+bool LineIndex::measureUpTo(int position, bool layOut) {
   // A new width or default font lays out every block anew.
   if (document_->textWidth() != width_ || document_->defaultFont() != font_) {
     width_ = document_->textWidth();
@@ -37,27 +44,44 @@ void LineIndex::measureUpTo(int position) {
     dirtyFrom_ = 0;
     dirtyTo_ = INT_MAX;
   }
-  if (dirtyFrom_ > dirtyTo_ || dirtyFrom_ > position) return;
+  if (dirtyFrom_ > dirtyTo_ || dirtyFrom_ > position) return true;
   QAbstractTextDocumentLayout* layout = document_->documentLayout();
   const int last = std::min(dirtyTo_, position);
   QTextBlock block = document_->findBlock(dirtyFrom_);
   // Laying out the last block lays out every block before it as well.
-  layout->blockBoundingRect(document_->findBlock(last));
-  int blockEnd = 0;
+  if (layOut) layout->blockBoundingRect(document_->findBlock(last));
   for (; block.isValid() && block.position() <= last; block = block.next()) {
-    if (block.layout()->lineCount() == 0) layout->blockBoundingRect(block);
+    if (!laidOut(block)) {
+      if (!layOut) {
+        dirtyFrom_ = block.position();
+        return false;
+      }
+      layout->blockBoundingRect(block);
+    }
     block.setLineCount(std::max(1, block.layout()->lineCount()));
-    blockEnd = block.position() + block.length();
+    dirtyFrom_ = block.position() + block.length();
   }
-  dirtyFrom_ = blockEnd;
+  return true;
 }
 
-LineIndex::Line LineIndex::lineOf(int position) {
-  position = std::clamp(position, 0, std::max(0, document_->characterCount() - 1));
-  measureUpTo(position);
+LineIndex::Line LineIndex::lineAt(int position) const {
   const QTextBlock block = document_->findBlock(position);
   if (!block.isValid()) return {};
   const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
   if (!line.isValid()) return {block.firstLineNumber(), block.position()};
   return {block.firstLineNumber() + line.lineNumber(), block.position() + line.textStart()};
+}
+
+LineIndex::Line LineIndex::lineOf(int position) {
+  position = std::clamp(position, 0, std::max(0, document_->characterCount() - 1));
+  measureUpTo(position, true);
+  return lineAt(position);
+}
+
+std::optional<LineIndex::Line> LineIndex::laidOutLineOf(int position) {
+  position = std::clamp(position, 0, std::max(0, document_->characterCount() - 1));
+  // Without a page the layout lays nothing out, and asking costs nothing.
+  if (document_->pageSize().isNull()) return lineOf(position);
+  if (!measureUpTo(position, false) || !laidOut(document_->findBlock(position))) return std::nullopt;
+  return lineAt(position);
 }

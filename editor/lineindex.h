@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QObject>
 
+#include <optional>
+
 class QTextDocument;
 
 /// Numbers the wrapped lines of a laid-out document and answers which line holds a position.
@@ -19,11 +21,18 @@ public:
   };
 
   /// The line that shows `position`; a position where a line wraps belongs to the next line.
+  /// Lays the document out down to the position first.
   Line lineOf(int position);
+  /// The same line once the layout has reached `position`, and nothing before: asking lays
+  /// nothing out.
+  std::optional<Line> laidOutLineOf(int position);
 
 private:
   void noteChange(int position, int removed, int added);
-  void measureUpTo(int position);
+  /// Measures the changed blocks down to `position`; without `layOut`, only as far as the
+  /// layout has gone. Returns whether it got there.
+  bool measureUpTo(int position, bool layOut);
+  Line lineAt(int position) const;
 
   QTextDocument* document_;
   // Positions [dirtyFrom_, dirtyTo_] hold blocks whose line count may be stale; empty when from > to.

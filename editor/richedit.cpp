@@ -1,5 +1,6 @@
 #include "richedit.h"
 
+#include "backgroundlayout.h"
 #include "documentmapper.h"
 #include "lazyrelayout.h"
 #include "qtcolor.h"
@@ -13,12 +14,16 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <algorithm>
 
 RichEdit::RichEdit(QWidget* parent)
-    : QTextEdit(parent), lines_(new LineIndex(document())), urls_(new UrlHighlighter(this)) {
+    : QTextEdit(parent),
+      lines_(new LineIndex(document())),
+      background_(new BackgroundLayout(document(), lines_)),
+      urls_(new UrlHighlighter(this)) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
   // Tab stops every half inch, as rich-text editors on the desktop have them.
@@ -39,6 +44,7 @@ RichEdit::RichEdit(QWidget* parent)
   setBackColor(back_);
   connect(this, &QTextEdit::cursorPositionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(this, &QTextEdit::selectionChanged, this, &RichEdit::reportSelectionIfMoved);
+  connect(background_, &BackgroundLayout::reached, this, &RichEdit::lineLaidOut);
 }
 
 RichEdit::~RichEdit() = default;
@@ -63,6 +69,75 @@ std::pair<int, int> RichEdit::selectedRange() const {
 std::pair<int, int> RichEdit::lineOf(int position) const {
   const LineIndex::Line line = lines_->lineOf(position);
   return {line.number, line.start};
+}
+
+std::optional<std::pair<int, int>> RichEdit::laidOutLineOf(int position) const {
+  const std::optional<LineIndex::Line> line = lines_->laidOutLineOf(position);
+  if (!line) return std::nullopt;
+  return std::pair{line->number, line->start};
+}
+
+void RichEdit::layOutTowards(int position) { background_->reach(position); }
+
+void RichEdit::selectWholeText() {
+  // Unlike setting a cursor, this neither brings the caret into view nor asks where the
+  // selection ends, either of which would lay the whole text out first. A caret that moves
+  // also learns how far across it stands, which lays the text out down to it, unless an edit
+  // block is open: then it leaves that for later. The block changes nothing, so the document
+  // need not announce its end.
+  ++quiet_;
+  QTextCursor block(document());
+  block.beginEditBlock();
+  selectAll();
+  {
+    const QSignalBlocker silent(document());
+    block.endEditBlock();
+  }
+  --quiet_;
+  reportSelectionIfMoved();
+  keepViewForThisEvent();
+}
+
+namespace {
+
+// Where the line of `position` stands in the viewport; asking lays the text out down to it, and no further.
+int lineTop(const QTextEdit& edit, int position) {
+  QTextCursor cursor(edit.document());
+  cursor.setPosition(position);
+  return edit.cursorRect(cursor).top();
+}
+
+}  // namespace
+
+void RichEdit::stepHistory(bool back) {
+  // With nothing to step nothing changes, the view included.
+  if (!(back ? document()->isUndoAvailable() : document()->isRedoAvailable())) {
+    keepViewForThisEvent();
+    return;
+  }
+  const int top = cursorForPosition(QPoint(0, 0)).position();
+  const int offset = lineTop(*this, top);
+  bool large = false;
+  // The selection is reported once the step is done and laid out again, not halfway.
+  ++quiet_;
+  {
+    // Qt repaints the old selection first, which lays the text out down to its end, and the
+    // caret of a large change stands at the end of what it changed.
+    const bool beyondLayout = !lines_->laidOutLineOf(selectedRange().second);
+    const LazyRelayout later(*document(), beyondLayout, kLazyRelayoutFrom);
+    if (back)
+      undo();
+    else
+      redo();
+    large = later.holding();
+  }
+  --quiet_;
+  if (large) {
+    const int shift = lineTop(*this, std::min(top, textLength())) - offset;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
+    keepViewForThisEvent();
+  }
+  reportSelectionIfMoved();
 }
 
 rtf::Document RichEdit::content() const { return DocumentMapper::read(*document(), defaultFormat_); }
@@ -133,6 +208,13 @@ const QString& RichEdit::rtfMimeType() {
   return type;
 }
 
+void RichEdit::keepViewForThisEvent() {
+  if (viewKeptForEvent_) return;
+  viewKeptForEvent_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { viewKeptForEvent_ = false; }, Qt::QueuedConnection);
+}
+
 void RichEdit::reportSelectionIfMoved() {
   if (quiet_ > 0) return;
   const auto [start, end] = selectedRange();
@@ -163,14 +245,19 @@ int insertedBy(const QKeyEvent* event) {
 
 void RichEdit::keyPressEvent(QKeyEvent* event) {
   setSelectionHidden(false);
+  const bool back = event->matches(QKeySequence::Undo);
+  if (!isReadOnly() && (back || event->matches(QKeySequence::Redo))) {
+    stepHistory(back);
+    event->accept();
+    emit historyStepped();
+    return;
+  }
   const int inserted = insertedBy(event);
   if (inserted > 0 && !isReadOnly() && inserted > room()) {
     event->accept();
     return;
   }
-  const bool historyKey = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
   QTextEdit::keyPressEvent(event);
-  if (historyKey) emit historyStepped();
 }
 
 void RichEdit::inputMethodEvent(QInputMethodEvent* event) {

@@ -26,12 +26,22 @@ CaretPos LINEPOS(RichEdit& edit) {
   return {line, end - first};
 }
 
+std::optional<CaretPos> laidOutLinePos(RichEdit& edit) {
+  const int end = GETSELRANGE(edit).end;
+  const auto line = edit.laidOutLineOf(end);
+  if (!line) {
+    edit.layOutTowards(end);
+    return std::nullopt;
+  }
+  return CaretPos{line->first, end - line->second};
+}
+
 bool CANPASTE(RichEdit& edit) { return edit.canPaste(); }
 void COPYRTF(RichEdit& edit) { edit.copy(); }
 void CUTRTF(RichEdit& edit) { edit.cut(); }
 void PASTERTF(RichEdit& edit) { edit.paste(); }
-void UNDORTF(RichEdit& edit) { edit.undo(); }
-void REDORTF(RichEdit& edit) { edit.redo(); }
+void UNDORTF(RichEdit& edit) { edit.stepHistory(true); }
+void REDORTF(RichEdit& edit) { edit.stepHistory(false); }
 
 void HIDESELECTION(RichEdit& edit, int hide) { edit.setSelectionHidden(hide != 0); }
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 
 namespace {
 
@@ -83,6 +84,39 @@ TEST_F(FeedbackTest, ClipboardEntriesFollowTheSelection) {
   w->form->contextMenu()->actions()[1]->trigger();
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("fst"));
   EXPECT_FALSE(enabled("ItC_Copy"));
+}
+
+TEST_F(FeedbackTest, AfterSelectAllOnALargeTextTheLineIsNeverWrongAndSoonRight) {
+  QString text;
+  for (int i = 0; i < 3000; ++i)
+    text += QStringLiteral("Строка %1 длинного текста для телефона, ещё слова.\n").arg(i);
+  SETVALUERTF(w->editor(), text);
+  ASSERT_GT(w->editor().textLength(), RichEdit::kLazyRelayoutFrom * 2);
+  w->clickAt(5);
+  ASSERT_EQ(lineAndColumn(), shown(1, 6));
+  QAction* all = w->form->contextMenu()->actions()[4];
+  all->trigger();
+  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, w->editor().textLength()}));
+  // Each turn of events shows either no numbers or the right ones, and the right ones come.
+  const std::pair<QString, QString> none = {QStringLiteral(" Стр.: "), QStringLiteral(" Кол.: ")};
+  bool waited = false;
+  std::optional<CaretPos> right;
+  for (int turns = 0; turns < 1000 && !right; ++turns) {
+    if (lineAndColumn() == none) {
+      waited = true;
+      QApplication::processEvents();
+      continue;
+    }
+    right = LINEPOS(w->editor());
+    EXPECT_EQ(lineAndColumn(), shown(right->line + 1, right->column + 1));
+  }
+  ASSERT_TRUE(right.has_value());
+  EXPECT_GE(right->line, 3000);
+  EXPECT_EQ(w->state.window.APOZ, (std::vector<int>{right->line, right->column}));
+  // The layout had not reached the end when the selection was made.
+  EXPECT_TRUE(waited);
+  // The view stayed at the top, where the user left it.
+  EXPECT_EQ(w->editor().verticalScrollBar()->value(), 0);
 }
 
 TEST_F(FeedbackTest, ShowingASizeNeverChangesText) {

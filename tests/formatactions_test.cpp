@@ -311,3 +311,39 @@ TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
     }
   }
 }
+
+TEST_F(FormatActionsTest, UndoAndRedoOfAFormatOverALargeTextKeepTheView) {
+  w->editor().replaceContent(longDocument());
+  const rtf::Document plain = w->editor().content();
+  QScrollBar* bar = w->editor().verticalScrollBar();
+  // The user reads in the middle, selects all and makes it bold.
+  w->editor().setFocus();
+  QTest::keyClick(&w->editor(), Qt::Key_End, Qt::ControlModifier);
+  bar->setValue(bar->maximum() / 2);
+  QTest::keyClick(&w->editor(), Qt::Key_A, Qt::ControlModifier);
+  w->click("Btn_Bold");
+  QApplication::processEvents();
+  const rtf::Document bold = w->editor().content();
+  ASSERT_NE(bold, plain);
+  const int shown = w->editor().cursorForPosition(QPoint(0, 0)).position();
+  ASSERT_GT(shown, 0);
+  const struct {
+    const char* what;
+    std::function<void()> back;
+    std::function<void()> forward;
+  } cases[] = {
+      {"buttons", [this] { w->click("Btn_Undo"); }, [this] { w->click("Btn_Redo"); }},
+      {"keys", [this] { QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier); },
+       [this] { QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.back();
+    QApplication::processEvents();
+    EXPECT_EQ(w->editor().content(), plain);
+    EXPECT_EQ(w->editor().cursorForPosition(QPoint(0, 0)).position(), shown);
+    c.forward();
+    QApplication::processEvents();
+    EXPECT_EQ(w->editor().content(), bold);
+    EXPECT_EQ(w->editor().cursorForPosition(QPoint(0, 0)).position(), shown);
+  }
+}

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -111,6 +112,27 @@ TEST_F(RichEditOps, LinePosCountsWrappedLines) {
   SETVALUERTF(*edit, "x\n" + para + "\nend");
   SETSELRANGE(*edit, 0, -1);
   EXPECT_EQ(LINEPOS(*edit).line, before + 1);
+}
+
+TEST_F(RichEditOps, TheLineFarDownALoadedTextIsGivenOnceTheLayoutGetsThere) {
+  QString text;
+  for (int i = 0; i < 3000; ++i)
+    text += QStringLiteral("Строка %1, довольно длинная, чтобы переноситься.\n").arg(i);
+  SETVALUERTF(*edit, text);
+  ASSERT_GT(edit->textLength(), RichEdit::kLazyRelayoutFrom * 2);
+  QSignalSpy laidOut(edit.get(), &RichEdit::lineLaidOut);
+  edit->selectWholeText();
+  // Asking lays nothing out: the answer waits for the layout, which heads there between events.
+  EXPECT_EQ(laidOutLinePos(*edit), std::nullopt);
+  for (int turns = 0; laidOut.isEmpty() && turns < 1000; ++turns) QApplication::processEvents();
+  ASSERT_EQ(laidOut.size(), 1);
+  const std::optional<CaretPos> shown = laidOutLinePos(*edit);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(*shown, LINEPOS(*edit));
+  EXPECT_GT(shown->line, 3000);
+  // The selection is the whole text and the view stayed at its start.
+  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{0, edit->textLength()}));
+  EXPECT_EQ(edit->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(RichEditOps, UndoAndRedoAreMultiLevel) {

@@ -4,6 +4,9 @@
 
 #include <QTextEdit>
 
+#include <optional>
+
+class BackgroundLayout;
 class LineIndex;
 class UrlHighlighter;
 
@@ -28,6 +31,20 @@ public:
   std::pair<int, int> selectedRange() const;
   /// The wrapped line that shows `position`: its number and the position of its first character.
   std::pair<int, int> lineOf(int position) const;
+  /// The same once the layout has reached `position`, and nothing before: asking lays nothing
+  /// out. Far down a text just loaded or formatted whole, the layout gets there in the background.
+  std::optional<std::pair<int, int>> laidOutLineOf(int position) const;
+  /// Lays the text out down to `position` a slice at a time between events, the window
+  /// answering the user meanwhile; lineLaidOut() follows once laidOutLineOf() knows it.
+  void layOutTowards(int position);
+
+  /// Selects the whole text with the caret at its end, as Ctrl+A does: the lines on screen stay
+  /// where they are, for the focus return that follows as well.
+  void selectWholeText();
+  /// One step back (`back`) or forward in the undo history. A step over much of the text is laid
+  /// out anew in steps and keeps the lines on screen where they were, as a format over the
+  /// whole text does; a smaller one brings the caret into view as usual.
+  void stepHistory(bool back);
 
   /// The whole content as a model.
   rtf::Document content() const;
@@ -56,7 +73,8 @@ public:
   /// While held, something else restores the lines on screen after a change, so bringing the
   /// caret into view is left out: it would only be undone, after laying the text out down to the caret.
   void holdView(bool held) { viewHeld_ = held; }
-  bool viewHeld() const { return viewHeld_; }
+  /// Also held until the events at hand are handled after selectWholeText() and a large history step.
+  bool viewHeld() const { return viewHeld_ || viewKeptForEvent_; }
 
   bool urlDetection() const;
   void setUrlDetection(bool on);
@@ -75,6 +93,8 @@ signals:
   /// Raised after the user undid or redid a step with the keyboard: the format at the selection
   /// may have changed although the selection did not move.
   void historyStepped();
+  /// The layout reached the position layOutTowards() was last given.
+  void lineLaidOut();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -90,15 +110,19 @@ private:
   /// How many characters may still be inserted in place of the selection.
   int room() const;
   void paintWithoutSelection(QPaintEvent* event);
+  /// Keeps the view for the focus return of the action at hand.
+  void keepViewForThisEvent();
 
   rtf::CharFormat defaultFormat_;
   rtf::Color back_{192, 192, 192};
   TextMode mode_ = TextMode::Rich;
   bool selectionHidden_ = false;
   bool viewHeld_ = false;
+  bool viewKeptForEvent_ = false;
   int quiet_ = 0;
   int reportedStart_ = 0;
   int reportedEnd_ = 0;
   LineIndex* lines_;
+  BackgroundLayout* background_;
   UrlHighlighter* urls_;
 };

@@ -30,6 +30,10 @@ void SETSELRANGE(RichEdit& edit, int start = 0, int end = 0);
 int RANGESELRTF(RichEdit& edit);
 /// Line and column of the selection's end, counting lines as wrapped at the control's width.
 CaretPos LINEPOS(RichEdit& edit);
+/// LINEPOS once the layout has reached the selection's end, and nothing before. Asking lays
+/// nothing out; instead the control lays the text out down there between events and raises
+/// lineLaidOut() when it gets there.
+std::optional<CaretPos> laidOutLinePos(RichEdit& edit);
 /// Whether the clipboard holds something the control can paste.
 bool CANPASTE(RichEdit& edit);
 void COPYRTF(RichEdit& edit);
