@@ -57,9 +57,9 @@ std::vector<std::vector<Shown>> shown(const rtf::Document& doc, std::optional<rt
   return paragraphs;
 }
 
-// Editor text as a page shows it: UTF-8, tabs as eight spaces, line breaks as
-// CR LF; a lone surrogate is no character and shows nothing.
-std::string shownText(std::u16string_view text) {
+// Editor text as UTF-8: tabs as eight spaces, each line break as `lineBreak`,
+// only the characters `keep` lets through; a lone surrogate is no character.
+std::string utf8Text(std::u16string_view text, std::string_view lineBreak, bool (*keep)(char32_t)) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t ch = text[i];
@@ -68,16 +68,21 @@ std::string shownText(std::u16string_view text) {
       continue;
     }
     if (ch == u'\u2028') {
-      out += "\r\n";
+      out += lineBreak;
       continue;
     }
     if (ch >= 0xD800 && ch < 0xE000) {
       if (ch >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000) continue;
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     }
-    cp1251::appendUtf8(out, ch);
+    if (keep(ch)) cp1251::appendUtf8(out, ch);
   }
   return out;
+}
+
+// Editor text as a page shows it: line breaks as CR LF, every character.
+std::string shownText(std::u16string_view text) {
+  return utf8Text(text, "\r\n", [](char32_t) { return true; });
 }
 
 // The text colour of a page: the first colour the document's text uses, or
@@ -141,26 +146,7 @@ bool carriedByXml(char32_t ch) {
   return ch != 0xFFFE && ch != 0xFFFF;
 }
 
-std::string bookLineText(std::u16string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t ch = text[i];
-    if (ch == u'\t') {
-      out += "        ";
-      continue;
-    }
-    if (ch == u'\u2028') {
-      out += "\n";
-      continue;
-    }
-    if (ch >= 0xD800 && ch < 0xE000) {
-      if (ch >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000) continue;
-      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
-    if (carriedByXml(ch)) cp1251::appendUtf8(out, ch);
-  }
-  return out;
-}
+std::string bookLineText(std::u16string_view text) { return utf8Text(text, "\n", carriedByXml); }
 
 }  // namespace
 
