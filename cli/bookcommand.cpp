@@ -1,7 +1,6 @@
 #include "bookcommand.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <map>
 #include <ostream>
 
@@ -11,21 +10,6 @@
 #include "rtfreader.h"
 
 namespace phonepage {
-namespace {
-
-std::string_view fileNameOf(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-// Two spellings of one file must meet: "./a.fb2" and "a.fb2", or a link and its file.
-std::string sameFileKey(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
-  return error ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
-}
-
-}  // namespace
 
 std::optional<rtf::Document> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                              rtf::RtfRepairs* repairs) {
@@ -43,12 +27,7 @@ std::optional<rtf::Document> documentOfInput(std::string_view bytes, InputKind k
 
 std::string bookTarget(std::string_view input, const std::optional<std::string>& folder,
                        book::BookFormat format) {
-  std::string target = book::bookPath(input, format);
-  if (!folder) return target;
-  std::string inFolder = *folder;
-  if (inFolder.empty() || inFolder.back() != '/') inFolder += '/';
-  inFolder += fileNameOf(target);
-  return inFolder;
+  return placedIn(book::bookPath(input, format), folder);
 }
 
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,

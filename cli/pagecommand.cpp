@@ -30,14 +30,21 @@ std::string pageOfDocument(const rtf::Document& document, const Settings& settin
   return exportPage(rtf::writeRtf(document), settings, kind);
 }
 
-// Two spellings of one file must meet: "./a.htm" and "a.htm", or a link and its file.
+}  // namespace
+
 std::string sameFileKey(const std::string& path) {
   std::error_code error;
   const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
   return error ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
 }
 
-}  // namespace
+std::string placedIn(std::string path, const std::optional<std::string>& folder) {
+  if (!folder) return path;
+  std::string target = *folder;
+  if (target.empty() || target.back() != '/') target += '/';
+  target += fileNameOf(path);
+  return target;
+}
 
 std::optional<InputKind> inputKind(std::string_view path) {
   const std::string_view name = fileNameOf(path);
@@ -70,12 +77,7 @@ std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, 
 }
 
 std::string pageTarget(std::string_view input, const std::optional<std::string>& folder) {
-  std::string page = pagePath(input);
-  if (!folder) return page;
-  std::string target = *folder;
-  if (target.empty() || target.back() != '/') target += '/';
-  target += fileNameOf(page);
-  return target;
+  return placedIn(pagePath(input), folder);
 }
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,

@@ -33,6 +33,13 @@ std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, 
                                         std::optional<PageKind> told = std::nullopt,
                                         bool pageKeepsBackground = true, rtf::RtfRepairs* repairs = nullptr);
 
+/// One key for two spellings of one file ("./a.htm" and "a.htm", or a link and its file), so
+/// that two inputs of one run never write the same output.
+std::string sameFileKey(const std::string& path);
+
+/// Where an output goes: at `path` itself, or under its file name in `folder`.
+std::string placedIn(std::string path, const std::optional<std::string>& folder);
+
 /// Where the page of an input goes: by the page-path rule beside it, or under
 /// the same file name in `folder`.
 std::string pageTarget(std::string_view input, const std::optional<std::string>& folder);
