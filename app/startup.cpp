@@ -11,7 +11,7 @@
 #include "handover.h"
 #include "handoverserver.h"
 #include "instancelock.h"
-#include "winrtf.h"
+#include "mainwindow.h"
 
 #include <cstdio>
 
@@ -140,11 +140,11 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   std::unique_ptr<tk::Form> form;
   std::unique_ptr<HandOverServer> handOver;
   try {
-    form.reset(WinRtf::define(*state));
+    form.reset(MainWindow::define(*state));
     wireCommands(*state, form.get());
     if (line.file) state->hooks.OPEN_START = [&state, file = *line.file] { openChosenFile(*state, file); };
-    WinRtf::prepare(*state, form.get());
-    WinRtf::activate(*state, form.get());
+    MainWindow::prepare(*state, form.get());
+    MainWindow::activate(*state, form.get());
     if (lock.state() == tk::InstanceLock::State::Acquired && !ended) {
       handOver = std::make_unique<HandOverServer>(
           [&state](const std::string& path) { openHandedFile(*state, path); });

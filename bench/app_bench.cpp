@@ -11,7 +11,7 @@
 #include "startup.h"
 #include "statusbar.h"
 #include "streamops.h"
-#include "winrtf.h"
+#include "mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -71,10 +71,10 @@ struct Bench {
     app::initSettings(state.settings, state.window,
                       (folder.path() + QStringLiteral("/lectorel")).toStdString());
     state.kit.setDialogs(std::make_unique<FixedDialogs>(folder.filePath(QStringLiteral("page"))));
-    form.reset(app::WinRtf::define(state));
+    form.reset(app::MainWindow::define(state));
     app::wireCommands(state, form.get());
-    app::WinRtf::prepare(state, form.get());
-    app::WinRtf::activate(state, form.get());
+    app::MainWindow::prepare(state, form.get());
+    app::MainWindow::activate(state, form.get());
     documentRtf = folder.filePath(QStringLiteral("document.rtf")).toStdString();
     writeDocument();
     // The page that Open reads back.

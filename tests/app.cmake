@@ -10,7 +10,7 @@ lectorel_add_test(app_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/handover_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/systemreason_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/winrtf_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowactions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowlayout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowsettings_test.cpp

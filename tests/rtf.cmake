@@ -1,3 +1,3 @@
 foreach(suite rtftokenizer rtfreader rtfwriter plaintextreader codepages)
-  lectorel_add_test(${suite}_test SOURCES ${suite}_test.cpp LIBS lectorel_rtf lectorel_convert)
+  lectorel_add_test(${suite}_test SOURCES ${suite}_test.cpp LIBS lectorel_rtf lectorel_page)
 endforeach()

@@ -9,7 +9,7 @@
 #include "richedit.h"
 #include "startup.h"
 #include "statusbar.h"
-#include "winrtf.h"
+#include "mainwindow.h"
 #include "guiapp.h"
 #include "testdata.h"
 
@@ -104,10 +104,10 @@ public:
     dialogs = scripted.get();
     state.kit.setDialogs(std::move(scripted));
     state.kit.setExitHandler([this](int code) { exitCode = code; });
-    form.reset(app::WinRtf::define(state));
+    form.reset(app::MainWindow::define(state));
     app::wireCommands(state, form.get());
-    app::WinRtf::prepare(state, form.get());
-    if (activate) app::WinRtf::activate(state, form.get());
+    app::MainWindow::prepare(state, form.get());
+    if (activate) app::MainWindow::activate(state, form.get());
   }
 
   template <class T = QWidget>

@@ -6,7 +6,7 @@
 #include "richedit.h"
 #include "startup.h"
 #include "statusbar.h"
-#include "winrtf.h"
+#include "mainwindow.h"
 #include "guiapp.h"
 
 #include <QApplication>
@@ -74,9 +74,9 @@ protected:
     h.CUTRTF = note("CUTRTF");
     h.PASTERTF = note("PASTERTF");
     h.SELECTALL = note("SELECTALL");
-    form.reset(app::WinRtf::define(state));
-    app::WinRtf::prepare(state, form.get());
-    app::WinRtf::activate(state, form.get());
+    form.reset(app::MainWindow::define(state));
+    app::MainWindow::prepare(state, form.get());
+    app::MainWindow::activate(state, form.get());
     h.SELCHANGE = note("SELCHANGE");
   }
   template <class T>
@@ -121,7 +121,7 @@ TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
 TEST_F(WindowActionsTest, SizeEventsBeforeTheActivationMoveNothing) {
   app::AppState fresh;
   app::initSettings(fresh.settings, fresh.window, "/opt/Lectorel/lectorel");
-  std::unique_ptr<tk::Form> hidden(app::WinRtf::define(fresh));
+  std::unique_ptr<tk::Form> hidden(app::MainWindow::define(fresh));
   hidden->resize(300, 300);
   EXPECT_EQ(fresh.kit.getProperty(u"WinRTF", u"EditRTF", u"Width").toInt(), 434);
 }

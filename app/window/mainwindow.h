@@ -11,7 +11,7 @@ namespace app {
 struct AppState;
 
 /// The main window: its definition, the steps after it and its activation.
-class WinRtf {
+class MainWindow {
 public:
   /// Defines the window with all its controls and events; hidden until activated.
   static tk::Form* define(AppState& state);

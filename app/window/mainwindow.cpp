@@ -1,4 +1,4 @@
-#include "winrtf.h"
+#include "mainwindow.h"
 
 #include "appstate.h"
 #include "clicklabel.h"
@@ -328,7 +328,7 @@ void styleTooltips() {
 
 }  // namespace
 
-tk::Form* WinRtf::define(AppState& state) {
+tk::Form* MainWindow::define(AppState& state) {
   // The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
   QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
   const WindowSettings& s = state.window;
@@ -360,7 +360,7 @@ tk::Form* WinRtf::define(AppState& state) {
   return form;
 }
 
-void WinRtf::prepare(AppState& state, tk::Form* form) {
+void MainWindow::prepare(AppState& state, tk::Form* form) {
   tk::Kit& kit = state.kit;
   kit.doMethod(form->name(), u"Center");
   state.HED = kit.controlAs<RichEdit>(form->name(), u"EditRTF");
@@ -372,7 +372,7 @@ void WinRtf::prepare(AppState& state, tk::Form* form) {
   styleTooltips();
 }
 
-void WinRtf::activate(AppState& state, tk::Form* form) {
+void MainWindow::activate(AppState& state, tk::Form* form) {
   form->show();
   // The first frame waits for the document, so that the window is drawn once, with it.
   QCoreApplication::sendPostedEvents();

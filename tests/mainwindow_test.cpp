@@ -1,4 +1,4 @@
-#include "winrtf.h"
+#include "mainwindow.h"
 
 #include "appstate.h"
 #include "form.h"
@@ -43,9 +43,9 @@ protected:
     ensureApplication();
     app::initSettings(state.settings, state.window, "/opt/Lectorel/lectorel");
     state.kit.setExitHandler([](int) {});
-    form.reset(app::WinRtf::define(state));
-    app::WinRtf::prepare(state, form.get());
-    app::WinRtf::activate(state, form.get());
+    form.reset(app::MainWindow::define(state));
+    app::MainWindow::prepare(state, form.get());
+    app::MainWindow::activate(state, form.get());
   }
   template <class T>
   T* get(const char* name) {
