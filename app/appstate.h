@@ -16,7 +16,7 @@ struct AppState {
   Settings settings;
   WindowSettings window;
   tk::Kit kit;
-  RichEdit* HED = nullptr;
+  RichEdit* editor = nullptr;
   /// The kind of page Save writes.
   phonepage::PageKind pageKind = phonepage::PageKind::Classic;
   CommandHooks hooks;

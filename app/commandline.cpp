@@ -82,7 +82,7 @@ std::string helpText() {
 
 std::string versionText() {
   const Settings settings;
-  return settings.CNAMEAPP + " " + settings.CVER + "\n";
+  return settings.productName + " " + settings.productVersion + "\n";
 }
 
 std::string usageErrorText(const CommandLine& line) {

@@ -81,14 +81,14 @@ std::string newDocumentPath() { return documentsFolder() + "/noname"; }
 void initSettings(Settings& settings, WindowSettings& window, std::string_view exePath) {
   settings = Settings{};
   window = WindowSettings{};
-  window.PATHAPP = appFolder(exePath);
-  for (std::size_t row = 0; row < window.ACOLOR.size(); ++row)
-    window.ACOLORNAME[row] = window.ACOLOR[row].name;
+  window.programFolder = appFolder(exePath);
+  for (std::size_t row = 0; row < window.colorRows.size(); ++row)
+    window.colorNames[row] = window.colorRows[row].name;
   // The program's folder is no place of the user's: without the default document there, the
   // window starts with a new document.
-  const std::string beside = defaultDocument(window.PATHAPP);
+  const std::string beside = defaultDocument(window.programFolder);
   std::error_code error;
-  window.CFILEEDIT = std::filesystem::exists(beside, error) ? beside : newDocumentPath();
+  window.documentPath = std::filesystem::exists(beside, error) ? beside : newDocumentPath();
 }
 
 std::string executablePath() {
@@ -125,7 +125,7 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   if (lock.state() == tk::InstanceLock::State::HeldElsewhere) {
     if (int code = 0; line.file && handedOver(lock, *line.file, code)) return code;
     state->kit.dialogs().msgStop(QStringLiteral("Программа уже запущена"),
-                                 QString::fromStdString(Settings{}.CNAMEAPP));
+                                 QString::fromStdString(Settings{}.productName));
     return 0;
   }
   initSettings(state->settings, state->window, exe);
@@ -142,7 +142,7 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   try {
     form.reset(MainWindow::define(*state));
     wireCommands(*state, form.get());
-    if (line.file) state->hooks.OPEN_START = [&state, file = *line.file] { openChosenFile(*state, file); };
+    if (line.file) state->hooks.openAtStart = [&state, file = *line.file] { openChosenFile(*state, file); };
     MainWindow::prepare(*state, form.get());
     MainWindow::activate(*state, form.get());
     if (lock.state() == tk::InstanceLock::State::Acquired && !ended) {

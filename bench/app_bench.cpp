@@ -124,12 +124,12 @@ struct Bench {
     std::fwrite(rtf.data(), 1, rtf.size(), out);
     std::fclose(out);
     // The document as the editor itself writes it.
-    STREAMIN(*state.HED, source, 2);
-    STREAMOUT(*state.HED, documentRtf, 2);
+    loadFromFile(*state.editor, source, 2);
+    saveToFile(*state.editor, documentRtf, 2);
   }
 
-  RichEdit& edit() { return *state.HED; }
-  void load() { STREAMIN(edit(), documentRtf, 2); }
+  RichEdit& edit() { return *state.editor; }
+  void load() { loadFromFile(edit(), documentRtf, 2); }
 
   /// What the screen shows once the event at hand is handled: posted events delivered, the
   /// window painted.

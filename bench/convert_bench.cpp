@@ -131,7 +131,7 @@ void BM_FloorOnPage(benchmark::State& state) {
 void BM_Import(benchmark::State& state) {
   const std::string& in = page(static_cast<int>(state.range(0)));
   const Settings settings;
-  for (auto _ : state) benchmark::DoNotOptimize(phonepage::HTML2RTF(in, settings));
+  for (auto _ : state) benchmark::DoNotOptimize(phonepage::importPage(in, settings));
   report(state, in);
 }
 
@@ -163,7 +163,7 @@ void BM_FileExport(benchmark::State& state) {
   const std::string in = benchFolder() + "/tmp.rtf";
   phonepage::writeFileAtomically(in, document(kEditorLimit));
   for (auto _ : state)
-    benchmark::DoNotOptimize(phonepage::CREATEHTMFILE(in, benchFolder() + "/story.txt", Settings{}));
+    benchmark::DoNotOptimize(phonepage::savePageFile(in, benchFolder() + "/story.txt", Settings{}));
   report(state, document(kEditorLimit));
 }
 

@@ -107,7 +107,7 @@ std::unique_ptr<RichEdit> makeEdit() {
   auto edit = std::make_unique<RichEdit>();
   edit->resize(430, 450);
   edit->show();
-  AUTOURLDETECT(*edit, true);
+  showWebAddresses(*edit, true);
   QApplication::processEvents();
   return edit;
 }
@@ -130,32 +130,32 @@ BENCHMARK(BM_SetPlainTextInTheControl)->Unit(benchmark::kMillisecond);
 
 void BM_StreamInPlain(benchmark::State& state) {
   auto edit = makeEdit();
-  for (auto _ : state) benchmark::DoNotOptimize(STREAMIN(*edit, files().plain, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(loadFromFile(*edit, files().plain, 1));
   state.counters["chars"] = edit->textLength();
 }
 BENCHMARK(BM_StreamInPlain)->Unit(benchmark::kMillisecond);
 
 void BM_StreamInImportRtf(benchmark::State& state) {
   auto edit = makeEdit();
-  for (auto _ : state) benchmark::DoNotOptimize(STREAMIN(*edit, files().rtf, 2));
+  for (auto _ : state) benchmark::DoNotOptimize(loadFromFile(*edit, files().rtf, 2));
   state.counters["chars"] = edit->textLength();
 }
 BENCHMARK(BM_StreamInImportRtf)->Unit(benchmark::kMillisecond);
 
 void BM_StreamOut(benchmark::State& state) {
   auto edit = makeEdit();
-  STREAMIN(*edit, files().rtf, 2);
-  for (auto _ : state) benchmark::DoNotOptimize(STREAMOUT(*edit, files().out, 2));
+  loadFromFile(*edit, files().rtf, 2);
+  for (auto _ : state) benchmark::DoNotOptimize(saveToFile(*edit, files().out, 2));
   state.counters["bytes"] = static_cast<double>(fs::file_size(files().out));
 }
 BENCHMARK(BM_StreamOut)->Unit(benchmark::kMillisecond);
 
 void BM_SetFontSizeWholeText(benchmark::State& state) {
   auto edit = makeEdit();
-  STREAMIN(*edit, files().rtf, 2);
+  loadFromFile(*edit, files().rtf, 2);
   int size = 12;
   for (auto _ : state) {
-    SETFONTRTF(*edit, -1, "", size, false, false, 0, false, false, fontmask::kSize);
+    setCharFormat(*edit, -1, "", size, false, false, 0, false, false, fontmask::kSize);
     size = size == 12 ? 8 : 12;
   }
 }
@@ -165,16 +165,16 @@ BENCHMARK(BM_SetFontSizeWholeText)->Unit(benchmark::kMillisecond);
 // its last character selected, which has the control show the end of the document.
 void BM_SetFontSizeOverTheSelection(benchmark::State& state) {
   auto edit = makeEdit();
-  STREAMIN(*edit, files().rtf, 2);
+  loadFromFile(*edit, files().rtf, 2);
   int size = 12;
   const bool reselect = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
-    SETSELRANGE(*edit, 0, -1);
+    setSelection(*edit, 0, -1);
     state.ResumeTiming();
-    const SelRange range = GETSELRANGE(*edit);
-    SETFONTRTF(*edit, range.end - range.start, "", size, false, false, 0, false, false, fontmask::kSize);
-    if (reselect) SETSELRANGE(*edit, range.end - 1, range.end);
+    const SelRange range = selectionRange(*edit);
+    setCharFormat(*edit, range.end - range.start, "", size, false, false, 0, false, false, fontmask::kSize);
+    if (reselect) setSelection(*edit, range.end - 1, range.end);
     size = size == 12 ? 8 : 12;
   }
 }
@@ -186,37 +186,37 @@ void BM_LinePosAtEndFirstQuery(benchmark::State& state) {
   auto edit = makeEdit();
   for (auto _ : state) {
     state.PauseTiming();
-    STREAMIN(*edit, files().rtf, 2);
-    SETSELRANGE(*edit, 0, -1);
+    loadFromFile(*edit, files().rtf, 2);
+    setSelection(*edit, 0, -1);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(LINEPOS(*edit));
+    benchmark::DoNotOptimize(caretLinePos(*edit));
   }
-  state.counters["line"] = LINEPOS(*edit).line;
+  state.counters["line"] = caretLinePos(*edit).line;
 }
 BENCHMARK(BM_LinePosAtEndFirstQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LinePosAtEnd(benchmark::State& state) {
   auto edit = makeEdit();
-  STREAMIN(*edit, files().rtf, 2);
-  SETSELRANGE(*edit, 0, -1);
-  benchmark::DoNotOptimize(LINEPOS(*edit));
-  for (auto _ : state) benchmark::DoNotOptimize(LINEPOS(*edit));
-  state.counters["line"] = LINEPOS(*edit).line;
+  loadFromFile(*edit, files().rtf, 2);
+  setSelection(*edit, 0, -1);
+  benchmark::DoNotOptimize(caretLinePos(*edit));
+  for (auto _ : state) benchmark::DoNotOptimize(caretLinePos(*edit));
+  state.counters["line"] = caretLinePos(*edit).line;
 }
 BENCHMARK(BM_LinePosAtEnd)->Unit(benchmark::kMicrosecond);
 
 // Typing at the start, then the status bar asks for the caret at the end.
 void BM_LinePosAtEndAfterAnEditAtTheStart(benchmark::State& state) {
   auto edit = makeEdit();
-  STREAMIN(*edit, files().rtf, 2);
-  SETSELRANGE(*edit, 0, -1);
-  benchmark::DoNotOptimize(LINEPOS(*edit));
+  loadFromFile(*edit, files().rtf, 2);
+  setSelection(*edit, 0, -1);
+  benchmark::DoNotOptimize(caretLinePos(*edit));
   QTextCursor start(edit->document());
   for (auto _ : state) {
     state.PauseTiming();
     start.insertText(QStringLiteral("ж"));
     state.ResumeTiming();
-    benchmark::DoNotOptimize(LINEPOS(*edit));
+    benchmark::DoNotOptimize(caretLinePos(*edit));
   }
 }
 BENCHMARK(BM_LinePosAtEndAfterAnEditAtTheStart)->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,8 @@ constexpr char16_t kLineBreak = u'\u2028';
 constexpr std::string_view kTabAsSpaces = "        ";
 
 TextSize sizeOf(int halfPoints, const Settings& settings) {
-  if (halfPoints == settings.ASIZEFONT[0] * 2) return TextSize::Large;
-  if (halfPoints == settings.ASIZEFONT[2] * 2) return TextSize::Small;
+  if (halfPoints == settings.pageSizes[0] * 2) return TextSize::Large;
+  if (halfPoints == settings.pageSizes[2] * 2) return TextSize::Small;
   return TextSize::Normal;
 }
 

@@ -17,7 +17,7 @@ std::optional<rtf::Document> documentOfInput(std::string_view bytes, InputKind k
     case InputKind::PlainText: return rtf::readPlainText(bytes, rtf::CharFormat{});
     case InputKind::Rtf: return rtf::readRtf(bytes, repairs);
     case InputKind::Page: {
-      const auto imported = HTML2RTF(bytes, settings);
+      const auto imported = importPage(bytes, settings);
       if (!imported) return std::nullopt;
       return rtf::readRtf(imported->rtf, repairs);
     }
@@ -63,7 +63,7 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
     if (repairs.any())
       err << "lectorel-convert: repaired " << input << ": " << describeRepairs(repairs) << '\n';
     if (!document) {
-      err << "lectorel-convert: " << input << ": Это не формат " << settings.CNAMEAPP << '\n';
+      err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
       refused = true;
       continue;
     }

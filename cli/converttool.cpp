@@ -223,7 +223,7 @@ std::optional<Settings> settingsFor(const Arguments& parsed) {
   if (parsed.background) {
     const auto colour = parseColour(*parsed.background);
     if (!colour) return std::nullopt;
-    settings.AFONCLR = *colour;
+    settings.pageBackground = *colour;
   }
   return settings;
 }
@@ -249,9 +249,9 @@ ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, 
   const Settings settings;
   const FileContents page = readWholeFile(parsed.files[0]);
   if (!page.status) return fileError(err, "read", page.status);
-  const auto imported = HTML2RTF(page.bytes, settings);
+  const auto imported = importPage(page.bytes, settings);
   if (!imported) {
-    err << "Это не формат " << settings.CNAMEAPP << '\n';
+    err << "Это не формат " << settings.productName << '\n';
     return ExitCode::NotAPage;
   }
   const FileStatus written = writeFileAtomically(parsed.files[1], imported->rtf);

@@ -66,10 +66,10 @@ std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, 
       return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings, classicUnlessTold);
     case InputKind::Rtf: return pageOfDocument(rtf::readRtf(bytes, repairs), settings, classicUnlessTold);
     case InputKind::Page: {
-      const auto imported = HTML2RTF(bytes, settings);
+      const auto imported = importPage(bytes, settings);
       if (!imported) return std::nullopt;
       Settings opened = settings;
-      if (pageKeepsBackground) opened.AFONCLR = backgroundSetting(imported->background);
+      if (pageKeepsBackground) opened.pageBackground = backgroundSetting(imported->background);
       return pageOfDocument(rtf::readRtf(imported->rtf, repairs), opened, told.value_or(imported->kind));
     }
   }
@@ -153,7 +153,7 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
         otherFailure = true;
         break;
       case PageOutcome::NotAPage:
-        err << "lectorel-convert: " << input << ": Это не формат " << settings.CNAMEAPP << '\n';
+        err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
         refused = true;
         break;
       case PageOutcome::WriteFailed:

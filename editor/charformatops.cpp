@@ -98,14 +98,14 @@ void applyToWholeText(RichEdit& edit, const QTextCharFormat& change) {
 
 }  // namespace
 
-FontRecord GETFONTRTF(RichEdit& edit, int which) {
+FontRecord charFormatOf(RichEdit& edit, int which) {
   if (which <= 0) return recordOf(edit.defaultFormat());
   return recordOf(selectionFormat(edit).format);
 }
 
 std::uint32_t uniformMask(RichEdit& edit) { return selectionFormat(edit).uniform; }
 
-bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic,
+bool setCharFormat(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic,
                 int color, bool underline, bool strikeOut, std::uint32_t mask) {
   using namespace fontmask;
   if (mask == 0) mask = uniformMask(edit);
@@ -127,18 +127,18 @@ bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, boo
 }
 
 bool mergeCharFormat(RichEdit& edit, int selector, const FontRecord& format, std::uint32_t mask) {
-  return SETFONTRTF(edit, selector, format.face, format.size, format.bold, format.italic, format.color,
+  return setCharFormat(edit, selector, format.face, format.size, format.bold, format.italic, format.color,
                     format.underline, format.strikeOut, mask);
 }
 
-bool SETFONTBOLDRTF(RichEdit& edit, bool state, bool whole) {
+bool setBold(RichEdit& edit, bool state, bool whole) {
   FontRecord change;
   change.bold = state;
-  return mergeCharFormat(edit, whole ? -1 : RANGESELRTF(edit), change, fontmask::kBold);
+  return mergeCharFormat(edit, whole ? -1 : selectionLength(edit), change, fontmask::kBold);
 }
 
-bool SETFONTUNDERLINERTF(RichEdit& edit, bool state, bool whole) {
+bool setUnderline(RichEdit& edit, bool state, bool whole) {
   FontRecord change;
   change.underline = state;
-  return mergeCharFormat(edit, whole ? -1 : RANGESELRTF(edit), change, fontmask::kUnderline);
+  return mergeCharFormat(edit, whole ? -1 : selectionLength(edit), change, fontmask::kUnderline);
 }

@@ -157,7 +157,7 @@ void RichEdit::replaceContent(const rtf::Document& model, TextMode mode) {
   document()->setModified(false);
   --quiet_;
   reportedStart_ = reportedEnd_ = 0;
-  emit EN_SELCHANGE();
+  emit caretOrSelectionChanged();
 }
 
 void RichEdit::applyFormat(QTextCursor range, const QTextCharFormat& change, bool blocksToo) {
@@ -221,7 +221,7 @@ void RichEdit::reportSelectionIfMoved() {
   if (start == reportedStart_ && end == reportedEnd_) return;
   reportedStart_ = start;
   reportedEnd_ = end;
-  emit EN_SELCHANGE();
+  emit caretOrSelectionChanged();
 }
 
 int RichEdit::room() const {

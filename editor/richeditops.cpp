@@ -3,31 +3,31 @@
 #include <QApplication>
 #include <QClipboard>
 
-void BACKRTF(RichEdit& edit) {
+void focusEditor(RichEdit& edit) {
   edit.setFocus(Qt::OtherFocusReason);
   if (!edit.viewHeld()) edit.ensureCursorVisible();
 }
 
-SelRange GETSELRANGE(RichEdit& edit) {
+SelRange selectionRange(RichEdit& edit) {
   const auto [start, end] = edit.selectedRange();
   return {start, end};
 }
 
-void SETSELRANGE(RichEdit& edit, int start, int end) { edit.selectRange(start, end); }
+void setSelection(RichEdit& edit, int start, int end) { edit.selectRange(start, end); }
 
-int RANGESELRTF(RichEdit& edit) {
-  const SelRange range = GETSELRANGE(edit);
+int selectionLength(RichEdit& edit) {
+  const SelRange range = selectionRange(edit);
   return range.end - range.start;
 }
 
-CaretPos LINEPOS(RichEdit& edit) {
-  const int end = GETSELRANGE(edit).end;
+CaretPos caretLinePos(RichEdit& edit) {
+  const int end = selectionRange(edit).end;
   const auto [line, first] = edit.lineOf(end);
   return {line, end - first};
 }
 
 std::optional<CaretPos> laidOutLinePos(RichEdit& edit) {
-  const int end = GETSELRANGE(edit).end;
+  const int end = selectionRange(edit).end;
   const auto line = edit.laidOutLineOf(end);
   if (!line) {
     edit.layOutTowards(end);
@@ -36,25 +36,23 @@ std::optional<CaretPos> laidOutLinePos(RichEdit& edit) {
   return CaretPos{line->first, end - line->second};
 }
 
-bool CANPASTE(RichEdit& edit) { return edit.canPaste(); }
-void COPYRTF(RichEdit& edit) { edit.copy(); }
-void CUTRTF(RichEdit& edit) { edit.cut(); }
-void PASTERTF(RichEdit& edit) { edit.paste(); }
-void UNDORTF(RichEdit& edit) { edit.stepHistory(true); }
-void REDORTF(RichEdit& edit) { edit.stepHistory(false); }
+bool canPaste(RichEdit& edit) { return edit.canPaste(); }
+void copySelection(RichEdit& edit) { edit.copy(); }
+void cutSelection(RichEdit& edit) { edit.cut(); }
+void pasteClipboard(RichEdit& edit) { edit.paste(); }
+void undoEdit(RichEdit& edit) { edit.stepHistory(true); }
+void redoEdit(RichEdit& edit) { edit.stepHistory(false); }
 
-void HIDESELECTION(RichEdit& edit, int hide) { edit.setSelectionHidden(hide != 0); }
+void hideSelection(RichEdit& edit, int hide) { edit.setSelectionHidden(hide != 0); }
 
-bool MODIFYRTF(RichEdit& edit, int clear) {
-  if (clear != 0) edit.document()->setModified(false);
-  return edit.document()->isModified();
-}
+bool isModified(RichEdit& edit) { return edit.document()->isModified(); }
+void clearModified(RichEdit& edit) { edit.document()->setModified(false); }
 
-bool SETTEXTMODE(RichEdit& edit, int mode) {
+bool setTextMode(RichEdit& edit, int mode) {
   return edit.setTextMode(mode == 2 ? RichEdit::TextMode::Rich : RichEdit::TextMode::Plain);
 }
 
-void AUTOURLDETECT(RichEdit& edit, bool on) { edit.setUrlDetection(on); }
+void showWebAddresses(RichEdit& edit, bool on) { edit.setUrlDetection(on); }
 
 namespace {
 
@@ -81,12 +79,12 @@ QString setValueText(const QString& value) {
   return text;
 }
 
-void SETVALUERTF(RichEdit& edit, const QString& value) {
+void setPlainText(RichEdit& edit, const QString& value) {
   if (edit.toPlainText() == value) return;
   // Setting the text is no stream: the control keeps its text mode.
   edit.replaceContent(plainDocument(setValueText(value), edit.defaultFormat()), edit.textMode());
 }
 
-void SETBACKCOLORRTF(RichEdit& edit, const std::optional<rtf::Color>& color) {
+void setBackground(RichEdit& edit, const std::optional<rtf::Color>& color) {
   if (color) edit.setBackColor(*color);
 }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-phonepage::FileStatus STREAMIN(RichEdit& edit, const std::filesystem::path& file, int format) {
+phonepage::FileStatus loadFromFile(RichEdit& edit, const std::filesystem::path& file, int format) {
   const phonepage::FileContents read = phonepage::readWholeFile(file.string());
   if (!read.status) {
     edit.replaceContent({});
@@ -24,7 +24,7 @@ void streamInBytes(RichEdit& edit, std::string_view bytes, int format) {
                       RichEdit::TextMode::Rich);
 }
 
-phonepage::FileStatus STREAMOUT(RichEdit& edit, const std::filesystem::path& file, int format) {
+phonepage::FileStatus saveToFile(RichEdit& edit, const std::filesystem::path& file, int format) {
   const rtf::Document content = edit.content();
   return phonepage::writeFileAtomically(file.string(),
                                         format == 2 ? rtf::writeRtf(content) : plainTextBytes(content));

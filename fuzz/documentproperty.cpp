@@ -239,7 +239,7 @@ std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
   const std::string expected = expectedPageText(doc);
   if (pageText(page) != expected) return "the page's text is not the document's: " + pageText(page);
 
-  const auto imported = phonepage::HTML2RTF(page, settings);
+  const auto imported = phonepage::importPage(page, settings);
   if (!imported) return "the page is refused";
   const rtf::Document back = rtf::readRtf(imported->rtf);
   if (shown(back, std::nullopt) != shown(doc, firstColour(doc))) {

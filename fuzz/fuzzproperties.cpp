@@ -107,15 +107,15 @@ Verdict checkExport(std::string_view bytes) {
   const std::string page = phonepage::exportPage(bytes, settings);
   if (!isValidUtf8(page)) return "the page is not valid UTF-8";
   if (!page.ends_with("</pre></body></html>")) return "the page does not end its block";
-  if (!phonepage::HTML2RTF(page, settings)) return "the import refuses the exported page";
+  if (!phonepage::importPage(page, settings)) return "the import refuses the exported page";
   return std::nullopt;
 }
 
 Verdict checkImport(std::string_view bytes) {
   const Settings settings;
-  const std::optional<phonepage::ImportResult> imported = phonepage::HTML2RTF(bytes, settings);
+  const std::optional<phonepage::ImportResult> imported = phonepage::importPage(bytes, settings);
   // The name is looked for in the page's text, after its UTF-8 is decoded.
-  const bool named = cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.CNAMEAPP)) != std::string::npos;
+  const bool named = cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.productName)) != std::string::npos;
   if (!imported) {
     return named ? Verdict("a page with the product name was refused") : std::nullopt;
   }
@@ -124,7 +124,7 @@ Verdict checkImport(std::string_view bytes) {
   if (Verdict v = checkDocument(doc)) return "the imported RTF reads badly: " + *v;
   const std::string page = phonepage::exportPage(rtf::writeRtf(doc), settings);
   if (!isValidUtf8(page)) return "the page saved again is not valid UTF-8";
-  if (!phonepage::HTML2RTF(page, settings)) return "the page saved again is refused";
+  if (!phonepage::importPage(page, settings)) return "the page saved again is refused";
   return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 
 namespace phonepage {
 
-PageSaveResult CREATEHTMFILE(const std::string& workingFile, std::string_view name, const Settings& settings,
+PageSaveResult savePageFile(const std::string& workingFile, std::string_view name, const Settings& settings,
                              PageKind kind) {
   // A working file that cannot be read gives an empty document, as a fresh
   // editor would have written; only the page's own write is a real failure.
@@ -20,7 +20,7 @@ PageOpenResult importPageFile(const std::string& pagePath, const std::string& wo
                               const Settings& settings) {
   const FileContents page = readWholeFile(pagePath);
   PageOpenResult result;
-  const auto imported = HTML2RTF(page.bytes, settings);
+  const auto imported = importPage(page.bytes, settings);
   if (!imported) return result;
   result.background = imported->background;
   result.kind = imported->kind;

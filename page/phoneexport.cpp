@@ -116,9 +116,9 @@ void appendHeader(std::string& page, const Settings& settings, PageKind kind) {
   page += "<html><head>\r\n";
   page += "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n";
   page += "<META content=\"";
-  page += settings.CNAMEAPP;
+  page += settings.productName;
   page += ' ';
-  page += settings.CVER;
+  page += settings.productVersion;
   page += "\" name=\"GENERATOR\">\r\n";
   page += headerEndLine(kind);
 }
@@ -192,10 +192,10 @@ std::string bodyLineOfRtf(std::string_view rtf, Rgb background) {
   constexpr std::string_view kTableEnd = ";}\r\n";
   const std::size_t start = rtf.find(kTable);
   const std::size_t end = rtf.find(kTableEnd);
-  if (start == std::string_view::npos || end == std::string_view::npos) return CREATEBODY("", background);
+  if (start == std::string_view::npos || end == std::string_view::npos) return bodyTagLine("", background);
   const std::string_view head = rtf.substr(0, std::max(start + kTable.size(), end + kTableEnd.size()));
   const std::unique_ptr<char[]> utf8(new char[head.size() * 3 + 1]);
-  return CREATEBODY(std::string_view(utf8.get(), escapesToUtf8(head, utf8.get())), background);
+  return bodyTagLine(std::string_view(utf8.get(), escapesToUtf8(head, utf8.get())), background);
 }
 
 }  // namespace
@@ -215,7 +215,7 @@ std::string sizeControlWord(int points) {
   return std::string("\\fs") + field;
 }
 
-std::string CREATEBODY(std::string_view rtf, Rgb background) {
+std::string bodyTagLine(std::string_view rtf, Rgb background) {
   std::string line = "<body text=";
   line += textColour(rtf);
   line += " bgcolor=";
@@ -240,10 +240,10 @@ std::string exportPage(std::string_view rtfBytes, const Settings& settings, Page
   std::string page;
   page.reserve(rtfBytes.size() + 512);
   appendHeader(page, settings, kind);
-  page += bodyLineOfRtf(rtfBytes, settings.AFONCLR);
+  page += bodyLineOfRtf(rtfBytes, settings.pageBackground);
   page += "<pre>";
   const std::size_t blockStart = page.size();
-  PageBodyReader(settings.ASIZEFONT).read(cutBody(rtfBytes), page);
+  PageBodyReader(settings.pageSizes).read(cutBody(rtfBytes), page);
   referTypedEscapes(page, blockStart);
   keepFirstLineEnd(page, blockStart);
   page += "</pre></body></html>";

@@ -173,9 +173,9 @@ void appendBlockAsRtf(std::string& out, std::string_view block, std::u32string_v
       {"</b>", "\\b0 "},
       {"<u>", "\\ul "},
       {"</u>", "\\ulnone "},
-      {"<big>", sizeControlWord(settings.ASIZEFONT[0]) + " "},
-      {"<small>", sizeControlWord(settings.ASIZEFONT[2]) + " "},
-      {"</big></small>", sizeControlWord(settings.ASIZEFONT[1]) + " "},
+      {"<big>", sizeControlWord(settings.pageSizes[0]) + " "},
+      {"<small>", sizeControlWord(settings.pageSizes[2]) + " "},
+      {"</big></small>", sizeControlWord(settings.pageSizes[1]) + " "},
   }};
   std::size_t other = 0;
   std::size_t copied = 0;
@@ -245,13 +245,13 @@ int pageHexValue(std::string_view digits) {
   return value;
 }
 
-std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings& settings) {
+std::optional<ImportResult> importPage(std::string_view pageBytes, const Settings& settings) {
   if (!pageBytes.empty() && pageBytes.back() == kCtrlZ) pageBytes.remove_suffix(1);
   // Decoded into a bare buffer: a string would first fill it with zeros.
   const std::unique_ptr<char[]> buffer(new char[pageBytes.size() + 1]);
   std::u32string others;  // the characters the code page lacks, in order
   const std::string_view text(buffer.get(), cp1251::fromUtf8(pageBytes, buffer.get(), &others));
-  if (findText(text, cp1251::fromUtf8(settings.CNAMEAPP)) == std::string_view::npos) return std::nullopt;
+  if (findText(text, cp1251::fromUtf8(settings.productName)) == std::string_view::npos) return std::nullopt;
 
   const Rgb colour = colourAt(text, "text=", 7);
   ImportResult result;

@@ -33,9 +33,9 @@ public:
 // The document as the window shows it: its path and its text, each line end as a backslash and "n".
 void printDocument(app::AppState& state) {
   static std::string last;
-  QString text = state.HED ? state.HED->toPlainText() : QString();
+  QString text = state.editor ? state.editor->toPlainText() : QString();
   text.replace(QChar(u'\n'), QStringLiteral("\\n"));
-  const std::string line = "DOCUMENT|" + state.window.CFILEEDIT + "|" + text.toStdString() + "\n";
+  const std::string line = "DOCUMENT|" + state.window.documentPath + "|" + text.toStdString() + "\n";
   if (line == last) return;
   last = line;
   std::fputs(line.c_str(), stdout);
@@ -50,13 +50,13 @@ int main(int argc, char** argv) {
   app::StartupOptions options;
   options.dialogs = std::make_unique<PrintingDialogs>();
   options.afterActivation = [how](app::AppState& state) {
-    std::printf("STARTED|%s|%s\n", state.window.PATHAPP.c_str(), state.window.CFILEEDIT.c_str());
+    std::printf("STARTED|%s|%s\n", state.window.programFolder.c_str(), state.window.documentPath.c_str());
     std::fflush(stdout);
     if (how == "document" || how == "watch") printDocument(state);
-    if (how == "watch" && state.HED)
+    if (how == "watch" && state.editor)
       // Once the opening that changed the text has also named the document.
-      QObject::connect(state.HED, &QTextEdit::textChanged, state.HED,
-                       [&state] { QTimer::singleShot(0, state.HED, [&state] { printDocument(state); }); });
+      QObject::connect(state.editor, &QTextEdit::textChanged, state.editor,
+                       [&state] { QTimer::singleShot(0, state.editor, [&state] { printDocument(state); }); });
     if (how == "hold" && state.work.ensure()) std::printf("WORKING|%s\n", state.work.path().c_str());
     std::fflush(stdout);
     if (how == "throw")

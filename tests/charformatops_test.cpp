@@ -41,21 +41,21 @@ protected:
 
 TEST_F(CharFormatOps, RecordOfTheSelection) {
   load();
-  SETSELRANGE(*edit, 2, 4);
-  EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 12, true, false, 0, false, false, 204}));
-  SETSELRANGE(*edit, 4, 6);
-  EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 8, false, false, 255, true, false, 204}));
+  setSelection(*edit, 2, 4);
+  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 12, true, false, 0, false, false, 204}));
+  setSelection(*edit, 4, 6);
+  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 8, false, false, 255, true, false, 204}));
   // Mixed: the first character's values.
-  SETSELRANGE(*edit, 1, 5);
-  EXPECT_EQ(GETFONTRTF(*edit).size, 9);
+  setSelection(*edit, 1, 5);
+  EXPECT_EQ(charFormatOf(*edit).size, 9);
 }
 
 TEST_F(CharFormatOps, HalfPointSizesRoundDown) {
   rtf::Document d;
   d.paragraphs.push_back({{{u"x", fmt(23)}}, fmt(23)});
   edit->replaceContent(d);
-  SETSELRANGE(*edit, 0, 1);
-  EXPECT_EQ(GETFONTRTF(*edit).size, 11);
+  setSelection(*edit, 0, 1);
+  EXPECT_EQ(charFormatOf(*edit).size, 11);
 }
 
 struct MaskCase {
@@ -74,15 +74,15 @@ TEST_F(CharFormatOps, UniformMaskTellsWhatIsTheSame) {
       {2, 4, kAll},
   };
   for (const MaskCase& c : cases) {
-    SETSELRANGE(*edit, c.start, c.end);
+    setSelection(*edit, c.start, c.end);
     EXPECT_EQ(uniformMask(*edit), c.uniform) << c.start << "," << c.end;
   }
 }
 
 TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
   load();
-  SETSELRANGE(*edit, 1, 5);
-  EXPECT_TRUE(SETFONTBOLDRTF(*edit, true));
+  setSelection(*edit, 1, 5);
+  EXPECT_TRUE(setBold(*edit, true));
   const auto f = formatsOf(0);
   EXPECT_FALSE(f[0].bold);
   for (int i = 1; i < 5; ++i) EXPECT_TRUE(f[static_cast<std::size_t>(i)].bold) << i;
@@ -91,13 +91,13 @@ TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
   EXPECT_EQ(f[2].halfPoints, 24);
   EXPECT_TRUE(f[4].underline);
   EXPECT_EQ(f[4].color, (rtf::Color{255, 0, 0}));
-  SETFONTUNDERLINERTF(*edit, true);
+  setUnderline(*edit, true);
   const auto g = formatsOf(0);
   for (int i = 1; i < 5; ++i) EXPECT_TRUE(g[static_cast<std::size_t>(i)].underline) << i;
   EXPECT_EQ(g[2].halfPoints, 24);
   // One step of the history each.
-  UNDORTF(*edit);
-  UNDORTF(*edit);
+  undoEdit(*edit);
+  undoEdit(*edit);
   EXPECT_EQ(formatsOf(0), (std::vector<rtf::CharFormat>{fmt(18), fmt(18), fmt(24, true), fmt(24, true),
                                                         fmt(16, false, true, {255, 0, 0}),
                                                         fmt(16, false, true, {255, 0, 0})}));
@@ -106,11 +106,11 @@ TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
 TEST_F(CharFormatOps, BoldAtABareCaretOnlyAffectsTypedText) {
   load();
   edit->setFocus();
-  SETSELRANGE(*edit, 2, 2);
+  setSelection(*edit, 2, 2);
   const auto before = edit->content();
-  SETFONTBOLDRTF(*edit, true);
+  setBold(*edit, true);
   EXPECT_EQ(edit->content(), before);
-  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+  EXPECT_TRUE(charFormatOf(*edit).bold);
   QTest::keyClicks(edit->viewport(), "Z");
   const auto f = formatsOf(0);
   EXPECT_TRUE(f[2].bold);
@@ -119,10 +119,10 @@ TEST_F(CharFormatOps, BoldAtABareCaretOnlyAffectsTypedText) {
 
 TEST_F(CharFormatOps, DefaultMaskLeavesMixedAttributes) {
   load();
-  SETSELRANGE(*edit, 1, 5);
+  setSelection(*edit, 1, 5);
   // Size 0 keeps each character's size; colour is mixed, so it stays too.
-  const FontRecord r = GETFONTRTF(*edit);
-  SETFONTRTF(*edit, -1, r.face, 0, r.bold, true, 0x00FF00, r.underline, r.strikeOut);
+  const FontRecord r = charFormatOf(*edit);
+  setCharFormat(*edit, -1, r.face, 0, r.bold, true, 0x00FF00, r.underline, r.strikeOut);
   const auto f = formatsOf(0);
   EXPECT_EQ(f[0].halfPoints, 18);
   EXPECT_EQ(f[2].halfPoints, 24);
@@ -135,12 +135,12 @@ TEST_F(CharFormatOps, DefaultMaskLeavesMixedAttributes) {
 TEST_F(CharFormatOps, MergingAFormatChangesOnlyTheNamedAttributes) {
   load();
   const auto before = formatsOf(0);
-  SETSELRANGE(*edit, 0, 6);
+  setSelection(*edit, 0, 6);
   FontRecord change;
   change.size = 20;
   change.italic = true;
   change.color = 128;
-  ASSERT_TRUE(mergeCharFormat(*edit, RANGESELRTF(*edit), change, fontmask::kSize));
+  ASSERT_TRUE(mergeCharFormat(*edit, selectionLength(*edit), change, fontmask::kSize));
   const auto after = formatsOf(0);
   for (std::size_t i = 0; i < after.size(); ++i) {
     SCOPED_TRACE(i);
@@ -153,9 +153,9 @@ TEST_F(CharFormatOps, MergingAFormatChangesOnlyTheNamedAttributes) {
 
 TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
   load();
-  SETSELRANGE(*edit, 0, 1);
-  const FontRecord r = GETFONTRTF(*edit);
-  SETFONTRTF(*edit, -1, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
+  setSelection(*edit, 0, 1);
+  const FontRecord r = charFormatOf(*edit);
+  setCharFormat(*edit, -1, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
   const rtf::Document d = edit->content();
   for (const auto& p : d.paragraphs) {
     EXPECT_EQ(p.endFormat.color, (rtf::Color{128, 0, 0}));
@@ -169,22 +169,22 @@ TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
 TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
   load();
   for (int i = 1; i < 5; ++i) {
-    SETSELRANGE(*edit, i, i + 1);
-    const FontRecord r = GETFONTRTF(*edit);
-    SETFONTRTF(*edit, RANGESELRTF(*edit), r.face, 8, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+    setSelection(*edit, i, i + 1);
+    const FontRecord r = charFormatOf(*edit);
+    setCharFormat(*edit, selectionLength(*edit), r.face, 8, r.bold, r.italic, r.color, r.underline, r.strikeOut);
   }
   const auto f = formatsOf(0);
   EXPECT_EQ(f[0].halfPoints, 18);
   for (int i = 1; i < 5; ++i) EXPECT_EQ(f[static_cast<std::size_t>(i)].halfPoints, 16) << i;
   EXPECT_TRUE(f[2].bold);
   EXPECT_TRUE(f[4].underline);
-  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{4, 5}));
+  EXPECT_EQ(selectionRange(*edit), (SelRange{4, 5}));
 }
 
 TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
   load();
-  SETSELRANGE(*edit, 0, 6);
-  SETFONTRTF(*edit, 6, "Times New Roman", 20, true, true, 255, true, true,
+  setSelection(*edit, 0, 6);
+  setCharFormat(*edit, 6, "Times New Roman", 20, true, true, 255, true, true,
              fontmask::kStrikeOut | fontmask::kFace);
   for (const auto& c : formatsOf(0)) {
     EXPECT_TRUE(c.strikeOut);
@@ -195,15 +195,15 @@ TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
 }
 
 TEST_F(CharFormatOps, PlainTextModeFormatsTheWholeText) {
-  SETVALUERTF(*edit, " ");
-  ASSERT_TRUE(SETTEXTMODE(*edit, 1));
+  setPlainText(*edit, " ");
+  ASSERT_TRUE(setTextMode(*edit, 1));
   edit->setFocus();
   QTest::keyClicks(edit->viewport(), "one two");
-  SETSELRANGE(*edit, 0, 3);
-  SETFONTBOLDRTF(*edit, true);
+  setSelection(*edit, 0, 3);
+  setBold(*edit, true);
   for (const auto& c : formatsOf(0)) EXPECT_TRUE(c.bold);
-  SETSELRANGE(*edit, 7, 7);
-  SETFONTUNDERLINERTF(*edit, true);
+  setSelection(*edit, 7, 7);
+  setUnderline(*edit, true);
   for (const auto& c : formatsOf(0)) EXPECT_TRUE(c.underline);
 }
 
@@ -220,36 +220,36 @@ TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
   edit->replaceContent(d);
   ASSERT_GT(edit->textLength(), RichEdit::kLazyRelayoutFrom);
   const int end = edit->textLength();
-  SETSELRANGE(*edit, end, end);
-  const CaretPos before = LINEPOS(*edit);
+  setSelection(*edit, end, end);
+  const CaretPos before = caretLinePos(*edit);
 
   for (const int selector : {-1, 1}) {
-    SETSELRANGE(*edit, 0, -1);
-    ASSERT_TRUE(SETFONTRTF(*edit, selector, "", 14, false, false, 0, false, false, fontmask::kSize));
+    setSelection(*edit, 0, -1);
+    ASSERT_TRUE(setCharFormat(*edit, selector, "", 14, false, false, 0, false, false, fontmask::kSize));
     RichEdit fresh;
     fresh.resize(edit->size());
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
     fresh.replaceContent(edit->content());
-    SETSELRANGE(fresh, end, end);
-    SETSELRANGE(*edit, end, end);
-    EXPECT_EQ(LINEPOS(*edit), LINEPOS(fresh));
-    EXPECT_GT(LINEPOS(*edit).line, before.line);
-    SETSELRANGE(*edit, 3, 4);
-    EXPECT_EQ(GETFONTRTF(*edit).size, 14);
+    setSelection(fresh, end, end);
+    setSelection(*edit, end, end);
+    EXPECT_EQ(caretLinePos(*edit), caretLinePos(fresh));
+    EXPECT_GT(caretLinePos(*edit).line, before.line);
+    setSelection(*edit, 3, 4);
+    EXPECT_EQ(charFormatOf(*edit).size, 14);
 
-    UNDORTF(*edit);
-    SETSELRANGE(*edit, end, end);
-    EXPECT_EQ(LINEPOS(*edit), before);
-    SETSELRANGE(*edit, 3, 4);
-    EXPECT_EQ(GETFONTRTF(*edit).size, 9);
+    undoEdit(*edit);
+    setSelection(*edit, end, end);
+    EXPECT_EQ(caretLinePos(*edit), before);
+    setSelection(*edit, 3, 4);
+    EXPECT_EQ(charFormatOf(*edit).size, 9);
   }
 }
 
 TEST_F(CharFormatOps, DefaultFormatRecord) {
   load();
-  SETSELRANGE(*edit, 2, 4);
-  EXPECT_EQ(GETFONTRTF(*edit, 0), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
+  setSelection(*edit, 2, 4);
+  EXPECT_EQ(charFormatOf(*edit, 0), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
 }
 
 }  // namespace

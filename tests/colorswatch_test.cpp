@@ -41,11 +41,11 @@ TEST(ColorSwatchTest, ColourNumbers) {
 
 TEST(ColorSwatchTest, ThreeSwatchesPerTableRow) {
   const app::WindowSettings window;
-  tk::ImageList list(QSize(window.BMPW, window.BMPH));
+  tk::ImageList list(QSize(window.pictureWidth, window.pictureHeight));
   app::fillSwatches(list, window);
   ASSERT_EQ(list.count(), 48);
   for (int k = 1; k <= 16; ++k) {
-    const Rgb rgb = window.ACOLOR[k - 1].color;
+    const Rgb rgb = window.colorRows[k - 1].color;
     const QColor fill(rgb.red, rgb.green, rgb.blue);
     for (int image = 3 * k - 3; image <= 3 * k - 1; ++image)
       EXPECT_EQ(list.image(image), app::createColorBmp(28, 18, rgb)) << image;

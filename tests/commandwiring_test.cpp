@@ -55,14 +55,14 @@ TEST_F(CommandWiringTest, BoldAndUnderlineShortcutsAndTheEditorsOwnKeys) {
   w->dragSelect(0, 3);
   key(&edit, Qt::Key_B);
   key(&edit, Qt::Key_U);
-  EXPECT_TRUE(GETFONTRTF(edit).bold);
-  EXPECT_TRUE(GETFONTRTF(edit).underline);
+  EXPECT_TRUE(charFormatOf(edit).bold);
+  EXPECT_TRUE(charFormatOf(edit).underline);
   key(&edit, Qt::Key_Z);
-  EXPECT_FALSE(GETFONTRTF(edit).underline);
+  EXPECT_FALSE(charFormatOf(edit).underline);
   key(&edit, Qt::Key_Y);
-  EXPECT_TRUE(GETFONTRTF(edit).underline);
+  EXPECT_TRUE(charFormatOf(edit).underline);
   key(&edit, Qt::Key_A);
-  EXPECT_EQ(GETSELRANGE(edit), (SelRange{0, 13}));
+  EXPECT_EQ(selectionRange(edit), (SelRange{0, 13}));
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 6"));
   key(&edit, Qt::Key_C);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("one two\nthree"));
@@ -78,15 +78,15 @@ TEST_F(CommandWiringTest, UndoAndRedoButtons) {
   w->dragSelect(0, 2);
   w->click("Btn_Bold");
   w->click("Btn_Undo");
-  EXPECT_FALSE(GETFONTRTF(w->editor()).bold);
+  EXPECT_FALSE(charFormatOf(w->editor()).bold);
   EXPECT_TRUE(w->editor().hasFocus());
   w->click("Btn_Undo");
   EXPECT_EQ(w->editor().toPlainText(), QString());
   w->click("Btn_Redo");
   w->click("Btn_Redo");
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("abc"));
-  SETSELRANGE(w->editor(), 0, 2);
-  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
+  setSelection(w->editor(), 0, 2);
+  EXPECT_TRUE(charFormatOf(w->editor()).bold);
 }
 
 TEST_F(CommandWiringTest, ADroppedFileOpens) {
@@ -241,12 +241,12 @@ TEST_F(CommandWiringTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnder
   w->click("Btn_Under");
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("d"));
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("abcd"));
-  SETSELRANGE(w->editor(), 2, 3);
-  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
-  EXPECT_FALSE(GETFONTRTF(w->editor()).underline);
-  SETSELRANGE(w->editor(), 3, 4);
-  EXPECT_TRUE(GETFONTRTF(w->editor()).bold);
-  EXPECT_TRUE(GETFONTRTF(w->editor()).underline);
+  setSelection(w->editor(), 2, 3);
+  EXPECT_TRUE(charFormatOf(w->editor()).bold);
+  EXPECT_FALSE(charFormatOf(w->editor()).underline);
+  setSelection(w->editor(), 3, 4);
+  EXPECT_TRUE(charFormatOf(w->editor()).bold);
+  EXPECT_TRUE(charFormatOf(w->editor()).underline);
   // A space at start types a space; it does not press New.
   w->click("Btn_New");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -273,7 +273,7 @@ TEST_F(CommandWiringTest, ThePickersFollowTheDocument) {
   EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 1) << "a new document is black";
   EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 5) << "the page background stays";
   // A background setting outside the table shows no entry.
-  w->state.settings.AFONCLR = Rgb{1, 2, 3};
+  w->state.settings.pageBackground = Rgb{1, 2, 3};
   w->clickAt(0);
   QTest::keyClicks(&w->editor(), QStringLiteral("z"));
   EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 0);
@@ -295,16 +295,16 @@ TEST_F(WindowKeysTest, CtrlYRedoesAndCtrlQCloses) {
   w.click("Btn_Under");
   w.click("Btn_Undo");
   w.click("Btn_Undo");
-  SETSELRANGE(w.editor(), 0, 1);
-  ASSERT_FALSE(GETFONTRTF(w.editor()).bold);
+  setSelection(w.editor(), 0, 1);
+  ASSERT_FALSE(charFormatOf(w.editor()).bold);
   for (QWidget* target : {static_cast<QWidget*>(&w.editor()), w.get<QWidget>("Btn_New")}) {
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
   }
-  SETSELRANGE(w.editor(), 0, 1);
-  EXPECT_TRUE(GETFONTRTF(w.editor()).bold);
-  SETSELRANGE(w.editor(), 1, 2);
-  EXPECT_TRUE(GETFONTRTF(w.editor()).underline) << "each press one step";
+  setSelection(w.editor(), 0, 1);
+  EXPECT_TRUE(charFormatOf(w.editor()).bold);
+  setSelection(w.editor(), 1, 2);
+  EXPECT_TRUE(charFormatOf(w.editor()).underline) << "each press one step";
   EXPECT_TRUE(w.property("Btn_Under", u"FontBold").toBool());
 
   w.dialogs->answers = {tk::Answer::Cancel};

@@ -42,7 +42,7 @@ protected:
     const int word = static_cast<int>(w.editor().toPlainText().indexOf(QStringLiteral("Жирное")));
     ASSERT_GE(word, 0);
     w.dragSelect(word, word + 6);
-    ASSERT_EQ(GETSELRANGE(w.editor()), (SelRange{word, word + 6}));
+    ASSERT_EQ(selectionRange(w.editor()), (SelRange{word, word + 6}));
     w.click("Btn_Bold");
     w.choose("Combo_2", 1);
     w.choose("cboCLRText", 10);
@@ -61,7 +61,7 @@ TEST_F(DocumentCommandsTest, WithoutTheDefaultDocumentANewDocumentStartsInTheDoc
   auto w = start();
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   EXPECT_EQ(w->status(1), path(QStringLiteral("Documents/noname")));
-  EXPECT_EQ(w->state.window.CFILEEDIT, path(QStringLiteral("Documents/noname")).toStdString());
+  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("Documents/noname")).toStdString());
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 1"));
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
@@ -81,14 +81,14 @@ TEST_F(DocumentCommandsTest, ADefaultDocumentThatCannotBeReadAtStartIsReported) 
   EXPECT_EQ(w->dialogs->boxes[0], QStringLiteral("Внимание|Не удалось прочитать файл\n") +
                                       path(QStringLiteral("prog/lectorel.txt")) +
                                       QStringLiteral("\nЭто папка, а не файл"));
-  EXPECT_FALSE(MODIFYRTF(w->editor()));
+  EXPECT_FALSE(isModified(w->editor()));
 }
 
 TEST_F(DocumentCommandsTest, TheDefaultDocumentOpensAtStart) {
   ASSERT_TRUE(QFile::copy(story, path(QStringLiteral("prog/lectorel.txt"))));
   auto w = start();
   EXPECT_TRUE(w->editor().toPlainText().startsWith(QStringLiteral("Лекторел готовит тексты\n")));
-  EXPECT_FALSE(MODIFYRTF(w->editor()));
+  EXPECT_FALSE(isModified(w->editor()));
 }
 
 TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
@@ -117,8 +117,8 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   EXPECT_TRUE(lectorel::testing::matchesGolden(page, "app/story.htm"));
   // The document is the page now; the working file is in the program's own folder.
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
-  EXPECT_EQ(w->state.window.CFILEEDIT, path(QStringLiteral("docs/story.htm")).toStdString());
-  EXPECT_FALSE(MODIFYRTF(w->editor()));
+  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("docs/story.htm")).toStdString());
+  EXPECT_FALSE(isModified(w->editor()));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile))));
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
             (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}))
@@ -141,19 +141,19 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   RichEdit& edit = w->editor();
   EXPECT_EQ(edit.backColor(), (rtf::Color{255, 128, 0}));
-  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{255, 128, 0})) << "a later save keeps the page's background";
+  EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0})) << "a later save keeps the page's background";
   EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 12) << "the picker shows it at once";
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   const int word = static_cast<int>(edit.toPlainText().indexOf(QStringLiteral("Жирное")));
   ASSERT_GE(word, 0);
-  SETSELRANGE(edit, word, word + 6);
-  const FontRecord bold = GETFONTRTF(edit);
+  setSelection(edit, word, word + 6);
+  const FontRecord bold = charFormatOf(edit);
   EXPECT_TRUE(bold.bold);
   EXPECT_EQ(bold.size, 12);
   EXPECT_EQ(bold.color, 255);
   EXPECT_EQ(uniformMask(edit), fontmask::kAll);
-  SETSELRANGE(edit, 0, 5);
-  const FontRecord plain = GETFONTRTF(edit);
+  setSelection(edit, 0, 5);
+  const FontRecord plain = charFormatOf(edit);
   EXPECT_FALSE(plain.bold);
   EXPECT_EQ(plain.size, 9);
   EXPECT_EQ(plain.color, 255);
@@ -343,7 +343,7 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
     w->click("Btn_Save");
     EXPECT_EQ(w->dialogs->boxes,
               QStringList{QStringLiteral("Внимание|") + cannotSave + u'\n' + c.named + u'\n' + c.reason});
-    EXPECT_TRUE(MODIFYRTF(w->editor())) << "not saved, still modified";
+    EXPECT_TRUE(isModified(w->editor())) << "not saved, still modified";
   }
   EXPECT_TRUE(QDir(path(QStringLiteral("busy"))).entryList(QDir::Files).isEmpty());
 }
@@ -357,7 +357,7 @@ TEST_F(DocumentCommandsTest, ARemovedCurrentDirectoryStopsNeitherSaveNorOpen) {
   ASSERT_TRUE(QDir(root.path()).rmdir(QStringLiteral("gone")));
   w->dialogs->saveAnswers = {path(QStringLiteral("docs/story.htm"))};
   w->click("Btn_Save");
-  w->state.hooks.OPEN_FILE(path(QStringLiteral("docs/story.htm")).toStdString());
+  w->state.hooks.openDocument(path(QStringLiteral("docs/story.htm")).toStdString());
   QDir::setCurrent(root.path());
   EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
   EXPECT_NE(readBytes(path(QStringLiteral("docs/story.htm"))).find("Lectorel"), std::string::npos);
@@ -432,7 +432,7 @@ TEST_F(DocumentCommandsTest, SaveReplacesTheWorkingFileWholeAndNeverThroughALink
   EXPECT_EQ(w->dialogs->boxes, QStringList{QStringLiteral("Внимание|Не удалось записать файл\n") + fresh +
                                            QStringLiteral("\nЭто папка, а не файл")});
   EXPECT_EQ(readBytes(working), saved);
-  EXPECT_TRUE(MODIFYRTF(w->editor()));
+  EXPECT_TRUE(isModified(w->editor()));
 }
 
 TEST_F(DocumentCommandsTest, AFileThatCannotBeReadThroughTheDialogIsReportedAndChangesNothing) {
@@ -518,7 +518,7 @@ TEST_F(DocumentCommandsTest, AFileThatIsNoTextIsRefusedAndTheDocumentKept) {
     w->dialogs->boxes.clear();
     EXPECT_EQ(w->editor().toPlainText(), before);
     EXPECT_EQ(w->status(1), story);
-    EXPECT_TRUE(MODIFYRTF(w->editor())) << "the unsaved typing is still there";
+    EXPECT_TRUE(isModified(w->editor())) << "the unsaved typing is still there";
   }
   EXPECT_EQ(w->editor().toPlainText(), QString());
 }
@@ -657,7 +657,7 @@ TEST_F(DocumentCommandsTest, TheDocumentKnowsItsPageAfterSave) {
   w->dialogs->saveAnswers = {path(QStringLiteral("a/x.htm"))};
   w->click("Btn_Save");
   EXPECT_EQ(w->status(1), path(QStringLiteral("a/x.htm")));
-  EXPECT_EQ(w->state.window.CFILEEDIT, path(QStringLiteral("a/x.htm")).toStdString());
+  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("a/x.htm")).toStdString());
   QTest::keyClicks(&w->editor(), QStringLiteral(" second"));
   w->dialogs->saveAnswers = {QString()};
   w->click("Btn_Save");
@@ -700,7 +700,7 @@ TEST_F(DocumentCommandsTest, TheEditorShowsThePagesBackground) {
     return area->grab().toImage().pixelColor(area->width() - 5, area->height() - 5);
   };
   EXPECT_EQ(shown(), QColor(212, 208, 200));
-  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{212, 208, 200}));
+  EXPECT_EQ(w->state.settings.pageBackground, (Rgb{212, 208, 200}));
   w->choose("cboCLRFon", 7);
   EXPECT_EQ(shown(), QColor(0, 128, 128));
   w->click("Btn_New");

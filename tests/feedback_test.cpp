@@ -41,15 +41,15 @@ TEST_F(FeedbackTest, StatusShowsLineAndColumnAfterClicks) {
   } cases[] = {{0, 1, 1}, {3, 1, 4}, {10, 1, 11}, {11, 2, 1}, {15, 2, 5}, {18, 3, 1}, {33, 3, 16}};
   for (const auto& c : cases) {
     w->clickAt(c.position);
-    ASSERT_EQ(GETSELRANGE(w->editor()).end, c.position);
+    ASSERT_EQ(selectionRange(w->editor()).end, c.position);
     EXPECT_EQ(lineAndColumn(), shown(c.line, c.column)) << c.position;
-    EXPECT_EQ(w->state.window.APOZ, (std::vector<int>{c.line - 1, c.column - 1}));
+    EXPECT_EQ(w->state.window.shownCaretPos, (std::vector<int>{c.line - 1, c.column - 1}));
   }
 }
 
 TEST_F(FeedbackTest, ASelectionFromRightToLeftShowsWhereItEnds) {
   w->dragSelect(25, 3);
-  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{3, 25}));
+  EXPECT_EQ(selectionRange(w->editor()), (SelRange{3, 25}));
   EXPECT_EQ(lineAndColumn(), shown(3, 8));
   w->dragSelect(3, 25);
   EXPECT_EQ(lineAndColumn(), shown(3, 8));
@@ -73,7 +73,7 @@ TEST_F(FeedbackTest, ClipboardEntriesFollowTheSelection) {
   QAction* all = w->form->contextMenu()->actions()[4];
   EXPECT_TRUE(all->isEnabled());
   all->trigger();
-  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, 33}));
+  EXPECT_EQ(selectionRange(w->editor()), (SelRange{0, 33}));
   EXPECT_TRUE(enabled("ItC_Cut"));
   EXPECT_EQ(lineAndColumn(), shown(3, 16));
   EXPECT_TRUE(w->editor().hasFocus());
@@ -90,13 +90,13 @@ TEST_F(FeedbackTest, AfterSelectAllOnALargeTextTheLineIsNeverWrongAndSoonRight) 
   QString text;
   for (int i = 0; i < 3000; ++i)
     text += QStringLiteral("Строка %1 длинного текста для телефона, ещё слова.\n").arg(i);
-  SETVALUERTF(w->editor(), text);
+  setPlainText(w->editor(), text);
   ASSERT_GT(w->editor().textLength(), RichEdit::kLazyRelayoutFrom * 2);
   w->clickAt(5);
   ASSERT_EQ(lineAndColumn(), shown(1, 6));
   QAction* all = w->form->contextMenu()->actions()[4];
   all->trigger();
-  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, w->editor().textLength()}));
+  EXPECT_EQ(selectionRange(w->editor()), (SelRange{0, w->editor().textLength()}));
   // Each turn of events shows either no numbers or the right ones, and the right ones come.
   const std::pair<QString, QString> none = {QStringLiteral(" Стр.: "), QStringLiteral(" Кол.: ")};
   bool waited = false;
@@ -107,12 +107,12 @@ TEST_F(FeedbackTest, AfterSelectAllOnALargeTextTheLineIsNeverWrongAndSoonRight) 
       QApplication::processEvents();
       continue;
     }
-    right = LINEPOS(w->editor());
+    right = caretLinePos(w->editor());
     EXPECT_EQ(lineAndColumn(), shown(right->line + 1, right->column + 1));
   }
   ASSERT_TRUE(right.has_value());
   EXPECT_GE(right->line, 3000);
-  EXPECT_EQ(w->state.window.APOZ, (std::vector<int>{right->line, right->column}));
+  EXPECT_EQ(w->state.window.shownCaretPos, (std::vector<int>{right->line, right->column}));
   // The layout had not reached the end when the selection was made.
   EXPECT_TRUE(waited);
   // The view stayed at the top, where the user left it.

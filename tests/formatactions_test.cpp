@@ -41,12 +41,12 @@ rtf::Document mixedDocument() {
 
 // The size action as the rule states it: one character at a time, each keeping its own format.
 void sizeOneByOne(RichEdit& edit, int size) {
-  const SelRange range = GETSELRANGE(edit);
-  HIDESELECTION(edit, 1);
+  const SelRange range = selectionRange(edit);
+  hideSelection(edit, 1);
   for (int i = range.start; i < range.end; ++i) {
-    SETSELRANGE(edit, i, i + 1);
-    const FontRecord r = GETFONTRTF(edit, 1);
-    SETFONTRTF(edit, RANGESELRTF(edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+    setSelection(edit, i, i + 1);
+    const FontRecord r = charFormatOf(edit, 1);
+    setCharFormat(edit, selectionLength(edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut);
   }
 }
 
@@ -57,8 +57,8 @@ protected:
     w = std::make_unique<UserWindow>(root.path());
     w->editor().replaceContent(mixedDocument());
     int* count = &feedbacks;
-    auto feedback = w->state.hooks.SELCHANGE;
-    w->state.hooks.SELCHANGE = [count, feedback] {
+    auto feedback = w->state.hooks.selectionChanged;
+    w->state.hooks.selectionChanged = [count, feedback] {
       ++*count;
       feedback();
     };
@@ -79,25 +79,25 @@ TEST_F(FormatActionsTest, SizeActionGivesWhatTheCharacterByCharacterRuleGives) {
     w->editor().replaceContent(mixedDocument());
     RichEdit reference;
     reference.replaceContent(mixedDocument());
-    SETSELRANGE(reference, c.start, c.end);
-    const SelRange range = GETSELRANGE(reference);
-    sizeOneByOne(reference, w->state.settings.ASIZEFONT[c.entry - 1]);
+    setSelection(reference, c.start, c.end);
+    const SelRange range = selectionRange(reference);
+    sizeOneByOne(reference, w->state.settings.pageSizes[c.entry - 1]);
 
     if (c.rightToLeft)
       w->dragSelect(range.end, range.start);
     else
       w->dragSelect(range.start, range.end);
-    ASSERT_EQ(GETSELRANGE(w->editor()), range);
+    ASSERT_EQ(selectionRange(w->editor()), range);
     feedbacks = 0;
     w->choose("Combo_2", c.entry);
     EXPECT_EQ(w->editor().content(), reference.content());
     // The user's selection stays, in the direction it was made, and shows.
-    EXPECT_EQ(GETSELRANGE(w->editor()), range);
+    EXPECT_EQ(selectionRange(w->editor()), range);
     EXPECT_EQ(w->editor().textCursor().position(), c.rightToLeft ? range.start : range.end);
     EXPECT_FALSE(w->editor().selectionHidden());
     EXPECT_EQ(feedbacks, 1);
     EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), c.entry);
-    const CaretPos caret = LINEPOS(w->editor());
+    const CaretPos caret = caretLinePos(w->editor());
     EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: %1").arg(caret.line + 1));
     EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: %1").arg(caret.column + 1));
     EXPECT_TRUE(w->editor().hasFocus());
@@ -114,12 +114,12 @@ TEST_F(FormatActionsTest, BoldAfterASizeGoesToTheWholeRangeStillSelected) {
       w->dragSelect(0, 11);
     w->choose("Combo_2", 1);
     w->click("Btn_Bold");
-    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, 11}));
+    EXPECT_EQ(selectionRange(w->editor()), (SelRange{0, 11}));
     EXPECT_FALSE(w->editor().selectionHidden());
     for (int i = 0; i < 14; ++i) {
-      SETSELRANGE(w->editor(), i, i + 1);
-      EXPECT_EQ(GETFONTRTF(w->editor()).bold, i < 11 || (i >= 4 && i < 8)) << "character " << i;
-      EXPECT_EQ(GETFONTRTF(w->editor()).size, i < 11 ? 12 : 8) << "character " << i;
+      setSelection(w->editor(), i, i + 1);
+      EXPECT_EQ(charFormatOf(w->editor()).bold, i < 11 || (i >= 4 && i < 8)) << "character " << i;
+      EXPECT_EQ(charFormatOf(w->editor()).size, i < 11 ? 12 : 8) << "character " << i;
     }
   }
 }
@@ -132,7 +132,7 @@ TEST_F(FormatActionsTest, SizeActionIsOneUndoStep) {
   w->click("Btn_Undo");
   EXPECT_EQ(w->editor().content(), before);
   w->click("Btn_Redo");
-  EXPECT_EQ(GETFONTRTF(w->editor()).size, 12);
+  EXPECT_EQ(charFormatOf(w->editor()).size, 12);
 }
 
 TEST_F(FormatActionsTest, SizeActionWithoutSelectionChangesNothing) {
@@ -140,9 +140,9 @@ TEST_F(FormatActionsTest, SizeActionWithoutSelectionChangesNothing) {
   w->clickAt(2);
   w->choose("Combo_2", 1);
   EXPECT_EQ(w->editor().content(), before);
-  EXPECT_EQ(GETFONTRTF(w->editor()).size, 9) << "the format for typed text stays";
+  EXPECT_EQ(charFormatOf(w->editor()).size, 9) << "the format for typed text stays";
   EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2) << "and the picker shows it";
-  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{2, 2}));
+  EXPECT_EQ(selectionRange(w->editor()), (SelRange{2, 2}));
 }
 
 TEST_F(FormatActionsTest, ACaretInTextOfAnotherSizeShowsNoEntryAndChoosingStillApplies) {
@@ -151,13 +151,13 @@ TEST_F(FormatActionsTest, ACaretInTextOfAnotherSizeShowsNoEntryAndChoosingStillA
   w->clickAt(6);  // inside "bold", 12 points
   EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 1);
   w->clickAt(24);  // inside "строка", 11.5 points: read as 11, not in the table
-  EXPECT_EQ(GETFONTRTF(w->editor()).size, 11);
+  EXPECT_EQ(charFormatOf(w->editor()).size, 11);
   EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 0);
   w->dragSelect(23, 26);
   EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 0);
   w->choose("Combo_2", 2);
-  SETSELRANGE(w->editor(), 23, 26);
-  EXPECT_EQ(GETFONTRTF(w->editor()).size, 9);
+  setSelection(w->editor(), 23, 26);
+  EXPECT_EQ(charFormatOf(w->editor()).size, 9);
 }
 
 // Bold and underline toggle: the buttons follow every change at once, so each press takes the
@@ -187,14 +187,14 @@ TEST_F(FormatActionsTest, BoldAndUnderlineToggleAtEveryPress) {
         w->dragSelect(0, 3);
       for (const bool expected : {true, false, true}) {
         t.press(*w);
-        EXPECT_EQ(t.state(GETFONTRTF(w->editor())), expected);
+        EXPECT_EQ(t.state(charFormatOf(w->editor())), expected);
         EXPECT_EQ(w->property(t.button, u"FontBold").toBool(), expected) << "the button shows it at once";
       }
-      EXPECT_EQ(GETSELRANGE(w->editor()), caret ? (SelRange{2, 2}) : (SelRange{0, 3}));
+      EXPECT_EQ(selectionRange(w->editor()), caret ? (SelRange{2, 2}) : (SelRange{0, 3}));
       if (caret) {
         QTest::keyClicks(&w->editor(), QStringLiteral("Z"));
-        SETSELRANGE(w->editor(), 2, 3);
-        EXPECT_TRUE(t.state(GETFONTRTF(w->editor()))) << "typed text takes it";
+        setSelection(w->editor(), 2, 3);
+        EXPECT_TRUE(t.state(charFormatOf(w->editor()))) << "typed text takes it";
       }
     }
   }
@@ -232,8 +232,8 @@ TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {
   w->click("Btn_Under");
   EXPECT_EQ(w->editor().content(), before);
   QTest::keyClicks(&w->editor(), QStringLiteral("Z"));
-  SETSELRANGE(w->editor(), 1, 2);
-  EXPECT_TRUE(GETFONTRTF(w->editor()).underline);
+  setSelection(w->editor(), 1, 2);
+  EXPECT_TRUE(charFormatOf(w->editor()).underline);
   EXPECT_TRUE(w->property("Btn_Under", u"FontBold").toBool());
 }
 
@@ -246,14 +246,14 @@ TEST_F(FormatActionsTest, TextColourGoesToTheWholeTextAndNothingElse) {
   w->dragSelect(9, 11);
   w->choose("cboCLRText", 10);
   EXPECT_EQ(w->editor().content(), expected);
-  EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{9, 11}));
-  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{212, 208, 200}));
+  EXPECT_EQ(selectionRange(w->editor()), (SelRange{9, 11}));
+  EXPECT_EQ(w->state.settings.pageBackground, (Rgb{212, 208, 200}));
 }
 
 TEST_F(FormatActionsTest, BackgroundSetsTheSettingAndTheEditor) {
   const rtf::Document before = w->editor().content();
   w->choose("cboCLRFon", 12);
-  EXPECT_EQ(w->state.settings.AFONCLR, (Rgb{255, 128, 0}));
+  EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0}));
   EXPECT_EQ(colorNumber(w->editor().backColor()), 33023);
   EXPECT_EQ(w->editor().content(), before);
   EXPECT_TRUE(w->editor().hasFocus());
@@ -303,7 +303,7 @@ TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
     ASSERT_GT(shown, 0);
     c.apply();
     QApplication::processEvents();
-    EXPECT_EQ(GETSELRANGE(w->editor()), (SelRange{0, w->editor().textLength()}));
+    EXPECT_EQ(selectionRange(w->editor()), (SelRange{0, w->editor().textLength()}));
     EXPECT_EQ(w->editor().cursorForPosition(QPoint(0, 0)).position(), shown);
     // A size changes the lines above, so only the text shown at the top stays the same.
     if (std::string(c.what) != "size") {

@@ -150,9 +150,9 @@ TEST_F(KitTest, ReleasingTheMainWindowEndsTheProcessWithZero) {
 
 TEST_F(KitTest, EventContextIsRestoredAfterANestedEvent) {
   QStringList seen;
-  kit.raise(QStringLiteral("WinTest"), QStringLiteral("Btn_Outer"), [&] {
+  kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("Btn_Outer"), [&] {
     seen << kit.contextControl();
-    kit.raise(QStringLiteral("WinTest"), QStringLiteral("EditBox"), [&] { seen << kit.contextControl(); });
+    kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("EditBox"), [&] { seen << kit.contextControl(); });
     seen << kit.contextWindow() + QLatin1Char('.') + kit.contextControl();
   });
   EXPECT_EQ(seen, (QStringList{QStringLiteral("Btn_Outer"), QStringLiteral("EditBox"),

@@ -194,8 +194,8 @@ TEST_F(WinRtfTest, WindowIsCaptionlessCentredAndSizeLimited) {
   EXPECT_EQ(form->size(), QSize(250, 200));
   form->resize(1000, 1000);
   EXPECT_EQ(form->size(), QSize(450, 560));
-  EXPECT_EQ(state.HED, get<RichEdit>("EditRTF"));
-  EXPECT_FALSE(state.HED->document()->isModified());
+  EXPECT_EQ(state.editor, get<RichEdit>("EditRTF"));
+  EXPECT_FALSE(state.editor->document()->isModified());
 }
 
 TEST_F(WinRtfTest, PickersStartOnMediumAndOnTheBlackSwatch) {
@@ -228,7 +228,7 @@ TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
   EXPECT_EQ(bar->itemText(1), QString::fromStdString(app::newDocumentPath()));
   EXPECT_EQ(bar->itemText(2), QStringLiteral(" Стр.:"));
   EXPECT_EQ(bar->itemText(3), QStringLiteral(" Кол.:"));
-  EXPECT_EQ(bar->itemText(4), QString::fromStdString(state.window.CWWW));
+  EXPECT_EQ(bar->itemText(4), QString::fromStdString(state.window.webAddress));
   EXPECT_EQ(bar->font().family(), QStringLiteral("Arial"));
   EXPECT_EQ(bar->font().pointSize(), 8);
   const int least = bar->leastFirstWidth();
@@ -281,7 +281,7 @@ TEST_F(WinRtfTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu) {
   for (const char* name : {"EditRTF", "Btn_Save", "cboCLRFon"}) {
     SCOPED_TRACE(name);
     auto* target = get<QWidget>(name);
-    QWidget* receiver = name == std::string("EditRTF") ? state.HED->viewport() : target;
+    QWidget* receiver = name == std::string("EditRTF") ? state.editor->viewport() : target;
     const QPoint local(receiver->width() / 2, receiver->height() / 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, local, receiver->mapToGlobal(local));
     QApplication::sendEvent(receiver, &event);
@@ -294,7 +294,7 @@ TEST_F(WinRtfTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu) {
 TEST_F(WinRtfTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
   const QStringList expected = {"Btn_Open",  "Btn_Save", "Btn_Bold", "Btn_Under", "Combo_2", "cboCLRText",
                                 "cboCLRFon", "Btn_Undo", "Btn_Redo", "btnClose",  "btnMin",  "Btn_New"};
-  EXPECT_EQ(form->focusWidget(), state.HED) << "typing goes to the text from the start";
+  EXPECT_EQ(form->focusWidget(), state.editor) << "typing goes to the text from the start";
   QStringList walked;
   QWidget* current = get<QWidget>("Btn_New");
   current->setFocus(Qt::TabFocusReason);
@@ -304,7 +304,7 @@ TEST_F(WinRtfTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
     walked << current->objectName();
   }
   EXPECT_EQ(walked, expected);
-  EXPECT_FALSE(state.HED->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(state.editor->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(WinRtfTest, TooltipsAreWhiteBalloons) {
@@ -451,7 +451,7 @@ TEST_F(WinRtfTest, QuestionBoxesAnswerTheirAcceleratorKeys) {
 }
 
 TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
-  state.HED->setPlainText(QStringLiteral("Привет, телефон!\nВторая строка текста."));
+  state.editor->setPlainText(QStringLiteral("Привет, телефон!\nВторая строка текста."));
   const QImage image = form->grab().toImage();
   ASSERT_EQ(image.size(), QSize(450, 560));
   EXPECT_TRUE(image.save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf.png")));

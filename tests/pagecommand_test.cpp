@@ -365,7 +365,7 @@ TEST(PageImport, LeadingDigitsAndSpacesSurviveTheReader) {
   for (const auto& [block, text] : cases) {
     const std::string page = "<html>Lectorel<body text=\"#800000\" bgcolor=\"#D4D0C8\" >\r\n<pre>" + block +
                              "</pre></body></html>";
-    const auto imported = phonepage::HTML2RTF(page, Settings{});
+    const auto imported = phonepage::importPage(page, Settings{});
     ASSERT_TRUE(imported.has_value()) << block;
     const rtf::Document doc = rtf::readRtf(imported->rtf);
     ASSERT_EQ(doc.paragraphs.size(), 1u) << block;

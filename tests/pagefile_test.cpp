@@ -23,7 +23,7 @@ class PageFile : public lectorel::testing::TempFolder {};
 
 TEST_F(PageFile, SaveWritesThePageBesideTheChosenName) {
   ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), testData("convert/example.rtf")));
-  const auto result = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("story.txt"), Settings{});
+  const auto result = phonepage::savePageFile(path("tmp.rtf"), path("story.txt"), Settings{});
   EXPECT_TRUE(result.status.ok());
   EXPECT_EQ(result.pagePath, path("story.htm"));
   EXPECT_TRUE(
@@ -39,7 +39,7 @@ TEST_F(PageFile, EachKindOfPageKeepsItsKindThroughOpenAndSave) {
     const auto opened = phonepage::importPageFile(path("page.htm"), path("tmp.rtf"), Settings{});
     EXPECT_EQ(opened.kind, kind);
     ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), testData("convert/example.rtf")));
-    const auto saved = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("page.htm"), Settings{}, opened.kind);
+    const auto saved = phonepage::savePageFile(path("tmp.rtf"), path("page.htm"), Settings{}, opened.kind);
     EXPECT_TRUE(saved.status.ok());
     EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("page.htm")).bytes,
                                                  std::string("convert/") + golden));
@@ -47,7 +47,7 @@ TEST_F(PageFile, EachKindOfPageKeepsItsKindThroughOpenAndSave) {
 }
 
 TEST_F(PageFile, MissingWorkingFileSavesAnEmptyPage) {
-  const auto result = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("story."), Settings{});
+  const auto result = phonepage::savePageFile(path("tmp.rtf"), path("story."), Settings{});
   EXPECT_TRUE(result.status.ok());
   EXPECT_EQ(readWholeFile(path("story.htm")).bytes, phonepage::exportPage("", Settings{}));
 }
@@ -55,14 +55,14 @@ TEST_F(PageFile, MissingWorkingFileSavesAnEmptyPage) {
 TEST_F(PageFile, FailedSaveIsReportedAndTheOldPageSurvives) {
   ASSERT_TRUE(writeFileAtomically(path("tmp.rtf"), testData("convert/example.rtf")));
   fs::create_directory(path("story.htm"));  // a folder where the page should go
-  const auto result = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("story.txt"), Settings{});
+  const auto result = phonepage::savePageFile(path("tmp.rtf"), path("story.txt"), Settings{});
   EXPECT_FALSE(result.status.ok());
   EXPECT_EQ(result.status.path, path("story.htm"));
   EXPECT_EQ(result.status.error, EISDIR);
 
   ASSERT_TRUE(writeFileAtomically(path("old.htm"), "old page"));
   ASSERT_TRUE(writeFileAtomically(path("plain"), ""));
-  const auto blocked = phonepage::CREATEHTMFILE(path("tmp.rtf"), path("plain/old.txt"), Settings{});
+  const auto blocked = phonepage::savePageFile(path("tmp.rtf"), path("plain/old.txt"), Settings{});
   EXPECT_EQ(blocked.status.error, ENOTDIR);
   EXPECT_EQ(readWholeFile(path("old.htm")).bytes, "old page");
 }

@@ -9,7 +9,7 @@ namespace {
 
 using lectorel::testing::testData;
 
-using phonepage::CREATEBODY;
+using phonepage::bodyTagLine;
 
 const std::string kHeader =
     "<html><head>\r\n"
@@ -55,9 +55,9 @@ TEST(PhoneExport, EmptyWorkingFileGivesEmptyPage) {
 
 TEST(PhoneExport, HeaderAndBackgroundComeFromSettings) {
   Settings s;
-  s.CNAMEAPP = "Лектор";
-  s.CVER = "v2";
-  s.AFONCLR = {0, 0, 0};
+  s.productName = "Лектор";
+  s.productVersion = "v2";
+  s.pageBackground = {0, 0, 0};
   const std::string page = phonepage::exportPage("", s);
   EXPECT_NE(page.find("<META content=\"Лектор v2\" name=\"GENERATOR\">\r\n"), std::string::npos);
   EXPECT_NE(page.find("bgcolor=\"#000000\""), std::string::npos);
@@ -86,15 +86,15 @@ TEST(CreateBody, TextColour) {
       {"leading spaces before digits", "{\\colortbl ;\\red 17\\green x\\blue;}\r\n", "110000"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CREATEBODY(c.rtf, Rgb{212, 208, 200}),
+    EXPECT_EQ(bodyTagLine(c.rtf, Rgb{212, 208, 200}),
               "<body text=\"#" + c.textColour + "\" bgcolor=\"#D4D0C8\" >\r\n")
         << c.name;
   }
 }
 
 TEST(CreateBody, Background) {
-  EXPECT_EQ(CREATEBODY("", Rgb{0, 0, 0}), "<body text=\"#000000\" bgcolor=\"#000000\" >\r\n");
-  EXPECT_EQ(CREATEBODY("", Rgb{255, 128, 5}), "<body text=\"#000000\" bgcolor=\"#FF8005\" >\r\n");
+  EXPECT_EQ(bodyTagLine("", Rgb{0, 0, 0}), "<body text=\"#000000\" bgcolor=\"#000000\" >\r\n");
+  EXPECT_EQ(bodyTagLine("", Rgb{255, 128, 5}), "<body text=\"#000000\" bgcolor=\"#FF8005\" >\r\n");
 }
 
 TEST(TwoHexDigits, Table) {

@@ -10,7 +10,7 @@ namespace {
 
 using lectorel::testing::testData;
 
-using phonepage::HTML2RTF;
+using phonepage::importPage;
 
 const std::string kRtfStart = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049";
 
@@ -22,7 +22,7 @@ std::string pageWith(const std::string& colours, const std::string& block) {
 const std::string kBlack = "text=\"#000000\" bgcolor=\"#D4D0C8\"";
 
 std::string rtfOf(const std::string& page) {
-  const auto result = HTML2RTF(page, Settings{});
+  const auto result = importPage(page, Settings{});
   return result ? result->rtf : "<refused>";
 }
 
@@ -31,15 +31,15 @@ std::string blockRtf(const std::string& block) {
 }
 
 TEST(PhoneImport, WorkedExampleGivesGoldenRtf) {
-  const auto result = HTML2RTF(testData("convert/example.htm"), Settings{});
+  const auto result = importPage(testData("convert/example.htm"), Settings{});
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/example.imported.rtf"));
   EXPECT_EQ(result->background, (Rgb{212, 208, 200}));
 }
 
 TEST(PhoneImport, BothKindsOfPageGiveTheSameDocument) {
-  const auto classic = HTML2RTF(testData("convert/example.htm"), Settings{});
-  const auto smartphone = HTML2RTF(testData("convert/example.smartphone.htm"), Settings{});
+  const auto classic = importPage(testData("convert/example.htm"), Settings{});
+  const auto smartphone = importPage(testData("convert/example.smartphone.htm"), Settings{});
   ASSERT_TRUE(classic.has_value());
   ASSERT_TRUE(smartphone.has_value());
   EXPECT_EQ(classic->kind, phonepage::PageKind::Classic);
@@ -49,13 +49,13 @@ TEST(PhoneImport, BothKindsOfPageGiveTheSameDocument) {
 }
 
 TEST(PhoneImport, PageWithEscapedLettersImportsAsBefore) {
-  const auto result = HTML2RTF(testData("convert/legacy-escaped.htm"), Settings{});
+  const auto result = importPage(testData("convert/legacy-escaped.htm"), Settings{});
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/legacy-escaped.imported.rtf"));
 }
 
 TEST(PhoneImport, HostilePageGivesGoldenRtf) {
-  const auto result = HTML2RTF(testData("convert/hostile.htm"), Settings{});
+  const auto result = importPage(testData("convert/hostile.htm"), Settings{});
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/hostile.imported.rtf"));
 }
@@ -66,15 +66,15 @@ TEST(PhoneImport, RefusesWhatIsNotAPage) {
       "<html><body><pre>hello</pre></body></html>",
       pageWith(kBlack, "x").replace(pageWith(kBlack, "x").find("Lectorel"), 8, "LECTOREL"),
   };
-  for (const auto& page : refused) EXPECT_FALSE(HTML2RTF(page, Settings{}).has_value()) << page;
-  EXPECT_TRUE(HTML2RTF("Lectorel", Settings{}).has_value());
+  for (const auto& page : refused) EXPECT_FALSE(importPage(page, Settings{}).has_value()) << page;
+  EXPECT_TRUE(importPage("Lectorel", Settings{}).has_value());
 }
 
 TEST(PhoneImport, ProductNameComesFromSettings) {
   Settings s;
-  s.CNAMEAPP = "Лектор";
-  EXPECT_FALSE(HTML2RTF(pageWith(kBlack, "x"), s).has_value());
-  EXPECT_TRUE(HTML2RTF("<META content=\"Лектор v1\">", s).has_value());
+  s.productName = "Лектор";
+  EXPECT_FALSE(importPage(pageWith(kBlack, "x"), s).has_value());
+  EXPECT_TRUE(importPage("<META content=\"Лектор v1\">", s).has_value());
 }
 
 struct ColourCase {
@@ -102,7 +102,7 @@ TEST(PhoneImport, Colours) {
       {"text too short for a colour", "Lectorel", "\\red-17\\green0\\blue-17", {0, 0, 0}},
   };
   for (const auto& c : cases) {
-    const auto result = HTML2RTF(c.page, Settings{});
+    const auto result = importPage(c.page, Settings{});
     ASSERT_TRUE(result.has_value()) << c.name;
     EXPECT_NE(result->rtf.find("{\\colortbl ;" + c.colourTable + ";} \\cf1"), std::string::npos)
         << c.name << ": " << result->rtf;
@@ -222,8 +222,8 @@ TEST(PhoneImport, DropsOneTrailingCtrlZ) { EXPECT_EQ(rtfOf(pageWith(kBlack, "a")
 
 TEST(PhoneImport, CustomSizes) {
   Settings s;
-  s.ASIZEFONT = {4, 50, 9};
-  const auto result = HTML2RTF(pageWith(kBlack, "<big>a</big></small>b<small>c"), s);
+  s.pageSizes = {4, 50, 9};
+  const auto result = importPage(pageWith(kBlack, "<big>a</big></small>b<small>c"), s);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->rtf, blockRtf("\\fs 8 a\\fs100 b\\fs18 c"));
 }
@@ -233,7 +233,7 @@ TEST(PhoneImport, ExportedPageComesBackWithItsFormatting) {
       "{\\rtf1\\ansi{\\colortbl ;\\red0\\green128\\blue0;}\r\n\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 "
       "\\'cf\\'f0\\'e8 \\b b\\b0  \\ul u\\ulnone  \\fs24 L\\fs16 s\\par\r\n}\r\n";
   const std::string page = phonepage::exportPage(rtf, Settings{});
-  const auto back = HTML2RTF(page, Settings{});
+  const auto back = importPage(page, Settings{});
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->rtf, kRtfStart +
                            "{\\colortbl ;\\red0\\green128\\blue0;} \\cf1\\fs18 \xCF\xF0\xE8 \\b b\\b0  "

@@ -144,7 +144,7 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   Settings settings;
-  settings.AFONCLR = kBackground;
+  settings.pageBackground = kBackground;
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("classic.htm")),
                         phonepage::exportPage(documentRtf(), settings, PageKind::Classic)));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),

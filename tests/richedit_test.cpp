@@ -38,11 +38,11 @@ protected:
 
 TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {
   const FontRecord expected{"Arial", 9, false, false, 0, false, false, 204};
-  EXPECT_EQ(GETFONTRTF(*edit, 1), expected);
-  EXPECT_EQ(GETFONTRTF(*edit, 0), expected);
+  EXPECT_EQ(charFormatOf(*edit, 1), expected);
+  EXPECT_EQ(charFormatOf(*edit, 0), expected);
   type("abc");
-  SETSELRANGE(*edit, 0, -1);
-  EXPECT_EQ(GETFONTRTF(*edit, 1), expected);
+  setSelection(*edit, 0, -1);
+  EXPECT_EQ(charFormatOf(*edit, 1), expected);
   EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
 }
 
@@ -63,19 +63,19 @@ TEST_F(RichEditTest, EnterStartsAParagraphAndShiftEnterBreaksTheLine) {
   const rtf::Document d = edit->content();
   ASSERT_EQ(d.paragraphs.size(), 2u);
   EXPECT_EQ(d.paragraphs[1].runs.at(0).text, u"b\u2028c");
-  EXPECT_EQ(LINEPOS(*edit), (CaretPos{2, 1}));
+  EXPECT_EQ(caretLinePos(*edit), (CaretPos{2, 1}));
 }
 
 TEST_F(RichEditTest, TypingStopsAtTheTextLimit) {
   edit->replaceContent(filled(RichEdit::kTextLimit - 1));
-  SETSELRANGE(*edit, 0, 0);
+  setSelection(*edit, 0, 0);
   type("xy");
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
   EXPECT_TRUE(edit->toPlainText().startsWith("xж"));
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
   // Typing over a selection frees its room first.
-  SETSELRANGE(*edit, 0, 1);
+  setSelection(*edit, 0, 1);
   type("z");
   EXPECT_TRUE(edit->toPlainText().startsWith("zж"));
 }
@@ -83,8 +83,8 @@ TEST_F(RichEditTest, TypingStopsAtTheTextLimit) {
 TEST_F(RichEditTest, PastingIsCutAtTheTextLimit) {
   edit->replaceContent(filled(RichEdit::kTextLimit - 3));
   QApplication::clipboard()->setText("12345");
-  SETSELRANGE(*edit, 0, 0);
-  PASTERTF(*edit);
+  setSelection(*edit, 0, 0);
+  pasteClipboard(*edit);
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
   EXPECT_TRUE(edit->toPlainText().startsWith("123ж"));
 }
@@ -92,34 +92,34 @@ TEST_F(RichEditTest, PastingIsCutAtTheTextLimit) {
 TEST_F(RichEditTest, ALoadedTextMayExceedTheLimit) {
   edit->replaceContent(filled(RichEdit::kTextLimit + 10));
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit + 10);
-  EXPECT_FALSE(MODIFYRTF(*edit));
+  EXPECT_FALSE(isModified(*edit));
 }
 
 TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
-  SETVALUERTF(*edit, "some text");
-  SETSELRANGE(*edit, 0, 4);
-  HIDESELECTION(*edit, 1);
+  setPlainText(*edit, "some text");
+  setSelection(*edit, 0, 4);
+  hideSelection(*edit, 1);
   EXPECT_TRUE(edit->selectionHidden());
   QTest::keyClick(edit->viewport(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_FALSE(edit->selectionHidden());
 }
 
 TEST_F(RichEditTest, MouseClickNotifiesOnce) {
-  SETVALUERTF(*edit, "click somewhere in this text");
-  SETSELRANGE(*edit, 0, 0);
-  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
+  setPlainText(*edit, "click somewhere in this text");
+  setSelection(*edit, 0, 0);
+  QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(80, 8));
   EXPECT_EQ(spy.count(), 1);
-  EXPECT_GT(GETSELRANGE(*edit).end, 0);
+  EXPECT_GT(selectionRange(*edit).end, 0);
 }
 
 TEST_F(RichEditTest, ReplacingContentResetsHistoryAndMode) {
   type("abc");
   edit->replaceContent(filled(3));
-  UNDORTF(*edit);
+  undoEdit(*edit);
   EXPECT_EQ(edit->textLength(), 3);
-  EXPECT_FALSE(MODIFYRTF(*edit));
-  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{0, 0}));
+  EXPECT_FALSE(isModified(*edit));
+  EXPECT_EQ(selectionRange(*edit), (SelRange{0, 0}));
 }
 
 }  // namespace

@@ -27,32 +27,32 @@ struct SelCase {
 };
 
 TEST_F(RichEditOps, SetSelRangeClampsAndOrders) {
-  SETVALUERTF(*edit, "Hello\nworld");  // 11 positions: the break counts one
+  setPlainText(*edit, "Hello\nworld");  // 11 positions: the break counts one
   const SelCase cases[] = {
       {0, -1, {0, 11}}, {2, 4, {2, 4}}, {4, 2, {2, 4}}, {3, 100, {3, 11}}, {-5, 2, {0, 2}}, {5, 5, {5, 5}},
   };
   for (const SelCase& c : cases) {
-    SETSELRANGE(*edit, c.start, c.end);
-    EXPECT_EQ(GETSELRANGE(*edit), c.expected) << c.start << "," << c.end;
-    EXPECT_EQ(RANGESELRTF(*edit), c.expected.end - c.expected.start);
+    setSelection(*edit, c.start, c.end);
+    EXPECT_EQ(selectionRange(*edit), c.expected) << c.start << "," << c.end;
+    EXPECT_EQ(selectionLength(*edit), c.expected.end - c.expected.start);
   }
 }
 
 TEST_F(RichEditOps, RangeCountsCharactersNotBytes) {
-  SETVALUERTF(*edit, QString::fromUtf8("Привет"));
-  EXPECT_EQ(RANGESELRTF(*edit), 0);
-  SETSELRANGE(*edit, 0, -1);
-  EXPECT_EQ(RANGESELRTF(*edit), 6);
+  setPlainText(*edit, QString::fromUtf8("Привет"));
+  EXPECT_EQ(selectionLength(*edit), 0);
+  setSelection(*edit, 0, -1);
+  EXPECT_EQ(selectionLength(*edit), 6);
 }
 
 TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
-  SETVALUERTF(*edit, "one two three");
-  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
-  SETSELRANGE(*edit, 0, -1);
+  setPlainText(*edit, "one two three");
+  QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
+  setSelection(*edit, 0, -1);
   EXPECT_EQ(spy.count(), 1);
-  SETSELRANGE(*edit, 0, -1);  // the same selection again is no change
+  setSelection(*edit, 0, -1);  // the same selection again is no change
   EXPECT_EQ(spy.count(), 1);
-  SETSELRANGE(*edit, 4, 4);
+  setSelection(*edit, 4, 4);
   EXPECT_EQ(spy.count(), 2);
   edit->setFocus();
   type("x");
@@ -61,64 +61,64 @@ TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
   EXPECT_EQ(spy.count(), 4);
   QTest::keyClick(edit->viewport(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(spy.count(), 5);
-  SETVALUERTF(*edit, "new");
+  setPlainText(*edit, "new");
   EXPECT_EQ(spy.count(), 6);
   // A character-by-character loop raises one notification per character.
   for (int i = 0; i < 3; ++i) {
-    SETSELRANGE(*edit, i, i + 1);
-    SETFONTRTF(*edit, RANGESELRTF(*edit), "", 12, false, false, 0, false, false);
+    setSelection(*edit, i, i + 1);
+    setCharFormat(*edit, selectionLength(*edit), "", 12, false, false, 0, false, false);
   }
   EXPECT_EQ(spy.count(), 9);
 }
 
 TEST_F(RichEditOps, LinePosAtStartAndAfterBreaks) {
-  EXPECT_EQ(LINEPOS(*edit), (CaretPos{0, 0}));
-  SETVALUERTF(*edit, "first\nsecond line\nthird\nfourth line\nfifth line");
+  EXPECT_EQ(caretLinePos(*edit), (CaretPos{0, 0}));
+  setPlainText(*edit, "first\nsecond line\nthird\nfourth line\nfifth line");
   // Middle of the second line to the middle of the fifth, both ways.
   const int second = 6 + 3, fifth = 6 + 12 + 6 + 12 + 4;
-  SETSELRANGE(*edit, second, fifth);
-  EXPECT_EQ(LINEPOS(*edit), (CaretPos{4, 4}));
-  SETSELRANGE(*edit, fifth, second);
-  EXPECT_EQ(LINEPOS(*edit), (CaretPos{4, 4}));
+  setSelection(*edit, second, fifth);
+  EXPECT_EQ(caretLinePos(*edit), (CaretPos{4, 4}));
+  setSelection(*edit, fifth, second);
+  EXPECT_EQ(caretLinePos(*edit), (CaretPos{4, 4}));
   // Just after a paragraph break: the following line, column 0.
-  SETSELRANGE(*edit, 0, 6);
-  EXPECT_EQ(LINEPOS(*edit), (CaretPos{1, 0}));
+  setSelection(*edit, 0, 6);
+  EXPECT_EQ(caretLinePos(*edit), (CaretPos{1, 0}));
 }
 
 TEST_F(RichEditOps, LinePosCountsWrappedLines) {
   QString para;
   for (int i = 0; i < 40; ++i) para += QString::fromUtf8("слово ");
-  SETVALUERTF(*edit, para + "\nend");
+  setPlainText(*edit, para + "\nend");
   const QTextLayout* layout = edit->document()->firstBlock().layout();
   edit->document()->documentLayout()->blockBoundingRect(edit->document()->firstBlock());
   const int wrapped = layout->lineCount();
   ASSERT_GT(wrapped, 2);
   // Walking down visual lines with the keyboard goes one line at a time, column 0.
   edit->setFocus();
-  SETSELRANGE(*edit, 0, 0);
+  setSelection(*edit, 0, 0);
   for (int k = 1; k <= wrapped; ++k) {
     QTest::keyClick(edit->viewport(), Qt::Key_Down);
-    EXPECT_EQ(LINEPOS(*edit), (CaretPos{k, 0})) << k;
+    EXPECT_EQ(caretLinePos(*edit), (CaretPos{k, 0})) << k;
   }
   // The last paragraph's end.
-  SETSELRANGE(*edit, 0, -1);
-  EXPECT_EQ(LINEPOS(*edit), (CaretPos{wrapped, 3}));
+  setSelection(*edit, 0, -1);
+  EXPECT_EQ(caretLinePos(*edit), (CaretPos{wrapped, 3}));
   // A narrower control wraps into more lines.
   edit->resize(150, 400);
   QApplication::processEvents();
-  EXPECT_GT(LINEPOS(*edit).line, wrapped);
+  EXPECT_GT(caretLinePos(*edit).line, wrapped);
   // Typing at the start rewraps what follows.
-  const int before = LINEPOS(*edit).line;
-  SETVALUERTF(*edit, "x\n" + para + "\nend");
-  SETSELRANGE(*edit, 0, -1);
-  EXPECT_EQ(LINEPOS(*edit).line, before + 1);
+  const int before = caretLinePos(*edit).line;
+  setPlainText(*edit, "x\n" + para + "\nend");
+  setSelection(*edit, 0, -1);
+  EXPECT_EQ(caretLinePos(*edit).line, before + 1);
 }
 
 TEST_F(RichEditOps, TheLineFarDownALoadedTextIsGivenOnceTheLayoutGetsThere) {
   QString text;
   for (int i = 0; i < 3000; ++i)
     text += QStringLiteral("Строка %1, довольно длинная, чтобы переноситься.\n").arg(i);
-  SETVALUERTF(*edit, text);
+  setPlainText(*edit, text);
   ASSERT_GT(edit->textLength(), RichEdit::kLazyRelayoutFrom * 2);
   QSignalSpy laidOut(edit.get(), &RichEdit::lineLaidOut);
   edit->selectWholeText();
@@ -128,10 +128,10 @@ TEST_F(RichEditOps, TheLineFarDownALoadedTextIsGivenOnceTheLayoutGetsThere) {
   ASSERT_EQ(laidOut.size(), 1);
   const std::optional<CaretPos> shown = laidOutLinePos(*edit);
   ASSERT_TRUE(shown.has_value());
-  EXPECT_EQ(*shown, LINEPOS(*edit));
+  EXPECT_EQ(*shown, caretLinePos(*edit));
   EXPECT_GT(shown->line, 3000);
   // The selection is the whole text and the view stayed at its start.
-  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{0, edit->textLength()}));
+  EXPECT_EQ(selectionRange(*edit), (SelRange{0, edit->textLength()}));
   EXPECT_EQ(edit->verticalScrollBar()->value(), 0);
 }
 
@@ -140,48 +140,48 @@ TEST_F(RichEditOps, UndoAndRedoAreMultiLevel) {
   type("ab");
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
   type("cd");
-  SETSELRANGE(*edit, 0, 2);
-  SETFONTBOLDRTF(*edit, true);
-  EXPECT_TRUE(GETFONTRTF(*edit).bold);
-  UNDORTF(*edit);
-  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+  setSelection(*edit, 0, 2);
+  setBold(*edit, true);
+  EXPECT_TRUE(charFormatOf(*edit).bold);
+  undoEdit(*edit);
+  EXPECT_FALSE(charFormatOf(*edit).bold);
   EXPECT_EQ(edit->toPlainText(), "ab\ncd");
-  UNDORTF(*edit);
-  UNDORTF(*edit);
-  UNDORTF(*edit);
+  undoEdit(*edit);
+  undoEdit(*edit);
+  undoEdit(*edit);
   EXPECT_EQ(edit->toPlainText(), "");
-  REDORTF(*edit);
-  REDORTF(*edit);
+  redoEdit(*edit);
+  redoEdit(*edit);
   EXPECT_EQ(edit->toPlainText(), "ab\n");
-  REDORTF(*edit);
-  REDORTF(*edit);
+  redoEdit(*edit);
+  redoEdit(*edit);
   EXPECT_EQ(edit->toPlainText(), "ab\ncd");
-  SETSELRANGE(*edit, 0, 2);
-  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+  setSelection(*edit, 0, 2);
+  EXPECT_TRUE(charFormatOf(*edit).bold);
 }
 
 TEST_F(RichEditOps, UndoWithNothingToUndoChangesNothing) {
-  SETVALUERTF(*edit, "kept");
-  SETSELRANGE(*edit, 1, 3);
-  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
-  UNDORTF(*edit);
-  REDORTF(*edit);
+  setPlainText(*edit, "kept");
+  setSelection(*edit, 1, 3);
+  QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
+  undoEdit(*edit);
+  redoEdit(*edit);
   EXPECT_EQ(edit->toPlainText(), "kept");
-  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{1, 3}));
-  EXPECT_FALSE(MODIFYRTF(*edit));
+  EXPECT_EQ(selectionRange(*edit), (SelRange{1, 3}));
+  EXPECT_FALSE(isModified(*edit));
   EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(RichEditOps, ModifiedFlag) {
-  EXPECT_FALSE(MODIFYRTF(*edit));
+  EXPECT_FALSE(isModified(*edit));
   edit->setFocus();
   type("abc");
-  EXPECT_TRUE(MODIFYRTF(*edit));
-  EXPECT_TRUE(MODIFYRTF(*edit, 0));
-  EXPECT_FALSE(MODIFYRTF(*edit, 1));
-  EXPECT_FALSE(MODIFYRTF(*edit));
+  EXPECT_TRUE(isModified(*edit)) << "reading the flag leaves it";
+  EXPECT_TRUE(isModified(*edit));
+  clearModified(*edit);
+  EXPECT_FALSE(isModified(*edit));
   type("d");
-  EXPECT_TRUE(MODIFYRTF(*edit));
+  EXPECT_TRUE(isModified(*edit));
 }
 
 struct ModeCase {
@@ -198,10 +198,10 @@ TEST_F(RichEditOps, TextModeChangesOnlyWhileEmpty) {
       {false, 2, false, RichEdit::TextMode::Rich},
   };
   for (const ModeCase& c : cases) {
-    SETVALUERTF(*edit, " ");
-    SETTEXTMODE(*edit, 2);
-    if (!c.empty) SETVALUERTF(*edit, "text");
-    EXPECT_EQ(SETTEXTMODE(*edit, c.mode), c.accepted) << c.mode;
+    setPlainText(*edit, " ");
+    setTextMode(*edit, 2);
+    if (!c.empty) setPlainText(*edit, "text");
+    EXPECT_EQ(setTextMode(*edit, c.mode), c.accepted) << c.mode;
     EXPECT_EQ(edit->textMode(), c.after) << c.mode;
   }
 }
@@ -218,8 +218,8 @@ TEST_F(RichEditOps, SetValueRule) {
       {"x", "a\r\nb\rc", "a\nb\nc"}, {"x", "  lead", "  lead"},
   };
   for (const ValueCase& c : cases) {
-    SETVALUERTF(*edit, c.before);
-    SETVALUERTF(*edit, c.value);
+    setPlainText(*edit, c.before);
+    setPlainText(*edit, c.value);
     EXPECT_EQ(edit->toPlainText(), c.after) << c.value.toStdString();
   }
 }
@@ -227,21 +227,21 @@ TEST_F(RichEditOps, SetValueRule) {
 TEST_F(RichEditOps, SetValueOnExactlyTheSameTextChangesNothing) {
   edit->setFocus();
   type(" ");
-  SETSELRANGE(*edit, 0, 1);
-  SETFONTBOLDRTF(*edit, true);
-  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
-  SETVALUERTF(*edit, " ");
+  setSelection(*edit, 0, 1);
+  setBold(*edit, true);
+  QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
+  setPlainText(*edit, " ");
   EXPECT_EQ(edit->toPlainText(), " ");
-  EXPECT_TRUE(GETFONTRTF(*edit).bold);
+  EXPECT_TRUE(charFormatOf(*edit).bold);
   EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(RichEditOps, SetValueReplacesFormattingToo) {
-  SETVALUERTF(*edit, "bold");
-  SETFONTBOLDRTF(*edit, true, true);
-  SETVALUERTF(*edit, "plain");
-  SETSELRANGE(*edit, 0, -1);
-  EXPECT_EQ(GETFONTRTF(*edit), GETFONTRTF(*edit, 0));
+  setPlainText(*edit, "bold");
+  setBold(*edit, true, true);
+  setPlainText(*edit, "plain");
+  setSelection(*edit, 0, -1);
+  EXPECT_EQ(charFormatOf(*edit), charFormatOf(*edit, 0));
 }
 
 struct ColorCase {
@@ -258,7 +258,7 @@ TEST_F(RichEditOps, BackgroundColourNumbers) {
       {{255, 255, 255}, 16777215},
   };
   for (const ColorCase& c : cases) {
-    SETBACKCOLORRTF(*edit, c.color);
+    setBackground(*edit, c.color);
     EXPECT_EQ(colorNumber(edit->backColor()), c.number);
     EXPECT_EQ(colorFromNumber(c.number), c.color);
     // What the user sees: the viewport is painted in that colour.
@@ -266,55 +266,55 @@ TEST_F(RichEditOps, BackgroundColourNumbers) {
     EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3),
               QColor(c.color.red, c.color.green, c.color.blue));
   }
-  SETBACKCOLORRTF(*edit, std::nullopt);
+  setBackground(*edit, std::nullopt);
   EXPECT_EQ(colorNumber(edit->backColor()), 16777215);
-  SETBACKCOLORRTF(*edit, rtf::Color{-17, 300, 5});
+  setBackground(*edit, rtf::Color{-17, 300, 5});
   EXPECT_EQ(edit->backColor(), (rtf::Color{0, 255, 5}));
 }
 
 TEST_F(RichEditOps, ClipboardActions) {
   QApplication::clipboard()->clear();
-  EXPECT_FALSE(CANPASTE(*edit));
-  SETVALUERTF(*edit, "Hello world");
-  SETSELRANGE(*edit, 5, 11);
-  CUTRTF(*edit);
+  EXPECT_FALSE(canPaste(*edit));
+  setPlainText(*edit, "Hello world");
+  setSelection(*edit, 5, 11);
+  cutSelection(*edit);
   EXPECT_EQ(edit->toPlainText(), "Hello");
-  EXPECT_TRUE(CANPASTE(*edit));
-  SETSELRANGE(*edit, 0, 0);
-  PASTERTF(*edit);
+  EXPECT_TRUE(canPaste(*edit));
+  setSelection(*edit, 0, 0);
+  pasteClipboard(*edit);
   EXPECT_EQ(edit->toPlainText(), " worldHello");
-  SETSELRANGE(*edit, 6, 11);
-  COPYRTF(*edit);
-  SETSELRANGE(*edit, 0, -1);
-  PASTERTF(*edit);
+  setSelection(*edit, 6, 11);
+  copySelection(*edit);
+  setSelection(*edit, 0, -1);
+  pasteClipboard(*edit);
   EXPECT_EQ(edit->toPlainText(), "Hello");
   // An empty selection copies nothing and keeps the clipboard.
-  SETSELRANGE(*edit, 1, 1);
-  COPYRTF(*edit);
+  setSelection(*edit, 1, 1);
+  copySelection(*edit);
   EXPECT_EQ(QApplication::clipboard()->text(), "Hello");
 }
 
 TEST_F(RichEditOps, PasteKeepsTheCopiedFormats) {
-  SETVALUERTF(*edit, "plain bold\nnext");
-  SETSELRANGE(*edit, 6, 10);
-  SETFONTBOLDRTF(*edit, true);
-  SETSELRANGE(*edit, 6, 12);  // "bold", the break and "n"
-  COPYRTF(*edit);
+  setPlainText(*edit, "plain bold\nnext");
+  setSelection(*edit, 6, 10);
+  setBold(*edit, true);
+  setSelection(*edit, 6, 12);  // "bold", the break and "n"
+  copySelection(*edit);
   ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(RichEdit::rtfMimeType()));
-  SETSELRANGE(*edit, 0, 0);
-  PASTERTF(*edit);
+  setSelection(*edit, 0, 0);
+  pasteClipboard(*edit);
   EXPECT_EQ(edit->toPlainText(), "bold\nnplain bold\nnext");
-  SETSELRANGE(*edit, 0, 4);
-  EXPECT_TRUE(GETFONTRTF(*edit).bold);
-  SETSELRANGE(*edit, 5, 6);
-  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+  setSelection(*edit, 0, 4);
+  EXPECT_TRUE(charFormatOf(*edit).bold);
+  setSelection(*edit, 5, 6);
+  EXPECT_FALSE(charFormatOf(*edit).bold);
   // A plain-text control takes the text only, in its one format.
-  SETVALUERTF(*edit, " ");
-  ASSERT_TRUE(SETTEXTMODE(*edit, 1));
-  PASTERTF(*edit);
+  setPlainText(*edit, " ");
+  ASSERT_TRUE(setTextMode(*edit, 1));
+  pasteClipboard(*edit);
   EXPECT_EQ(edit->toPlainText(), "bold\nn");
-  SETSELRANGE(*edit, 0, 4);
-  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+  setSelection(*edit, 0, 4);
+  EXPECT_FALSE(charFormatOf(*edit).bold);
 }
 
 int highlightPixels(RichEdit& edit) {
@@ -331,38 +331,38 @@ int highlightPixels(RichEdit& edit) {
 }
 
 TEST_F(RichEditOps, HiddenSelectionIsNotPainted) {
-  SETVALUERTF(*edit, "some selected text");
+  setPlainText(*edit, "some selected text");
   EXPECT_EQ(highlightPixels(*edit), 0);
-  SETSELRANGE(*edit, 5, 13);
+  setSelection(*edit, 5, 13);
   EXPECT_GT(highlightPixels(*edit), 50);
-  HIDESELECTION(*edit, 1);
+  hideSelection(*edit, 1);
   EXPECT_EQ(highlightPixels(*edit), 0);
-  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{5, 13}));
-  HIDESELECTION(*edit, 0);
+  EXPECT_EQ(selectionRange(*edit), (SelRange{5, 13}));
+  hideSelection(*edit, 0);
   EXPECT_GT(highlightPixels(*edit), 50);
 }
 
 TEST_F(RichEditOps, UrlDetectionIsDisplayOnly) {
-  SETVALUERTF(*edit, "see http://example.org/x now\nand www.example.com too");
+  setPlainText(*edit, "see http://example.org/x now\nand www.example.com too");
   const rtf::Document before = edit->content();
-  AUTOURLDETECT(*edit, true);
+  showWebAddresses(*edit, true);
   EXPECT_EQ(edit->content(), before);
-  EXPECT_FALSE(MODIFYRTF(*edit));
+  EXPECT_FALSE(isModified(*edit));
   const QTextBlock first = edit->document()->firstBlock();
   const QList<QTextLayout::FormatRange> links = first.layout()->formats();
   ASSERT_EQ(links.size(), 1);
   EXPECT_EQ(links[0].start, 4);
   EXPECT_EQ(links[0].length, 20);
   ASSERT_EQ(first.next().layout()->formats().size(), 1);
-  SETSELRANGE(*edit, 4, 10);
-  EXPECT_FALSE(GETFONTRTF(*edit).underline);
-  AUTOURLDETECT(*edit, false);
+  setSelection(*edit, 4, 10);
+  EXPECT_FALSE(charFormatOf(*edit).underline);
+  showWebAddresses(*edit, false);
   EXPECT_TRUE(edit->document()->firstBlock().layout()->formats().isEmpty());
   EXPECT_EQ(edit->content(), before);
 }
 
 TEST_F(RichEditOps, UrlLinksFollowTheTyping) {
-  AUTOURLDETECT(*edit, true);
+  showWebAddresses(*edit, true);
   auto links = [&](int paragraph) {
     QTextBlock block = edit->document()->findBlockByNumber(paragraph);
     QList<std::pair<int, int>> out;
@@ -372,19 +372,19 @@ TEST_F(RichEditOps, UrlLinksFollowTheTyping) {
   type("go www.a.ru ok");
   EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{3, 8}}));
   // Breaking the paragraph inside the address leaves "www.a" behind and moves the rest on.
-  SETSELRANGE(*edit, 8, 8);
+  setSelection(*edit, 8, 8);
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
   EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{3, 5}}));
   EXPECT_TRUE(links(1).isEmpty());
   // Spoiling the address takes its link away.
-  SETSELRANGE(*edit, 3, 4);
+  setSelection(*edit, 3, 4);
   type("x");
   EXPECT_TRUE(links(0).isEmpty());
-  AUTOURLDETECT(*edit, false);
-  SETSELRANGE(*edit, 8, 8);
+  showWebAddresses(*edit, false);
+  setSelection(*edit, 8, 8);
   type(" http://b.ru");
   EXPECT_TRUE(links(0).isEmpty());
-  AUTOURLDETECT(*edit, true);
+  showWebAddresses(*edit, true);
   EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{9, 11}}));
 }
 
@@ -397,7 +397,7 @@ TEST_F(RichEditOps, BackRtfGivesTheFocusBack) {
   QApplication::setActiveWindow(&window);
   other->setFocus();
   ASSERT_EQ(window.focusWidget(), other);
-  BACKRTF(*own);
+  focusEditor(*own);
   EXPECT_EQ(window.focusWidget(), own);
 }
 

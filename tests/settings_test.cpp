@@ -6,10 +6,10 @@ namespace {
 
 TEST(Settings, StartValues) {
   const Settings s;
-  EXPECT_EQ(s.CNAMEAPP, "Lectorel");
-  EXPECT_EQ(s.CVER, "v1.1");
-  EXPECT_EQ(s.AFONCLR, (Rgb{212, 208, 200}));
-  EXPECT_EQ(s.ASIZEFONT, (std::array<int, 3>{12, 9, 8}));
+  EXPECT_EQ(s.productName, "Lectorel");
+  EXPECT_EQ(s.productVersion, "v1.1");
+  EXPECT_EQ(s.pageBackground, (Rgb{212, 208, 200}));
+  EXPECT_EQ(s.pageSizes, (std::array<int, 3>{12, 9, 8}));
 }
 
 }  // namespace

@@ -39,18 +39,18 @@ TEST(StartupTest, AppFolderKeepsItsOwnCase) {
 
 TEST(StartupTest, SettingsAtStart) {
   Settings settings;
-  settings.AFONCLR = Rgb{1, 2, 3};
+  settings.pageBackground = Rgb{1, 2, 3};
   app::WindowSettings window;
-  window.LBOLD = true;
+  window.boldShown = true;
   app::initSettings(settings, window, "/usr/local/Lectorel/lectorel");
-  EXPECT_EQ(window.PATHAPP, "/usr/local/Lectorel");
-  EXPECT_EQ(window.CFILEEDIT, app::documentsFolder() + "/noname") << "no default document there";
-  EXPECT_FALSE(window.LBOLD);
-  EXPECT_EQ(settings.AFONCLR, (Rgb{212, 208, 200}));
-  EXPECT_EQ(window.ACOLOR[11].color, (Rgb{255, 128, 0}));
-  for (const std::string& name : window.ACOLORNAME) EXPECT_TRUE(name.empty());
-  EXPECT_EQ(window.ANAMEFONT[1], "Средний");
-  EXPECT_EQ(settings.ASIZEFONT[1], 9);
+  EXPECT_EQ(window.programFolder, "/usr/local/Lectorel");
+  EXPECT_EQ(window.documentPath, app::documentsFolder() + "/noname") << "no default document there";
+  EXPECT_FALSE(window.boldShown);
+  EXPECT_EQ(settings.pageBackground, (Rgb{212, 208, 200}));
+  EXPECT_EQ(window.colorRows[11].color, (Rgb{255, 128, 0}));
+  for (const std::string& name : window.colorNames) EXPECT_TRUE(name.empty());
+  EXPECT_EQ(window.sizeNames[1], "Средний");
+  EXPECT_EQ(settings.pageSizes[1], 9);
 }
 
 // The default document is read from the program's folder when it is there; otherwise the
@@ -66,15 +66,15 @@ TEST(StartupTest, TheDocumentAtStart) {
   app::WindowSettings window;
   const std::string exe = home.filePath(QStringLiteral("prog/lectorel")).toStdString();
   app::initSettings(settings, window, exe);
-  EXPECT_EQ(window.CFILEEDIT, home.filePath(QStringLiteral("noname")).toStdString());
+  EXPECT_EQ(window.documentPath, home.filePath(QStringLiteral("noname")).toStdString());
   QDir(home.path()).mkpath(QStringLiteral("Documents"));
   app::initSettings(settings, window, exe);
-  EXPECT_EQ(window.CFILEEDIT, home.filePath(QStringLiteral("Documents/noname")).toStdString());
+  EXPECT_EQ(window.documentPath, home.filePath(QStringLiteral("Documents/noname")).toStdString());
   QFile text(home.filePath(QStringLiteral("prog/lectorel.txt")));
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.close();
   app::initSettings(settings, window, exe);
-  EXPECT_EQ(window.CFILEEDIT, home.filePath(QStringLiteral("prog/lectorel.txt")).toStdString());
+  EXPECT_EQ(window.documentPath, home.filePath(QStringLiteral("prog/lectorel.txt")).toStdString());
   qputenv("HOME", savedHome);
   if (savedConfig.isEmpty())
     qunsetenv("XDG_CONFIG_HOME");

@@ -40,9 +40,9 @@ protected:
   }
   fs::path temp(const char* name) const { return fs::path(dir.path().toStdString()) / name; }
   void format(int start, int end, int size) {
-    SETSELRANGE(*edit, start, end);
-    const FontRecord r = GETFONTRTF(*edit);
-    SETFONTRTF(*edit, RANGESELRTF(*edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut,
+    setSelection(*edit, start, end);
+    const FontRecord r = charFormatOf(*edit);
+    setCharFormat(*edit, selectionLength(*edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut,
                fontmask::kSize);
   }
 
@@ -51,18 +51,18 @@ protected:
 };
 
 TEST_F(StreamOps, WorkedExampleFormattedThroughTheControl) {
-  SETVALUERTF(*edit, QString::fromUtf8("Привет, world!\n\tx ёend"));
-  SETSELRANGE(*edit, 0, 1);
-  const FontRecord r = GETFONTRTF(*edit);
-  SETFONTRTF(*edit, -1, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
+  setPlainText(*edit, QString::fromUtf8("Привет, world!\n\tx ёend"));
+  setSelection(*edit, 0, 1);
+  const FontRecord r = charFormatOf(*edit);
+  setCharFormat(*edit, -1, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
   format(0, 14, 12);
-  SETSELRANGE(*edit, 8, 13);
-  SETFONTBOLDRTF(*edit, true);
-  SETSELRANGE(*edit, 16, 17);
-  SETFONTUNDERLINERTF(*edit, true);
+  setSelection(*edit, 8, 13);
+  setBold(*edit, true);
+  setSelection(*edit, 16, 17);
+  setUnderline(*edit, true);
   format(19, 22, 8);
   const fs::path out = temp("tmp.rtf");
-  ASSERT_TRUE(STREAMOUT(*edit, out, 2));
+  ASSERT_TRUE(saveToFile(*edit, out, 2));
   EXPECT_TRUE(lectorel::testing::matchesGolden(readBytes(out), "editor/worked-example.rtf"));
 }
 
@@ -80,27 +80,27 @@ TEST_F(StreamOps, FileThroughTheControlAndBack) {
       {"empty.txt", 1, 1, "empty.txt"},
   };
   for (const RoundTrip& c : cases) {
-    ASSERT_TRUE(STREAMIN(*edit, kData / c.input, c.inFormat)) << c.input;
+    ASSERT_TRUE(loadFromFile(*edit, kData / c.input, c.inFormat)) << c.input;
     const fs::path out = temp("out");
-    ASSERT_TRUE(STREAMOUT(*edit, out, c.outFormat)) << c.input;
+    ASSERT_TRUE(saveToFile(*edit, out, c.outFormat)) << c.input;
     EXPECT_TRUE(lectorel::testing::matchesGolden(readBytes(out), std::string("editor/") + c.expected))
         << c.input;
   }
 }
 
 TEST_F(StreamOps, PlainTextInTheDefaultFormat) {
-  ASSERT_TRUE(STREAMIN(*edit, kData / "cyrillic.txt", 1));
+  ASSERT_TRUE(loadFromFile(*edit, kData / "cyrillic.txt", 1));
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("Привет, мир!\nВторая\tстрока\nтретья\nё"));
-  SETSELRANGE(*edit, 0, -1);
-  EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
+  setSelection(*edit, 0, -1);
+  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
   const fs::path out = temp("tmp.rtf");
-  ASSERT_TRUE(STREAMOUT(*edit, out, 2));
+  ASSERT_TRUE(saveToFile(*edit, out, 2));
   EXPECT_EQ(readBytes(out),
             rtf::writeRtf(rtf::readPlainText(readBytes(kData / "cyrillic.txt"), rtf::CharFormat{})));
 }
 
 TEST_F(StreamOps, ImportedPageStreamsInWithItsFormats) {
-  ASSERT_TRUE(STREAMIN(*edit, kData / "imported-page.rtf", 2));
+  ASSERT_TRUE(loadFromFile(*edit, kData / "imported-page.rtf", 2));
   const rtf::Document d = edit->content();
   ASSERT_GE(d.paragraphs.size(), 3u);
   for (const auto& p : d.paragraphs)
@@ -108,16 +108,16 @@ TEST_F(StreamOps, ImportedPageStreamsInWithItsFormats) {
   const QString text = edit->toPlainText();
   EXPECT_TRUE(text.startsWith(QString::fromUtf8(" Привет, world!\n")));
   const int world = static_cast<int>(text.indexOf("world"));
-  SETSELRANGE(*edit, world, world + 5);
-  EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 12, true, false, 128, false, false, 204}));
+  setSelection(*edit, world, world + 5);
+  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 12, true, false, 128, false, false, 204}));
   const int x = static_cast<int>(text.indexOf("x"));
-  SETSELRANGE(*edit, x, x + 1);
-  EXPECT_EQ(GETFONTRTF(*edit), (FontRecord{"Arial", 9, false, false, 128, true, false, 204}));
+  setSelection(*edit, x, x + 1);
+  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 9, false, false, 128, true, false, 204}));
   const int yo = static_cast<int>(text.indexOf(QString::fromUtf8("ё")));
   ASSERT_GT(yo, x);
   const int end = static_cast<int>(text.indexOf("end"));
-  SETSELRANGE(*edit, end, end + 3);
-  EXPECT_EQ(GETFONTRTF(*edit).size, 8);
+  setSelection(*edit, end, end + 3);
+  EXPECT_EQ(charFormatOf(*edit).size, 8);
 }
 
 TEST_F(StreamOps, ControlAndModelWriteTheSameRtfForTheCorpus) {
@@ -127,9 +127,9 @@ TEST_F(StreamOps, ControlAndModelWriteTheSameRtfForTheCorpus) {
   for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
     if (entry.path().extension() != ".rtf") continue;
     ++files;
-    ASSERT_TRUE(STREAMIN(*edit, entry.path(), 2)) << entry.path();
+    ASSERT_TRUE(loadFromFile(*edit, entry.path(), 2)) << entry.path();
     const fs::path out = temp("corpus.rtf");
-    ASSERT_TRUE(STREAMOUT(*edit, out, 2));
+    ASSERT_TRUE(saveToFile(*edit, out, 2));
     EXPECT_EQ(readBytes(out), rtf::writeRtf(rtf::readRtf(readBytes(entry.path())))) << entry.path();
   }
   EXPECT_GT(files, 0);
@@ -138,56 +138,56 @@ TEST_F(StreamOps, ControlAndModelWriteTheSameRtfForTheCorpus) {
 TEST_F(StreamOps, AfterAnyStreamTheControlIsRich) {
   // An empty text file used to leave the control in plain-text mode, where bolding one word
   // bolded the whole text.
-  ASSERT_TRUE(STREAMIN(*edit, kData / "empty.txt", 1));
+  ASSERT_TRUE(loadFromFile(*edit, kData / "empty.txt", 1));
   EXPECT_EQ(edit->textLength(), 0);
   EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
   edit->setFocus();
   QTest::keyClicks(edit->viewport(), "one two");
-  SETSELRANGE(*edit, 0, 3);
-  SETFONTBOLDRTF(*edit, true);
-  SETSELRANGE(*edit, 4, 7);
-  EXPECT_FALSE(GETFONTRTF(*edit).bold);
+  setSelection(*edit, 0, 3);
+  setBold(*edit, true);
+  setSelection(*edit, 4, 7);
+  EXPECT_FALSE(charFormatOf(*edit).bold);
   // A missing file as well, and a plain-text control before the stream.
-  SETVALUERTF(*edit, " ");
-  ASSERT_TRUE(SETTEXTMODE(*edit, 1));
-  EXPECT_FALSE(STREAMIN(*edit, temp("missing.txt"), 1));
+  setPlainText(*edit, " ");
+  ASSERT_TRUE(setTextMode(*edit, 1));
+  EXPECT_FALSE(loadFromFile(*edit, temp("missing.txt"), 1));
   EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
-  ASSERT_TRUE(SETTEXTMODE(*edit, 1));
-  ASSERT_TRUE(STREAMIN(*edit, kData / "cyrillic.txt", 1));
+  ASSERT_TRUE(setTextMode(*edit, 1));
+  ASSERT_TRUE(loadFromFile(*edit, kData / "cyrillic.txt", 1));
   EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
 }
 
 TEST_F(StreamOps, StreamInReplacesEverythingOnce) {
-  SETVALUERTF(*edit, "old text");
-  SETSELRANGE(*edit, 2, 5);
-  QSignalSpy spy(edit.get(), &RichEdit::EN_SELCHANGE);
-  ASSERT_TRUE(STREAMIN(*edit, kData / "worked-example.rtf", 2));
+  setPlainText(*edit, "old text");
+  setSelection(*edit, 2, 5);
+  QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
+  ASSERT_TRUE(loadFromFile(*edit, kData / "worked-example.rtf", 2));
   EXPECT_EQ(spy.count(), 1);
-  EXPECT_EQ(GETSELRANGE(*edit), (SelRange{0, 0}));
-  EXPECT_FALSE(MODIFYRTF(*edit));
-  UNDORTF(*edit);
+  EXPECT_EQ(selectionRange(*edit), (SelRange{0, 0}));
+  EXPECT_FALSE(isModified(*edit));
+  undoEdit(*edit);
   EXPECT_TRUE(edit->toPlainText().startsWith(QString::fromUtf8("Привет")));
 }
 
 TEST_F(StreamOps, MissingFileReadsAsEmpty) {
-  SETVALUERTF(*edit, "old text");
-  EXPECT_FALSE(STREAMIN(*edit, temp("missing.rtf"), 2));
+  setPlainText(*edit, "old text");
+  EXPECT_FALSE(loadFromFile(*edit, temp("missing.rtf"), 2));
   EXPECT_EQ(edit->textLength(), 0);
 }
 
 TEST_F(StreamOps, WriteFailuresAreReported) {
-  SETVALUERTF(*edit, "text");
-  EXPECT_FALSE(STREAMOUT(*edit, temp("no-such-dir") / "tmp.rtf", 2));
-  EXPECT_FALSE(STREAMOUT(*edit, fs::path(dir.path().toStdString()), 2));
+  setPlainText(*edit, "text");
+  EXPECT_FALSE(saveToFile(*edit, temp("no-such-dir") / "tmp.rtf", 2));
+  EXPECT_FALSE(saveToFile(*edit, fs::path(dir.path().toStdString()), 2));
   EXPECT_FALSE(fs::exists(temp("no-such-dir")));
 }
 
 TEST_F(StreamOps, SavingTwiceReplacesTheFile) {
-  SETVALUERTF(*edit, "text");
+  setPlainText(*edit, "text");
   const fs::path out = temp("tmp.rtf");
-  ASSERT_TRUE(STREAMOUT(*edit, out, 2));
+  ASSERT_TRUE(saveToFile(*edit, out, 2));
   const std::string once = readBytes(out);
-  ASSERT_TRUE(STREAMOUT(*edit, out, 2));
+  ASSERT_TRUE(saveToFile(*edit, out, 2));
   EXPECT_EQ(readBytes(out), once);
 }
 
@@ -197,10 +197,10 @@ TEST_F(StreamOps, ALongFileLoadsWhole) {
     big += "\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0 0123456789 abcdefghij klmnopqrst uvwxyz\r\n";
   const fs::path file = temp("big.txt");
   std::ofstream(file, std::ios::binary) << big;
-  ASSERT_TRUE(STREAMIN(*edit, file, 1));
+  ASSERT_TRUE(loadFromFile(*edit, file, 1));
   EXPECT_GT(edit->textLength(), RichEdit::kTextLimit);
   const fs::path out = temp("big.out");
-  ASSERT_TRUE(STREAMOUT(*edit, out, 1));
+  ASSERT_TRUE(saveToFile(*edit, out, 1));
   EXPECT_TRUE(readBytes(out) == big);
 }
 

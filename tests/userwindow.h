@@ -114,7 +114,7 @@ public:
   T* get(const char* name) {
     return dynamic_cast<T*>(form->control(QString::fromLatin1(name)));
   }
-  RichEdit& editor() { return *state.HED; }
+  RichEdit& editor() { return *state.editor; }
   void click(const char* name) { QTest::mouseClick(get(name), Qt::LeftButton); }
   /// Chooses an entry (1-based) of a picker, as a user would: with an arrow key when it is next
   /// to the one shown, from the open list otherwise.

@@ -58,33 +58,33 @@ protected:
       return [this, what] { log << QString::fromLatin1(what) + u'@' + state.kit.contextControl(); };
     };
     app::CommandHooks& h = state.hooks;
-    h.NEW_FILE = note("NEW_FILE");
-    h.OPEN_FILE = [this](const std::string& path) {
-      log << QStringLiteral("OPEN_FILE(%1)@%2").arg(QString::fromStdString(path), state.kit.contextControl());
+    h.newDocument = note("newDocument");
+    h.openDocument = [this](const std::string& path) {
+      log << QStringLiteral("openDocument(%1)@%2").arg(QString::fromStdString(path), state.kit.contextControl());
     };
-    h.SAVE_FILE = note("SAVE_FILE");
-    h.SETFONTBOLDRTF = [this](bool on) { log << QStringLiteral("BOLD(%1)").arg(on); };
-    h.SETFONTUNDERLINERTF = [this](bool on) { log << QStringLiteral("UNDER(%1)").arg(on); };
-    h.SETSIZE = note("SETSIZE");
-    h.SETTEXTCLR = note("SETTEXTCLR");
-    h.SETFONCLR = note("SETFONCLR");
-    h.UNDORTF = note("UNDORTF");
-    h.REDORTF = note("REDORTF");
-    h.COPYRTF = note("COPYRTF");
-    h.CUTRTF = note("CUTRTF");
-    h.PASTERTF = note("PASTERTF");
-    h.SELECTALL = note("SELECTALL");
+    h.saveAsPage = note("saveAsPage");
+    h.boldAction = [this](bool on) { log << QStringLiteral("BOLD(%1)").arg(on); };
+    h.underlineAction = [this](bool on) { log << QStringLiteral("UNDER(%1)").arg(on); };
+    h.applySize = note("applySize");
+    h.applyTextColor = note("applyTextColor");
+    h.applyPageBackground = note("applyPageBackground");
+    h.undoEdit = note("undoEdit");
+    h.redoEdit = note("redoEdit");
+    h.copySelection = note("copySelection");
+    h.cutSelection = note("cutSelection");
+    h.pasteClipboard = note("pasteClipboard");
+    h.selectAll = note("selectAll");
     form.reset(app::MainWindow::define(state));
     app::MainWindow::prepare(state, form.get());
     app::MainWindow::activate(state, form.get());
-    h.SELCHANGE = note("SELCHANGE");
+    h.selectionChanged = note("selectionChanged");
   }
   template <class T>
   T* get(const char* name) {
     return dynamic_cast<T*>(form->control(QString::fromLatin1(name)));
   }
   void click(const char* name) { QTest::mouseClick(get<QWidget>(name), Qt::LeftButton); }
-  bool editorHasFocus() { return form->focusWidget() == state.HED; }
+  bool editorHasFocus() { return form->focusWidget() == state.editor; }
 
   QStringList log;
   std::optional<int> exitCode;
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(WindowActionsTest, InitialisationOpensTheDefaultDocument) {
   EXPECT_EQ(
-      log, QStringList{QStringLiteral("OPEN_FILE(%1)@").arg(QString::fromStdString(state.window.CFILEEDIT))});
+      log, QStringList{QStringLiteral("openDocument(%1)@").arg(QString::fromStdString(state.window.documentPath))});
 }
 
 TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
@@ -131,10 +131,10 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
     const char* button;
     const char* logged;
     bool focusReturns;
-  } cases[] = {{"Btn_New", "NEW_FILE@Btn_New", true},    {"Btn_Open", "OPEN_FILE()@Btn_Open", true},
-               {"Btn_Save", "SAVE_FILE@Btn_Save", true}, {"Btn_Bold", "BOLD(1)", true},
-               {"Btn_Under", "UNDER(1)", true},          {"Btn_Undo", "UNDORTF@Btn_Undo", true},
-               {"Btn_Redo", "REDORTF@Btn_Redo", true}};
+  } cases[] = {{"Btn_New", "newDocument@Btn_New", true},    {"Btn_Open", "openDocument()@Btn_Open", true},
+               {"Btn_Save", "saveAsPage@Btn_Save", true}, {"Btn_Bold", "BOLD(1)", true},
+               {"Btn_Under", "UNDER(1)", true},          {"Btn_Undo", "undoEdit@Btn_Undo", true},
+               {"Btn_Redo", "redoEdit@Btn_Redo", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     get<QWidget>("Btn_New")->setFocus();
@@ -143,7 +143,7 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
     EXPECT_EQ(log.value(0), QString::fromLatin1(c.logged));
     EXPECT_EQ(editorHasFocus(), c.focusReturns);
   }
-  state.window.LBOLD = true;
+  state.window.boldShown = true;
   log.clear();
   click("Btn_Bold");
   EXPECT_EQ(log, QStringList{QStringLiteral("BOLD(0)")});
@@ -160,17 +160,17 @@ TEST_F(WindowActionsTest, OnlyTheUsersChoiceRunsAPickersAction) {
   state.kit.setProperty(u"WinRTF", u"Combo_2", u"Value", 1);
   QTest::keyClick(size, Qt::Key_Down);
   EXPECT_EQ(state.kit.getProperty(u"WinRTF", u"Combo_2", u"Value").toInt(), 2);
-  EXPECT_EQ(log, QStringList{QStringLiteral("SETSIZE@Combo_2")});
+  EXPECT_EQ(log, QStringList{QStringLiteral("applySize@Combo_2")});
   EXPECT_TRUE(editorHasFocus());
   log.clear();
   QTest::keyClick(get<QComboBox>("cboCLRFon"), Qt::Key_Up);
-  EXPECT_EQ(log, QStringList{QStringLiteral("SETFONCLR@cboCLRFon")});
+  EXPECT_EQ(log, QStringList{QStringLiteral("applyPageBackground@cboCLRFon")});
 }
 
 TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
   const QList<QAction*> actions = form->contextMenu()->actions();
-  const char* expected[] = {"COPYRTF@ItC_Copy", "CUTRTF@ItC_Cut", "PASTERTF@ItC_Paste", nullptr,
-                            "SELECTALL@"};
+  const char* expected[] = {"copySelection@ItC_Copy", "cutSelection@ItC_Cut", "pasteClipboard@ItC_Paste", nullptr,
+                            "selectAll@"};
   for (int i = 0; i < 5; ++i) {
     if (!expected[i]) continue;
     get<QWidget>("Btn_New")->setFocus();
@@ -183,8 +183,8 @@ TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
 
 TEST_F(WindowActionsTest, SelectionChangeInTheEditorRunsTheFeedback) {
   log.clear();
-  QTest::keyClicks(state.HED, QStringLiteral("ab"));
-  EXPECT_EQ(log, (QStringList{QStringLiteral("SELCHANGE@EditRTF"), QStringLiteral("SELCHANGE@EditRTF")}));
+  QTest::keyClicks(state.editor, QStringLiteral("ab"));
+  EXPECT_EQ(log, (QStringList{QStringLiteral("selectionChanged@EditRTF"), QStringLiteral("selectionChanged@EditRTF")}));
 }
 
 TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
@@ -194,7 +194,7 @@ TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
   EXPECT_TRUE(log.filter(QStringLiteral("open|")).isEmpty());
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(4).center());
   EXPECT_EQ(log.filter(QStringLiteral("open|")),
-            QStringList{QStringLiteral("open|") + QString::fromStdString(state.window.CWWW)});
+            QStringList{QStringLiteral("open|") + QString::fromStdString(state.window.webAddress)});
 }
 
 // A file of the user's named like the working file, in the current directory: never the

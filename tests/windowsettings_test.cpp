@@ -6,18 +6,18 @@ namespace {
 
 TEST(WindowSettings, StartValues) {
   const app::WindowSettings s;
-  EXPECT_FALSE(s.CWWW.empty());
-  EXPECT_FALSE(s.LBOLD);
-  EXPECT_FALSE(s.LUNDER);
-  EXPECT_EQ(s.BMPW, 28);
-  EXPECT_EQ(s.BMPH, 18);
-  EXPECT_EQ(s.ANAMEFONT, (std::array<std::string, 3>{"Крупный", "Средний", "Мелкий"}));
-  EXPECT_EQ(s.NWIDTH, 450);
-  EXPECT_EQ(s.NHEIGHT, 560);
-  EXPECT_TRUE(s.APOZ.empty());
-  EXPECT_TRUE(s.PATHAPP.empty());
-  EXPECT_TRUE(s.CFILEEDIT.empty());
-  for (const auto& name : s.ACOLORNAME) EXPECT_TRUE(name.empty());
+  EXPECT_FALSE(s.webAddress.empty());
+  EXPECT_FALSE(s.boldShown);
+  EXPECT_FALSE(s.underlineShown);
+  EXPECT_EQ(s.pictureWidth, 28);
+  EXPECT_EQ(s.pictureHeight, 18);
+  EXPECT_EQ(s.sizeNames, (std::array<std::string, 3>{"Крупный", "Средний", "Мелкий"}));
+  EXPECT_EQ(s.windowWidth, 450);
+  EXPECT_EQ(s.windowHeight, 560);
+  EXPECT_TRUE(s.shownCaretPos.empty());
+  EXPECT_TRUE(s.programFolder.empty());
+  EXPECT_TRUE(s.documentPath.empty());
+  for (const auto& name : s.colorNames) EXPECT_TRUE(name.empty());
 }
 
 TEST(WindowSettings, ColourTable) {
@@ -28,8 +28,8 @@ TEST(WindowSettings, ColourTable) {
   };
   const app::WindowSettings s;
   for (int row = 0; row < 16; ++row) {
-    EXPECT_EQ(s.ACOLOR[row].color, expected[row]) << "row " << row + 1;
-    EXPECT_TRUE(s.ACOLOR[row].name.empty());
+    EXPECT_EQ(s.colorRows[row].color, expected[row]) << "row " << row + 1;
+    EXPECT_TRUE(s.colorRows[row].name.empty());
   }
 }
 

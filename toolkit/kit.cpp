@@ -120,7 +120,7 @@ bool Kit::setValue(QStringView control, QStringView window, const QString& value
   return writeControlText(this->control(window, control), valueRule_ ? valueRule_(value) : value);
 }
 
-void Kit::raise(const QString& window, const QString& control, const std::function<void()>& handler) {
+void Kit::runHandler(const QString& window, const QString& control, const std::function<void()>& handler) {
   const Context outer = context_;
   context_ = {window, control};
   struct Restore {

@@ -41,8 +41,8 @@ std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
 }
 
 bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format) {
-  if (!state.HED) return false;
-  const rtf::Document document = state.HED->content();
+  if (!state.editor) return false;
+  const rtf::Document document = state.editor->content();
   const std::string title = book::defaultTitle(book::splitChapters(document, state.settings), chosenPath);
   const auto details = askBookDetails(QApplication::activeWindow(), qs(title), storedBookAuthor());
   if (!details) return false;

@@ -67,7 +67,7 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
 
 void showDocumentPath(AppState& state, const std::string& path) {
   state.kit.setProperty(u"WinRTF", u"StatusBar", u"Item", qs(path), 1);
-  state.window.CFILEEDIT = path;
+  state.window.documentPath = path;
 }
 
 // The editor's whole document as RTF in a fresh file beside the working file, renamed over it
@@ -75,7 +75,7 @@ void showDocumentPath(AppState& state, const std::string& path) {
 // replaced, never followed.
 phonepage::FileStatus streamOutToWorkingFile(RichEdit& edit, const std::string& working) {
   const std::string fresh = working + ".part";
-  if (const phonepage::FileStatus out = STREAMOUT(edit, fresh, 2); !out) return out;
+  if (const phonepage::FileStatus out = saveToFile(edit, fresh, 2); !out) return out;
   return docpath::publishWorkingFile(fresh, working);
 }
 
@@ -90,11 +90,11 @@ bool streamDocumentIn(AppState& state, const std::string& path, int format, bool
       state.kit.dialogs().msgStop(QStringLiteral("Это не текстовый файл"), kWarning, false);
       return false;
     }
-    streamInBytes(*state.HED, read.bytes, format);
+    streamInBytes(*state.editor, read.bytes, format);
     return true;
   }
   if (quietWhenMissing && read.status.error == ENOENT) {
-    state.HED->replaceContent({});
+    state.editor->replaceContent({});
     return true;
   }
   reportFile(state, QStringLiteral("Не удалось прочитать файл"), read.status);
@@ -103,12 +103,12 @@ bool streamDocumentIn(AppState& state, const std::string& path, int format, bool
 
 // Imports a page into the editor; false when it was refused or could not be carried over.
 bool openPage(AppState& state, const std::string& path) {
-  RichEdit& edit = *state.HED;
+  RichEdit& edit = *state.editor;
   const std::string working = workingFile(state);
   if (working.empty()) return false;
   const phonepage::PageOpenResult page = phonepage::importPageFile(path, working, state.settings);
   if (page.outcome == phonepage::PageOpenOutcome::NotAPage) {
-    state.kit.dialogs().msgStop(QStringLiteral("Это не формат ") + qs(state.settings.CNAMEAPP), kWarning,
+    state.kit.dialogs().msgStop(QStringLiteral("Это не формат ") + qs(state.settings.productName), kWarning,
                                 false);
     return false;
   }
@@ -117,9 +117,9 @@ bool openPage(AppState& state, const std::string& path) {
     return false;
   }
   if (!streamDocumentIn(state, working, 2)) return false;
-  SETBACKCOLORRTF(edit, page.background);
+  setBackground(edit, page.background);
   // The page's background becomes the setting, so that saving it again keeps it.
-  state.settings.AFONCLR = phonepage::backgroundSetting(page.background);
+  state.settings.pageBackground = phonepage::backgroundSetting(page.background);
   // Saving the page again writes the kind it was.
   setPageKind(state, page.kind);
   return true;
@@ -128,10 +128,10 @@ bool openPage(AppState& state, const std::string& path) {
 }  // namespace
 
 bool settleChanges(AppState& state) {
-  if (!state.HED || !MODIFYRTF(*state.HED, 0)) return true;
+  if (!state.editor || !isModified(*state.editor)) return true;
   switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
                                              QStringLiteral("Несохранённые изменения"))) {
-    case tk::Answer::Yes: return SAVE_FILE(state);
+    case tk::Answer::Yes: return saveAsPage(state);
     case tk::Answer::No: return true;
     case tk::Answer::Cancel: break;
   }
@@ -142,34 +142,34 @@ namespace {
 
 // An empty document under the given path, on the page's background.
 void startEmptyDocument(AppState& state, const std::string& path) {
-  state.window.CFILEEDIT = path;
-  SETVALUERTF(*state.HED, QStringLiteral(" "));
-  SETTEXTMODE(*state.HED, 2);
-  SETBACKCOLORRTF(*state.HED, state.settings.AFONCLR);
+  state.window.documentPath = path;
+  setPlainText(*state.editor, QStringLiteral(" "));
+  setTextMode(*state.editor, 2);
+  setBackground(*state.editor, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
 }
 
 }  // namespace
 
-void NEW_FILE(AppState& state) {
-  if (!state.HED || !settleChanges(state)) return;
+void newDocument(AppState& state) {
+  if (!state.editor || !settleChanges(state)) return;
   startEmptyDocument(state, newDocumentPath());
 }
 
 void openStartDocument(AppState& state) {
-  if (!state.HED) return;
-  if (state.window.CFILEEDIT == defaultDocument(state.window.PATHAPP))
-    OPEN_FILE(state, state.window.CFILEEDIT);
+  if (!state.editor) return;
+  if (state.window.documentPath == defaultDocument(state.window.programFolder))
+    openDocument(state, state.window.documentPath);
   else
-    startEmptyDocument(state, state.window.CFILEEDIT);
+    startEmptyDocument(state, state.window.documentPath);
 }
 
 namespace {
 
 void openDocument(AppState& state, const std::string& path, bool chosen) {
-  RichEdit& edit = *state.HED;
-  AUTOURLDETECT(edit, true);
+  RichEdit& edit = *state.editor;
+  showWebAddresses(edit, true);
   if (chosen) {
     // The user picked this file: one that vanished or cannot be read is said so, and the
     // document stays as it was.
@@ -189,17 +189,17 @@ void openDocument(AppState& state, const std::string& path, bool chosen) {
     // A missing default document at start leaves the editor empty under its name.
     return;
   }
-  MODIFYRTF(edit, 1);
+  clearModified(edit);
   // A text has no background of its own: it shows on the page's.
-  SETBACKCOLORRTF(edit, state.settings.AFONCLR);
+  setBackground(edit, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
 }
 
 }  // namespace
 
-void OPEN_FILE(AppState& state, const std::string& given) {
-  if (!state.HED || !settleChanges(state)) return;
+void openDocument(AppState& state, const std::string& given) {
+  if (!state.editor || !settleChanges(state)) return;
   if (!given.empty()) {
     openDocument(state, given, false);
     return;
@@ -212,7 +212,7 @@ void OPEN_FILE(AppState& state, const std::string& given) {
 }
 
 void openChosenFile(AppState& state, const std::string& path) {
-  if (state.HED && !path.empty() && settleChanges(state)) openDocument(state, path, true);
+  if (state.editor && !path.empty() && settleChanges(state)) openDocument(state, path, true);
 }
 
 namespace {
@@ -220,7 +220,7 @@ namespace {
 // Where Save starts: the document's own folder when the user may write there, the documents
 // folder otherwise (a default document beside an installed program), and the page's name.
 docpath::FolderAndName saveSuggestion(const AppState& state) {
-  docpath::FolderAndName suggested = docpath::splitDocumentPath(state.window.CFILEEDIT);
+  docpath::FolderAndName suggested = docpath::splitDocumentPath(state.window.documentPath);
   if (!docpath::mayWriteIn(suggested.folder)) suggested.folder = documentsFolder();
   suggested.name = docpath::suggestedPageName(suggested.name);
   return suggested;
@@ -242,7 +242,7 @@ std::string chooseSaveName(AppState& state) {
     if (chosen.isEmpty()) return {};
     const std::string name = docpath::withExtensionDot(chosen.toStdString());
     const std::string written = savedFile(name);
-    if (!docpath::replacesAnotherFile(written, state.window.CFILEEDIT)) return name;
+    if (!docpath::replacesAnotherFile(written, state.window.documentPath)) return name;
     suggested = docpath::splitDocumentPath(written);
     const QString question =
         QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(qs(suggested.name));
@@ -253,8 +253,8 @@ std::string chooseSaveName(AppState& state) {
 
 }  // namespace
 
-bool SAVE_FILE(AppState& state) {
-  if (!state.HED) return false;
+bool saveAsPage(AppState& state) {
+  if (!state.editor) return false;
   const std::string name = chooseSaveName(state);
   if (name.empty()) return false;
   // A book is written from the document; the page and its working file stay as they are.
@@ -262,17 +262,17 @@ bool SAVE_FILE(AppState& state) {
 
   const std::string working = workingFile(state);
   if (working.empty()) return false;
-  if (const phonepage::FileStatus out = streamOutToWorkingFile(*state.HED, working); !out) {
+  if (const phonepage::FileStatus out = streamOutToWorkingFile(*state.editor, working); !out) {
     reportFile(state, QStringLiteral("Не удалось записать файл"), out);
     return false;
   }
   const phonepage::PageSaveResult page =
-      phonepage::CREATEHTMFILE(working, name, state.settings, state.pageKind);
+      phonepage::savePageFile(working, name, state.settings, state.pageKind);
   if (!page.status) {
     reportFile(state, QStringLiteral("Не удалось сохранить страницу"), page.status);
     return false;
   }
-  MODIFYRTF(*state.HED, 1);
+  clearModified(*state.editor);
   // From now on the document is the page: the next Save and the status bar name it.
   showDocumentPath(state, page.pagePath);
   return true;

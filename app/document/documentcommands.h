@@ -8,21 +8,21 @@ struct AppState;
 
 /// Starts an empty document named "noname" in the user's documents folder, once unsaved changes
 /// are settled.
-void NEW_FILE(AppState& state);
+void newDocument(AppState& state);
 /// The window's first document: the default document beside the program when it is there,
 /// otherwise an empty "noname" in the documents folder.
 void openStartDocument(AppState& state);
 /// Opens a text file or a phone page; an empty path asks for one. A file chosen in the dialog
 /// that cannot be read is reported and changes nothing; the default document at start is
 /// opened quietly even when it is missing.
-void OPEN_FILE(AppState& state, const std::string& path);
+void openDocument(AppState& state, const std::string& path);
 /// Opens a file the user picked some other way (dropped on the window), as the dialog's would be.
 void openChosenFile(AppState& state, const std::string& path);
 /// Saves the document as a phone page under a name the user chooses, asking before another
 /// existing file is replaced; the page becomes the document. Every failure is reported with the
 /// file and the reason, and no page is made from an older working file. True when the page was
 /// written.
-bool SAVE_FILE(AppState& state);
+bool saveAsPage(AppState& state);
 /// Before the document is replaced or the window closed: a document with changes no Save has
 /// written asks whether to save them. True when the caller may go on.
 bool settleChanges(AppState& state);

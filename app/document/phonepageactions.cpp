@@ -34,8 +34,8 @@ PhonePreview* openPreview(const AppState& state) {
 }
 
 void runPreviewHook(AppState& state, const QString& control) {
-  state.kit.raise(kWindow, control, [&state] {
-    if (state.hooks.PHONEPREVIEW) state.hooks.PHONEPREVIEW();
+  state.kit.runHandler(kWindow, control, [&state] {
+    if (state.hooks.showPhonePreview) state.hooks.showPhonePreview();
   });
 }
 
@@ -45,7 +45,7 @@ PhonePreview* makePreview(AppState& state, tk::Form* form) {
   pending->setSingleShot(true);
   pending->setInterval(kRefreshDelayMs);
   QObject::connect(pending, &QTimer::timeout, preview, [&state] { refreshPhonePreview(state); });
-  QObject::connect(state.HED->document(), &QTextDocument::contentsChanged, pending,
+  QObject::connect(state.editor->document(), &QTextDocument::contentsChanged, pending,
                    [pending] { pending->start(); });
   return preview;
 }
@@ -53,8 +53,8 @@ PhonePreview* makePreview(AppState& state, tk::Form* form) {
 }  // namespace
 
 std::string currentPage(const AppState& state) {
-  if (!state.HED) return {};
-  return phonepage::exportPage(rtf::writeRtf(state.HED->content()), state.settings, state.pageKind);
+  if (!state.editor) return {};
+  return phonepage::exportPage(rtf::writeRtf(state.editor->content()), state.settings, state.pageKind);
 }
 
 void addPhonePageEntries(AppState& state, tk::Form* form, QMenu* menu) {
@@ -76,9 +76,9 @@ void addPhonePageEntries(AppState& state, tk::Form* form, QMenu* menu) {
   form->addControl(kKindEntry, kind);
   // Only the user's choice runs the action; the program sets the check quietly.
   QObject::connect(kind, &QAction::triggered, form, [&state](bool on) {
-    state.kit.raise(kWindow, kKindEntry, [&state, on] {
-      if (state.hooks.SMARTPHONEPAGE) state.hooks.SMARTPHONEPAGE(on);
-      BACKRTF(state);
+    state.kit.runHandler(kWindow, kKindEntry, [&state, on] {
+      if (state.hooks.setSmartphonePage) state.hooks.setSmartphonePage(on);
+      returnFocus(state);
     });
   });
 }
@@ -91,7 +91,7 @@ void addPreviewShortcut(AppState& state, tk::Form* form) {
 
 void showPhonePreview(AppState& state) {
   tk::Form* form = mainWindow(state);
-  if (!form || !state.HED) return;
+  if (!form || !state.editor) return;
   PhonePreview* preview = openPreview(state);
   if (!preview) preview = makePreview(state, form);
   preview->showPage(currentPage(state), state.pageKind);

@@ -34,9 +34,9 @@ void openHandedFile(AppState& state, const std::string& path) {
     return;
   }
   bringToFront(*form);
-  state.kit.raise(kWindow, QString(), [&state, path] {
+  state.kit.runHandler(kWindow, QString(), [&state, path] {
     openChosenFile(state, path);
-    BACKRTF(state);
+    returnFocus(state);
   });
 }
 

@@ -21,7 +21,7 @@ QImage createColorBmp(int w, int h, const Rgb& color) {
 
 void fillSwatches(tk::ImageList& images, const WindowSettings& window) {
   const QSize size = images.imageSize();
-  for (const ColorRow& row : window.ACOLOR)
+  for (const ColorRow& row : window.colorRows)
     for (int copy = 0; copy < 3; ++copy) images.add(createColorBmp(size.width(), size.height(), row.color));
 }
 

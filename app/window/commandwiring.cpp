@@ -34,7 +34,7 @@ void wireCommands(AppState& state, tk::Form* form) {
   CommandHooks& h = state.hooks;
   auto onEditor = [&state](void (*operation)(RichEdit&)) {
     return [&state, operation] {
-      if (state.HED) operation(*state.HED);
+      if (state.editor) operation(*state.editor);
     };
   };
   // Formats and history steps change the selection's state without moving it: the toolbar
@@ -45,39 +45,39 @@ void wireCommands(AppState& state, tk::Form* form) {
       refreshSelectionFeedback(state);
     };
   };
-  h.NEW_FILE = [&state] { NEW_FILE(state); };
-  h.OPEN_FILE = [&state](const std::string& path) { OPEN_FILE(state, path); };
-  h.OPEN_START = [&state] { openStartDocument(state); };
-  h.SAVE_FILE = [&state] { SAVE_FILE(state); };
-  h.SETFONTBOLDRTF = [&state](bool on) {
-    SETFONTBOLDRTF(state, u"WinRTF", u"EditRTF", on);
+  h.newDocument = [&state] { newDocument(state); };
+  h.openDocument = [&state](const std::string& path) { openDocument(state, path); };
+  h.openAtStart = [&state] { openStartDocument(state); };
+  h.saveAsPage = [&state] { saveAsPage(state); };
+  h.boldAction = [&state](bool on) {
+    boldAction(state, u"WinRTF", u"EditRTF", on);
     refreshSelectionFeedback(state);
   };
-  h.SETFONTUNDERLINERTF = [&state](bool on) {
-    SETFONTUNDERLINERTF(state, u"WinRTF", u"EditRTF", on);
+  h.underlineAction = [&state](bool on) {
+    underlineAction(state, u"WinRTF", u"EditRTF", on);
     refreshSelectionFeedback(state);
   };
-  h.SETSIZE = thenFeedback([&state] { SETSIZE(state); });
-  h.SETTEXTCLR = thenFeedback([&state] { SETTEXTCLR(state); });
-  h.SETFONCLR = thenFeedback([&state] {
-    SETFONCLR(state);
+  h.applySize = thenFeedback([&state] { applySize(state); });
+  h.applyTextColor = thenFeedback([&state] { applyTextColor(state); });
+  h.applyPageBackground = thenFeedback([&state] {
+    applyPageBackground(state);
     // The background is no part of the document, so the preview is told.
     refreshPhonePreview(state);
   });
-  h.UNDORTF = thenFeedback(onEditor(&UNDORTF));
-  h.REDORTF = thenFeedback(onEditor(&REDORTF));
-  h.COPYRTF = onEditor(&COPYRTF);
-  h.CUTRTF = onEditor(&CUTRTF);
-  h.PASTERTF = onEditor(&PASTERTF);
-  h.SELECTALL = [&state] {
-    if (state.HED) state.HED->selectWholeText();
+  h.undoEdit = thenFeedback(onEditor(&undoEdit));
+  h.redoEdit = thenFeedback(onEditor(&redoEdit));
+  h.copySelection = onEditor(&copySelection);
+  h.cutSelection = onEditor(&cutSelection);
+  h.pasteClipboard = onEditor(&pasteClipboard);
+  h.selectAll = [&state] {
+    if (state.editor) state.editor->selectWholeText();
   };
-  h.PHONEPREVIEW = [&state] { showPhonePreview(state); };
-  h.SMARTPHONEPAGE = [&state](bool on) {
+  h.showPhonePreview = [&state] { showPhonePreview(state); };
+  h.setSmartphonePage = [&state](bool on) {
     setPageKind(state, on ? phonepage::PageKind::Smartphone : phonepage::PageKind::Classic);
   };
-  h.SELCHANGE = [&state] { selectionFeedback(state); };
-  h.BACKRTF = onEditor(&::BACKRTF);
+  h.selectionChanged = [&state] { selectionFeedback(state); };
+  h.returnFocus = onEditor(&::focusEditor);
 
   if (!form) return;
   addShortcut(form, QKeySequence::New, "Btn_New");
@@ -97,9 +97,9 @@ void wireCommands(AppState& state, tk::Form* form) {
 
   auto* drop = new FileDrop(
       [&state](const std::string& path) {
-        state.kit.raise(QStringLiteral("WinRTF"), QStringLiteral("EditRTF"), [&state, path] {
+        state.kit.runHandler(QStringLiteral("WinRTF"), QStringLiteral("EditRTF"), [&state, path] {
           openChosenFile(state, path);
-          app::BACKRTF(state);
+          app::returnFocus(state);
         });
       },
       form);

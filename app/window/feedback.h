@@ -6,9 +6,9 @@ struct AppState;
 
 /// Shows the selection's bold, underline, size and text colour and the page background in the
 /// toolbar, and remembers bold and underline.
-void SETBTNFONT(AppState& state);
+void showSelectionFormat(AppState& state);
 /// Enables the clipboard entries of the context menu and shows the caret's line and column.
-void BTN_STAT(AppState& state);
+void showClipboardAndCaret(AppState& state);
 /// Shows the caret's line and column, or no numbers until the layout has reached the caret.
 void showCaretPlace(AppState& state);
 /// The selection-change handler: both of the above, toolbar first.

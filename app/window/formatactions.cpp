@@ -19,22 +19,22 @@ RichEdit* editorOf(AppState& state, QStringView window, QStringView control) {
 
 }  // namespace
 
-bool SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bool on) {
+bool boldAction(AppState& state, QStringView window, QStringView control, bool on) {
   RichEdit* edit = editorOf(state, window, control);
-  return edit && ::SETFONTBOLDRTF(*edit, on);
+  return edit && ::setBold(*edit, on);
 }
 
-bool SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on) {
+bool underlineAction(AppState& state, QStringView window, QStringView control, bool on) {
   RichEdit* edit = editorOf(state, window, control);
-  return edit && ::SETFONTUNDERLINERTF(*edit, on);
+  return edit && ::setUnderline(*edit, on);
 }
 
-void SETSIZE(AppState& state) {
+void applySize(AppState& state) {
   const int entry = chosenEntry(state, u"Combo_2");
-  if (entry < 1 || entry > static_cast<int>(state.settings.ASIZEFONT.size()) || !state.HED) return;
-  RichEdit& edit = *state.HED;
-  const int size = state.settings.ASIZEFONT[static_cast<std::size_t>(entry - 1)];
-  const SelRange range = GETSELRANGE(edit);
+  if (entry < 1 || entry > static_cast<int>(state.settings.pageSizes.size()) || !state.editor) return;
+  RichEdit& edit = *state.editor;
+  const int size = state.settings.pageSizes[static_cast<std::size_t>(entry - 1)];
+  const SelRange range = selectionRange(edit);
   if (range.start == range.end) return;
   // The size alone, merged once over the range: each character keeps the rest of its format,
   // as if it had been given the size on its own. The user's selection stays as it was made,
@@ -44,21 +44,21 @@ void SETSIZE(AppState& state) {
   mergeCharFormat(edit, range.end - range.start, change, fontmask::kSize);
 }
 
-void SETTEXTCLR(AppState& state) {
+void applyTextColor(AppState& state) {
   const int entry = chosenEntry(state, u"cboCLRText");
-  if (entry < 1 || entry > static_cast<int>(state.window.ACOLOR.size()) || !state.HED) return;
-  const Rgb& c = state.window.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
+  if (entry < 1 || entry > static_cast<int>(state.window.colorRows.size()) || !state.editor) return;
+  const Rgb& c = state.window.colorRows[static_cast<std::size_t>(entry - 1)].color;
   FontRecord change;
   change.color = colorNumber(c);
-  mergeCharFormat(*state.HED, -1, change, fontmask::kColor);
+  mergeCharFormat(*state.editor, -1, change, fontmask::kColor);
 }
 
-void SETFONCLR(AppState& state) {
+void applyPageBackground(AppState& state) {
   const int entry = chosenEntry(state, u"cboCLRFon");
-  if (entry < 1 || entry > static_cast<int>(state.window.ACOLOR.size())) return;
-  Rgb& background = state.settings.AFONCLR;
-  background = state.window.ACOLOR[static_cast<std::size_t>(entry - 1)].color;
-  if (state.HED) SETBACKCOLORRTF(*state.HED, background);
+  if (entry < 1 || entry > static_cast<int>(state.window.colorRows.size())) return;
+  Rgb& background = state.settings.pageBackground;
+  background = state.window.colorRows[static_cast<std::size_t>(entry - 1)].color;
+  if (state.editor) setBackground(*state.editor, background);
 }
 
 }  // namespace app

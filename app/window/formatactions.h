@@ -9,15 +9,15 @@ namespace app {
 struct AppState;
 
 /// Sets bold on the selection of the named editor (or on text typed next at a bare caret).
-bool SETFONTBOLDRTF(AppState& state, QStringView window, QStringView control, bool on);
+bool boldAction(AppState& state, QStringView window, QStringView control, bool on);
 /// Sets underline on the selection of the named editor (or on text typed next at a bare caret).
-bool SETFONTUNDERLINERTF(AppState& state, QStringView window, QStringView control, bool on);
+bool underlineAction(AppState& state, QStringView window, QStringView control, bool on);
 /// The size action: every selected character takes the chosen size and keeps the rest of its
 /// format; the selection stays as the user made it. A bare caret changes nothing.
-void SETSIZE(AppState& state);
+void applySize(AppState& state);
 /// The text colour action: the chosen colour goes to the whole text, nothing else changes.
-void SETTEXTCLR(AppState& state);
+void applyTextColor(AppState& state);
 /// The background action: the chosen colour becomes the page background and the editor's.
-void SETFONCLR(AppState& state);
+void applyPageBackground(AppState& state);
 
 }  // namespace app

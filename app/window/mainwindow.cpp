@@ -69,7 +69,7 @@ void call(const std::function<void()>& hook) {
 // Runs an event's action with its window and control as the event context.
 std::function<void()> handler(AppState& state, const char* control, std::function<void()> action) {
   return [&state, name = QString::fromLatin1(control), action = std::move(action)] {
-    state.kit.raise(QStringLiteral("WinRTF"), name, action);
+    state.kit.runHandler(QStringLiteral("WinRTF"), name, action);
   };
 }
 
@@ -77,7 +77,7 @@ std::function<void()> handler(AppState& state, const char* control, std::functio
 std::function<void()> withFocusReturn(AppState& state, const std::function<void()>& hook) {
   return [&state, &hook] {
     call(hook);
-    BACKRTF(state);
+    returnFocus(state);
   };
 }
 
@@ -121,9 +121,9 @@ QComboBox* picker(tk::Form* form, const char* name, int col, int width, const QS
 // A format action with the focus return, the lines on screen kept where they were.
 std::function<void()> formatWithFocusReturn(AppState& state, const std::function<void()>& hook) {
   return [&state, &hook] {
-    const KeptView view(state.HED);
+    const KeptView view(state.editor);
     call(hook);
-    BACKRTF(state);
+    returnFocus(state);
   };
 }
 
@@ -147,14 +147,14 @@ void defineStatusBar(AppState& state, tk::Form* form) {
   // Line and column items wide enough for six digits in the bar's own font.
   const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
   // A long path and the web address may not fit their items: a tooltip shows them whole.
-  bar->setItems({{QString::fromStdString(s.CFILEEDIT), 0, {}, false, true},
+  bar->setItems({{QString::fromStdString(s.documentPath), 0, {}, false, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QString::fromStdString(s.CWWW), 100, picture("website"), true, true}});
+                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true}});
   form->setStatusBar(bar);
   QObject::connect(bar, &tk::StatusBar::itemClicked, form, [&state](int item) {
     if (item == 4)
-      state.kit.raise(QStringLiteral("WinRTF"), QStringLiteral("StatusBar"),
+      state.kit.runHandler(QStringLiteral("WinRTF"), QStringLiteral("StatusBar"),
                       [&state] { openWebAction(state); });
   });
 }
@@ -165,9 +165,9 @@ void defineContextMenu(AppState& state, tk::Form* form) {
     const char* name;
     QString text;
     std::function<void()>* hook;
-  } entries[] = {{"ItC_Copy", QStringLiteral("Копировать"), &state.hooks.COPYRTF},
-                 {"ItC_Cut", QStringLiteral("Вырезать"), &state.hooks.CUTRTF},
-                 {"ItC_Paste", QStringLiteral("Вставить"), &state.hooks.PASTERTF}};
+  } entries[] = {{"ItC_Copy", QStringLiteral("Копировать"), &state.hooks.copySelection},
+                 {"ItC_Cut", QStringLiteral("Вырезать"), &state.hooks.cutSelection},
+                 {"ItC_Paste", QStringLiteral("Вставить"), &state.hooks.pasteClipboard}};
   for (const auto& entry : entries) {
     QAction* action = menu->addAction(entry.text);
     action->setObjectName(QString::fromLatin1(entry.name));
@@ -178,13 +178,13 @@ void defineContextMenu(AppState& state, tk::Form* form) {
   menu->addSeparator();
   QAction* all = menu->addAction(QStringLiteral("Выделить все"));
   QObject::connect(all, &QAction::triggered, form,
-                   handler(state, "", withFocusReturn(state, state.hooks.SELECTALL)));
+                   handler(state, "", withFocusReturn(state, state.hooks.selectAll)));
   addPhonePageEntries(state, form, menu);
   form->setContextMenu(menu);
 }
 
 void defineBand(AppState& state, tk::Form* form, const WindowLayout& layout) {
-  const int w = state.window.NWIDTH;
+  const int w = state.window.windowWidth;
   auto* top = place(form, "ImgTop", new QLabel(form), QRect(0, 0, w, 75));
   const QPixmap ramp = picture("top");
   if (!ramp.isNull()) top->setPixmap(ramp.scaled(w, 75, Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -195,17 +195,17 @@ void defineBand(AppState& state, tk::Form* form, const WindowLayout& layout) {
   editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The editor shows the page's background from the start: what the user sees is the page.
-  editor->setBackColor(state.settings.AFONCLR);
-  QObject::connect(editor, &RichEdit::EN_SELCHANGE, form,
-                   handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
+  editor->setBackColor(state.settings.pageBackground);
+  QObject::connect(editor, &RichEdit::caretOrSelectionChanged, form,
+                   handler(state, "EditRTF", [&state] { call(state.hooks.selectionChanged); }));
   QObject::connect(editor, &RichEdit::historyStepped, form,
-                   handler(state, "EditRTF", [&state] { call(state.hooks.SELCHANGE); }));
+                   handler(state, "EditRTF", [&state] { call(state.hooks.selectionChanged); }));
 
-  auto* title = whiteLabel<tk::ClickLabel>(form, QString::fromStdString(state.settings.CNAMEAPP),
+  auto* title = whiteLabel<tk::ClickLabel>(form, QString::fromStdString(state.settings.productName),
                                            Qt::AlignLeft, font("Arial", 10, true));
   place(form, "LblTit", title, layout.title);
   QObject::connect(title, &tk::ClickLabel::pressed, form,
-                   handler(state, "LblTit", [&state] { MOVEACTIVEWINDOW(state); }));
+                   handler(state, "LblTit", [&state] { startWindowMove(state); }));
 
   place(form, "LineTop1", line(form, kSilver), QRect(0, 25, w, 1));
 }
@@ -232,9 +232,9 @@ tk::OwnerButton* formatButton(AppState& state, tk::Form* form, const char* name,
   button->setFont(font("Times", 16, underline, underline));
   button->setCaptionColor(kCaptionBlue);
   connectClick(state, form, button, [&state, &hook, &flag] {
-    const KeptView view(state.HED);
+    const KeptView view(state.editor);
     if (hook) hook(!flag);
-    BACKRTF(state);
+    returnFocus(state);
   });
   return button;
 }
@@ -243,17 +243,17 @@ tk::OwnerButton* formatButton(AppState& state, tk::Form* form, const char* name,
 void defineEditButtons(AppState& state, tk::Form* form, std::vector<QWidget*>& tabChain) {
   CommandHooks& hooks = state.hooks;
   tabChain.push_back(pictureButton(state, form, "Btn_New", 10, QStringLiteral("Создать"), "new",
-                                   withFocusReturn(state, hooks.NEW_FILE)));
+                                   withFocusReturn(state, hooks.newDocument)));
   tabChain.push_back(pictureButton(state, form, "Btn_Open", 40, QStringLiteral("Открыть"), "open", [&state] {
-    if (state.hooks.OPEN_FILE) state.hooks.OPEN_FILE(std::string());
-    BACKRTF(state);
+    if (state.hooks.openDocument) state.hooks.openDocument(std::string());
+    returnFocus(state);
   }));
   tabChain.push_back(pictureButton(state, form, "Btn_Save", 70, QStringLiteral("Сохранить"), "save",
-                                   withFocusReturn(state, hooks.SAVE_FILE)));
+                                   withFocusReturn(state, hooks.saveAsPage)));
   tabChain.push_back(formatButton(state, form, "Btn_Bold", 105, QStringLiteral("Полужирный"),
-                                  QStringLiteral("B"), false, hooks.SETFONTBOLDRTF, state.window.LBOLD));
+                                  QStringLiteral("B"), false, hooks.boldAction, state.window.boldShown));
   tabChain.push_back(formatButton(state, form, "Btn_Under", 135, QStringLiteral("Подчеркнутый"),
-                                  QStringLiteral("U"), true, hooks.SETFONTUNDERLINERTF, state.window.LUNDER));
+                                  QStringLiteral("U"), true, hooks.underlineAction, state.window.underlineShown));
 }
 
 void pickerCaption(tk::Form* form, const char* name, const QString& text, int col, int width) {
@@ -265,35 +265,35 @@ void definePickers(AppState& state, tk::Form* form, std::vector<QWidget*>& tabCh
   const WindowSettings& s = state.window;
   pickerCaption(form, "Lbl1", QStringLiteral("Шрифт"), 170, 90);
   QComboBox* size = picker(form, "Combo_2", 170, 90, QStringLiteral("Размер шрифта"));
-  for (const std::string& name : s.ANAMEFONT) size->addItem(QString::fromStdString(name));
+  for (const std::string& name : s.sizeNames) size->addItem(QString::fromStdString(name));
   size->setCurrentIndex(1);
   size->setMaxVisibleItems(3);
   // The entries' own colour survives any restyling of the open list.
   for (int i = 0; i < size->count(); ++i) size->setItemData(i, kCaptionBlue, Qt::ForegroundRole);
   QObject::connect(size, &QComboBox::activated, form,
-                   handler(state, "Combo_2", formatWithFocusReturn(state, state.hooks.SETSIZE)));
+                   handler(state, "Combo_2", formatWithFocusReturn(state, state.hooks.applySize)));
   tabChain.push_back(size);
 
-  auto* images = new tk::ImageList(QSize(s.BMPW, s.BMPH), form);
+  auto* images = new tk::ImageList(QSize(s.pictureWidth, s.pictureHeight), form);
   images->setObjectName(QStringLiteral("Imagelst_1"));
   form->addControl(images->objectName(), images);
   fillSwatches(*images, s);
 
   std::vector<QString> colorTexts;
-  for (const std::string& name : s.ACOLORNAME) colorTexts.push_back(QString::fromStdString(name));
+  for (const std::string& name : s.colorNames) colorTexts.push_back(QString::fromStdString(name));
   pickerCaption(form, "Lbl2", QStringLiteral("Текст"), 260, 53);
   tabChain.push_back(colorPicker(state, form, "cboCLRText", 260, QStringLiteral("Цвет текста"), *images,
-                                 colorTexts, state.hooks.SETTEXTCLR));
+                                 colorTexts, state.hooks.applyTextColor));
   pickerCaption(form, "Lbl3", QStringLiteral("Фон"), 313, 53);
   tabChain.push_back(colorPicker(state, form, "cboCLRFon", 313, QStringLiteral("Цвет фона"), *images,
-                                 colorTexts, state.hooks.SETFONCLR));
+                                 colorTexts, state.hooks.applyPageBackground));
 }
 
 void defineHistoryButtons(AppState& state, tk::Form* form, std::vector<QWidget*>& tabChain) {
   tabChain.push_back(pictureButton(state, form, "Btn_Undo", 375, QStringLiteral("Отменить"), "undo",
-                                   withFocusReturn(state, state.hooks.UNDORTF)));
+                                   withFocusReturn(state, state.hooks.undoEdit)));
   tabChain.push_back(pictureButton(state, form, "Btn_Redo", 405, QStringLiteral("Вернуть"), "redo",
-                                   withFocusReturn(state, state.hooks.REDORTF)));
+                                   withFocusReturn(state, state.hooks.redoEdit)));
 }
 
 tk::OwnerButton* windowButton(AppState& state, tk::Form* form, const char* name, QRect geometry,
@@ -312,7 +312,7 @@ void defineWindowButtons(AppState& state, tk::Form* form, const WindowLayout& la
                                   QStringLiteral("Закрыть"), [&state] { closeAction(state); }));
   tabChain.push_back(windowButton(state, form, "btnMin", layout.minimizeButton, "minwin",
                                   QStringLiteral("Свернуть"), [&state] { minimizeAction(state); }));
-  place(form, "LineTop2", line(form, kGrey), QRect(0, 70, state.window.NWIDTH, 1));
+  place(form, "LineTop2", line(form, kGrey), QRect(0, 70, state.window.windowWidth, 1));
 }
 
 // White balloon tips. Rounded corners give them their shape; the style masks the corners away.
@@ -332,19 +332,19 @@ tk::Form* MainWindow::define(AppState& state) {
   // The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
   QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
   const WindowSettings& s = state.window;
-  auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.CNAMEAPP));
+  auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.productName));
   state.kit.addWindow(form);
   state.kit.setValueRule(setValueText);
-  form->setGeometry(70, 10, s.NWIDTH, s.NHEIGHT);
+  form->setGeometry(70, 10, s.windowWidth, s.windowHeight);
   if (const QPixmap icon = picture("main"); !icon.isNull()) form->setWindowIcon(QIcon(icon));
   QObject::connect(form, &tk::Form::closeRequested, form,
                    handler(state, "", [&state] { closeAction(state); }));
   QObject::connect(form, &tk::Form::resized, form, [&state, form] {
     if (form->isActivated())
-      state.kit.raise(QStringLiteral("WinRTF"), QString(), [&state] { RESIZEWIN(state); });
+      state.kit.runHandler(QStringLiteral("WinRTF"), QString(), [&state] { layOutForSize(state); });
   });
 
-  const WindowLayout layout = layoutFor(s.NWIDTH, s.NHEIGHT);
+  const WindowLayout layout = layoutFor(s.windowWidth, s.windowHeight);
   defineStatusBar(state, form);
   defineContextMenu(state, form);
   defineBand(state, form, layout);
@@ -363,12 +363,12 @@ tk::Form* MainWindow::define(AppState& state) {
 void MainWindow::prepare(AppState& state, tk::Form* form) {
   tk::Kit& kit = state.kit;
   kit.doMethod(form->name(), u"Center");
-  state.HED = kit.controlAs<RichEdit>(form->name(), u"EditRTF");
-  kit.setWindowProperty(form->name(), u"MaxWidth", state.window.NWIDTH);
-  kit.setWindowProperty(form->name(), u"MaxHeight", state.window.NHEIGHT);
+  state.editor = kit.controlAs<RichEdit>(form->name(), u"EditRTF");
+  kit.setWindowProperty(form->name(), u"MaxWidth", state.window.windowWidth);
+  kit.setWindowProperty(form->name(), u"MaxHeight", state.window.windowHeight);
   kit.setWindowProperty(form->name(), u"MinWidth", 250);
   kit.setWindowProperty(form->name(), u"MinHeight", 200);
-  if (state.HED) state.HED->document()->setModified(false);
+  if (state.editor) state.editor->document()->setModified(false);
   styleTooltips();
 }
 
@@ -377,15 +377,15 @@ void MainWindow::activate(AppState& state, tk::Form* form) {
   // The first frame waits for the document, so that the window is drawn once, with it.
   QCoreApplication::sendPostedEvents();
   form->setActivated(true);
-  state.kit.raise(form->name(), QString(), [&state] {
-    if (state.hooks.OPEN_START)
-      state.hooks.OPEN_START();
-    else if (state.hooks.OPEN_FILE)
-      state.hooks.OPEN_FILE(state.window.CFILEEDIT);
+  state.kit.runHandler(form->name(), QString(), [&state] {
+    if (state.hooks.openAtStart)
+      state.hooks.openAtStart();
+    else if (state.hooks.openDocument)
+      state.hooks.openDocument(state.window.documentPath);
   });
   QApplication::processEvents();
   // Typing goes to the text from the first moment.
-  BACKRTF(state);
+  returnFocus(state);
 }
 
 }  // namespace app

@@ -11,7 +11,7 @@
 
 namespace app {
 
-void RESIZEWIN(AppState& state) {
+void layOutForSize(AppState& state) {
   tk::Kit& kit = state.kit;
   const WindowLayout layout = layoutFor(kit.getWindowProperty(u"WinRTF", u"Width").toInt(),
                                         kit.getWindowProperty(u"WinRTF", u"Height").toInt());
@@ -22,7 +22,7 @@ void RESIZEWIN(AppState& state) {
   kit.setProperty(u"WinRTF", u"LblTit", u"Width", layout.title.width());
 }
 
-void MOVEACTIVEWINDOW(AppState& state) {
+void startWindowMove(AppState& state) {
   QWidget* window = QApplication::activeWindow();
   if (!window) window = state.kit.window(u"WinRTF");
   if (window && window->windowHandle()) window->windowHandle()->startSystemMove();
@@ -36,14 +36,14 @@ void closeAction(AppState& state) {
 
 void minimizeAction(AppState& state) { state.kit.doMethod(u"WinRTF", u"Minimize"); }
 
-void openWebAction(AppState& state) { state.kit.openAddress(QString::fromStdString(state.window.CWWW)); }
+void openWebAction(AppState& state) { state.kit.openAddress(QString::fromStdString(state.window.webAddress)); }
 
-void BACKRTF(AppState& state) {
-  if (state.hooks.BACKRTF) {
-    state.hooks.BACKRTF();
-  } else if (state.HED) {
-    state.HED->setFocus(Qt::OtherFocusReason);
-    if (!state.HED->viewHeld()) state.HED->ensureCursorVisible();
+void returnFocus(AppState& state) {
+  if (state.hooks.returnFocus) {
+    state.hooks.returnFocus();
+  } else if (state.editor) {
+    state.editor->setFocus(Qt::OtherFocusReason);
+    if (!state.editor->viewHeld()) state.editor->ensureCursorVisible();
   }
 }
 

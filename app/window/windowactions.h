@@ -5,9 +5,9 @@ namespace app {
 struct AppState;
 
 /// The layout rules after a size change: window buttons, editor and title follow the size.
-void RESIZEWIN(AppState& state);
+void layOutForSize(AppState& state);
 /// Hands the active window to the system's move loop, as a press on a caption would.
-void MOVEACTIVEWINDOW(AppState& state);
+void startWindowMove(AppState& state);
 /// Once unsaved changes are settled, removes the working folder and releases the window that
 /// raised the event (the close button, or a close from outside).
 void closeAction(AppState& state);
@@ -15,6 +15,6 @@ void minimizeAction(AppState& state);
 /// Opens the product web address with the user's default handler.
 void openWebAction(AppState& state);
 /// Gives the focus back to the editor, through the hook when there is one.
-void BACKRTF(AppState& state);
+void returnFocus(AppState& state);
 
 }  // namespace app

@@ -20,13 +20,13 @@ struct ColorRow {
 
 /// The window's own state: its size, pictures, picker tables, paths and the toolbar's flags. Texts are UTF-8.
 struct WindowSettings {
-  std::string PATHAPP;  // the executable's folder, set at start-up
-  std::string CWWW = LECTOREL_WEB_ADDRESS;
-  bool LBOLD = false;
-  bool LUNDER = false;
-  int BMPW = 28;
-  int BMPH = 18;
-  std::array<ColorRow, 16> ACOLOR{{
+  std::string programFolder;  // the executable's folder, set at start-up
+  std::string webAddress = LECTOREL_WEB_ADDRESS;
+  bool boldShown = false;
+  bool underlineShown = false;
+  int pictureWidth = 28;
+  int pictureHeight = 18;
+  std::array<ColorRow, 16> colorRows{{
       {{0, 0, 0}, ""},
       {{128, 0, 0}, ""},
       {{0, 128, 0}, ""},
@@ -44,12 +44,12 @@ struct WindowSettings {
       {{0, 255, 255}, ""},
       {{255, 255, 255}, ""},
   }};
-  std::array<std::string, 16> ACOLORNAME{};  // from ACOLOR's name column
-  std::array<std::string, 3> ANAMEFONT{"Крупный", "Средний", "Мелкий"};
-  int NWIDTH = 450;
-  int NHEIGHT = 560;
-  std::vector<int> APOZ;  // {line, column} as last shown
-  std::string CFILEEDIT;  // the default document beside the program, or a new one in the documents folder
+  std::array<std::string, 16> colorNames{};  // from colorRows's name column
+  std::array<std::string, 3> sizeNames{"Крупный", "Средний", "Мелкий"};
+  int windowWidth = 450;
+  int windowHeight = 560;
+  std::vector<int> shownCaretPos;  // {line, column} as last shown
+  std::string documentPath;  // the default document beside the program, or a new one in the documents folder
 };
 
 }  // namespace app

@@ -36,7 +36,7 @@ inline constexpr std::uint32_t kAll =
 /// The record of the selection (`which` above 0; for a bare caret the format typed text would
 /// get) or of the control's default format (otherwise). A mixed attribute reads as the first
 /// selected character has it.
-FontRecord GETFONTRTF(RichEdit& edit, int which = 1);
+FontRecord charFormatOf(RichEdit& edit, int which = 1);
 
 /// The attributes that are the same throughout the selection (all of them for a bare caret).
 std::uint32_t uniformMask(RichEdit& edit);
@@ -46,14 +46,14 @@ std::uint32_t uniformMask(RichEdit& edit);
 /// means the attributes uniform over the selection. Size 0 and an empty face leave sizes and
 /// faces as they are; the character set never changes. In plain-text mode the format always
 /// goes to the whole text. The change is one step of the undo history.
-bool SETFONTRTF(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic,
+bool setCharFormat(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic,
                 int color, bool underline, bool strikeOut, std::uint32_t mask = 0);
 
 /// Merges the attributes of `format` named in `mask` into the text chosen by `selector` (as
-/// for SETFONTRTF), leaving every other attribute as it is.
+/// for setCharFormat), leaving every other attribute as it is.
 bool mergeCharFormat(RichEdit& edit, int selector, const FontRecord& format, std::uint32_t mask);
 
 /// Switches bold for the selection (or the whole text), leaving every other attribute.
-bool SETFONTBOLDRTF(RichEdit& edit, bool state, bool whole = false);
+bool setBold(RichEdit& edit, bool state, bool whole = false);
 /// Switches underline for the selection (or the whole text), leaving every other attribute.
-bool SETFONTUNDERLINERTF(RichEdit& edit, bool state, bool whole = false);
+bool setUnderline(RichEdit& edit, bool state, bool whole = false);

@@ -89,7 +89,7 @@ public:
 signals:
   /// Raised once for every change of the selection or caret, whoever made it, and once
   /// after the whole content was replaced.
-  void EN_SELCHANGE();
+  void caretOrSelectionChanged();
   /// Raised after the user undid or redid a step with the keyboard: the format at the selection
   /// may have changed although the selection did not move.
   void historyStepped();

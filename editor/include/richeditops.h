@@ -22,40 +22,42 @@ struct CaretPos {
 };
 
 /// Gives the keyboard focus back to the control and shows its caret.
-void BACKRTF(RichEdit& edit);
-SelRange GETSELRANGE(RichEdit& edit);
+void focusEditor(RichEdit& edit);
+SelRange selectionRange(RichEdit& edit);
 /// Selects [start, end); an end of -1 means the end of the text, so {0, -1} selects all.
-void SETSELRANGE(RichEdit& edit, int start = 0, int end = 0);
+void setSelection(RichEdit& edit, int start = 0, int end = 0);
 /// The selection's length; 0 for a bare caret.
-int RANGESELRTF(RichEdit& edit);
+int selectionLength(RichEdit& edit);
 /// Line and column of the selection's end, counting lines as wrapped at the control's width.
-CaretPos LINEPOS(RichEdit& edit);
-/// LINEPOS once the layout has reached the selection's end, and nothing before. Asking lays
+CaretPos caretLinePos(RichEdit& edit);
+/// caretLinePos once the layout has reached the selection's end, and nothing before. Asking lays
 /// nothing out; instead the control lays the text out down there between events and raises
 /// lineLaidOut() when it gets there.
 std::optional<CaretPos> laidOutLinePos(RichEdit& edit);
 /// Whether the clipboard holds something the control can paste.
-bool CANPASTE(RichEdit& edit);
-void COPYRTF(RichEdit& edit);
-void CUTRTF(RichEdit& edit);
-void PASTERTF(RichEdit& edit);
+bool canPaste(RichEdit& edit);
+void copySelection(RichEdit& edit);
+void cutSelection(RichEdit& edit);
+void pasteClipboard(RichEdit& edit);
 /// Steps the multi-level history; with nothing to step, nothing changes.
-void UNDORTF(RichEdit& edit);
-void REDORTF(RichEdit& edit);
+void undoEdit(RichEdit& edit);
+void redoEdit(RichEdit& edit);
 /// 1 hides the selection highlight, 0 shows it again.
-void HIDESELECTION(RichEdit& edit, int hide);
-/// Clears the modified flag first when `clear` is not 0; returns the flag.
-bool MODIFYRTF(RichEdit& edit, int clear = 0);
+void hideSelection(RichEdit& edit, int hide);
+/// Whether the text changed since it was loaded, saved or last marked unchanged.
+bool isModified(RichEdit& edit);
+/// Marks the text unchanged, as after a load or a save.
+void clearModified(RichEdit& edit);
 /// 2 asks for rich text, any other mode for plain text; accepted only while the control is empty.
-bool SETTEXTMODE(RichEdit& edit, int mode);
+bool setTextMode(RichEdit& edit, int mode);
 /// Shows web addresses as links (display only).
-void AUTOURLDETECT(RichEdit& edit, bool on);
+void showWebAddresses(RichEdit& edit, bool on);
 
 /// The program's set-value rule for a control's text: blank text (spaces, tabs and line ends
 /// only) becomes empty, and trailing spaces go.
 QString setValueText(const QString& value);
 /// Sets the text by the set-value rule: an equal text changes nothing; blank text empties the
 /// control; trailing spaces go; the rest replaces the whole content in the default format.
-void SETVALUERTF(RichEdit& edit, const QString& value);
+void setPlainText(RichEdit& edit, const QString& value);
 /// Sets the background; a colour not given changes nothing.
-void SETBACKCOLORRTF(RichEdit& edit, const std::optional<rtf::Color>& color);
+void setBackground(RichEdit& edit, const std::optional<rtf::Color>& color);

@@ -19,7 +19,7 @@ struct PageSaveResult {
 /// Reads the working RTF file (missing or unreadable reads as empty) and
 /// writes its page at pagePath(name), replacing the old page only once the
 /// new one is complete.
-PageSaveResult CREATEHTMFILE(const std::string& workingFile, std::string_view name, const Settings& settings,
+PageSaveResult savePageFile(const std::string& workingFile, std::string_view name, const Settings& settings,
                              PageKind kind = PageKind::Classic);
 
 /// How opening a page ended.

@@ -11,7 +11,7 @@ namespace phonepage {
 
 /// The body tag line, CR LF included: the text colour from the first colour of
 /// the RTF colour table, the background from `background`.
-std::string CREATEBODY(std::string_view rtf, Rgb background);
+std::string bodyTagLine(std::string_view rtf, Rgb background);
 
 /// The page's file name: the name up to the last "." of its last path
 /// component, then ".htm"; a name without such a "." gets ".htm" appended.

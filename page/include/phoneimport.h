@@ -21,7 +21,7 @@ struct ImportResult {
 
 /// The RTF and background of a page; nullopt when the bytes are not one of
 /// the program's pages (the product name is nowhere in them).
-std::optional<ImportResult> HTML2RTF(std::string_view pageBytes, const Settings& settings);
+std::optional<ImportResult> importPage(std::string_view pageBytes, const Settings& settings);
 
 /// A page's background as the background setting takes it: each component
 /// held to 0..255 (a page with lower-case digits gives -17).

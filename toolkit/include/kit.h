@@ -50,7 +50,7 @@ public:
 
   /// Runs a handler with the window and control names as its context, restoring the
   /// context of an outer handler afterwards.
-  void raise(const QString& window, const QString& control, const std::function<void()>& handler);
+  void runHandler(const QString& window, const QString& control, const std::function<void()>& handler);
   QString contextWindow() const { return context_.window; }
   QString contextControl() const { return context_.control; }
 
