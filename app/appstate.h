@@ -5,7 +5,6 @@
 #include "pagekind.h"
 #include "settings.h"
 #include "windowsettings.h"
-#include "workingfolder.h"
 
 class RichEdit;
 
@@ -20,7 +19,6 @@ struct AppState {
   /// The kind of page Save writes.
   phonepage::PageKind pageKind = phonepage::PageKind::Classic;
   CommandHooks hooks;
-  WorkingFolder work;
 };
 
 }  // namespace app

@@ -131,11 +131,9 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   initSettings(state->settings, state->window, exe);
   // Qt's own texts show only in menus and dialogs the user opens later, not in the first frame.
   QTimer::singleShot(0, &application, [&application] { loadQtRussian(application); });
-  // Asked to end by the system, the program ends as its window does, minus the question.
-  const EndSignals endSignals([&state] {
-    state->work.remove();
-    state->kit.exitProcess(0);
-  });
+  // Asked to end by the system, the program ends as its window does, minus the question: the
+  // hand-over server takes its socket with it.
+  const EndSignals endSignals([&state] { state->kit.exitProcess(0); });
 
   std::unique_ptr<tk::Form> form;
   std::unique_ptr<HandOverServer> handOver;

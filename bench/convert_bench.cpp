@@ -1,7 +1,9 @@
 // Export and import of a generated document, mostly Cyrillic, in the shape
 // the editor writes, next to the floor: one pass that maps every byte through
 // a table into a new buffer. The converters should stay within a small
-// multiple of the floor, with the time per byte flat across sizes.
+// multiple of the floor, with the time per byte flat across sizes. The page is
+// written from the document (writePage), as Save and the preview write it; the
+// export of an RTF file reads it first.
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +16,8 @@
 
 #include "bookfile.h"
 #include "fileio.h"
-#include "pagefile.h"
-#include "phoneexport.h"
-#include "phoneimport.h"
+#include "pageimport.h"
+#include "pagewriter.h"
 #include "rtfreader.h"
 
 namespace {
@@ -86,7 +87,7 @@ const std::string& page(int characters) {
   static std::map<int, std::string> cache;
   auto it = cache.find(characters);
   if (it == cache.end())
-    it = cache.emplace(characters, phonepage::exportPage(document(characters), Settings{})).first;
+    it = cache.emplace(characters, phonepage::writePage(rtf::readRtf(document(characters)), Settings{})).first;
   return it->second;
 }
 
@@ -115,10 +116,20 @@ void BM_FloorOnRtf(benchmark::State& state) {
   report(state, in);
 }
 
+// lectorel-convert export: the RTF read into the document, its page written.
 void BM_Export(benchmark::State& state) {
   const std::string& in = document(static_cast<int>(state.range(0)));
   const Settings settings;
-  for (auto _ : state) benchmark::DoNotOptimize(phonepage::exportPage(in, settings));
+  for (auto _ : state) benchmark::DoNotOptimize(phonepage::writePage(rtf::readRtf(in), settings));
+  report(state, in);
+}
+
+// Save and the preview: the page of the editor's document.
+void BM_PageOfDocument(benchmark::State& state) {
+  const std::string& in = document(static_cast<int>(state.range(0)));
+  const rtf::Document read = rtf::readRtf(in);
+  const Settings settings;
+  for (auto _ : state) benchmark::DoNotOptimize(phonepage::writePage(read, settings));
   report(state, in);
 }
 
@@ -159,19 +170,23 @@ void BM_FileFloor(benchmark::State& state) {
   report(state, document(kEditorLimit));
 }
 
+// As Save writes a page: the document's page written atomically.
 void BM_FileExport(benchmark::State& state) {
-  const std::string in = benchFolder() + "/tmp.rtf";
-  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  const rtf::Document read = rtf::readRtf(document(kEditorLimit));
+  const std::string out = phonepage::pagePath(benchFolder() + "/story.txt");
   for (auto _ : state)
-    benchmark::DoNotOptimize(phonepage::savePageFile(in, benchFolder() + "/story.txt", Settings{}));
+    benchmark::DoNotOptimize(phonepage::writeFileAtomically(out, phonepage::writePage(read, Settings{})));
   report(state, document(kEditorLimit));
 }
 
+// As Open reads a page: the file read, imported and its RTF read into the document, in memory.
 void BM_FileImport(benchmark::State& state) {
   const std::string in = benchFolder() + "/page.htm";
   phonepage::writeFileAtomically(in, page(kEditorLimit));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(phonepage::importPageFile(in, benchFolder() + "/back.rtf", Settings{}));
+    const auto read = phonepage::readWholeFile(in);
+    const auto imported = phonepage::importPage(read.bytes, Settings{});
+    benchmark::DoNotOptimize(rtf::readRtf(imported->rtf));
   }
   report(state, page(kEditorLimit));
 }
@@ -206,7 +221,7 @@ void BM_ReadDocument(benchmark::State& state) {
   report(state, in);
 }
 
-// As the window saves a book: the working RTF file read, the book written atomically.
+// A book file of an RTF file: the file read, the book written atomically.
 void bookFile(benchmark::State& state, book::BookFormat format) {
   const std::string in = benchFolder() + "/book.rtf";
   phonepage::writeFileAtomically(in, document(kEditorLimit));
@@ -230,6 +245,7 @@ void BM_EpubOfDocument(benchmark::State& state) { bookFromDocument(state, book::
 #define SIZES Arg(12000)->Arg(51000)->Arg(kEditorLimit)->Arg(1150000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FloorOnRtf)->SIZES;
 BENCHMARK(BM_Export)->SIZES;
+BENCHMARK(BM_PageOfDocument)->SIZES;
 BENCHMARK(BM_FloorOnPage)->SIZES;
 BENCHMARK(BM_Import)->SIZES;
 BENCHMARK(BM_FileFloor)->Unit(benchmark::kMillisecond);

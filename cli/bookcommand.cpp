@@ -5,25 +5,8 @@
 #include <ostream>
 
 #include "fileio.h"
-#include "phoneimport.h"
-#include "plaintextreader.h"
-#include "rtfreader.h"
 
 namespace phonepage {
-
-std::optional<rtf::Document> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                                             rtf::RtfRepairs* repairs) {
-  switch (kind) {
-    case InputKind::PlainText: return rtf::readPlainText(bytes, rtf::CharFormat{});
-    case InputKind::Rtf: return rtf::readRtf(bytes, repairs);
-    case InputKind::Page: {
-      const auto imported = importPage(bytes, settings);
-      if (!imported) return std::nullopt;
-      return rtf::readRtf(imported->rtf, repairs);
-    }
-  }
-  return std::nullopt;
-}
 
 std::string bookTarget(std::string_view input, const std::optional<std::string>& folder,
                        book::BookFormat format) {
@@ -59,15 +42,15 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
       continue;
     }
     rtf::RtfRepairs repairs;
-    const auto document = documentOfInput(contents.bytes, *kind, settings, &repairs);
+    const auto read = documentOfInput(contents.bytes, *kind, settings, &repairs);
     if (repairs.any())
       err << "lectorel-convert: repaired " << input << ": " << describeRepairs(repairs) << '\n';
-    if (!document) {
+    if (!read) {
       err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
       refused = true;
       continue;
     }
-    const auto bytes = book::bookBytes(*document, details, input, format, settings, book::bookDate());
+    const auto bytes = book::bookBytes(read->document, details, input, format, settings, book::bookDate());
     const FileStatus written =
         bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
     if (!written) {

@@ -14,11 +14,6 @@
 /// The "book" command: a text, RTF file or page through the editor's document to an FB2 or EPUB book.
 namespace phonepage {
 
-/// The document of an input's bytes, read as the "page" command reads it; nullopt when a page
-/// input is not a page. When `repairs` is given it receives what reading had to mend.
-std::optional<rtf::Document> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                                             rtf::RtfRepairs* repairs = nullptr);
-
 /// Where the book of an input goes: beside it with the book's extension, or under that name in `folder`.
 std::string bookTarget(std::string_view input, const std::optional<std::string>& folder,
                        book::BookFormat format);

@@ -12,8 +12,9 @@
 #include "bookvocabulary.h"
 #include "fileio.h"
 #include "pagecommand.h"
-#include "phoneexport.h"
-#include "phoneimport.h"
+#include "pageimport.h"
+#include "pagewriter.h"
+#include "rtfreader.h"
 #include "settings.h"
 
 namespace phonepage {
@@ -45,12 +46,14 @@ constexpr std::string_view kHelp =
     "entity stays as it is.\n"
     "\n"
     "  export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
-    "      Writes the phone page of the RTF file IN.rtf. The page is written to\n"
-    "      OUT with its extension replaced by \".htm\" (a name without an\n"
-    "      extension gets \".htm\" added). R,G,B is the page background, each\n"
-    "      component 0 to 255; the default is 212,208,200. --smartphone writes\n"
-    "      a page for today's smartphones, whose browsers then wrap long\n"
-    "      paragraphs at the screen's width; the default is the classic page.\n"
+    "      Writes the phone page of the RTF file IN.rtf, read by the RTF reader\n"
+    "      of every RTF input (formatting in a group ends with its group). The\n"
+    "      page is written to OUT with its extension replaced by \".htm\" (a\n"
+    "      name without an extension gets \".htm\" added). R,G,B is the page\n"
+    "      background, each component 0 to 255; the default is 212,208,200.\n"
+    "      --smartphone writes a page for today's smartphones, whose browsers\n"
+    "      then wrap long paragraphs at the screen's width; the default is the\n"
+    "      classic page.\n"
     "\n"
     "  import IN.htm OUT.rtf\n"
     "      Writes the document of the phone page IN.htm as RTF to OUT.rtf, a\n"
@@ -62,7 +65,8 @@ constexpr std::string_view kHelp =
     "      Writes the phone page of each IN as the window would save it: a .txt\n"
     "      file is read as plain text (Windows-1251, or UTF-8 when it is UTF-8)\n"
     "      in Arial 9 pt black, a .rtf file as RTF, a .htm page as the window\n"
-    "      opens it. Extensions match in any letter case; other names fail.\n"
+    "      opens it. Extensions match in any letter case, and a name ending in\n"
+    "      \"htm\" is a page, as in the window; other names fail.\n"
     "      Each page goes beside its IN, named by the rule of export (so a\n"
     "      .htm page is rewritten in place), or into the folder DIR under the\n"
     "      same name. Prints \"IN -> PAGE\" for each page written and carries\n"
@@ -237,8 +241,10 @@ ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) 
   if (!settings) return usageError(err, kBadColour);
   const FileContents rtf = readWholeFile(parsed.files[0]);
   if (!rtf.status) return fileError(err, "read", rtf.status);
-  const FileStatus written = writeFileAtomically(
-      pagePath(parsed.files[1]), exportPage(rtf.bytes, *settings, parsed.kind.value_or(PageKind::Classic)));
+  // Read by the one RTF reader, as the window opens RTF: formatting in a group ends with its group.
+  const FileStatus written =
+      writeFileAtomically(pagePath(parsed.files[1]),
+                          writePage(rtf::readRtf(rtf.bytes), *settings, parsed.kind.value_or(PageKind::Classic)));
   if (!written) return fileError(err, "write", written);
   return ExitCode::Ok;
 }

@@ -1,15 +1,13 @@
 #include "pagecommand.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
 
-#include "phoneexport.h"
-#include "phoneimport.h"
+#include "pageimport.h"
+#include "pagewriter.h"
 #include "plaintextreader.h"
 #include "rtfreader.h"
-#include "rtfwriter.h"
 
 namespace phonepage {
 namespace {
@@ -17,17 +15,6 @@ namespace {
 std::string_view fileNameOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-std::string lowerAscii(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return lower;
-}
-
-std::string pageOfDocument(const rtf::Document& document, const Settings& settings, PageKind kind) {
-  return exportPage(rtf::writeRtf(document), settings, kind);
 }
 
 }  // namespace
@@ -48,32 +35,38 @@ std::string placedIn(std::string path, const std::optional<std::string>& folder)
 
 std::optional<InputKind> inputKind(std::string_view path) {
   const std::string_view name = fileNameOf(path);
+  if (isPagePath(name)) return InputKind::Page;
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return std::nullopt;
   const std::string extension = lowerAscii(name.substr(dot));
   if (extension == ".txt") return InputKind::PlainText;
   if (extension == ".rtf") return InputKind::Rtf;
-  if (extension == ".htm") return InputKind::Page;
+  return std::nullopt;
+}
+
+std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                                             rtf::RtfRepairs* repairs) {
+  switch (kind) {
+    case InputKind::PlainText: return InputDocument{rtf::readPlainText(bytes, rtf::CharFormat{}), {}, {}};
+    case InputKind::Rtf: return InputDocument{rtf::readRtf(bytes, repairs), {}, {}};
+    case InputKind::Page: {
+      const auto imported = importPage(bytes, settings);
+      if (!imported) return std::nullopt;
+      return InputDocument{rtf::readRtf(imported->rtf, repairs), imported->background, imported->kind};
+    }
+  }
   return std::nullopt;
 }
 
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told, bool pageKeepsBackground,
                                         rtf::RtfRepairs* repairs) {
-  const PageKind classicUnlessTold = told.value_or(PageKind::Classic);
-  switch (kind) {
-    case InputKind::PlainText:
-      return pageOfDocument(rtf::readPlainText(bytes, rtf::CharFormat{}), settings, classicUnlessTold);
-    case InputKind::Rtf: return pageOfDocument(rtf::readRtf(bytes, repairs), settings, classicUnlessTold);
-    case InputKind::Page: {
-      const auto imported = importPage(bytes, settings);
-      if (!imported) return std::nullopt;
-      Settings opened = settings;
-      if (pageKeepsBackground) opened.pageBackground = backgroundSetting(imported->background);
-      return pageOfDocument(rtf::readRtf(imported->rtf, repairs), opened, told.value_or(imported->kind));
-    }
-  }
-  return std::nullopt;
+  const auto input = documentOfInput(bytes, kind, settings, repairs);
+  if (!input) return std::nullopt;
+  Settings written = settings;
+  if (pageKeepsBackground && input->pageBackground)
+    written.pageBackground = backgroundSetting(*input->pageBackground);
+  return writePage(input->document, written, told.value_or(input->pageKind.value_or(PageKind::Classic)));
 }
 
 std::string pageTarget(std::string_view input, const std::optional<std::string>& folder) {

@@ -18,14 +18,26 @@ namespace phonepage {
 /// What an input file holds, told by its extension.
 enum class InputKind { PlainText, Rtf, Page };
 
-/// The kind of an input by the extension of its last path component: ".txt",
-/// ".rtf" or ".htm" in any letter case; nullopt for any other name.
+/// The kind of an input by the extension of its last path component: ".txt" or
+/// ".rtf" in any letter case, or a page by the rule the window opens pages by
+/// (isPagePath: the name ends in "htm" in any letter case); nullopt for any other name.
 std::optional<InputKind> inputKind(std::string_view path);
 
-/// The page for an input's bytes: plain text in the editor's initial format,
-/// RTF by the reader, a page by the import and then the reader; the document
-/// is written as RTF and exported, as a page of the kind told, or else of the
-/// kind of the page read in, or else classic. A page input keeps its own
+/// The document of an input's bytes, and for a page its own background and kind.
+struct InputDocument {
+  rtf::Document document;
+  std::optional<Rgb> pageBackground;  // a page's background as read, components possibly out of 0..255
+  std::optional<PageKind> pageKind;   // the kind a page was written as
+};
+
+/// Reads an input into the editor's document: plain text in the editor's initial format,
+/// RTF by the reader, a page by the import and then the reader. nullopt when a page input
+/// is not a page. When `repairs` is given it receives what reading had to mend.
+std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                                             rtf::RtfRepairs* repairs = nullptr);
+
+/// The page for an input's bytes: its document (documentOfInput) written as a page
+/// (writePage), of the kind told, or else of the kind of the page read in, or else classic. A page input keeps its own
 /// background unless `pageKeepsBackground` is false, as Open and then Save
 /// keep it. nullopt when a page input is not a page. When `repairs` is given it
 /// receives what reading the input had to mend.

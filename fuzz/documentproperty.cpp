@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cp1251.h"
-#include "phoneexport.h"
-#include "phoneimport.h"
+#include "pageimport.h"
+#include "pagewriter.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
 #include "settings.h"
@@ -235,7 +235,7 @@ std::string expectedPageText(const rtf::Document& doc) {
 
 std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
   const Settings settings;
-  const std::string page = phonepage::exportPage(rtf::writeRtf(doc), settings);
+  const std::string page = phonepage::writePage(doc, settings);
   const std::string expected = expectedPageText(doc);
   if (pageText(page) != expected) return "the page's text is not the document's: " + pageText(page);
 
@@ -245,7 +245,7 @@ std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
   if (shown(back, std::nullopt) != shown(doc, firstColour(doc))) {
     return "the page opens as another text or other formats: " + imported->rtf;
   }
-  const std::string again = phonepage::exportPage(rtf::writeRtf(back), settings);
+  const std::string again = phonepage::writePage(back, settings);
   if (again != page) return "the page saved again differs: " + again;
   return std::nullopt;
 }

@@ -4,8 +4,8 @@
 #include "bookfile.h"
 #include "cp1251.h"
 #include "documentproperty.h"
-#include "phoneexport.h"
-#include "phoneimport.h"
+#include "pageimport.h"
+#include "pagewriter.h"
 #include "plaintextreader.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
@@ -104,7 +104,7 @@ Verdict checkRtfReader(std::string_view bytes) { return checkDocument(rtf::readR
 
 Verdict checkExport(std::string_view bytes) {
   const Settings settings;
-  const std::string page = phonepage::exportPage(bytes, settings);
+  const std::string page = phonepage::writePage(rtf::readRtf(bytes), settings);
   if (!isValidUtf8(page)) return "the page is not valid UTF-8";
   if (!page.ends_with("</pre></body></html>")) return "the page does not end its block";
   if (!phonepage::importPage(page, settings)) return "the import refuses the exported page";
@@ -122,7 +122,7 @@ Verdict checkImport(std::string_view bytes) {
   if (!named) return "a text without the product name was taken as a page";
   const rtf::Document doc = rtf::readRtf(imported->rtf);
   if (Verdict v = checkDocument(doc)) return "the imported RTF reads badly: " + *v;
-  const std::string page = phonepage::exportPage(rtf::writeRtf(doc), settings);
+  const std::string page = phonepage::writePage(doc, settings);
   if (!isValidUtf8(page)) return "the page saved again is not valid UTF-8";
   if (!phonepage::importPage(page, settings)) return "the page saved again is refused";
   return std::nullopt;

@@ -15,8 +15,8 @@ using Check = Verdict (*)(std::string_view bytes);
 /// The RTF reader: a document with sane formats, whatever the bytes.
 Verdict checkRtfReader(std::string_view bytes);
 
-/// The page export: valid UTF-8, a closed block, and a page that the import
-/// takes back.
+/// The page export (lectorel-convert export): the RTF read by the reader and its page
+/// written; valid UTF-8, a closed block, and a page that the import takes back.
 Verdict checkExport(std::string_view bytes);
 
 /// The page import: refuses exactly what lacks the product name, and what it

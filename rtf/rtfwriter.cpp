@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Whether any character of the text is written; control characters are not.
-bool hasText(std::u16string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x20 || ch == u'\t'; });
-}
-
 // How a character of the text is written: a brace or backslash escaped, one
 // of the code page as its byte ("\'hh" above 0x7F), any other as "\uN?" per
 // UTF-16 unit.
@@ -75,23 +70,27 @@ std::string RtfWriter::write(const Document& doc) {
   return std::move(out_);
 }
 
+bool writesText(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x20 || ch == u'\t'; });
+}
+
+Color textColor(const Document& doc) {
+  Color first;
+  forEachTableFormat(doc, [&first](const CharFormat& f) {
+    first = clampedColor(f.color);
+    return false;
+  });
+  return first;
+}
+
 void RtfWriter::collectTables(const Document& doc) {
-  const auto use = [this](const CharFormat& f) {
+  forEachTableFormat(doc, [this](const CharFormat& f) {
     const std::pair<std::string, int> font{f.face, f.charset};
     if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end()) fonts_.push_back(font);
     const Color color = clampedColor(f.color);
     if (std::find(colors_.begin(), colors_.end(), color) == colors_.end()) colors_.push_back(color);
-  };
-  if (doc.paragraphs.empty()) use(emptyParagraph().endFormat);
-  for (const Paragraph& p : doc.paragraphs) {
-    bool any = false;
-    for (const Run& r : p.runs) {
-      if (!hasText(r.text)) continue;
-      use(r.format);
-      any = true;
-    }
-    if (!any) use(p.endFormat);
-  }
+    return true;
+  });
 }
 
 void RtfWriter::writeHeader() {
@@ -132,7 +131,7 @@ void RtfWriter::writeFaceName(std::string_view face) {
 // before "\par" or the end would show on a page and vanish once it is read back.
 void RtfWriter::writeParagraph(const Paragraph& paragraph) {
   for (const Run& r : paragraph.runs) {
-    if (!hasText(r.text)) continue;
+    if (!writesText(r.text)) continue;
     wanted_ = &r.format;
     writeText(r.text);
   }

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
       // Once the opening that changed the text has also named the document.
       QObject::connect(state.editor, &QTextEdit::textChanged, state.editor,
                        [&state] { QTimer::singleShot(0, state.editor, [&state] { printDocument(state); }); });
-    if (how == "hold" && state.work.ensure()) std::printf("WORKING|%s\n", state.work.path().c_str());
+    if (how == "hold") std::printf("HOLDING\n");
     std::fflush(stdout);
     if (how == "throw")
       QTimer::singleShot(0, [] { throw std::out_of_range("index outside a list"); });

@@ -15,3 +15,9 @@ if(TARGET lectorel_cli)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookcommand_test.cpp
     LIBS lectorel_cli lectorel_book PkgConfig::LIBZIP_FOR_TESTS)
 endif()
+# One page for one document: Save through the window, the preview and the page command.
+if(TARGET lectorel_cli AND LECTOREL_BUILD_GUI)
+  lectorel_add_test(onepage_test GUI
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/onepage_test.cpp
+    LIBS lectorel_cli lectorel_app lectorel_editor lectorel_rtf)
+endif()

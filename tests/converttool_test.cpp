@@ -42,6 +42,18 @@ TEST_F(ConvertTool, ExportWritesThePageByThePagePathRule) {
   EXPECT_FALSE(fs::exists(path("out.txt")));
 }
 
+// RTF as Word and LibreOffice write it, formatting in groups: each format ends with its group,
+// and `page` writes the same page.
+TEST_F(ConvertTool, ExportKeepsFormattingInsideItsGroup) {
+  ASSERT_TRUE(writeFileAtomically(path("in.rtf"), testData("convert/groups.rtf")));
+  const ToolRun r = run({"export", path("in.rtf"), path("out.htm")});
+  EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(lectorel::testing::matchesGolden(readWholeFile(path("out.htm")).bytes, "convert/groups.htm"));
+  ASSERT_EQ(run({"page", path("in.rtf")}).code, ExitCode::Ok);
+  EXPECT_EQ(readWholeFile(path("in.htm")).bytes, readWholeFile(path("out.htm")).bytes);
+}
+
 TEST_F(ConvertTool, ExportSmartphonePage) {
   ASSERT_TRUE(writeFileAtomically(path("in.rtf"), testData("convert/example.rtf")));
   const ToolRun r = run({"export", "--smartphone", path("in.rtf"), path("out.htm")});

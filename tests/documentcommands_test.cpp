@@ -115,11 +115,10 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
 
   const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
   EXPECT_TRUE(lectorel::testing::matchesGolden(page, "app/story.htm"));
-  // The document is the page now; the working file is in the program's own folder.
+  // The document is the page now.
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("docs/story.htm")).toStdString());
   EXPECT_FALSE(isModified(w->editor()));
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile))));
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
             (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}))
       << "no leftovers";
@@ -259,7 +258,8 @@ TEST_F(DocumentCommandsTest, ARefusedPageChangesNothing) {
   }
 }
 
-TEST_F(DocumentCommandsTest, OnlyALowerCaseHtmEndingMakesAPage) {
+// The rule lectorel-convert uses too: the name ends in "htm" in any letter case.
+TEST_F(DocumentCommandsTest, AnHtmEndingInAnyLetterCaseMakesAPage) {
   auto w = start();
   {
     auto saver = start();
@@ -269,7 +269,7 @@ TEST_F(DocumentCommandsTest, OnlyALowerCaseHtmEndingMakesAPage) {
   const struct {
     const char* name;
     bool page;
-  } cases[] = {{"upper.HTM", false}, {"story.html", false}, {"myhtm", true}, {"x.xhtm", true}};
+  } cases[] = {{"upper.HTM", true}, {"mixed.Htm", true}, {"story.html", false}, {"myhtm", true}, {"x.xhtm", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeBytes(path(QStringLiteral("docs/%1").arg(QLatin1String(c.name))), page);
@@ -364,7 +364,7 @@ TEST_F(DocumentCommandsTest, ARemovedCurrentDirectoryStopsNeitherSaveNorOpen) {
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
 }
 
-// Files of the user's that bear the working file's name are never written, read or erased.
+// Files of the user's that bear the name of the old working file are never written, read or erased.
 TEST_F(DocumentCommandsTest, TheUsersOwnTmpRtfSurvivesOpenSaveAndClose) {
   const std::string mine = "{\\rtf1 the user's own\\viewkind4 OLD TEXT\\par }";
   writeBytes(path(QStringLiteral("tmp.rtf")), mine);
@@ -406,35 +406,6 @@ TEST_F(DocumentCommandsTest, APageInAReadOnlyFolderOpens) {
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
 }
 
-// Save writes a fresh file and renames it over the working file.
-TEST_F(DocumentCommandsTest, SaveReplacesTheWorkingFileWholeAndNeverThroughALink) {
-  auto w = start();
-  w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
-  ASSERT_TRUE(w->state.work.ensure());
-  const QString working = QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile));
-  writeBytes(path(QStringLiteral("victim.txt")), "not the program's");
-  ASSERT_TRUE(QFile::link(path(QStringLiteral("victim.txt")), working));
-  w->dialogs->saveAnswers = {story};
-  w->click("Btn_Save");
-  EXPECT_TRUE(w->dialogs->boxes.isEmpty());
-  EXPECT_EQ(readBytes(path(QStringLiteral("victim.txt"))), "not the program's");
-  EXPECT_FALSE(QFileInfo(working).isSymLink());
-  const std::string saved = readBytes(working);
-  EXPECT_EQ(saved.rfind("{\\rtf1", 0), 0u);
-
-  // A write that fails leaves the last working file as it was, and says which file and why.
-  const QString fresh = working + QStringLiteral(".part");
-  ASSERT_TRUE(QDir().mkpath(fresh + QStringLiteral("/inside")));
-  QTest::keyClicks(&w->editor(), QStringLiteral("x"));
-  w->dialogs->saveAnswers = {story};
-  w->click("Btn_Save");
-  EXPECT_EQ(w->dialogs->boxes, QStringList{QStringLiteral("Внимание|Не удалось записать файл\n") + fresh +
-                                           QStringLiteral("\nЭто папка, а не файл")});
-  EXPECT_EQ(readBytes(working), saved);
-  EXPECT_TRUE(isModified(w->editor()));
-}
-
 TEST_F(DocumentCommandsTest, AFileThatCannotBeReadThroughTheDialogIsReportedAndChangesNothing) {
   auto w = start();
   w->dialogs->openAnswers = {story};
@@ -457,28 +428,6 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeReadThroughTheDialogIsReportedAndC
     EXPECT_EQ(w->editor().toPlainText(), before);
     EXPECT_EQ(w->status(1), story);
   }
-}
-
-TEST_F(DocumentCommandsTest, APageWhoseWorkingFileCannotBeWrittenIsReported) {
-  {
-    auto saver = start();
-    formatAndSave(*saver);
-  }
-  auto w = start();
-  w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
-  const QString before = w->editor().toPlainText();
-  ASSERT_TRUE(w->state.work.ensure());
-  const QString working = QString::fromStdString(w->state.work.file(app::WorkingFolder::kWorkingFile));
-  ASSERT_TRUE(QDir().mkpath(working + QStringLiteral("/inside")));
-  w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
-  w->click("Btn_Open");
-  ASSERT_EQ(w->dialogs->boxes.size(), 1);
-  EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось записать файл\n") +
-                                              working + u'\n'))
-      << w->dialogs->boxes[0].toStdString();
-  EXPECT_EQ(w->editor().toPlainText(), before);
-  EXPECT_EQ(w->status(1), story);
 }
 
 // A program or a picture opened by mistake is refused, and the document stays.
@@ -579,7 +528,7 @@ TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/small.txt")));
 }
 
-// Two copies working in one current directory, each with its own working folder.
+// Two copies working in one current directory, each writing its own page.
 TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
   QDir(root.path()).mkpath(QStringLiteral("a"));
   QDir(root.path()).mkpath(QStringLiteral("b"));
@@ -603,7 +552,6 @@ TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
   EXPECT_EQ(first.find("second"), std::string::npos);
   EXPECT_NE(second.find("second document"), std::string::npos);
   EXPECT_EQ(second.find("first"), std::string::npos);
-  EXPECT_NE(one->state.work.path(), two->state.work.path());
 }
 
 // Save asks before it replaces a file that is not the document's own page; "Нет" goes back to

@@ -10,22 +10,6 @@
 
 namespace {
 
-TEST(DocumentPathTest, OnlyTheLastThreeCharactersMakeAPage) {
-  const struct {
-    const char* path;
-    bool page;
-  } cases[] = {{"/d/story.htm", true},
-               {"/d/story.xhtm", true},
-               {"/d/myhtm", true},
-               {"htm", true},
-               {"/d/STORY.HTM", false},
-               {"/d/Story.Htm", false},
-               {"/d/story.html", false},
-               {"tm", false},
-               {"", false}};
-  for (const auto& c : cases) EXPECT_EQ(docpath::isPagePath(c.path), c.page) << c.path;
-}
-
 TEST(DocumentPathTest, SplitAtTheLastSlash) {
   const struct {
     const char* path;
@@ -66,34 +50,6 @@ TEST(DocumentPathTest, ReadabilityNamesTheReason) {
   EXPECT_EQ(missing.path, base + "/missing.txt");
   EXPECT_EQ(missing.reason, "No such file or directory");
   EXPECT_EQ(docpath::probeReadable(base + "/folder").reason, "Is a directory");
-}
-
-TEST(DocumentPathTest, PublishingRenamesTheFreshFileOverTheWorkingFile) {
-  QTemporaryDir dir;
-  const std::string base = dir.path().toStdString();
-  const std::string working = base + "/tmp.rtf";
-  const std::string fresh = working + ".part";
-  // A link in the working file's place is replaced, and the file it points to stays as it was.
-  std::ofstream(base + "/other.rtf") << "other";
-  std::filesystem::create_symlink(base + "/other.rtf", working);
-  std::ofstream(fresh) << "mine";
-  EXPECT_TRUE(docpath::publishWorkingFile(fresh, working).ok());
-  EXPECT_FALSE(std::filesystem::is_symlink(working));
-  std::string text;
-  std::ifstream(working) >> text;
-  EXPECT_EQ(text, "mine");
-  std::ifstream(base + "/other.rtf") >> text;
-  EXPECT_EQ(text, "other");
-  EXPECT_FALSE(std::filesystem::exists(fresh));
-  // A folder in the way: the failure names the working file, and the fresh one is gone.
-  std::filesystem::remove(working);
-  std::filesystem::create_directory(working);
-  std::filesystem::create_directory(working + "/inside");
-  std::ofstream(fresh) << "mine";
-  const auto failed = docpath::publishWorkingFile(fresh, working);
-  EXPECT_FALSE(failed.ok());
-  EXPECT_EQ(failed.path, working);
-  EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
 TEST(DocumentPathTest, TheSaveDialogSuggestsThePagesName) {

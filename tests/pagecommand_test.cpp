@@ -11,7 +11,7 @@
 #include "converttool.h"
 #include "documentproperty.h"
 #include "fileio.h"
-#include "phoneimport.h"
+#include "pageimport.h"
 #include "rtfreader.h"
 #include "tempfolder.h"
 #include "testdata.h"
@@ -57,7 +57,9 @@ TEST(PageInputKind, ByExtensionInAnyLetterCase) {
       {"story", std::nullopt},
       {"story.", std::nullopt},
       {"dir.txt/story", std::nullopt},
-      {"myhtm", std::nullopt},
+      {"myhtm", InputKind::Page},  // the window's rule: the name ends in "htm"
+      {"story.xhtm", InputKind::Page},
+      {"dir.htm/story", std::nullopt},
       {"story.txt.bak", std::nullopt},
       {"", std::nullopt},
   };

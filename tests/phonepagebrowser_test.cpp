@@ -2,7 +2,8 @@
 // telephone's screen, 360 pixels wide, and reports back what it made of them. Skips when no
 // Chromium is installed or it cannot start here.
 
-#include "phoneexport.h"
+#include "pagewriter.h"
+#include "rtfreader.h"
 #include "guiapp.h"
 #include "plaintextreader.h"
 #include "rtfwriter.h"
@@ -146,9 +147,9 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
   Settings settings;
   settings.pageBackground = kBackground;
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("classic.htm")),
-                        phonepage::exportPage(documentRtf(), settings, PageKind::Classic)));
+                        phonepage::writePage(rtf::readRtf(documentRtf()), settings, PageKind::Classic)));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),
-                        phonepage::exportPage(documentRtf(), settings, PageKind::Smartphone)));
+                        phonepage::writePage(rtf::readRtf(documentRtf()), settings, PageKind::Smartphone)));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("probe.htm")), kProbe));
 
   const QString shot = dir.filePath(QStringLiteral("shot.png"));
@@ -219,9 +220,9 @@ TEST(PhonePageInBrowser, AHostileTextShowsExactlyAndBuildsNoMarkup) {
   const std::string text = lectorel::testing::testData("convert/hostile.txt");
   const std::string rtf = rtf::writeRtf(rtf::readPlainText(text, rtf::CharFormat{}));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("classic.htm")),
-                        phonepage::exportPage(rtf, Settings{}, PageKind::Classic)));
+                        phonepage::writePage(rtf::readRtf(rtf), Settings{}, PageKind::Classic)));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),
-                        phonepage::exportPage(rtf, Settings{}, PageKind::Smartphone)));
+                        phonepage::writePage(rtf::readRtf(rtf), Settings{}, PageKind::Smartphone)));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("probe.htm")), kHostileProbe));
 
   const ProbeRun run = runProbe(dir, {});

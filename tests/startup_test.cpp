@@ -142,26 +142,24 @@ TEST_F(StartupProcessTest, UnexpectedErrorShowsProgramErrorAndEndsWithZero) {
   EXPECT_EQ(code, 0);
 }
 
-// Asked to end by the system, the program takes its working folder with it.
-TEST_F(StartupProcessTest, EndSignalsRemoveTheWorkingFolder) {
+// Asked to end by the system, the program ends as its window does: with zero, and the
+// hand-over server takes its socket with it.
+TEST_F(StartupProcessTest, EndSignalsEndTheProgramInOrder) {
+  const auto sockets = [this] {
+    return QDir(lockFolder.path()).entryList({QStringLiteral("*.socket")}, QDir::System | QDir::Files);
+  };
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     ProbeRun runner(lockFolder.path());
     QProcess held;
     runner.start(held, probe, "hold");
-    const QString line = testwin::awaitLine(held, QStringLiteral("WORKING|"));
-    ASSERT_FALSE(line.isEmpty());
-    const QString folder = line.mid(QStringLiteral("WORKING|").size());
-    EXPECT_TRUE(folder.startsWith(lockFolder.path() + QStringLiteral("/lectorel-"))) << folder.toStdString();
-    ASSERT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                                 QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-              QFile::Permissions());
+    ASSERT_FALSE(testwin::awaitLine(held, QStringLiteral("HOLDING")).isEmpty());
+    EXPECT_EQ(sockets().size(), 1);
     ::kill(static_cast<pid_t>(held.processId()), signal);
     ASSERT_TRUE(held.waitForFinished(60000));
     EXPECT_EQ(held.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(held.exitCode(), 0);
-    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(sockets().isEmpty()) << sockets().join(u' ').toStdString();
   }
 }
 

@@ -197,7 +197,7 @@ TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
             QStringList{QStringLiteral("open|") + QString::fromStdString(state.window.webAddress)});
 }
 
-// A file of the user's named like the working file, in the current directory: never the
+// A file of the user's named like the old working file, in the current directory: never the
 // program's business.
 class FolderWithUsersFile {
 public:
@@ -221,22 +221,16 @@ private:
   bool created_ = false;
 };
 
-TEST_F(WindowActionsTest, BothWaysOfClosingRemoveTheWorkingFolderAndEndWithZero) {
+TEST_F(WindowActionsTest, BothWaysOfClosingEndWithZero) {
   const FolderWithUsersFile here;
   ASSERT_TRUE(here.created());
   for (const bool button : {true, false}) {
     SCOPED_TRACE(button ? "close button" : "close from outside");
     exitCode.reset();
-    ASSERT_TRUE(state.work.ensure());
-    const QString folder = QString::fromStdString(state.work.path());
-    EXPECT_EQ(QFileInfo(folder).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
-                                                            QFile::ExeOwner | QFile::ReadUser |
-                                                            QFile::WriteUser | QFile::ExeUser);
     if (button)
       click("btnClose");
     else
       form->close();
-    EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(here.untouched());
     ASSERT_TRUE(exitCode.has_value());
     EXPECT_EQ(*exitCode, 0);

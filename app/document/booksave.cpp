@@ -4,6 +4,7 @@
 #include "bookauthorsetting.h"
 #include "bookchapters.h"
 #include "bookdetailsdialog.h"
+#include "pagewriter.h"
 #include "richedit.h"
 #include "systemreason.h"
 
@@ -14,14 +15,6 @@ namespace app {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-std::string lowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 }  // namespace
 
@@ -34,7 +27,7 @@ std::vector<tk::FileFilter> saveFileTypes() {
 }
 
 std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
-  const std::string lower = lowerAscii(chosenPath);
+  const std::string lower = phonepage::lowerAscii(chosenPath);
   if (lower.ends_with(".fb2")) return book::BookFormat::Fb2;
   if (lower.ends_with(".epub")) return book::BookFormat::Epub;
   return std::nullopt;

@@ -5,16 +5,14 @@
 #include "documentpath.h"
 #include "feedback.h"
 #include "formatactions.h"
-#include "pagefile.h"
-#include "phoneexport.h"
-#include "phoneimport.h"
+#include "pageimport.h"
+#include "pagewriter.h"
 #include "phonepageactions.h"
 #include "plaintextreader.h"
 #include "richeditops.h"
 #include "startup.h"
 #include "streamops.h"
 #include "systemreason.h"
-#include "workingfolder.h"
 
 #include <QLocale>
 
@@ -36,16 +34,6 @@ void reportFile(AppState& state, const QString& what, const phonepage::FileStatu
   state.kit.dialogs().msgStop(
       QStringLiteral("%1\n%2\n%3").arg(what, qs(status.path), systemReason(status.error, status.reason)),
       kWarning, false);
-}
-
-// The working file in this copy's own folder, made on first use; empty when the folder
-// cannot be made, which is then reported.
-std::string workingFile(AppState& state) {
-  if (const phonepage::FileStatus folder = state.work.ensure(); !folder) {
-    reportFile(state, QStringLiteral("Не удалось создать рабочую папку"), folder);
-    return {};
-  }
-  return state.work.file(WorkingFolder::kWorkingFile);
 }
 
 // Numbers in messages are written as a Russian reader writes them: a decimal comma, no grouping.
@@ -70,15 +58,6 @@ void showDocumentPath(AppState& state, const std::string& path) {
   state.window.documentPath = path;
 }
 
-// The editor's whole document as RTF in a fresh file beside the working file, renamed over it
-// once complete: a failed write leaves the working file as it was, and a link in its place is
-// replaced, never followed.
-phonepage::FileStatus streamOutToWorkingFile(RichEdit& edit, const std::string& working) {
-  const std::string fresh = working + ".part";
-  if (const phonepage::FileStatus out = saveToFile(edit, fresh, 2); !out) return out;
-  return docpath::publishWorkingFile(fresh, working);
-}
-
 // Streams a file into the editor. The file is read before the editor is touched, so one that
 // cannot be read is said so and the editor keeps its document; one that is missing may leave
 // it empty, quietly.
@@ -101,27 +80,23 @@ bool streamDocumentIn(AppState& state, const std::string& path, int format, bool
   return false;
 }
 
-// Imports a page into the editor; false when it was refused or could not be carried over.
+// Imports a page into the editor, in memory; false when it was refused. A page that cannot be
+// read is refused as what it is not.
 bool openPage(AppState& state, const std::string& path) {
   RichEdit& edit = *state.editor;
-  const std::string working = workingFile(state);
-  if (working.empty()) return false;
-  const phonepage::PageOpenResult page = phonepage::importPageFile(path, working, state.settings);
-  if (page.outcome == phonepage::PageOpenOutcome::NotAPage) {
+  const phonepage::FileContents read = phonepage::readWholeFile(path);
+  const std::optional<phonepage::ImportResult> page = phonepage::importPage(read.bytes, state.settings);
+  if (!page) {
     state.kit.dialogs().msgStop(QStringLiteral("Это не формат ") + qs(state.settings.productName), kWarning,
                                 false);
     return false;
   }
-  if (page.outcome == phonepage::PageOpenOutcome::WriteFailed) {
-    reportFile(state, QStringLiteral("Не удалось записать файл"), page.status);
-    return false;
-  }
-  if (!streamDocumentIn(state, working, 2)) return false;
-  setBackground(edit, page.background);
+  streamInBytes(edit, page->rtf, 2);
+  setBackground(edit, page->background);
   // The page's background becomes the setting, so that saving it again keeps it.
-  state.settings.pageBackground = phonepage::backgroundSetting(page.background);
+  state.settings.pageBackground = phonepage::backgroundSetting(page->background);
   // Saving the page again writes the kind it was.
-  setPageKind(state, page.kind);
+  setPageKind(state, page->kind);
   return true;
 }
 
@@ -183,7 +158,7 @@ void openDocument(AppState& state, const std::string& path, bool chosen) {
     reportTooLarge(state, path, *size);
     return;
   }
-  if (docpath::isPagePath(path)) {
+  if (phonepage::isPagePath(path)) {
     if (!openPage(state, path)) return;
   } else if (!streamDocumentIn(state, path, 1, !chosen)) {
     // A missing default document at start leaves the editor empty under its name.
@@ -257,24 +232,19 @@ bool saveAsPage(AppState& state) {
   if (!state.editor) return false;
   const std::string name = chooseSaveName(state);
   if (name.empty()) return false;
-  // A book is written from the document; the page and its working file stay as they are.
+  // A book is written from the document; the page stays as it is.
   if (const auto format = bookFormatOf(name)) return saveBook(state, name, *format);
 
-  const std::string working = workingFile(state);
-  if (working.empty()) return false;
-  if (const phonepage::FileStatus out = streamOutToWorkingFile(*state.editor, working); !out) {
-    reportFile(state, QStringLiteral("Не удалось записать файл"), out);
-    return false;
-  }
-  const phonepage::PageSaveResult page =
-      phonepage::savePageFile(working, name, state.settings, state.pageKind);
-  if (!page.status) {
-    reportFile(state, QStringLiteral("Не удалось сохранить страницу"), page.status);
+  // The page the preview shows, replacing the old page only once the new one is complete.
+  const std::string pagePath = phonepage::pagePath(name);
+  const phonepage::FileStatus written = phonepage::writeFileAtomically(pagePath, currentPage(state));
+  if (!written) {
+    reportFile(state, QStringLiteral("Не удалось сохранить страницу"), written);
     return false;
   }
   clearModified(*state.editor);
   // From now on the document is the page: the next Save and the status bar name it.
-  showDocumentPath(state, page.pagePath);
+  showDocumentPath(state, pagePath);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "documentpath.h"
 
-#include "phoneexport.h"
+#include "pagewriter.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,8 +10,6 @@
 #include <unistd.h>
 
 namespace docpath {
-
-bool isPagePath(std::string_view path) { return path.size() >= 3 && path.substr(path.size() - 3) == "htm"; }
 
 FolderAndName splitDocumentPath(std::string_view path) {
   const auto slash = path.rfind('/');
@@ -60,15 +58,6 @@ bool replacesAnotherFile(const std::string& page, const std::string& document) {
   if (error || !std::filesystem::exists(there) || std::filesystem::is_directory(there)) return false;
   // A document that is gone, or never was (a new one), is no file of this page.
   return !std::filesystem::equivalent(page, document, error);
-}
-
-phonepage::FileStatus publishWorkingFile(const std::string& freshFile, const std::string& workingFile) {
-  std::error_code error;
-  std::filesystem::rename(freshFile, workingFile, error);
-  if (!error) return phonepage::FileStatus::success(workingFile);
-  std::error_code ignored;
-  std::filesystem::remove(freshFile, ignored);
-  return phonepage::FileStatus::failure(workingFile, error.value());
 }
 
 }  // namespace docpath

@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-/// Rules over document paths and the working RTF file, free of any window.
+/// Rules over document paths, free of any window. Whether a path is a page is
+/// phonepage::isPagePath, the rule lectorel-convert uses too.
 namespace docpath {
-
-/// A path is taken as a phone page when its last three characters are "htm", exactly.
-bool isPagePath(std::string_view path);
 
 /// A document path split at its last "/": the folder before it and the name after it.
 struct FolderAndName {
@@ -44,9 +42,5 @@ bool mayWriteIn(const std::string& folder);
 /// Whether writing a page would replace a file other than the document's own: something that
 /// is not a folder is there and is not the document's file.
 bool replacesAnotherFile(const std::string& page, const std::string& document);
-
-/// Renames a freshly written file over the working file, which therefore never holds a
-/// half-written document; the fresh file is gone afterwards either way.
-phonepage::FileStatus publishWorkingFile(const std::string& freshFile, const std::string& workingFile);
 
 }  // namespace docpath

@@ -3,10 +3,9 @@
 #include "appstate.h"
 #include "form.h"
 #include "pagekindsetting.h"
-#include "phoneexport.h"
+#include "pagewriter.h"
 #include "phonepreview.h"
 #include "richedit.h"
-#include "rtfwriter.h"
 #include "windowactions.h"
 
 #include <QAction>
@@ -54,7 +53,7 @@ PhonePreview* makePreview(AppState& state, tk::Form* form) {
 
 std::string currentPage(const AppState& state) {
   if (!state.editor) return {};
-  return phonepage::exportPage(rtf::writeRtf(state.editor->content()), state.settings, state.pageKind);
+  return phonepage::writePage(state.editor->content(), state.settings, state.pageKind);
 }
 
 void addPhonePageEntries(AppState& state, tk::Form* form, QMenu* menu) {

@@ -30,7 +30,6 @@ void startWindowMove(AppState& state) {
 
 void closeAction(AppState& state) {
   if (!settleChanges(state)) return;
-  state.work.remove();
   state.kit.doMethod(state.kit.contextWindow(), u"Release");
 }
 

@@ -8,8 +8,8 @@ struct AppState;
 void layOutForSize(AppState& state);
 /// Hands the active window to the system's move loop, as a press on a caption would.
 void startWindowMove(AppState& state);
-/// Once unsaved changes are settled, removes the working folder and releases the window that
-/// raised the event (the close button, or a close from outside).
+/// Once unsaved changes are settled, releases the window that raised the event (the close
+/// button, or a close from outside).
 void closeAction(AppState& state);
 void minimizeAction(AppState& state);
 /// Opens the product web address with the user's default handler.

@@ -49,4 +49,33 @@ private:
 /// Writes the model as RTF; see RtfWriter::write.
 std::string writeRtf(const Document& doc);
 
+/// Whether a run's text writes anything: it holds a character from U+0020 up or a tab
+/// (control characters are dropped). Runs that write nothing take no part in the tables.
+bool writesText(std::u16string_view text);
+
+/// The formats whose fonts and colours the tables hold, in order of first use: for each
+/// paragraph the format of every run that writes text, or the paragraph's end format when
+/// none does; for a document without paragraphs the format of one empty paragraph.
+/// `use` returns false to stop early.
+template <class Use>
+void forEachTableFormat(const Document& doc, Use&& use) {
+  if (doc.paragraphs.empty()) {
+    use(CharFormat{});
+    return;
+  }
+  for (const Paragraph& p : doc.paragraphs) {
+    bool any = false;
+    for (const Run& r : p.runs) {
+      if (!writesText(r.text)) continue;
+      if (!use(r.format)) return;
+      any = true;
+    }
+    if (!any && !use(p.endFormat)) return;
+  }
+}
+
+/// The text colour of the document: the first colour of the colour table the writer writes
+/// (clamped), which is also the text colour of its page.
+Color textColor(const Document& doc);
+
 }  // namespace rtf

@@ -1,17 +1,24 @@
-#include "phoneimport.h"
+#include "pageimport.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "cp1251.h"
-#include "phoneexport.h"
 
 namespace phonepage {
+
+std::string sizeControlWord(int points) {
+  char field[32];
+  std::snprintf(field, sizeof field, "%2d", points * 2);
+  return std::string("\\fs") + field;
+}
+
 namespace {
 
 constexpr char kCtrlZ = '\x1A';

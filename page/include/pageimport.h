@@ -31,4 +31,8 @@ Rgb backgroundSetting(Rgb pageBackground);
 /// "0123456789ABCDEF" only, any other character counts as -1 ("ff" gives -17).
 int pageHexValue(std::string_view digits);
 
+/// The RTF size control word for a size in points: "\fs" and twice the size,
+/// right-aligned in a field of two characters.
+std::string sizeControlWord(int points);
+
 }  // namespace phonepage

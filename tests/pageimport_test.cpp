@@ -1,9 +1,10 @@
-#include "phoneimport.h"
+#include "pageimport.h"
 
 #include <gtest/gtest.h>
 
 #include "fileio.h"
-#include "phoneexport.h"
+#include "pagewriter.h"
+#include "rtfreader.h"
 #include "testdata.h"
 
 namespace {
@@ -232,7 +233,7 @@ TEST(PhoneImport, ExportedPageComesBackWithItsFormatting) {
   const std::string rtf =
       "{\\rtf1\\ansi{\\colortbl ;\\red0\\green128\\blue0;}\r\n\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 "
       "\\'cf\\'f0\\'e8 \\b b\\b0  \\ul u\\ulnone  \\fs24 L\\fs16 s\\par\r\n}\r\n";
-  const std::string page = phonepage::exportPage(rtf, Settings{});
+  const std::string page = phonepage::writePage(rtf::readRtf(rtf), Settings{});
   const auto back = importPage(page, Settings{});
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->rtf, kRtfStart +

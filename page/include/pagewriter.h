@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pagekind.h"
+#include "settings.h"
+#include "styledtext.h"
+
+/// The phone page of a styled-text document: the one way a page is written, by Save, by the
+/// phone preview and by lectorel-convert alike.
+namespace phonepage {
+
+/// The page of a document: the header, the body tag line (the text colour is the document's
+/// text colour, rtf::textColor) and the document's text in a preformatted block, as the
+/// kind of page told. The block carries bold, underline and the three sizes of `settings`
+/// (a size that is neither the large nor the small one shows at the medium size) as tags
+/// where they change, right before a character; its text is UTF-8 with "&", "<" and ">" as
+/// entities, a tab as eight spaces, a line break and every paragraph's end as CR LF, control
+/// characters and lone halves of surrogate pairs left out.
+std::string writePage(const rtf::Document& doc, const Settings& settings, PageKind kind = PageKind::Classic);
+
+/// The body tag line, CR LF included, for a text colour and a background (components held
+/// to 0..255 are written as two hex digits each; see twoHexDigits for others).
+std::string bodyTagLine(Rgb text, Rgb background);
+
+/// The page's file name: the name up to the last "." of its last path
+/// component, then ".htm"; a name without such a "." gets ".htm" appended.
+std::string pagePath(std::string_view name);
+
+/// Whether a file is taken for a phone page, by the window and by lectorel-convert alike:
+/// its name ends in "htm" in any letter case ("story.htm", "STORY.HTM", "story.xhtm").
+bool isPagePath(std::string_view path);
+
+/// The text with the letters A to Z made lower case; every other byte as it is.
+std::string lowerAscii(std::string_view text);
+
+/// A value as two upper-case hex digits: no leading zeros, "0" prepended up to
+/// two digits, a longer result cut to its first two digits.
+std::string twoHexDigits(unsigned long long value);
+
+}  // namespace phonepage

@@ -1,0 +1,287 @@
+#include "pagewriter.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "rtfwriter.h"
+
+namespace phonepage {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kTabSpaces = "        ";
+
+// The value of a lower-case hex digit, -1 for any other byte.
+constexpr std::array<signed char, 256> kLowerHex = [] {
+  std::array<signed char, 256> digits{};
+  for (auto& d : digits) d = -1;
+  for (int c = '0'; c <= '9'; ++c) digits[c] = static_cast<signed char>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) digits[c] = static_cast<signed char>(c - 'a' + 10);
+  return digits;
+}();
+
+// The characters a browser would take as markup, and how the page writes them
+// so that it shows them as text; empty for every other character.
+constexpr std::array<std::string_view, 0x80> kEntities = [] {
+  std::array<std::string_view, 0x80> entities{};
+  entities['&'] = "&amp;";
+  entities['<'] = "&lt;";
+  entities['>'] = "&gt;";
+  return entities;
+}();
+
+// Writes the preformatted block of a page, paragraph by paragraph, straight from the model.
+class BlockWriter {
+public:
+  BlockWriter(std::string& out, const std::array<int, 3>& sizes)
+      : out_(out), largeHalfPoints_(sizes[0] * 2), smallHalfPoints_(sizes[2] * 2) {}
+
+  void paragraph(const rtf::Paragraph& paragraph) {
+    for (const rtf::Run& r : paragraph.runs) run(r);
+    lineEnd();
+  }
+
+  void finish() { flush(); }
+
+private:
+  enum class Size { None, Large, Medium, Small };
+
+  // A format takes effect right before the first character of its run that shows (a line
+  // break does not), as the tags that differ from the ones in force: size, bold, underline.
+  void run(const rtf::Run& r) {
+    const rtf::CharFormat* wanted = &r.format;
+    for (const char16_t ch : r.text) {
+      if (ch < 0x20) {
+        if (ch != u'\t') continue;  // control characters show nothing
+      } else if (ch == u'\u2028') {
+        lineEnd();
+        continue;
+      }
+      if (wanted != nullptr) {
+        apply(*wanted);
+        wanted = nullptr;
+      }
+      character(ch);
+    }
+  }
+
+  void character(char16_t ch) {
+    room();
+    char* const dst = buffer_.data() + used_;
+    if (ch < 0x80) {
+      highSurrogate_ = 0;
+      if (ch == u'\t') {
+        std::memcpy(dst, kTabSpaces.data(), kTabSpaces.size());
+        used_ += kTabSpaces.size();
+      } else if (const std::string_view entity = kEntities[ch]; !entity.empty()) {
+        std::memcpy(dst, entity.data(), entity.size());
+        used_ += entity.size();
+      } else {
+        *dst = static_cast<char>(ch);
+        ++used_;
+      }
+    } else if (ch < 0x800) {
+      highSurrogate_ = 0;
+      dst[0] = static_cast<char>(0xC0 | (ch >> 6));
+      dst[1] = static_cast<char>(0x80 | (ch & 0x3F));
+      used_ += 2;
+    } else if (ch < 0xD800 || ch >= 0xE000) {
+      highSurrogate_ = 0;
+      dst[0] = static_cast<char>(0xE0 | (ch >> 12));
+      dst[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+      dst[2] = static_cast<char>(0x80 | (ch & 0x3F));
+      used_ += 3;
+    } else if (ch < 0xDC00) {
+      highSurrogate_ = ch;  // waits for its low half
+    } else if (highSurrogate_ != 0) {
+      const char32_t joined = 0x10000 + ((char32_t{highSurrogate_} - 0xD800) << 10) + (ch - 0xDC00u);
+      dst[0] = static_cast<char>(0xF0 | (joined >> 18));
+      dst[1] = static_cast<char>(0x80 | ((joined >> 12) & 0x3F));
+      dst[2] = static_cast<char>(0x80 | ((joined >> 6) & 0x3F));
+      dst[3] = static_cast<char>(0x80 | (joined & 0x3F));
+      used_ += 4;
+      highSurrogate_ = 0;
+    }
+    // A low half without its high half is no character.
+  }
+
+  // A browser drops the line end that directly follows "<pre>"; one more keeps the document's own.
+  void lineEnd() {
+    if (atStart_) put(kLineEnd);
+    put(kLineEnd);
+  }
+
+  void apply(const rtf::CharFormat& format) {
+    Size size = Size::Medium;
+    if (format.halfPoints == largeHalfPoints_) {
+      size = Size::Large;
+    } else if (format.halfPoints == smallHalfPoints_) {
+      size = Size::Small;
+    }
+    if (size != size_) {
+      size_ = size;
+      put(size == Size::Large ? "<big>" : size == Size::Small ? "<small>" : "</big></small>");
+    }
+    if (format.bold != bold_) {
+      bold_ = format.bold;
+      put(bold_ ? "<b>" : "</b>");
+    }
+    if (format.underline != underline_) {
+      underline_ = format.underline;
+      put(underline_ ? "<u>" : "</u>");
+    }
+  }
+
+  // Text and tags alike part the halves of a surrogate pair.
+  void put(std::string_view text) {
+    room();
+    std::memcpy(buffer_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+    highSurrogate_ = 0;
+  }
+
+  void room() {
+    atStart_ = false;
+    if (used_ + kLongestPut > buffer_.size()) flush();
+  }
+
+  void flush() {
+    out_.append(buffer_.data(), used_);
+    used_ = 0;
+  }
+
+  std::string& out_;
+  const int largeHalfPoints_;
+  const int smallHalfPoints_;
+  // Output gathers here and goes to out_ in pieces: most characters are a few bytes, and
+  // appending each on its own costs more than converting it.
+  static constexpr std::size_t kBufferSize = 4096;
+  static constexpr std::size_t kLongestPut = 16;  // "</big></small>", eight spaces, a character
+  std::array<char, kBufferSize> buffer_{};
+  std::size_t used_ = 0;
+  bool atStart_ = true;
+  Size size_ = Size::None;  // the first character always gets a size tag
+  bool bold_ = false;
+  bool underline_ = false;
+  char16_t highSurrogate_ = 0;  // waiting for its low half; 0 when none
+};
+
+// A typed backslash right before an apostrophe and two lower-case hex digits
+// would open again as the escape that older pages carry; as a reference it
+// stays a backslash. The block's tags and entities hold neither character, so
+// every backslash here is the document's own.
+void referTypedEscapes(std::string& page, std::size_t blockStart) {
+  constexpr std::string_view kBackslash = "&#92;";
+  std::size_t at = page.find('\\', blockStart);
+  if (at == std::string::npos) return;
+  std::string out(page, 0, blockStart);
+  out.reserve(page.size() + 64);
+  std::size_t copied = blockStart;
+  for (; at != std::string::npos; at = page.find('\\', at + 1)) {
+    if (page.size() - at < 4 || page[at + 1] != '\'' ||
+        kLowerHex[static_cast<unsigned char>(page[at + 2])] < 0 ||
+        kLowerHex[static_cast<unsigned char>(page[at + 3])] < 0) {
+      continue;
+    }
+    out.append(page, copied, at - copied);
+    out += kBackslash;
+    copied = at + 1;
+  }
+  if (copied == blockStart) return;
+  out.append(page, copied, std::string::npos);
+  page = std::move(out);
+}
+
+void appendHeader(std::string& page, const Settings& settings, PageKind kind) {
+  page += "<html><head>\r\n";
+  page += "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n";
+  page += "<META content=\"";
+  page += settings.productName;
+  page += ' ';
+  page += settings.productVersion;
+  page += "\" name=\"GENERATOR\">\r\n";
+  page += headerEndLine(kind);
+}
+
+unsigned long long componentValue(int component) {
+  return component < 0 ? 0 : static_cast<unsigned long long>(component);
+}
+
+std::string hexColour(Rgb colour) {
+  return "\"#" + twoHexDigits(componentValue(colour.red)) + twoHexDigits(componentValue(colour.green)) +
+         twoHexDigits(componentValue(colour.blue)) + "\"";
+}
+
+}  // namespace
+
+std::string twoHexDigits(unsigned long long value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string digits;
+  for (; value != 0; value /= 16) digits.insert(digits.begin(), kDigits[value % 16]);
+  while (digits.size() < 2) digits.insert(digits.begin(), '0');
+  digits.resize(2);
+  return digits;
+}
+
+std::string bodyTagLine(Rgb text, Rgb background) {
+  std::string line = "<body text=";
+  line += hexColour(text);
+  line += " bgcolor=";
+  line += hexColour(background);
+  line += " >\r\n";
+  return line;
+}
+
+std::string pagePath(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  const std::size_t dot = name.rfind('.');
+  const bool dotInFileName =
+      dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+  std::string path(dotInFileName ? name.substr(0, dot) : name);
+  path += ".htm";
+  return path;
+}
+
+std::string lowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool isPagePath(std::string_view path) {
+  return path.size() >= 3 && lowerAscii(path.substr(path.size() - 3)) == "htm";
+}
+
+std::string writePage(const rtf::Document& doc, const Settings& settings, PageKind kind) {
+  std::size_t units = 0;
+  std::size_t runs = 0;
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    runs += p.runs.size();
+    for (const rtf::Run& r : p.runs) units += r.text.size();
+  }
+  std::string page;
+  // Cyrillic takes two bytes a character; tags and line ends a few more.
+  page.reserve(512 + units * 2 + runs * 8 + doc.paragraphs.size() * 2);
+  appendHeader(page, settings, kind);
+  page += bodyTagLine(rtf::textColor(doc), settings.pageBackground);
+  page += "<pre>";
+  const std::size_t blockStart = page.size();
+  {
+    BlockWriter block(page, settings.pageSizes);
+    if (doc.paragraphs.empty()) {
+      block.paragraph(rtf::Paragraph{});
+    } else {
+      for (const rtf::Paragraph& p : doc.paragraphs) block.paragraph(p);
+    }
+    block.finish();
+  }
+  referTypedEscapes(page, blockStart);
+  page += "</pre></body></html>";
+  return page;
+}
+
+}  // namespace phonepage
