@@ -87,7 +87,8 @@ const std::string& page(int characters) {
   static std::map<int, std::string> cache;
   auto it = cache.find(characters);
   if (it == cache.end())
-    it = cache.emplace(characters, phonepage::writePage(rtf::readRtf(document(characters)), Settings{})).first;
+    it =
+        cache.emplace(characters, phonepage::writePage(rtf::readRtf(document(characters)), Settings{})).first;
   return it->second;
 }
 

@@ -241,10 +241,10 @@ ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) 
   if (!settings) return usageError(err, kBadColour);
   const FileContents rtf = readWholeFile(parsed.files[0]);
   if (!rtf.status) return fileError(err, "read", rtf.status);
-  // Read by the one RTF reader, as the window opens RTF: formatting in a group ends with its group.
-  const FileStatus written =
-      writeFileAtomically(pagePath(parsed.files[1]),
-                          writePage(rtf::readRtf(rtf.bytes), *settings, parsed.kind.value_or(PageKind::Classic)));
+  // Read by the one RTF reader, as every RTF input is: formatting in a group ends with its group.
+  const FileStatus written = writeFileAtomically(
+      pagePath(parsed.files[1]),
+      writePage(rtf::readRtf(rtf.bytes), *settings, parsed.kind.value_or(PageKind::Classic)));
   if (!written) return fileError(err, "write", written);
   return ExitCode::Ok;
 }

@@ -37,10 +37,9 @@ std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind k
                                              rtf::RtfRepairs* repairs = nullptr);
 
 /// The page for an input's bytes: its document (documentOfInput) written as a page
-/// (writePage), of the kind told, or else of the kind of the page read in, or else classic. A page input keeps its own
-/// background unless `pageKeepsBackground` is false, as Open and then Save
-/// keep it. nullopt when a page input is not a page. When `repairs` is given it
-/// receives what reading the input had to mend.
+/// (writePage), of the kind told, or else of the kind of the page read in, or else classic. A page input
+/// keeps its own background unless `pageKeepsBackground` is false, as Open and then Save keep it. nullopt
+/// when a page input is not a page. When `repairs` is given it receives what reading the input had to mend.
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told = std::nullopt,
                                         bool pageKeepsBackground = true, rtf::RtfRepairs* repairs = nullptr);

@@ -269,7 +269,8 @@ TEST_F(DocumentCommandsTest, AnHtmEndingInAnyLetterCaseMakesAPage) {
   const struct {
     const char* name;
     bool page;
-  } cases[] = {{"upper.HTM", true}, {"mixed.Htm", true}, {"story.html", false}, {"myhtm", true}, {"x.xhtm", true}};
+  } cases[] = {
+      {"upper.HTM", true}, {"mixed.Htm", true}, {"story.html", false}, {"myhtm", true}, {"x.xhtm", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeBytes(path(QStringLiteral("docs/%1").arg(QLatin1String(c.name))), page);

@@ -44,8 +44,8 @@ TEST_F(OnePage, SavePreviewAndConverterWriteTheSamePageOfEachCorpusFile) {
     ASSERT_TRUE(w.dialogs->boxes.isEmpty()) << w.dialogs->boxes.join(u'\n').toStdString();
     const std::string saved = readBytes(path(QStringLiteral("saved/%1.htm").arg(number)));
 
-    const lectorel::testing::ToolRun run =
-        lectorel::testing::runTool({"page", file.string(), "-d", path(QStringLiteral("converted")).toStdString()});
+    const lectorel::testing::ToolRun run = lectorel::testing::runTool(
+        {"page", file.string(), "-d", path(QStringLiteral("converted")).toStdString()});
     ASSERT_EQ(run.code, phonepage::ExitCode::Ok) << run.err;
     const std::string converted =
         readBytes(path(QStringLiteral("converted/") + QString::fromStdString(file.stem().string() + ".htm")));

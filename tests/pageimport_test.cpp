@@ -231,7 +231,8 @@ TEST(PhoneImport, CustomSizes) {
 
 TEST(PhoneImport, ExportedPageComesBackWithItsFormatting) {
   const std::string rtf =
-      "{\\rtf1\\ansi\\ansicpg1251{\\colortbl ;\\red0\\green128\\blue0;}\r\n\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 "
+      "{\\rtf1\\ansi\\ansicpg1251{\\colortbl "
+      ";\\red0\\green128\\blue0;}\r\n\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 "
       "\\'cf\\'f0\\'e8 \\b b\\b0  \\ul u\\ulnone  \\fs24 L\\fs16 s\\par\r\n}\r\n";
   const std::string page = phonepage::writePage(rtf::readRtf(rtf), Settings{});
   const auto back = importPage(page, Settings{});

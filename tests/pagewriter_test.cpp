@@ -45,8 +45,8 @@ std::string blockOf(const std::vector<rtf::Run>& runs, const Settings& settings 
 }
 
 TEST(PageWriter, WorkedExampleGivesGoldenPage) {
-  EXPECT_TRUE(lectorel::testing::matchesGolden(writePage(rtf::readRtf(testData("convert/example.rtf")), Settings{}),
-                                               "convert/example.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      writePage(rtf::readRtf(testData("convert/example.rtf")), Settings{}), "convert/example.htm"));
 }
 
 TEST(PageWriter, WorkedExampleGivesGoldenSmartphonePage) {
@@ -60,12 +60,13 @@ TEST(PageWriter, WorkedExampleGivesGoldenSmartphonePage) {
 
 // Formatting in a group ends with its group, as Word and LibreOffice write it.
 TEST(PageWriter, GroupsOfThirdPartyRtfKeepTheirFormattingInside) {
-  EXPECT_TRUE(lectorel::testing::matchesGolden(writePage(rtf::readRtf(testData("convert/groups.rtf")), Settings{}),
-                                               "convert/groups.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      writePage(rtf::readRtf(testData("convert/groups.rtf")), Settings{}), "convert/groups.htm"));
 }
 
 TEST(PageWriter, EmptyDocumentIsOneEmptyParagraph) {
-  const std::string page = kHeader + "<body text=\"#000000\" bgcolor=\"#D4D0C8\" >\r\n<pre>\r\n\r\n</pre></body></html>";
+  const std::string page =
+      kHeader + "<body text=\"#000000\" bgcolor=\"#D4D0C8\" >\r\n<pre>\r\n\r\n</pre></body></html>";
   EXPECT_EQ(writePage(rtf::Document{}, Settings{}), page);
   EXPECT_EQ(writePage(documentOf({{}}), Settings{}), page);
 }
@@ -103,7 +104,8 @@ TEST(PageWriter, TextColourIsTheDocumentsFirstColour) {
 }
 
 TEST(CreateBody, Colours) {
-  EXPECT_EQ(phonepage::bodyTagLine(Rgb{0, 0, 0}, Rgb{0, 0, 0}), "<body text=\"#000000\" bgcolor=\"#000000\" >\r\n");
+  EXPECT_EQ(phonepage::bodyTagLine(Rgb{0, 0, 0}, Rgb{0, 0, 0}),
+            "<body text=\"#000000\" bgcolor=\"#000000\" >\r\n");
   EXPECT_EQ(phonepage::bodyTagLine(Rgb{1, 2, 3}, Rgb{255, 128, 5}),
             "<body text=\"#010203\" bgcolor=\"#FF8005\" >\r\n");
   EXPECT_EQ(phonepage::bodyTagLine(Rgb{0, 0, 0}, Rgb{-17, 256, 4095}),
@@ -135,34 +137,54 @@ TEST(PageWriter, Rows) {
   const Case cases[] = {
       // Tags where the page's formats change, right before a character: size, bold, underline.
       {"the first character always gets a size", {{u"a", medium}}, "</big></small>a\r\n"},
-      {"bold and underline", {{u"a", bold}, {u"b", underline}, {u"c", medium}},
+      {"bold and underline",
+       {{u"a", bold}, {u"b", underline}, {u"c", medium}},
        "</big></small><b>a</b><u>b</u>c\r\n"},
       {"all three at once", {{u"a", format(24, true, true)}}, "<big><b><u>a\r\n"},
-      {"the three sizes", {{u"a", large}, {u"b", medium}, {u"c", small}}, "<big>a</big></small>b<small>c\r\n"},
-      {"an unknown size is medium", {{u"a", format(20)}, {u"b", medium}, {u"c", format(48)}},
+      {"the three sizes",
+       {{u"a", large}, {u"b", medium}, {u"c", small}},
+       "<big>a</big></small>b<small>c\r\n"},
+      {"an unknown size is medium",
+       {{u"a", format(20)}, {u"b", medium}, {u"c", format(48)}},
        "</big></small>abc\r\n"},
       {"formats the page lacks write nothing", {{u"a", medium}, {u"b", italicBlue}}, "</big></small>ab\r\n"},
-      {"runs without text write nothing", {{u"", bold}, {u"\x01", underline}, {u"a", medium}},
+      {"runs without text write nothing",
+       {{u"", bold}, {u"\x01", underline}, {u"a", medium}},
        "</big></small>a\r\n"},
-      {"a line break does not take the format", {{u"a", medium}, {u"\u2028", bold}, {u"b", medium}},
+      {"a line break does not take the format",
+       {{u"a", medium}, {u"\u2028", bold}, {u"b", medium}},
        "</big></small>a\r\nb\r\n"},
       {"the format comes before a tab", {{u"a", medium}, {u"\t", bold}}, "</big></small>a<b>        \r\n"},
       // Characters.
       {"tab as eight spaces", {{u"a\tb", medium}}, "</big></small>a        b\r\n"},
       {"control characters dropped", {{u"a\x01\x1F\r\nb", medium}}, "</big></small>ab\r\n"},
-      {"markup characters as entities", {{u"<p> & </p>", medium}}, "</big></small>&lt;p&gt; &amp; &lt;/p&gt;\r\n"},
+      {"markup characters as entities",
+       {{u"<p> & </p>", medium}},
+       "</big></small>&lt;p&gt; &amp; &lt;/p&gt;\r\n"},
       {"a typed entity", {{u"&lt;", medium}}, "</big></small>&amp;lt;\r\n"},
-      {"Cyrillic and others as UTF-8", {{u"Привет ёЁ № € é →", medium}},
+      {"Cyrillic and others as UTF-8",
+       {{u"Привет ёЁ № € é →", medium}},
        "</big></small>Привет ёЁ № € é →\r\n"},
       {"no-break space", {{u"a\u00A0b", medium}}, "</big></small>a\u00A0b\r\n"},
       {"RTF specials are text", {{u"{a}\\ ~", medium}}, "</big></small>{a}\\ ~\r\n"},
       {"a surrogate pair", {{u"\U0001F600", medium}}, "</big></small>\U0001F600\r\n"},
-      {"a pair across runs without a tag", {{u"\xD83D", medium}, {u"\xDE00", italicBlue}},
+      {"a pair across runs without a tag",
+       {{u"\xD83D", medium}, {u"\xDE00", italicBlue}},
        "</big></small>\U0001F600\r\n"},
-      {"a tag between drops the high half", {{u"\xD83D", medium}, {u"\xDE00", bold}}, "</big></small><b>\r\n"},
-      {"a character between drops the high half", {{u"\xD83D" u"a\xDE00", medium}}, "</big></small>a\r\n"},
-      {"a control character between does not", {{u"\xD83D\x01\xDE00", medium}}, "</big></small>\U0001F600\r\n"},
-      {"a line break between drops the high half", {{u"\xD83D\u2028\xDE00", medium}}, "</big></small>\r\n\r\n"},
+      {"a tag between drops the high half",
+       {{u"\xD83D", medium}, {u"\xDE00", bold}},
+       "</big></small><b>\r\n"},
+      {"a character between drops the high half",
+       {{u"\xD83D"
+         u"a\xDE00",
+         medium}},
+       "</big></small>a\r\n"},
+      {"a control character between does not",
+       {{u"\xD83D\x01\xDE00", medium}},
+       "</big></small>\U0001F600\r\n"},
+      {"a line break between drops the high half",
+       {{u"\xD83D\u2028\xDE00", medium}},
+       "</big></small>\r\n\r\n"},
       {"a lone low half", {{u"\xDE00x", medium}}, "</big></small>x\r\n"},
       {"a lone high half at the end", {{u"x\xD83D", medium}}, "</big></small>x\r\n"},
       {"noncharacters as UTF-8", {{u"\uFFFD\uFFFF", medium}}, "</big></small>\uFFFD\uFFFF\r\n"},
@@ -195,7 +217,8 @@ TEST(PageWriter, TypedEscapesStayBackslashes) {
 
 // A browser drops the line end right after "<pre>": a document that begins with one gets one more.
 TEST(PageWriter, AFirstEmptyLineGetsOneMoreLineEnd) {
-  EXPECT_EQ(preBlock(writePage(documentOf({{}, {{u"x", format()}}}), Settings{})), "\r\n\r\n</big></small>x\r\n");
+  EXPECT_EQ(preBlock(writePage(documentOf({{}, {{u"x", format()}}}), Settings{})),
+            "\r\n\r\n</big></small>x\r\n");
   EXPECT_EQ(preBlock(writePage(documentOf({{{u"\u2028x", format()}}}), Settings{})),
             "\r\n\r\n</big></small>x\r\n");
   EXPECT_EQ(preBlock(writePage(documentOf({{{u"x", format()}}, {}}), Settings{})), "</big></small>x\r\n\r\n");
@@ -225,9 +248,11 @@ TEST(IsPagePath, TheNameEndsInHtmInAnyLetterCase) {
   const struct {
     const char* path;
     bool page;
-  } cases[] = {{"/d/story.htm", true},  {"/d/story.xhtm", true}, {"/d/myhtm", true},     {"htm", true},
-               {"/d/STORY.HTM", true},  {"/d/Story.Htm", true},  {"/d/story.html", false}, {"tm", false},
-               {"/d/story.txt", false}, {"", false}};
+  } cases[] = {{"/d/story.htm", true},   {"/d/story.xhtm", true},
+               {"/d/myhtm", true},       {"htm", true},
+               {"/d/STORY.HTM", true},   {"/d/Story.Htm", true},
+               {"/d/story.html", false}, {"tm", false},
+               {"/d/story.txt", false},  {"", false}};
   for (const auto& c : cases) EXPECT_EQ(phonepage::isPagePath(c.path), c.page) << c.path;
 }
 
