@@ -115,8 +115,8 @@ void RtfWriter::writeHeader() {
   out_ += kLineEnd;
 }
 
-// The page export cuts the font table away, so a face name may keep the
-// characters that the code page lacks, as \uN with a "?" for older readers.
+// A face name keeps the characters that the code page lacks, as \uN with a "?" for older
+// readers.
 void RtfWriter::writeFaceName(std::string_view face) {
   decodeUtf8(face, [this](char32_t ch) {
     if (ch < 0x20 || ch == U';') {
@@ -128,7 +128,7 @@ void RtfWriter::writeFaceName(std::string_view face) {
 }
 
 // A format is written only right before a character it applies to: words
-// before "\par" or the end would show on a page and vanish once it is read back.
+// before "\par" or the end would change nothing and would vanish once the RTF is read back.
 void RtfWriter::writeParagraph(const Paragraph& paragraph) {
   for (const Run& r : paragraph.runs) {
     if (!writesText(r.text)) continue;

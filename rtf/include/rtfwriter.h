@@ -8,7 +8,8 @@
 
 namespace rtf {
 
-/// Writes the model as Windows-1251 RTF in the shape the page export expects.
+/// Writes the model as Windows-1251 RTF, the shape the editor has always written (the page is
+/// written from the model itself, see phonepage::writePage, and shares only forEachTableFormat).
 class RtfWriter {
 public:
   /// The whole RTF file. Every paragraph ends with "\par" and CR LF; a
