@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Plain substring replacement, with which the page export reads the colour table.
+/// Plain substring replacement, one pass, for the pages' text rules of the tests and the fuzzers.
 namespace phonepage {
 
 /// Replaces every occurrence of `from`, scanning left to right; replaced text is
