@@ -195,8 +195,8 @@ TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
 }
 
 TEST_F(CharFormatOps, PlainTextModeFormatsTheWholeText) {
-  setPlainText(*edit, " ");
-  ASSERT_TRUE(setTextMode(*edit, 1));
+  setValue(*edit, " ");
+  ASSERT_TRUE(setTextMode(*edit, RichEdit::TextMode::Plain));
   edit->setFocus();
   QTest::keyClicks(edit->viewport(), "one two");
   setSelection(*edit, 0, 3);

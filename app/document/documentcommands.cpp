@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "booksave.h"
+#include "controlnames.h"
 #include "documentpath.h"
 #include "feedback.h"
 #include "formatactions.h"
@@ -66,7 +67,7 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
 }
 
 void showDocumentPath(AppState& state, const std::string& path) {
-  state.kit.setProperty(u"WinRTF", u"StatusBar", u"Item", qs(path), 1);
+  state.kit.setProperty(kMainWindow, kStatusBar, u"Item", qs(path), 1);
   state.window.documentPath = path;
 }
 
@@ -143,8 +144,8 @@ namespace {
 // An empty document under the given path, on the page's background.
 void startEmptyDocument(AppState& state, const std::string& path) {
   state.window.documentPath = path;
-  setPlainText(*state.editor, QStringLiteral(" "));
-  setTextMode(*state.editor, 2);
+  setValue(*state.editor, QStringLiteral(" "));
+  setTextMode(*state.editor, RichEdit::TextMode::Rich);
   setBackground(*state.editor, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
