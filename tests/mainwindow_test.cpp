@@ -45,6 +45,9 @@ protected:
     ensureApplication();
     app::initSettings(state.settings, state.window, "/opt/Lectorel/lectorel");
     state.kit.setExitHandler([](int) {});
+    // The window as it is defined: no document opened into it, no feedback shown on it.
+    state.hooks.openAtStart = [] {};
+    state.hooks.selectionFeedback = [] {};
     form.reset(app::MainWindow::define(state));
     app::MainWindow::prepare(state, form.get());
     app::MainWindow::activate(state, form.get());
