@@ -127,7 +127,7 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   // The chosen background shows in the text area, not only in the settings.
   QWidget* area = w->editor().viewport();
   EXPECT_EQ(area->grab().toImage().pixelColor(area->width() - 5, area->height() - 5), QColor(255, 128, 0));
-  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-formatted.png"));
+  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-formatted.png"));
 }
 
 TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) {

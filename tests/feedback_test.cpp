@@ -25,7 +25,7 @@ protected:
     QTest::keyClick(&w->editor(), Qt::Key_Return);
     QTest::keyClicks(&w->editor(), QStringLiteral("third line here"));
   }
-  bool enabled(const char* entry) { return w->property(entry, u"Enabled").toBool(); }
+  bool enabled(QStringView entry) { return w->property(entry, u"Enabled").toBool(); }
   std::pair<QString, QString> lineAndColumn() { return {w->status(2), w->status(3)}; }
   static std::pair<QString, QString> shown(int line, int column) {
     return {QStringLiteral(" Стр.: %1").arg(line), QStringLiteral(" Кол.: %1").arg(column)};

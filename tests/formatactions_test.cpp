@@ -167,7 +167,7 @@ TEST_F(FormatActionsTest, BoldAndUnderlineToggleAtEveryPress) {
   const struct {
     const char* how;
     std::function<void(UserWindow&)> press;
-    const char* button;
+    QStringView button;
     bool (*state)(const FontRecord&);
   } toggles[] = {
       {"Ctrl+B", [](UserWindow& u) { QTest::keyClick(&u.editor(), Qt::Key_B, Qt::ControlModifier); },

@@ -53,7 +53,7 @@ protected:
     app::storePageKind(PageKind::Classic);  // the suites after this one start from a first run
     InFreshFolder::TearDown();
   }
-  QAction* entry(const char* name) { return w->get<QAction>(name); }
+  QAction* entry(QStringView name) { return w->get<QAction>(name); }
   app::PhonePreview* preview() { return w->form->findChild<app::PhonePreview*>(); }
   void pressF5() { QTest::keyClick(&w->editor(), Qt::Key_F5); }
   // Opens a text file of the lines, as a user starting from a text would.

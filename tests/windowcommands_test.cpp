@@ -1,4 +1,4 @@
-#include "commandwiring.h"
+#include "windowinput.h"
 
 #include "charformatops.h"
 #include "richeditops.h"
@@ -20,7 +20,7 @@ namespace {
 
 using testwin::UserWindow;
 
-class CommandWiringTest : public testwin::InFreshFolder {
+class WindowCommandsTest : public testwin::InFreshFolder {
 protected:
   void SetUp() override {
     InFreshFolder::SetUp();
@@ -33,7 +33,7 @@ protected:
   std::unique_ptr<UserWindow> w;
 };
 
-TEST_F(CommandWiringTest, DocumentShortcutsRunTheirCommands) {
+TEST_F(WindowCommandsTest, DocumentShortcutsRunTheirCommands) {
   w->editor().setFocus();
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
   key(&w->editor(), Qt::Key_O);
@@ -48,7 +48,7 @@ TEST_F(CommandWiringTest, DocumentShortcutsRunTheirCommands) {
   ASSERT_EQ(w->dialogs->calls.size(), 2u);
 }
 
-TEST_F(CommandWiringTest, BoldAndUnderlineShortcutsAndTheEditorsOwnKeys) {
+TEST_F(WindowCommandsTest, BoldAndUnderlineShortcutsAndTheEditorsOwnKeys) {
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
   w->click(app::kOpenButton);
   RichEdit& edit = w->editor();
@@ -73,7 +73,7 @@ TEST_F(CommandWiringTest, BoldAndUnderlineShortcutsAndTheEditorsOwnKeys) {
   EXPECT_EQ(edit.toPlainText(), QStringLiteral("one two\nthreeone two\nthree"));
 }
 
-TEST_F(CommandWiringTest, UndoAndRedoButtons) {
+TEST_F(WindowCommandsTest, UndoAndRedoButtons) {
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
   w->dragSelect(0, 2);
   w->click(app::kBoldButton);
@@ -89,7 +89,7 @@ TEST_F(CommandWiringTest, UndoAndRedoButtons) {
   EXPECT_TRUE(charFormatOf(w->editor()).bold);
 }
 
-TEST_F(CommandWiringTest, ADroppedFileOpens) {
+TEST_F(WindowCommandsTest, ADroppedFileOpens) {
   std::ofstream(path(QStringLiteral("dropped.htm")).toStdString()) << "not a page";
   const struct {
     const char* file;
@@ -128,7 +128,7 @@ TEST_F(CommandWiringTest, ADroppedFileOpens) {
   EXPECT_TRUE(w->editor().toPlainText().contains(u'X'));
 }
 
-TEST_F(CommandWiringTest, ResizeAt250By200KeepsWorking) {
+TEST_F(WindowCommandsTest, ResizeAt250By200KeepsWorking) {
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
   w->click(app::kOpenButton);
   w->form->resize(250, 200);
@@ -139,10 +139,10 @@ TEST_F(CommandWiringTest, ResizeAt250By200KeepsWorking) {
   EXPECT_EQ(w->property(app::kTitleLabel, u"Width").toInt(), 200);
   w->clickAt(11);
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 2"));
-  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-commands-250x200.png"));
+  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-commands-250x200.png"));
 }
 
-TEST_F(CommandWiringTest, CloseAfterASaveRemovesTheWorkingFolder) {
+TEST_F(WindowCommandsTest, CloseAfterASaveRemovesTheWorkingFolder) {
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
   w->click(app::kOpenButton);
   w->dialogs->saveAnswers = {path(QStringLiteral("note.txt"))};
@@ -175,7 +175,7 @@ void dropFile(UserWindow& w, const QString& file) {
 }  // namespace
 
 // Every way of replacing or closing the document asks first when it holds unsaved changes.
-TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
+TEST_F(WindowCommandsTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
   std::ofstream(path(QStringLiteral("other.txt")).toStdString(), std::ios::binary) << "other";
   const QString question = QStringLiteral("Несохранённые изменения|Сохранить изменения в странице?");
   const struct {
@@ -232,7 +232,7 @@ TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
   }
 }
 
-TEST_F(CommandWiringTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnderline) {
+TEST_F(WindowCommandsTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnderline) {
   // No click in the text first: the keys go wherever the focus is.
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("ab"));
@@ -254,7 +254,7 @@ TEST_F(CommandWiringTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnder
   EXPECT_TRUE(w->editor().hasFocus());
 }
 
-TEST_F(CommandWiringTest, ThePickersFollowTheDocument) {
+TEST_F(WindowCommandsTest, ThePickersFollowTheDocument) {
   // At start: black text; the page background {212, 208, 200} is none of the sixteen.
   EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 1);
   EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 0);
