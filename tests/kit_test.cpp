@@ -63,7 +63,7 @@ TEST_F(KitTest, NamesIgnoreLetterCase) {
   EXPECT_EQ(kit.control(u"wintest", u"CBOPICK"), combo);
   EXPECT_EQ(kit.control(u"WINTEST", u"editbox"), edit);
   EXPECT_EQ(kit.control(u"WinTest", u"lblcaption"), label);
-  EXPECT_EQ(kit.control(u"WinTest", u"itc_copy"), action);
+  EXPECT_EQ(kit.control(u"WinTest", u"copyentry"), action);
   EXPECT_EQ(kit.control(u"WinTest", u"statusbar"), form->statusBar());
   EXPECT_EQ(kit.control(u"WinTest", u"missing"), nullptr);
   EXPECT_EQ(kit.control(u"Other", u"cboPick"), nullptr);
@@ -95,7 +95,7 @@ TEST_F(KitTest, GeometryFontAndEnabledProperties) {
   EXPECT_TRUE(kit.getProperty(u"WinTest", u"LblCaption", u"FontBold").toBool());
   kit.setProperty(u"WinTest", u"CopyEntry", u"Enabled", false);
   EXPECT_FALSE(action->isEnabled());
-  EXPECT_FALSE(kit.getProperty(u"WinTest", u"itc_copy", u"enabled").toBool());
+  EXPECT_FALSE(kit.getProperty(u"WinTest", u"copyentry", u"enabled").toBool());
   kit.setProperty(u"WinTest", u"cboPick", u"Enabled", false);
   EXPECT_FALSE(combo->isEnabled());
 }
