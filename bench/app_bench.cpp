@@ -137,17 +137,17 @@ struct Bench {
     form->repaint();
   }
 
-  void click(const char* button) {
-    qobject_cast<QAbstractButton*>(form->control(QString::fromLatin1(button)))->click();
+  void click(QStringView button) {
+    qobject_cast<QAbstractButton*>(form->control(button))->click();
   }
   /// The user's choice of a picker entry (1-based).
-  void choose(const char* picker, int entry) {
-    auto* combo = qobject_cast<QComboBox*>(form->control(QString::fromLatin1(picker)));
+  void choose(QStringView picker, int entry) {
+    auto* combo = qobject_cast<QComboBox*>(form->control(picker));
     combo->setCurrentIndex(entry - 1);
     emit combo->activated(entry - 1);
   }
-  void trigger(const char* entry) {
-    qobject_cast<QAction*>(form->control(QString::fromLatin1(entry)))->trigger();
+  void trigger(QStringView entry) {
+    qobject_cast<QAction*>(form->control(entry))->trigger();
   }
   /// The phone preview window, once opened.
   QWidget* preview() { return form->findChild<QWidget*>(app::kPhonePreview.toString()); }
