@@ -291,7 +291,7 @@ void definePickers(AppState& state, tk::Form* form, std::vector<QWidget*>& tabCh
   connectChoice(state, form, size, state.hooks.applySize, &applySize);
   tabChain.push_back(size);
 
-  auto* images = new tk::ImageList(QSize(s.pictureWidth, s.pictureHeight), form);
+  auto* images = new tk::ImageList(QSize(s.swatchWidth, s.swatchHeight), form);
   images->setObjectName(kColorSwatches.toString());
   form->addControl(images->objectName(), images);
   fillSwatches(*images, s);
