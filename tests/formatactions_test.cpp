@@ -46,8 +46,8 @@ void sizeOneByOne(RichEdit& edit, int size) {
   hideSelection(edit, true);
   for (int i = range.start; i < range.end; ++i) {
     setSelection(edit, i, i + 1);
-    const FontRecord r = charFormatOf(edit, 1);
-    setCharFormat(edit, selectionLength(edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+    const FontRecord r = charFormatOf(edit);
+    setCharFormat(edit, FormatScope::Selection, r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut);
   }
 }
 

@@ -38,11 +38,11 @@ protected:
 
 TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {
   const FontRecord expected{"Arial", 9, false, false, 0, false, false, 204};
-  EXPECT_EQ(charFormatOf(*edit, 1), expected);
-  EXPECT_EQ(charFormatOf(*edit, 0), expected);
+  EXPECT_EQ(charFormatOf(*edit), expected);
+  EXPECT_EQ(defaultCharFormat(*edit), expected);
   type("abc");
   setSelection(*edit, 0, -1);
-  EXPECT_EQ(charFormatOf(*edit, 1), expected);
+  EXPECT_EQ(charFormatOf(*edit), expected);
   EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
 }
 

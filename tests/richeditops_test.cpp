@@ -66,7 +66,7 @@ TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
   // A character-by-character loop raises one notification per character.
   for (int i = 0; i < 3; ++i) {
     setSelection(*edit, i, i + 1);
-    setCharFormat(*edit, selectionLength(*edit), "", 12, false, false, 0, false, false);
+    setCharFormat(*edit, FormatScope::Selection, "", 12, false, false, 0, false, false);
   }
   EXPECT_EQ(spy.count(), 9);
 }
@@ -244,7 +244,7 @@ TEST_F(RichEditOps, SetValueReplacesFormattingToo) {
   setBold(*edit, true, true);
   setValue(*edit, "plain");
   setSelection(*edit, 0, -1);
-  EXPECT_EQ(charFormatOf(*edit), charFormatOf(*edit, 0));
+  EXPECT_EQ(charFormatOf(*edit), defaultCharFormat(*edit));
 }
 
 struct ColorCase {

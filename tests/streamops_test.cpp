@@ -42,7 +42,7 @@ protected:
   void format(int start, int end, int size) {
     setSelection(*edit, start, end);
     const FontRecord r = charFormatOf(*edit);
-    setCharFormat(*edit, selectionLength(*edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut,
+    setCharFormat(*edit, FormatScope::Selection, r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut,
                fontmask::kSize);
   }
 
@@ -54,7 +54,7 @@ TEST_F(StreamOps, WorkedExampleFormattedThroughTheControl) {
   setValue(*edit, QString::fromUtf8("Привет, world!\n\tx ёend"));
   setSelection(*edit, 0, 1);
   const FontRecord r = charFormatOf(*edit);
-  setCharFormat(*edit, -1, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
+  setCharFormat(*edit, FormatScope::WholeText, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
   format(0, 14, 12);
   setSelection(*edit, 8, 13);
   setBold(*edit, true);

@@ -27,7 +27,7 @@ int colorEntry(const WindowSettings& window, const Rgb& color) {
 
 void showSelectionFormat(AppState& state) {
   if (!state.editor) return;
-  const FontRecord font = charFormatOf(*state.editor, 1);
+  const FontRecord font = charFormatOf(*state.editor);
   WindowSettings& w = state.window;
   w.boldShown = font.bold;
   w.underlineShown = font.underline;

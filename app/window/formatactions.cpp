@@ -28,7 +28,7 @@ void resizeSelection(AppState& state) {
   // highlighted, so the next format applies to the same text.
   FontRecord change;
   change.size = size;
-  mergeCharFormat(edit, range.end - range.start, change, fontmask::kSize);
+  mergeCharFormat(edit, FormatScope::Selection, change, fontmask::kSize);
 }
 
 void colorWholeText(AppState& state) {
@@ -37,7 +37,7 @@ void colorWholeText(AppState& state) {
   const Rgb& c = state.window.colorRows[static_cast<std::size_t>(entry - 1)].color;
   FontRecord change;
   change.color = colorNumber(c);
-  mergeCharFormat(*state.editor, -1, change, fontmask::kColor);
+  mergeCharFormat(*state.editor, FormatScope::WholeText, change, fontmask::kColor);
 }
 
 void setPageBackground(AppState& state) {
