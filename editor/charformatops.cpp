@@ -133,7 +133,8 @@ bool mergeCharFormat(RichEdit& edit, FormatScope scope, const FontRecord& format
 bool setBold(RichEdit& edit, bool state, bool whole) {
   FontRecord change;
   change.bold = state;
-  return mergeCharFormat(edit, whole ? FormatScope::WholeText : FormatScope::Selection, change, fontmask::kBold);
+  return mergeCharFormat(edit, whole ? FormatScope::WholeText : FormatScope::Selection, change,
+                         fontmask::kBold);
 }
 
 bool setUnderline(RichEdit& edit, bool state, bool whole) {

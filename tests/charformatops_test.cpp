@@ -155,7 +155,8 @@ TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
   load();
   setSelection(*edit, 0, 1);
   const FontRecord r = charFormatOf(*edit);
-  setCharFormat(*edit, FormatScope::WholeText, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
+  setCharFormat(*edit, FormatScope::WholeText, r.face, r.size, r.bold, r.italic, 128, r.underline,
+                r.strikeOut);
   const rtf::Document d = edit->content();
   for (const auto& p : d.paragraphs) {
     EXPECT_EQ(p.endFormat.color, (rtf::Color{128, 0, 0}));
@@ -171,7 +172,8 @@ TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
   for (int i = 1; i < 5; ++i) {
     setSelection(*edit, i, i + 1);
     const FontRecord r = charFormatOf(*edit);
-    setCharFormat(*edit, FormatScope::Selection, r.face, 8, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+    setCharFormat(*edit, FormatScope::Selection, r.face, 8, r.bold, r.italic, r.color, r.underline,
+                  r.strikeOut);
   }
   const auto f = formatsOf(0);
   EXPECT_EQ(f[0].halfPoints, 18);
@@ -185,7 +187,7 @@ TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
   load();
   setSelection(*edit, 0, 6);
   setCharFormat(*edit, FormatScope::Selection, "Times New Roman", 20, true, true, 255, true, true,
-             fontmask::kStrikeOut | fontmask::kFace);
+                fontmask::kStrikeOut | fontmask::kFace);
   for (const auto& c : formatsOf(0)) {
     EXPECT_TRUE(c.strikeOut);
     EXPECT_EQ(c.face, "Times New Roman");

@@ -47,7 +47,8 @@ void sizeOneByOne(RichEdit& edit, int size) {
   for (int i = range.start; i < range.end; ++i) {
     setSelection(edit, i, i + 1);
     const FontRecord r = charFormatOf(edit);
-    setCharFormat(edit, FormatScope::Selection, r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+    setCharFormat(edit, FormatScope::Selection, r.face, size, r.bold, r.italic, r.color, r.underline,
+                  r.strikeOut);
   }
 }
 
@@ -289,7 +290,8 @@ TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
   } cases[] = {
       {"bold", [this] { w->click(app::kBoldButton); }},
       {"underline", [this] { w->click(app::kUnderlineButton); }},
-      {"size", [this] { w->choose(app::kSizePicker, w->property(app::kSizePicker, u"Value").toInt() == 1 ? 3 : 1); }},
+      {"size",
+       [this] { w->choose(app::kSizePicker, w->property(app::kSizePicker, u"Value").toInt() == 1 ? 3 : 1); }},
       {"colour", [this] { w->choose(app::kTextColorPicker, 10); }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

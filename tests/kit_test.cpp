@@ -110,7 +110,8 @@ TEST_F(KitTest, BackColorTakesATripleAndIgnoresAnIncompleteOne) {
 }
 
 TEST_F(KitTest, StatusBarItemsByNumber) {
-  EXPECT_EQ(kit.getProperty(u"WinTest", tk::Form::kStatusBarName, u"Item", 1).toString(), QStringLiteral("first"));
+  EXPECT_EQ(kit.getProperty(u"WinTest", tk::Form::kStatusBarName, u"Item", 1).toString(),
+            QStringLiteral("first"));
   kit.setProperty(u"WinTest", tk::Form::kStatusBarName, u"ITEM", QStringLiteral(" Стр.: 3"), 2);
   EXPECT_EQ(form->statusBar()->itemText(2), QStringLiteral(" Стр.: 3"));
   kit.setProperty(u"WinTest", tk::Form::kStatusBarName, u"Item", QStringLiteral("nowhere"), 5);
@@ -152,7 +153,8 @@ TEST_F(KitTest, EventContextIsRestoredAfterANestedEvent) {
   QStringList seen;
   kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("OuterButton"), [&] {
     seen << kit.contextControl();
-    kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("EditBox"), [&] { seen << kit.contextControl(); });
+    kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("EditBox"),
+                   [&] { seen << kit.contextControl(); });
     seen << kit.contextWindow() + QLatin1Char('.') + kit.contextControl();
   });
   EXPECT_EQ(seen, (QStringList{QStringLiteral("OuterButton"), QStringLiteral("EditBox"),

@@ -30,11 +30,9 @@ struct Room {
 
 // Low to high; a room may include its own headers and those of rooms below it.
 const std::vector<Room> kRooms = {
-    {"codec", 0, true, false, false},  {"files", 0, true, false, false},
-    {"rtf", 1, true, false, false},    {"page", 2, true, false, false},
-    {"book", 3, true, false, false},   {"editor", 4, false, false, false},
-    {"toolkit", 4, false, false, true}, {"app", 5, false, false, false},
-    {"cli", 5, true, true, false},
+    {"codec", 0, true, false, false},   {"files", 0, true, false, false}, {"rtf", 1, true, false, false},
+    {"page", 2, true, false, false},    {"book", 3, true, false, false},  {"editor", 4, false, false, false},
+    {"toolkit", 4, false, false, true}, {"app", 5, false, false, false},  {"cli", 5, true, true, false},
 };
 
 const Room* roomOf(const fs::path& relative) {
@@ -136,7 +134,8 @@ TEST_F(LayeringOffences, AreNamedWithTheirFileAndLine) {
   write("rtf/rtfwriter.cpp", "#include \"rtfreader.h\"\n  #  include \"richedit.h\"\n");
   write("toolkit/kit.cpp", "#include <QWidget>\n#include \"rtfreader.h\"\n");
   write("cli/pagecommand.cpp", "#include \"rtfreader.h\"\n#include \"richedit.h\"\n#include <QFile>\n");
-  write("app/window/mainwindow.cpp", "#include \"richedit.h\"\n#include \"rtfreader.h\"\n#include \"unknown.h\"\n");
+  write("app/window/mainwindow.cpp",
+        "#include \"richedit.h\"\n#include \"rtfreader.h\"\n#include \"unknown.h\"\n");
   EXPECT_EQ(layeringOffences(dir_),
             (std::vector<std::string>{
                 "book/bookmetadata.cpp:1: Qt header <qstring.h> in book/, which stays Qt-free",

@@ -63,13 +63,13 @@ protected:
 
 TEST_F(MainWindowTest, ControlsInTheOrderOfCreation) {
   const QStringView inOrder[] = {
-      app::kStatusBar,         app::kCopyEntry,      app::kCutEntry,         app::kPasteEntry,
-      app::kPreviewEntry,      app::kSmartphonePageEntry, app::kTopPicture,  app::kEditor,
-      app::kTitleLabel,        app::kCaptionLine,    app::kNewButton,        app::kOpenButton,
-      app::kSaveButton,        app::kBoldButton,     app::kUnderlineButton,  app::kSizeCaption,
-      app::kSizePicker,        app::kColorSwatches,  app::kTextColorCaption, app::kTextColorPicker,
-      app::kBackgroundCaption, app::kBackgroundPicker, app::kUndoButton,     app::kRedoButton,
-      app::kCloseButton,       app::kMinimizeButton, app::kToolbarLine};
+      app::kStatusBar,         app::kCopyEntry,           app::kCutEntry,         app::kPasteEntry,
+      app::kPreviewEntry,      app::kSmartphonePageEntry, app::kTopPicture,       app::kEditor,
+      app::kTitleLabel,        app::kCaptionLine,         app::kNewButton,        app::kOpenButton,
+      app::kSaveButton,        app::kBoldButton,          app::kUnderlineButton,  app::kSizeCaption,
+      app::kSizePicker,        app::kColorSwatches,       app::kTextColorCaption, app::kTextColorPicker,
+      app::kBackgroundCaption, app::kBackgroundPicker,    app::kUndoButton,       app::kRedoButton,
+      app::kCloseButton,       app::kMinimizeButton,      app::kToolbarLine};
   QStringList expected;
   for (QStringView name : inOrder) expected << name.toString();
   EXPECT_EQ(form->controlNames(), expected);
@@ -156,8 +156,8 @@ TEST_F(MainWindowTest, ColoursOfTheControls) {
                {app::kEditor, QPalette::Base, QColor(212, 208, 200)}};
   for (const auto& row : table)
     EXPECT_EQ(get<QWidget>(row.name)->palette().color(row.role), row.color) << row.name;
-  for (QStringView name :
-       {app::kNewButton, app::kOpenButton, app::kSaveButton, app::kBoldButton, app::kUnderlineButton, app::kUndoButton, app::kRedoButton}) {
+  for (QStringView name : {app::kNewButton, app::kOpenButton, app::kSaveButton, app::kBoldButton,
+                           app::kUnderlineButton, app::kUndoButton, app::kRedoButton}) {
     auto* button = get<tk::OwnerButton>(name);
     EXPECT_EQ(button->look(), tk::OwnerButton::Look::Classic) << name;
     EXPECT_EQ(button->faceColor(), std::optional<QColor>(white)) << name;
@@ -178,8 +178,9 @@ TEST_F(MainWindowTest, PicturesAtTheirOwnSizes) {
   const struct {
     QStringView button;
     QSize size;
-  } table[] = {{app::kNewButton, {24, 24}},  {app::kOpenButton, {24, 24}}, {app::kSaveButton, {24, 24}}, {app::kUndoButton, {24, 23}},
-               {app::kRedoButton, {24, 23}}, {app::kCloseButton, {14, 14}}, {app::kMinimizeButton, {14, 14}}};
+  } table[] = {{app::kNewButton, {24, 24}},     {app::kOpenButton, {24, 24}}, {app::kSaveButton, {24, 24}},
+               {app::kUndoButton, {24, 23}},    {app::kRedoButton, {24, 23}}, {app::kCloseButton, {14, 14}},
+               {app::kMinimizeButton, {14, 14}}};
   for (const auto& row : table)
     EXPECT_EQ(get<tk::OwnerButton>(row.button)->picture().size(), row.size) << row.button;
   EXPECT_TRUE(get<tk::OwnerButton>(app::kBoldButton)->picture().isNull());
@@ -276,8 +277,9 @@ TEST_F(MainWindowTest, ContextMenuEntries) {
                          "Просмотр на телефоне",
                          "",
                          "Страница для смартфона"};
-  const QStringView names[] = {app::kCopyEntry, app::kCutEntry, app::kPasteEntry, {}, {}, {}, app::kPreviewEntry, {},
-                               app::kSmartphonePageEntry};
+  const QStringView names[] = {
+      app::kCopyEntry,          app::kCutEntry, app::kPasteEntry, {}, {}, {}, app::kPreviewEntry, {},
+      app::kSmartphonePageEntry};
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;
     EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7) << i;
@@ -306,9 +308,9 @@ TEST_F(MainWindowTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu)
 
 TEST_F(MainWindowTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
   QStringList expected;
-  for (QStringView name : {app::kOpenButton, app::kSaveButton, app::kBoldButton, app::kUnderlineButton, app::kSizePicker,
-                           app::kTextColorPicker, app::kBackgroundPicker, app::kUndoButton, app::kRedoButton,
-                           app::kCloseButton, app::kMinimizeButton, app::kNewButton})
+  for (QStringView name : {app::kOpenButton, app::kSaveButton, app::kBoldButton, app::kUnderlineButton,
+                           app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker, app::kUndoButton,
+                           app::kRedoButton, app::kCloseButton, app::kMinimizeButton, app::kNewButton})
     expected << name.toString();
   EXPECT_EQ(form->focusWidget(), state.editor) << "typing goes to the text from the start";
   QStringList walked;

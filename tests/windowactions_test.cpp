@@ -63,7 +63,8 @@ protected:
     h.openAtStart = note("openAtStart");
     h.newDocument = note("newDocument");
     h.openDocument = [this](const std::string& path) {
-      log << QStringLiteral("openDocument(%1)@%2").arg(QString::fromStdString(path), state.kit.contextControl());
+      log << QStringLiteral("openDocument(%1)@%2")
+                 .arg(QString::fromStdString(path), state.kit.contextControl());
     };
     h.saveAsPage = note("saveAsPage");
     h.boldAction = [this](bool on) { log << QStringLiteral("BOLD(%1)").arg(on); };
@@ -105,12 +106,12 @@ TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
     QStringView control;
     const char16_t* property;
     int value;
-  } small[] = {{app::kCloseButton, u"Col", 225},   {app::kMinimizeButton, u"Col", 208},    {app::kEditor, u"Width", 234},
-               {app::kEditor, u"Height", 95},  {app::kTitleLabel, u"Width", 200},  {app::kTopPicture, u"Width", 450},
+  } small[] = {{app::kCloseButton, u"Col", 225},   {app::kMinimizeButton, u"Col", 208},
+               {app::kEditor, u"Width", 234},      {app::kEditor, u"Height", 95},
+               {app::kTitleLabel, u"Width", 200},  {app::kTopPicture, u"Width", 450},
                {app::kCaptionLine, u"Width", 450}, {app::kToolbarLine, u"Width", 450}};
   for (const auto& c : small)
-    EXPECT_EQ(state.kit.getProperty(app::kMainWindow, c.control, c.property).toInt(), c.value)
-        << c.control;
+    EXPECT_EQ(state.kit.getProperty(app::kMainWindow, c.control, c.property).toInt(), c.value) << c.control;
   EXPECT_EQ(form->statusBar()->width(), 250);
   form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-250x200.png"));
   form->resize(450, 560);
@@ -189,7 +190,8 @@ TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
 TEST_F(WindowActionsTest, SelectionChangeInTheEditorRunsTheFeedback) {
   log.clear();
   QTest::keyClicks(state.editor, QStringLiteral("ab"));
-  EXPECT_EQ(log, (QStringList{QStringLiteral("selectionFeedback@Editor"), QStringLiteral("selectionFeedback@Editor")}));
+  EXPECT_EQ(log, (QStringList{QStringLiteral("selectionFeedback@Editor"),
+                              QStringLiteral("selectionFeedback@Editor")}));
 }
 
 TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {

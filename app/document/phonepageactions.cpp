@@ -31,7 +31,8 @@ PhonePreview* openPreview(const AppState& state) {
 }
 
 void previewHandler(AppState& state) {
-  state.kit.runHandler(kMainWindow.toString(), kPreviewEntry.toString(), [&state] { showPhonePreview(state); });
+  state.kit.runHandler(kMainWindow.toString(), kPreviewEntry.toString(),
+                       [&state] { showPhonePreview(state); });
 }
 
 PhonePreview* makePreview(AppState& state, tk::Form* form) {

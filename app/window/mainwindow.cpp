@@ -86,7 +86,8 @@ std::function<void()> handler(AppState& state, QStringView control, std::functio
 }
 
 // Most actions end by giving the focus back to the editor.
-std::function<void()> withFocusReturn(AppState& state, const std::function<void()>& standIn, Command command) {
+std::function<void()> withFocusReturn(AppState& state, const std::function<void()>& standIn,
+                                      Command command) {
   return [&state, &standIn, command] {
     run(state, standIn, command);
     returnFocus(state);
@@ -167,7 +168,8 @@ void defineStatusBar(AppState& state, tk::Form* form) {
                  {QString::fromStdString(s.webAddress), 100, picture("website"), true, true}});
   form->setStatusBar(bar);
   QObject::connect(bar, &tk::StatusBar::itemClicked, form, [&state](int item) {
-    if (item == 4) state.kit.runHandler(kMainWindow.toString(), kStatusBar.toString(), [&state] { openWebAction(state); });
+    if (item == 4)
+      state.kit.runHandler(kMainWindow.toString(), kStatusBar.toString(), [&state] { openWebAction(state); });
   });
 }
 
@@ -223,7 +225,8 @@ void defineBand(AppState& state, tk::Form* form, const WindowLayout& layout) {
 }
 
 void connectClick(AppState& state, tk::Form* form, tk::OwnerButton* button, std::function<void()> action) {
-  QObject::connect(button, &QAbstractButton::clicked, form, handler(state, button->objectName(), std::move(action)));
+  QObject::connect(button, &QAbstractButton::clicked, form,
+                   handler(state, button->objectName(), std::move(action)));
 }
 
 tk::OwnerButton* pictureButton(AppState& state, tk::Form* form, QStringView name, int col, const QString& tip,
@@ -265,10 +268,12 @@ void defineEditButtons(AppState& state, tk::Form* form, std::vector<QWidget*>& t
       openDocument(state, std::string());
     returnFocus(state);
   }));
-  tabChain.push_back(pictureButton(state, form, kSaveButton, 70, QStringLiteral("Сохранить"), "save",
-                                   withFocusReturn(state, hooks.saveAsPage, [](AppState& s) { saveAsPage(s); })));
-  tabChain.push_back(formatButton(state, form, kBoldButton, 105, QStringLiteral("Полужирный"), QStringLiteral("B"),
-                                  false, hooks.boldAction, &boldAction, state.window.boldShown));
+  tabChain.push_back(
+      pictureButton(state, form, kSaveButton, 70, QStringLiteral("Сохранить"), "save",
+                    withFocusReturn(state, hooks.saveAsPage, [](AppState& s) { saveAsPage(s); })));
+  tabChain.push_back(formatButton(state, form, kBoldButton, 105, QStringLiteral("Полужирный"),
+                                  QStringLiteral("B"), false, hooks.boldAction, &boldAction,
+                                  state.window.boldShown));
   tabChain.push_back(formatButton(state, form, kUnderlineButton, 135, QStringLiteral("Подчеркнутый"),
                                   QStringLiteral("U"), true, hooks.underlineAction, &underlineAction,
                                   state.window.underlineShown));
@@ -395,7 +400,8 @@ void MainWindow::activate(AppState& state, tk::Form* form) {
   // The first frame waits for the document, so that the window is drawn once, with it.
   QCoreApplication::sendPostedEvents();
   form->setActivated(true);
-  state.kit.runHandler(form->name(), QString(), [&state] { run(state, state.hooks.openAtStart, &openStartDocument); });
+  state.kit.runHandler(form->name(), QString(),
+                       [&state] { run(state, state.hooks.openAtStart, &openStartDocument); });
   QApplication::processEvents();
   // Typing goes to the text from the first moment.
   returnFocus(state);

@@ -37,7 +37,9 @@ void closeAction(AppState& state) {
 
 void minimizeAction(AppState& state) { state.kit.doMethod(kMainWindow, u"Minimize"); }
 
-void openWebAction(AppState& state) { state.kit.openAddress(QString::fromStdString(state.window.webAddress)); }
+void openWebAction(AppState& state) {
+  state.kit.openAddress(QString::fromStdString(state.window.webAddress));
+}
 
 void returnFocus(AppState& state) {
   if (state.editor) focusEditor(*state.editor);

@@ -6,4 +6,6 @@
 
 #include <ostream>
 
-inline std::ostream& operator<<(std::ostream& out, QStringView text) { return out << text.toString().toStdString(); }
+inline std::ostream& operator<<(std::ostream& out, QStringView text) {
+  return out << text.toString().toStdString();
+}
