@@ -2,7 +2,6 @@
 
 #include "appstate.h"
 #include "commandline.h"
-#include "commandwiring.h"
 #include "documentcommands.h"
 #include "endsignals.h"
 #include "form.h"
@@ -139,7 +138,6 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   std::unique_ptr<HandOverServer> handOver;
   try {
     form.reset(MainWindow::define(*state));
-    wireCommands(*state, form.get());
     if (line.file) state->hooks.openAtStart = [&state, file = *line.file] { openChosenFile(*state, file); };
     MainWindow::prepare(*state, form.get());
     MainWindow::activate(*state, form.get());

@@ -4,7 +4,7 @@
 // at its own size: each iteration ends with the window painted, so layout and painting count.
 // BM_LoadDocument, streaming the same document in, is the yardstick for the others.
 #include "appstate.h"
-#include "commandwiring.h"
+#include "controlnames.h"
 #include "cp1251.h"
 #include "form.h"
 #include "richedit.h"
@@ -72,14 +72,13 @@ struct Bench {
                       (folder.path() + QStringLiteral("/lectorel")).toStdString());
     state.kit.setDialogs(std::make_unique<FixedDialogs>(folder.filePath(QStringLiteral("page"))));
     form.reset(app::MainWindow::define(state));
-    app::wireCommands(state, form.get());
     app::MainWindow::prepare(state, form.get());
     app::MainWindow::activate(state, form.get());
     documentRtf = folder.filePath(QStringLiteral("document.rtf")).toStdString();
     writeDocument();
     // The page that Open reads back.
     load();
-    click("Btn_Save");
+    click(app::kSaveButton);
   }
 
   void writeDocument() {
@@ -138,20 +137,20 @@ struct Bench {
     form->repaint();
   }
 
-  void click(const char* button) {
-    qobject_cast<QAbstractButton*>(form->control(QString::fromLatin1(button)))->click();
+  void click(QStringView button) {
+    qobject_cast<QAbstractButton*>(form->control(button))->click();
   }
   /// The user's choice of a picker entry (1-based).
-  void choose(const char* picker, int entry) {
-    auto* combo = qobject_cast<QComboBox*>(form->control(QString::fromLatin1(picker)));
+  void choose(QStringView picker, int entry) {
+    auto* combo = qobject_cast<QComboBox*>(form->control(picker));
     combo->setCurrentIndex(entry - 1);
     emit combo->activated(entry - 1);
   }
-  void trigger(const char* entry) {
-    qobject_cast<QAction*>(form->control(QString::fromLatin1(entry)))->trigger();
+  void trigger(QStringView entry) {
+    qobject_cast<QAction*>(form->control(entry))->trigger();
   }
   /// The phone preview window, once opened.
-  QWidget* preview() { return form->findChild<QWidget*>(QStringLiteral("PhonePreview")); }
+  QWidget* preview() { return form->findChild<QWidget*>(app::kPhonePreview.toString()); }
   void selectAll() {
     for (QAction* action : form->findChildren<QAction*>())
       if (action->text() == QStringLiteral("Выделить все")) action->trigger();
@@ -216,13 +215,13 @@ struct Action {
 const std::vector<Action>& formatActions() {
   static const std::vector<Action> actions = {
       {"SelectAll", [](Bench& b) { b.selectAll(); }, false},
-      {"Bold", [](Bench& b) { b.click("Btn_Bold"); }},
-      {"Underline", [](Bench& b) { b.click("Btn_Under"); }},
-      {"SizeLarge", [](Bench& b) { b.choose("Combo_2", 1); }},
-      {"SizeMedium", [](Bench& b) { b.choose("Combo_2", 2); }},
-      {"SizeSmall", [](Bench& b) { b.choose("Combo_2", 3); }},
-      {"TextColour", [](Bench& b) { b.choose("cboCLRText", 4); }},
-      {"Background", [](Bench& b) { b.choose("cboCLRFon", 12); }},
+      {"Bold", [](Bench& b) { b.click(app::kBoldButton); }},
+      {"Underline", [](Bench& b) { b.click(app::kUnderlineButton); }},
+      {"SizeLarge", [](Bench& b) { b.choose(app::kSizePicker, 1); }},
+      {"SizeMedium", [](Bench& b) { b.choose(app::kSizePicker, 2); }},
+      {"SizeSmall", [](Bench& b) { b.choose(app::kSizePicker, 3); }},
+      {"TextColour", [](Bench& b) { b.choose(app::kTextColorPicker, 4); }},
+      {"Background", [](Bench& b) { b.choose(app::kBackgroundPicker, 12); }},
   };
   return actions;
 }
@@ -247,20 +246,20 @@ void registerAll() {
           select(b);
           run(b);
         },
-        [](Bench& b) { b.click("Btn_Undo"); });
+        [](Bench& b) { b.click(app::kUndoButton); });
     add(
         std::string("BM_Redo") + a.name,
         [select, run](Bench& b) {
           select(b);
           run(b);
-          b.click("Btn_Undo");
+          b.click(app::kUndoButton);
         },
-        [](Bench& b) { b.click("Btn_Redo"); });
+        [](Bench& b) { b.click(app::kRedoButton); });
   }
   add(
-      "BM_OpenPage", [](Bench&) {}, [](Bench& b) { b.click("Btn_Open"); });
+      "BM_OpenPage", [](Bench&) {}, [](Bench& b) { b.click(app::kOpenButton); });
   add(
-      "BM_Save", [](Bench&) {}, [](Bench& b) { b.click("Btn_Save"); });
+      "BM_Save", [](Bench&) {}, [](Bench& b) { b.click(app::kSaveButton); });
   add(
       "BM_TypeAtStart", [](Bench& b) { b.edit().selectRange(0, 0); },
       [](Bench& b) { b.type(QStringLiteral("ж")); });
@@ -281,7 +280,7 @@ void registerAll() {
   add(
       "BM_PreviewAfterTyping",
       [](Bench& b) {
-        if (!b.preview()) b.trigger("ItC_Preview");
+        if (!b.preview()) b.trigger(app::kPreviewEntry);
         b.edit().selectRange(b.edit().textLength(), -1);
         // A letter unlike the last one, so that the page shown changes each time.
         static bool other = false;

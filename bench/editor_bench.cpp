@@ -155,7 +155,7 @@ void BM_SetFontSizeWholeText(benchmark::State& state) {
   loadFromFile(*edit, files().rtf, 2);
   int size = 12;
   for (auto _ : state) {
-    setCharFormat(*edit, -1, "", size, false, false, 0, false, false, fontmask::kSize);
+    setCharFormat(*edit, FormatScope::WholeText, "", size, false, false, 0, false, false, fontmask::kSize);
     size = size == 12 ? 8 : 12;
   }
 }
@@ -173,7 +173,7 @@ void BM_SetFontSizeOverTheSelection(benchmark::State& state) {
     setSelection(*edit, 0, -1);
     state.ResumeTiming();
     const SelRange range = selectionRange(*edit);
-    setCharFormat(*edit, range.end - range.start, "", size, false, false, 0, false, false, fontmask::kSize);
+    setCharFormat(*edit, FormatScope::Selection, "", size, false, false, 0, false, false, fontmask::kSize);
     if (reselect) setSelection(*edit, range.end - 1, range.end);
     size = size == 12 ? 8 : 12;
   }

@@ -98,22 +98,21 @@ void applyToWholeText(RichEdit& edit, const QTextCharFormat& change) {
 
 }  // namespace
 
-FontRecord charFormatOf(RichEdit& edit, int which) {
-  if (which <= 0) return recordOf(edit.defaultFormat());
-  return recordOf(selectionFormat(edit).format);
-}
+FontRecord charFormatOf(RichEdit& edit) { return recordOf(selectionFormat(edit).format); }
+
+FontRecord defaultCharFormat(RichEdit& edit) { return recordOf(edit.defaultFormat()); }
 
 std::uint32_t uniformMask(RichEdit& edit) { return selectionFormat(edit).uniform; }
 
-bool setCharFormat(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic,
-                int color, bool underline, bool strikeOut, std::uint32_t mask) {
+bool setCharFormat(RichEdit& edit, FormatScope scope, const QString& face, int size, bool bold, bool italic,
+                   int color, bool underline, bool strikeOut, std::uint32_t mask) {
   using namespace fontmask;
   if (mask == 0) mask = uniformMask(edit);
   if (size <= 0) mask &= ~kSize;
   if (face.isEmpty()) mask &= ~kFace;
   mask &= ~kCharset;
   const QTextCharFormat change = qtChanges(mask, face, size, bold, italic, color, underline, strikeOut);
-  if (selector < 0 || edit.textMode() == RichEdit::TextMode::Plain) {
+  if (scope == FormatScope::WholeText || edit.textMode() == RichEdit::TextMode::Plain) {
     applyToWholeText(edit, change);
     return true;
   }
@@ -126,19 +125,21 @@ bool setCharFormat(RichEdit& edit, int selector, const QString& face, int size, 
   return true;
 }
 
-bool mergeCharFormat(RichEdit& edit, int selector, const FontRecord& format, std::uint32_t mask) {
-  return setCharFormat(edit, selector, format.face, format.size, format.bold, format.italic, format.color,
-                    format.underline, format.strikeOut, mask);
+bool mergeCharFormat(RichEdit& edit, FormatScope scope, const FontRecord& format, std::uint32_t mask) {
+  return setCharFormat(edit, scope, format.face, format.size, format.bold, format.italic, format.color,
+                       format.underline, format.strikeOut, mask);
 }
 
 bool setBold(RichEdit& edit, bool state, bool whole) {
   FontRecord change;
   change.bold = state;
-  return mergeCharFormat(edit, whole ? -1 : selectionLength(edit), change, fontmask::kBold);
+  return mergeCharFormat(edit, whole ? FormatScope::WholeText : FormatScope::Selection, change,
+                         fontmask::kBold);
 }
 
 bool setUnderline(RichEdit& edit, bool state, bool whole) {
   FontRecord change;
   change.underline = state;
-  return mergeCharFormat(edit, whole ? -1 : selectionLength(edit), change, fontmask::kUnderline);
+  return mergeCharFormat(edit, whole ? FormatScope::WholeText : FormatScope::Selection, change,
+                         fontmask::kUnderline);
 }

@@ -43,14 +43,12 @@ void pasteClipboard(RichEdit& edit) { edit.paste(); }
 void undoEdit(RichEdit& edit) { edit.stepHistory(true); }
 void redoEdit(RichEdit& edit) { edit.stepHistory(false); }
 
-void hideSelection(RichEdit& edit, int hide) { edit.setSelectionHidden(hide != 0); }
+void hideSelection(RichEdit& edit, bool hide) { edit.setSelectionHidden(hide); }
 
 bool isModified(RichEdit& edit) { return edit.document()->isModified(); }
 void clearModified(RichEdit& edit) { edit.document()->setModified(false); }
 
-bool setTextMode(RichEdit& edit, int mode) {
-  return edit.setTextMode(mode == 2 ? RichEdit::TextMode::Rich : RichEdit::TextMode::Plain);
-}
+bool setTextMode(RichEdit& edit, RichEdit::TextMode mode) { return edit.setTextMode(mode); }
 
 void showWebAddresses(RichEdit& edit, bool on) { edit.setUrlDetection(on); }
 
@@ -71,7 +69,7 @@ rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) 
 
 }  // namespace
 
-QString setValueText(const QString& value) {
+QString valueRuleText(const QString& value) {
   const bool blank = std::all_of(value.begin(), value.end(),
                                  [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
   QString text = blank ? QString() : value;
@@ -79,10 +77,10 @@ QString setValueText(const QString& value) {
   return text;
 }
 
-void setPlainText(RichEdit& edit, const QString& value) {
+void setValue(RichEdit& edit, const QString& value) {
   if (edit.toPlainText() == value) return;
   // Setting the text is no stream: the control keeps its text mode.
-  edit.replaceContent(plainDocument(setValueText(value), edit.defaultFormat()), edit.textMode());
+  edit.replaceContent(plainDocument(valueRuleText(value), edit.defaultFormat()), edit.textMode());
 }
 
 void setBackground(RichEdit& edit, const std::optional<rtf::Color>& color) {

@@ -24,7 +24,7 @@ target_compile_definitions(app_test PRIVATE
 lectorel_add_test(commands_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/booksave_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/commandwiring_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windowcommands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentcommands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentpath_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/feedback_test.cpp

@@ -45,7 +45,7 @@ protected:
     ASSERT_TRUE(QFile::copy(kData + QStringLiteral("story.txt"), story));
     w = std::make_unique<UserWindow>(path(QStringLiteral("prog")));
     w->dialogs->openAnswers = {story};
-    w->click("Btn_Open");
+    w->click(app::kOpenButton);
   }
   void TearDown() override {
     w.reset();
@@ -57,7 +57,7 @@ protected:
   void makeFirstLineAHeading() {
     const int end = static_cast<int>(w->editor().toPlainText().indexOf(u'\n'));
     w->dragSelect(0, end);
-    w->choose("Combo_2", 1);
+    w->choose(app::kSizePicker, 1);
   }
 
   // Saves under `name`, answering the book dialog by typing the title and author given
@@ -67,13 +67,13 @@ protected:
     Shown shown;
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
-      if (!dialog || dialog->objectName() != QStringLiteral("BookDetails")) {
+      if (!dialog || dialog->objectName() != app::kBookDetailsDialog.toString()) {
         ADD_FAILURE() << "no book dialog";
         if (dialog) dialog->close();
         return;
       }
-      auto* titleEdit = dialog->findChild<QLineEdit*>(QStringLiteral("BookTitle"));
-      auto* authorEdit = dialog->findChild<QLineEdit*>(QStringLiteral("BookAuthor"));
+      auto* titleEdit = dialog->findChild<QLineEdit*>(app::kBookTitleField.toString());
+      auto* authorEdit = dialog->findChild<QLineEdit*>(app::kBookAuthorField.toString());
       shown = {dialog->windowTitle(), titleEdit->text(), authorEdit->text()};
       for (const auto& [edit, text] : {std::pair{titleEdit, title}, std::pair{authorEdit, author}}) {
         if (!text) continue;
@@ -87,7 +87,7 @@ protected:
                         Qt::LeftButton);
     });
     w->dialogs->saveAnswers = {path(QStringLiteral("docs/") + name)};
-    w->click("Btn_Save");
+    w->click(app::kSaveButton);
     return shown;
   }
 
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(BookSaveTest, TheSaveDialogOffersThePageAndTheTwoBooks) {
   w->dialogs->saveAnswers = {QString()};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   ASSERT_EQ(w->dialogs->calls.size(), 2u);
   EXPECT_EQ(w->dialogs->calls[1].filters,
             (std::vector<tk::FileFilter>{{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")},

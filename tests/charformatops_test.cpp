@@ -122,7 +122,7 @@ TEST_F(CharFormatOps, DefaultMaskLeavesMixedAttributes) {
   setSelection(*edit, 1, 5);
   // Size 0 keeps each character's size; colour is mixed, so it stays too.
   const FontRecord r = charFormatOf(*edit);
-  setCharFormat(*edit, -1, r.face, 0, r.bold, true, 0x00FF00, r.underline, r.strikeOut);
+  setCharFormat(*edit, FormatScope::WholeText, r.face, 0, r.bold, true, 0x00FF00, r.underline, r.strikeOut);
   const auto f = formatsOf(0);
   EXPECT_EQ(f[0].halfPoints, 18);
   EXPECT_EQ(f[2].halfPoints, 24);
@@ -140,7 +140,7 @@ TEST_F(CharFormatOps, MergingAFormatChangesOnlyTheNamedAttributes) {
   change.size = 20;
   change.italic = true;
   change.color = 128;
-  ASSERT_TRUE(mergeCharFormat(*edit, selectionLength(*edit), change, fontmask::kSize));
+  ASSERT_TRUE(mergeCharFormat(*edit, FormatScope::Selection, change, fontmask::kSize));
   const auto after = formatsOf(0);
   for (std::size_t i = 0; i < after.size(); ++i) {
     SCOPED_TRACE(i);
@@ -155,7 +155,8 @@ TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
   load();
   setSelection(*edit, 0, 1);
   const FontRecord r = charFormatOf(*edit);
-  setCharFormat(*edit, -1, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
+  setCharFormat(*edit, FormatScope::WholeText, r.face, r.size, r.bold, r.italic, 128, r.underline,
+                r.strikeOut);
   const rtf::Document d = edit->content();
   for (const auto& p : d.paragraphs) {
     EXPECT_EQ(p.endFormat.color, (rtf::Color{128, 0, 0}));
@@ -171,7 +172,8 @@ TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
   for (int i = 1; i < 5; ++i) {
     setSelection(*edit, i, i + 1);
     const FontRecord r = charFormatOf(*edit);
-    setCharFormat(*edit, selectionLength(*edit), r.face, 8, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+    setCharFormat(*edit, FormatScope::Selection, r.face, 8, r.bold, r.italic, r.color, r.underline,
+                  r.strikeOut);
   }
   const auto f = formatsOf(0);
   EXPECT_EQ(f[0].halfPoints, 18);
@@ -184,8 +186,8 @@ TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
 TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
   load();
   setSelection(*edit, 0, 6);
-  setCharFormat(*edit, 6, "Times New Roman", 20, true, true, 255, true, true,
-             fontmask::kStrikeOut | fontmask::kFace);
+  setCharFormat(*edit, FormatScope::Selection, "Times New Roman", 20, true, true, 255, true, true,
+                fontmask::kStrikeOut | fontmask::kFace);
   for (const auto& c : formatsOf(0)) {
     EXPECT_TRUE(c.strikeOut);
     EXPECT_EQ(c.face, "Times New Roman");
@@ -195,8 +197,8 @@ TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
 }
 
 TEST_F(CharFormatOps, PlainTextModeFormatsTheWholeText) {
-  setPlainText(*edit, " ");
-  ASSERT_TRUE(setTextMode(*edit, 1));
+  setValue(*edit, " ");
+  ASSERT_TRUE(setTextMode(*edit, RichEdit::TextMode::Plain));
   edit->setFocus();
   QTest::keyClicks(edit->viewport(), "one two");
   setSelection(*edit, 0, 3);
@@ -223,9 +225,9 @@ TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
   setSelection(*edit, end, end);
   const CaretPos before = caretLinePos(*edit);
 
-  for (const int selector : {-1, 1}) {
+  for (const FormatScope scope : {FormatScope::WholeText, FormatScope::Selection}) {
     setSelection(*edit, 0, -1);
-    ASSERT_TRUE(setCharFormat(*edit, selector, "", 14, false, false, 0, false, false, fontmask::kSize));
+    ASSERT_TRUE(setCharFormat(*edit, scope, "", 14, false, false, 0, false, false, fontmask::kSize));
     RichEdit fresh;
     fresh.resize(edit->size());
     fresh.show();
@@ -249,7 +251,7 @@ TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
 TEST_F(CharFormatOps, DefaultFormatRecord) {
   load();
   setSelection(*edit, 2, 4);
-  EXPECT_EQ(charFormatOf(*edit, 0), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
+  EXPECT_EQ(defaultCharFormat(*edit), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
 }
 
 }  // namespace

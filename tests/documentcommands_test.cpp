@@ -38,17 +38,17 @@ protected:
   // background, and save under the suggested name.
   void formatAndSave(UserWindow& w) {
     w.dialogs->openAnswers = {story};
-    w.click("Btn_Open");
+    w.click(app::kOpenButton);
     const int word = static_cast<int>(w.editor().toPlainText().indexOf(QStringLiteral("Жирное")));
     ASSERT_GE(word, 0);
     w.dragSelect(word, word + 6);
     ASSERT_EQ(selectionRange(w.editor()), (SelRange{word, word + 6}));
-    w.click("Btn_Bold");
-    w.choose("Combo_2", 1);
-    w.choose("cboCLRText", 10);
-    w.choose("cboCLRFon", 12);
+    w.click(app::kBoldButton);
+    w.choose(app::kSizePicker, 1);
+    w.choose(app::kTextColorPicker, 10);
+    w.choose(app::kBackgroundPicker, 12);
     w.dialogs->saveAnswers = {story};
-    w.click("Btn_Save");
+    w.click(app::kSaveButton);
   }
 
   QString story;
@@ -66,7 +66,7 @@ TEST_F(DocumentCommandsTest, WithoutTheDefaultDocumentANewDocumentStartsInTheDoc
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 1"));
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
   w->dialogs->saveAnswers = {path(QStringLiteral("Documents/noname"))};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   ASSERT_EQ(w->dialogs->calls.size(), 1u);
   EXPECT_EQ(w->dialogs->calls[0].folder, path(QStringLiteral("Documents")));
   EXPECT_EQ(w->dialogs->calls[0].fileName, QStringLiteral("noname.htm"));
@@ -126,7 +126,7 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   // The chosen background shows in the text area, not only in the settings.
   QWidget* area = w->editor().viewport();
   EXPECT_EQ(area->grab().toImage().pixelColor(area->width() - 5, area->height() - 5), QColor(255, 128, 0));
-  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-formatted.png"));
+  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-formatted.png"));
 }
 
 TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) {
@@ -136,12 +136,12 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   }
   auto w = start();
   w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   RichEdit& edit = w->editor();
   EXPECT_EQ(edit.backColor(), (rtf::Color{255, 128, 0}));
   EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0})) << "a later save keeps the page's background";
-  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 12) << "the picker shows it at once";
+  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 12) << "the picker shows it at once";
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   const int word = static_cast<int>(edit.toPlainText().indexOf(QStringLiteral("Жирное")));
   ASSERT_GE(word, 0);
@@ -156,8 +156,8 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_FALSE(plain.bold);
   EXPECT_EQ(plain.size, 9);
   EXPECT_EQ(plain.color, 255);
-  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2);
-  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 10) << "the page's text colour";
+  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2);
+  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10) << "the page's text colour";
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
 }
 
@@ -171,9 +171,9 @@ TEST_F(DocumentCommandsTest, APageOpenedAndSavedAgainIsWrittenByteForByte) {
   auto w = start();
   for (int round = 0; round < 2; ++round) {
     w->dialogs->openAnswers = {page};
-    w->click("Btn_Open");
+    w->click(app::kOpenButton);
     w->dialogs->saveAnswers = {page};
-    w->click("Btn_Save");
+    w->click(app::kSaveButton);
     EXPECT_EQ(readBytes(page), saved) << "round " << round;
   }
   EXPECT_TRUE(w->dialogs->questions.isEmpty()) << "its own page is replaced without a question";
@@ -185,15 +185,15 @@ TEST_F(DocumentCommandsTest, CharactersBeyondTheCodePageSaveAndReopen) {
   writeBytes(text, "Стрелка → café 😀 {x} \\b\r\nконец");
   auto w = start();
   w->dialogs->openAnswers = {text};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   w->dialogs->saveAnswers = {text};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   const std::string page = readBytes(path(QStringLiteral("docs/arrows.htm")));
   EXPECT_NE(page.find("<pre></big></small>Стрелка → café 😀 {x} \\b\r\nконец\r\n</pre>"), std::string::npos)
       << page;
 
   w->dialogs->openAnswers = {path(QStringLiteral("docs/arrows.htm"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("Стрелка → café 😀 {x} \\b\nконец"));
 }
 
@@ -207,33 +207,33 @@ TEST_F(DocumentCommandsTest, TypedMarkupSavesAndReopensAsTyped) {
   ASSERT_EQ(typed, QStringLiteral("Text, a<b & c> </pre>&lt;x"));
   const QString text = path(QStringLiteral("docs/typed.txt"));
   w->dialogs->saveAnswers = {text};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   const QString page = path(QStringLiteral("docs/typed.htm"));
   EXPECT_NE(readBytes(page).find("Text, a&lt;b &amp; c&gt; &lt;/pre&gt;&amp;lt;x\r\n</pre>"),
             std::string::npos)
       << readBytes(page);
 
-  w->click("Btn_New");
+  w->click(app::kNewButton);
   ASSERT_EQ(w->editor().toPlainText(), QString());
   w->dialogs->openAnswers = {page};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   EXPECT_EQ(w->editor().toPlainText(), typed);
 }
 
 TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
-  w->choose("cboCLRFon", 12);
-  w->click("Btn_New");
+  w->click(app::kOpenButton);
+  w->choose(app::kBackgroundPicker, 12);
+  w->click(app::kNewButton);
   EXPECT_EQ(w->editor().toPlainText(), QString());
   // The documents folder is the home here, which has none.
   EXPECT_EQ(w->status(1), path(QStringLiteral("noname")));
   EXPECT_EQ(w->editor().backColor(), (rtf::Color{255, 128, 0})) << "New keeps the background";
-  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 12);
+  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 12);
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
   w->dialogs->saveAnswers = {path(QStringLiteral("noname"))};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   ASSERT_EQ(w->dialogs->calls.back().folder, root.path());
   EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("noname.htm"));
   // A name without extension gets a dot, so the page is "noname.htm".
@@ -245,12 +245,12 @@ TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
 TEST_F(DocumentCommandsTest, ARefusedPageChangesNothing) {
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   const QString before = w->editor().toPlainText();
   for (const char* bytes : {"<html><body>someone else's page</body></html>", ""}) {
     writeBytes(path(QStringLiteral("docs/other.htm")), bytes);
     w->dialogs->openAnswers = {path(QStringLiteral("docs/other.htm"))};
-    w->click("Btn_Open");
+    w->click(app::kOpenButton);
     EXPECT_EQ(w->dialogs->boxes.takeLast(), QStringLiteral("Внимание|Это не формат Lectorel"));
     EXPECT_EQ(w->editor().toPlainText(), before);
     EXPECT_EQ(w->status(1), story);
@@ -275,7 +275,7 @@ TEST_F(DocumentCommandsTest, AnHtmEndingInAnyLetterCaseMakesAPage) {
     SCOPED_TRACE(c.name);
     writeBytes(path(QStringLiteral("docs/%1").arg(QLatin1String(c.name))), page);
     w->dialogs->openAnswers = {path(QStringLiteral("docs/%1").arg(QLatin1String(c.name)))};
-    w->click("Btn_Open");
+    w->click(app::kOpenButton);
     EXPECT_EQ(w->editor().toPlainText().contains(QStringLiteral("<pre>")), !c.page);
   }
 }
@@ -283,13 +283,13 @@ TEST_F(DocumentCommandsTest, AnHtmEndingInAnyLetterCaseMakesAPage) {
 TEST_F(DocumentCommandsTest, CancelledDialogsChangeNothing) {
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   const QString before = w->editor().toPlainText();
   const QString here = QDir::currentPath();
   w->dialogs->openAnswers = {QString()};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   w->dialogs->saveAnswers = {QString()};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_EQ(w->editor().toPlainText(), before);
   EXPECT_EQ(w->status(1), story);
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
@@ -301,11 +301,11 @@ TEST_F(DocumentCommandsTest, CancelledDialogsChangeNothing) {
 TEST_F(DocumentCommandsTest, APageThatCannotBeWrittenIsReportedAndTheOldOneSurvives) {
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   // A folder where the page should go: renaming over it fails whoever runs the test.
   QDir(root.path()).mkpath(QStringLiteral("docs/story.htm"));
   w->dialogs->saveAnswers = {story};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   ASSERT_EQ(w->dialogs->boxes.size(), 1);
   EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось сохранить страницу\n") +
                                               path(QStringLiteral("docs/story.htm")) + u'\n'))
@@ -338,10 +338,10 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
     QDir::setCurrent(root.path());
     auto w = start();
     w->dialogs->openAnswers = {story};
-    w->click("Btn_Open");
+    w->click(app::kOpenButton);
     QTest::keyClicks(&w->editor(), QStringLiteral("x"));
     w->dialogs->saveAnswers = {path(c.chosen)};
-    w->click("Btn_Save");
+    w->click(app::kSaveButton);
     EXPECT_EQ(w->dialogs->boxes,
               QStringList{QStringLiteral("Внимание|") + cannotSave + u'\n' + c.named + u'\n' + c.reason});
     EXPECT_TRUE(isModified(w->editor())) << "not saved, still modified";
@@ -352,13 +352,13 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
 TEST_F(DocumentCommandsTest, ARemovedCurrentDirectoryStopsNeitherSaveNorOpen) {
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   QDir(root.path()).mkpath(QStringLiteral("gone"));
   ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("gone"))));
   ASSERT_TRUE(QDir(root.path()).rmdir(QStringLiteral("gone")));
   w->dialogs->saveAnswers = {path(QStringLiteral("docs/story.htm"))};
-  w->click("Btn_Save");
-  w->state.hooks.openDocument(path(QStringLiteral("docs/story.htm")).toStdString());
+  w->click(app::kSaveButton);
+  app::openDocument(w->state, path(QStringLiteral("docs/story.htm")).toStdString());
   QDir::setCurrent(root.path());
   EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
   EXPECT_NE(readBytes(path(QStringLiteral("docs/story.htm"))).find("Lectorel"), std::string::npos);
@@ -372,17 +372,17 @@ TEST_F(DocumentCommandsTest, TheUsersOwnTmpRtfSurvivesOpenSaveAndClose) {
   writeBytes(path(QStringLiteral("docs/tmp.rtf")), mine);
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   w->dialogs->saveAnswers = {story};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
   const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
   EXPECT_EQ(page.find("OLD TEXT"), std::string::npos);
   EXPECT_NE(page.find("Лекторел"), std::string::npos);
   EXPECT_FALSE(w->editor().toPlainText().contains(QStringLiteral("OLD TEXT")));
-  w->click("btnClose");
+  w->click(app::kCloseButton);
   ASSERT_TRUE(w->exitCode.has_value());
   EXPECT_EQ(readBytes(path(QStringLiteral("tmp.rtf"))), mine);
   EXPECT_EQ(readBytes(path(QStringLiteral("docs/tmp.rtf"))), mine);
@@ -397,7 +397,7 @@ TEST_F(DocumentCommandsTest, APageInAReadOnlyFolderOpens) {
   ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
   auto w = start();
   w->dialogs->openAnswers = {path(QStringLiteral("docs/story.htm"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
   // Nothing is written beside the page, even where the folder would take it.
@@ -410,7 +410,7 @@ TEST_F(DocumentCommandsTest, APageInAReadOnlyFolderOpens) {
 TEST_F(DocumentCommandsTest, AFileThatCannotBeReadThroughTheDialogIsReportedAndChangesNothing) {
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   const QString before = w->editor().toPlainText();
   QDir(root.path()).mkpath(QStringLiteral("docs/folder.txt"));
   const struct {
@@ -422,7 +422,7 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeReadThroughTheDialogIsReportedAndC
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     w->dialogs->openAnswers = {path(QString::fromLatin1(c.name))};
-    w->click("Btn_Open");
+    w->click(app::kOpenButton);
     EXPECT_EQ(w->dialogs->boxes.takeLast(), QStringLiteral("Внимание|Не удалось прочитать файл\n") +
                                                 path(QString::fromLatin1(c.name)) + u'\n' +
                                                 QString::fromUtf8(c.reason));
@@ -449,7 +449,7 @@ TEST_F(DocumentCommandsTest, AFileThatIsNoTextIsRefusedAndTheDocumentKept) {
                {"empty.txt", "", true}};
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   QTest::keyClicks(&w->editor(), QStringLiteral("kept "));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -458,7 +458,7 @@ TEST_F(DocumentCommandsTest, AFileThatIsNoTextIsRefusedAndTheDocumentKept) {
     const QString before = w->editor().toPlainText();
     w->dialogs->answers = {tk::Answer::No};
     w->dialogs->openAnswers = {file};
-    w->click("Btn_Open");
+    w->click(app::kOpenButton);
     if (c.text) {
       EXPECT_TRUE(w->dialogs->boxes.isEmpty()) << w->dialogs->boxes.join(u'\n').toStdString();
       EXPECT_EQ(w->status(1), file);
@@ -499,7 +499,7 @@ TEST_F(DocumentCommandsTest, AFileUpToTheLargestSizeOpensWholeFarPastTheTextLimi
   writeLines(path(QStringLiteral("docs/big.txt")), line, lines);
   auto w = start();
   w->dialogs->openAnswers = {path(QStringLiteral("docs/big.txt"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   // Every line and its break, and the empty paragraph after the last break.
   EXPECT_EQ(w->editor().textLength(), static_cast<int>(lines * (line.size() - 1)));
@@ -518,9 +518,9 @@ TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
   writeBytes(path(QStringLiteral("docs/small.txt")), "kept");
   auto w = start();
   w->dialogs->openAnswers = {path(QStringLiteral("docs/small.txt"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   w->dialogs->openAnswers = {path(QStringLiteral("docs/huge.txt"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   ASSERT_EQ(w->dialogs->boxes.size(), 1);
   EXPECT_EQ(w->dialogs->boxes.first(),
             QStringLiteral("Внимание|Файл слишком велик\n%1\n50,0 МБ; открываются файлы до 4 МБ")
@@ -538,15 +538,15 @@ TEST_F(DocumentCommandsTest, TwoWindowsSavingInOneDirectoryKeepTheirOwnPages) {
   auto one = start();
   auto two = start();
   one->dialogs->openAnswers = {path(QStringLiteral("a/one.txt"))};
-  one->click("Btn_Open");
+  one->click(app::kOpenButton);
   two->dialogs->openAnswers = {path(QStringLiteral("b/two.txt"))};
-  two->click("Btn_Open");
+  two->click(app::kOpenButton);
   QDir::setCurrent(root.path());
   one->dialogs->saveAnswers = {path(QStringLiteral("one.txt"))};
   two->dialogs->saveAnswers = {path(QStringLiteral("two.txt"))};
-  one->click("Btn_Save");
-  two->click("Btn_Save");
-  one->click("Btn_Save");
+  one->click(app::kSaveButton);
+  two->click(app::kSaveButton);
+  one->click(app::kSaveButton);
   const std::string first = readBytes(path(QStringLiteral("one.htm")));
   const std::string second = readBytes(path(QStringLiteral("two.htm")));
   EXPECT_NE(first.find("first document"), std::string::npos);
@@ -562,12 +562,12 @@ TEST_F(DocumentCommandsTest, SaveOverAnotherExistingPageAsksFirst) {
   writeBytes(other, "someone's page");
   auto w = start();
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   const QString question =
       QStringLiteral("Подтверждение сохранения|Файл «other.htm» уже существует. Заменить его?");
   w->dialogs->saveAnswers = {other};
   w->dialogs->answers = {tk::Answer::No};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_EQ(w->dialogs->questions, QStringList{question});
   EXPECT_EQ(readBytes(other), "someone's page");
   ASSERT_EQ(w->dialogs->calls.size(), 3u) << "back to the dialog, which the user then cancelled";
@@ -577,7 +577,7 @@ TEST_F(DocumentCommandsTest, SaveOverAnotherExistingPageAsksFirst) {
 
   w->dialogs->saveAnswers = {other};
   w->dialogs->answers = {tk::Answer::Yes};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_EQ(w->dialogs->questions.size(), 2);
   EXPECT_NE(readBytes(other).find("Lectorel"), std::string::npos);
   EXPECT_EQ(w->status(1), other);
@@ -585,13 +585,13 @@ TEST_F(DocumentCommandsTest, SaveOverAnotherExistingPageAsksFirst) {
   // Its own page now: saved over without a question.
   QTest::keyClicks(&w->editor(), QStringLiteral("more"));
   w->dialogs->saveAnswers = {other};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_EQ(w->dialogs->questions.size(), 2);
   EXPECT_NE(readBytes(other).find("more"), std::string::npos);
   // A name typed without its extension that lands on another page asks too.
   writeBytes(path(QStringLiteral("docs/third.htm")), "third");
   w->dialogs->saveAnswers = {path(QStringLiteral("docs/third"))};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_EQ(w->dialogs->questions.size(), 3);
   EXPECT_EQ(readBytes(path(QStringLiteral("docs/third.htm"))), "third");
 }
@@ -601,21 +601,21 @@ TEST_F(DocumentCommandsTest, SaveOverAnotherExistingPageAsksFirst) {
 TEST_F(DocumentCommandsTest, TheDocumentKnowsItsPageAfterSave) {
   ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("a")));
   auto w = start();
-  w->click("Btn_New");
+  w->click(app::kNewButton);
   QTest::keyClicks(&w->editor(), QStringLiteral("first"));
   w->dialogs->saveAnswers = {path(QStringLiteral("a/x.htm"))};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_EQ(w->status(1), path(QStringLiteral("a/x.htm")));
   EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("a/x.htm")).toStdString());
   QTest::keyClicks(&w->editor(), QStringLiteral(" second"));
   w->dialogs->saveAnswers = {QString()};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_EQ(w->dialogs->calls.back().folder, path(QStringLiteral("a")));
   EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("x.htm"));
   // "Да" to the question saves to the page, over it, without a second question.
   w->dialogs->answers = {tk::Answer::Yes};
   w->dialogs->saveAnswers = {path(QStringLiteral("a/x.htm"))};
-  w->click("Btn_New");
+  w->click(app::kNewButton);
   EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("x.htm"));
   EXPECT_EQ(w->dialogs->questions.size(), 1);
   EXPECT_NE(readBytes(path(QStringLiteral("a/x.htm"))).find("first second"), std::string::npos);
@@ -630,10 +630,10 @@ TEST_F(DocumentCommandsTest, SaveSuggestsTheDocumentsFolderWhereTheDocumentsOwnT
   writeBytes(text, "words");
   auto w = start();
   w->dialogs->openAnswers = {text};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   ASSERT_TRUE(QDir(path(QStringLiteral("gone"))).removeRecursively());
   w->dialogs->saveAnswers = {QString()};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_EQ(w->dialogs->calls.back().folder, root.path());
   EXPECT_EQ(w->dialogs->calls.back().fileName, QStringLiteral("text.htm"));
   EXPECT_TRUE(docpath::mayWriteIn(path(QStringLiteral("docs")).toStdString()));
@@ -650,14 +650,14 @@ TEST_F(DocumentCommandsTest, TheEditorShowsThePagesBackground) {
   };
   EXPECT_EQ(shown(), QColor(212, 208, 200));
   EXPECT_EQ(w->state.settings.pageBackground, (Rgb{212, 208, 200}));
-  w->choose("cboCLRFon", 7);
+  w->choose(app::kBackgroundPicker, 7);
   EXPECT_EQ(shown(), QColor(0, 128, 128));
-  w->click("Btn_New");
+  w->click(app::kNewButton);
   EXPECT_EQ(shown(), QColor(0, 128, 128));
   w->dialogs->openAnswers = {story};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   EXPECT_EQ(shown(), QColor(0, 128, 128));
-  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 7);
+  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 7);
 }
 
 }  // namespace

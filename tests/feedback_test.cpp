@@ -25,7 +25,7 @@ protected:
     QTest::keyClick(&w->editor(), Qt::Key_Return);
     QTest::keyClicks(&w->editor(), QStringLiteral("third line here"));
   }
-  bool enabled(const char* entry) { return w->property(entry, u"Enabled").toBool(); }
+  bool enabled(QStringView entry) { return w->property(entry, u"Enabled").toBool(); }
   std::pair<QString, QString> lineAndColumn() { return {w->status(2), w->status(3)}; }
   static std::pair<QString, QString> shown(int line, int column) {
     return {QStringLiteral(" Стр.: %1").arg(line), QStringLiteral(" Кол.: %1").arg(column)};
@@ -57,24 +57,24 @@ TEST_F(FeedbackTest, ASelectionFromRightToLeftShowsWhereItEnds) {
 
 TEST_F(FeedbackTest, ClipboardEntriesFollowTheSelection) {
   w->clickAt(4);
-  EXPECT_FALSE(enabled("ItC_Copy"));
-  EXPECT_FALSE(enabled("ItC_Cut"));
-  EXPECT_FALSE(enabled("ItC_Paste"));
+  EXPECT_FALSE(enabled(app::kCopyEntry));
+  EXPECT_FALSE(enabled(app::kCutEntry));
+  EXPECT_FALSE(enabled(app::kPasteEntry));
   w->dragSelect(0, 5);
-  EXPECT_TRUE(enabled("ItC_Copy"));
-  EXPECT_TRUE(enabled("ItC_Cut"));
+  EXPECT_TRUE(enabled(app::kCopyEntry));
+  EXPECT_TRUE(enabled(app::kCutEntry));
   // Copy through the menu; "Вставить" follows the clipboard at the next selection change only.
   w->form->contextMenu()->actions()[0]->trigger();
-  EXPECT_FALSE(enabled("ItC_Paste"));
+  EXPECT_FALSE(enabled(app::kPasteEntry));
   w->clickAt(12);
-  EXPECT_TRUE(enabled("ItC_Paste"));
-  EXPECT_FALSE(enabled("ItC_Copy"));
+  EXPECT_TRUE(enabled(app::kPasteEntry));
+  EXPECT_FALSE(enabled(app::kCopyEntry));
   // "Выделить все" is always there and runs the feedback.
   QAction* all = w->form->contextMenu()->actions()[4];
   EXPECT_TRUE(all->isEnabled());
   all->trigger();
   EXPECT_EQ(selectionRange(w->editor()), (SelRange{0, 33}));
-  EXPECT_TRUE(enabled("ItC_Cut"));
+  EXPECT_TRUE(enabled(app::kCutEntry));
   EXPECT_EQ(lineAndColumn(), shown(3, 16));
   EXPECT_TRUE(w->editor().hasFocus());
   // Paste and cut through the menu.
@@ -83,14 +83,14 @@ TEST_F(FeedbackTest, ClipboardEntriesFollowTheSelection) {
   w->dragSelect(1, 3);
   w->form->contextMenu()->actions()[1]->trigger();
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("fst"));
-  EXPECT_FALSE(enabled("ItC_Copy"));
+  EXPECT_FALSE(enabled(app::kCopyEntry));
 }
 
 TEST_F(FeedbackTest, AfterSelectAllOnALargeTextTheLineIsNeverWrongAndSoonRight) {
   QString text;
   for (int i = 0; i < 3000; ++i)
     text += QStringLiteral("Строка %1 длинного текста для телефона, ещё слова.\n").arg(i);
-  setPlainText(w->editor(), text);
+  setValue(w->editor(), text);
   ASSERT_GT(w->editor().textLength(), RichEdit::kLazyRelayoutFrom * 2);
   w->clickAt(5);
   ASSERT_EQ(lineAndColumn(), shown(1, 6));
@@ -124,16 +124,16 @@ TEST_F(FeedbackTest, ShowingASizeNeverChangesText) {
   for (int p : {0, 5, 12, 20}) w->clickAt(p);
   w->dragSelect(2, 30);
   EXPECT_EQ(w->editor().content(), before);
-  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2);
+  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2);
 }
 
 TEST_F(FeedbackTest, NewAndOpenShowTheFreshDocument) {
   w->dragSelect(2, 30);
-  w->click("Btn_New");
+  w->click(app::kNewButton);
   EXPECT_EQ(lineAndColumn(), shown(1, 1));
-  EXPECT_FALSE(enabled("ItC_Copy"));
-  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2);
-  EXPECT_FALSE(w->property("Btn_Bold", u"FontBold").toBool());
+  EXPECT_FALSE(enabled(app::kCopyEntry));
+  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2);
+  EXPECT_FALSE(w->property(app::kBoldButton, u"FontBold").toBool());
 }
 
 }  // namespace

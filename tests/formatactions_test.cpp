@@ -1,6 +1,7 @@
 #include "formatactions.h"
 
 #include "charformatops.h"
+#include "feedback.h"
 #include "richeditops.h"
 #include "userwindow.h"
 
@@ -42,11 +43,12 @@ rtf::Document mixedDocument() {
 // The size action as the rule states it: one character at a time, each keeping its own format.
 void sizeOneByOne(RichEdit& edit, int size) {
   const SelRange range = selectionRange(edit);
-  hideSelection(edit, 1);
+  hideSelection(edit, true);
   for (int i = range.start; i < range.end; ++i) {
     setSelection(edit, i, i + 1);
-    const FontRecord r = charFormatOf(edit, 1);
-    setCharFormat(edit, selectionLength(edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut);
+    const FontRecord r = charFormatOf(edit);
+    setCharFormat(edit, FormatScope::Selection, r.face, size, r.bold, r.italic, r.color, r.underline,
+                  r.strikeOut);
   }
 }
 
@@ -57,10 +59,10 @@ protected:
     w = std::make_unique<UserWindow>(root.path());
     w->editor().replaceContent(mixedDocument());
     int* count = &feedbacks;
-    auto feedback = w->state.hooks.selectionChanged;
-    w->state.hooks.selectionChanged = [count, feedback] {
+    app::AppState* state = &w->state;
+    w->state.hooks.selectionFeedback = [count, state] {
       ++*count;
-      feedback();
+      app::selectionFeedback(*state);
     };
   }
   std::unique_ptr<UserWindow> w;
@@ -89,14 +91,14 @@ TEST_F(FormatActionsTest, SizeActionGivesWhatTheCharacterByCharacterRuleGives) {
       w->dragSelect(range.start, range.end);
     ASSERT_EQ(selectionRange(w->editor()), range);
     feedbacks = 0;
-    w->choose("Combo_2", c.entry);
+    w->choose(app::kSizePicker, c.entry);
     EXPECT_EQ(w->editor().content(), reference.content());
     // The user's selection stays, in the direction it was made, and shows.
     EXPECT_EQ(selectionRange(w->editor()), range);
     EXPECT_EQ(w->editor().textCursor().position(), c.rightToLeft ? range.start : range.end);
     EXPECT_FALSE(w->editor().selectionHidden());
     EXPECT_EQ(feedbacks, 1);
-    EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), c.entry);
+    EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), c.entry);
     const CaretPos caret = caretLinePos(w->editor());
     EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: %1").arg(caret.line + 1));
     EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: %1").arg(caret.column + 1));
@@ -112,8 +114,8 @@ TEST_F(FormatActionsTest, BoldAfterASizeGoesToTheWholeRangeStillSelected) {
       w->dragSelect(11, 0);
     else
       w->dragSelect(0, 11);
-    w->choose("Combo_2", 1);
-    w->click("Btn_Bold");
+    w->choose(app::kSizePicker, 1);
+    w->click(app::kBoldButton);
     EXPECT_EQ(selectionRange(w->editor()), (SelRange{0, 11}));
     EXPECT_FALSE(w->editor().selectionHidden());
     for (int i = 0; i < 14; ++i) {
@@ -127,35 +129,35 @@ TEST_F(FormatActionsTest, BoldAfterASizeGoesToTheWholeRangeStillSelected) {
 TEST_F(FormatActionsTest, SizeActionIsOneUndoStep) {
   const rtf::Document before = w->editor().content();
   w->dragSelect(0, 20);
-  w->choose("Combo_2", 1);
+  w->choose(app::kSizePicker, 1);
   EXPECT_NE(w->editor().content(), before);
-  w->click("Btn_Undo");
+  w->click(app::kUndoButton);
   EXPECT_EQ(w->editor().content(), before);
-  w->click("Btn_Redo");
+  w->click(app::kRedoButton);
   EXPECT_EQ(charFormatOf(w->editor()).size, 12);
 }
 
 TEST_F(FormatActionsTest, SizeActionWithoutSelectionChangesNothing) {
   const rtf::Document before = w->editor().content();
   w->clickAt(2);
-  w->choose("Combo_2", 1);
+  w->choose(app::kSizePicker, 1);
   EXPECT_EQ(w->editor().content(), before);
   EXPECT_EQ(charFormatOf(w->editor()).size, 9) << "the format for typed text stays";
-  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 2) << "and the picker shows it";
+  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2) << "and the picker shows it";
   EXPECT_EQ(selectionRange(w->editor()), (SelRange{2, 2}));
 }
 
 TEST_F(FormatActionsTest, ACaretInTextOfAnotherSizeShowsNoEntryAndChoosingStillApplies) {
   w->clickAt(12);  // inside " under", 8 points
-  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 3);
+  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 3);
   w->clickAt(6);  // inside "bold", 12 points
-  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 1);
+  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 1);
   w->clickAt(24);  // inside "строка", 11.5 points: read as 11, not in the table
   EXPECT_EQ(charFormatOf(w->editor()).size, 11);
-  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 0);
+  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 0);
   w->dragSelect(23, 26);
-  EXPECT_EQ(w->property("Combo_2", u"Value").toInt(), 0);
-  w->choose("Combo_2", 2);
+  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 0);
+  w->choose(app::kSizePicker, 2);
   setSelection(w->editor(), 23, 26);
   EXPECT_EQ(charFormatOf(w->editor()).size, 9);
 }
@@ -166,16 +168,16 @@ TEST_F(FormatActionsTest, BoldAndUnderlineToggleAtEveryPress) {
   const struct {
     const char* how;
     std::function<void(UserWindow&)> press;
-    const char* button;
+    QStringView button;
     bool (*state)(const FontRecord&);
   } toggles[] = {
       {"Ctrl+B", [](UserWindow& u) { QTest::keyClick(&u.editor(), Qt::Key_B, Qt::ControlModifier); },
-       "Btn_Bold", [](const FontRecord& f) { return f.bold; }},
-      {"B", [](UserWindow& u) { u.click("Btn_Bold"); }, "Btn_Bold",
+       app::kBoldButton, [](const FontRecord& f) { return f.bold; }},
+      {"B", [](UserWindow& u) { u.click(app::kBoldButton); }, app::kBoldButton,
        [](const FontRecord& f) { return f.bold; }},
       {"Ctrl+U", [](UserWindow& u) { QTest::keyClick(&u.editor(), Qt::Key_U, Qt::ControlModifier); },
-       "Btn_Under", [](const FontRecord& f) { return f.underline; }},
-      {"U", [](UserWindow& u) { u.click("Btn_Under"); }, "Btn_Under",
+       app::kUnderlineButton, [](const FontRecord& f) { return f.underline; }},
+      {"U", [](UserWindow& u) { u.click(app::kUnderlineButton); }, app::kUnderlineButton,
        [](const FontRecord& f) { return f.underline; }}};
   for (const auto& t : toggles) {
     for (const bool caret : {false, true}) {
@@ -202,39 +204,39 @@ TEST_F(FormatActionsTest, BoldAndUnderlineToggleAtEveryPress) {
 
 // Undo and redo of a size show the size the text has again, by button and by key.
 TEST_F(FormatActionsTest, UndoAndRedoOfASizeShowInThePicker) {
-  auto* picker = w->get<QComboBox>("Combo_2");
+  auto* picker = w->get<QComboBox>(app::kSizePicker);
   w->dragSelect(0, 3);
   ASSERT_EQ(picker->currentText(), QStringLiteral("Средний"));
-  w->choose("Combo_2", 1);
+  w->choose(app::kSizePicker, 1);
   EXPECT_EQ(picker->currentText(), QStringLiteral("Крупный"));
-  w->click("Btn_Undo");
+  w->click(app::kUndoButton);
   EXPECT_EQ(picker->currentText(), QStringLiteral("Средний"));
-  w->click("Btn_Redo");
+  w->click(app::kRedoButton);
   EXPECT_EQ(picker->currentText(), QStringLiteral("Крупный"));
   QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(picker->currentText(), QStringLiteral("Средний"));
   QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(picker->currentText(), QStringLiteral("Крупный"));
   // The same for bold and the text colour.
-  w->click("Btn_Bold");
-  ASSERT_TRUE(w->property("Btn_Bold", u"FontBold").toBool());
-  w->click("Btn_Undo");
-  EXPECT_FALSE(w->property("Btn_Bold", u"FontBold").toBool());
-  w->choose("cboCLRText", 10);
-  ASSERT_EQ(w->property("cboCLRText", u"Value").toInt(), 10);
+  w->click(app::kBoldButton);
+  ASSERT_TRUE(w->property(app::kBoldButton, u"FontBold").toBool());
+  w->click(app::kUndoButton);
+  EXPECT_FALSE(w->property(app::kBoldButton, u"FontBold").toBool());
+  w->choose(app::kTextColorPicker, 10);
+  ASSERT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10);
   QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 1);
+  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 1);
 }
 
 TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {
   const rtf::Document before = w->editor().content();
   w->clickAt(1);
-  w->click("Btn_Under");
+  w->click(app::kUnderlineButton);
   EXPECT_EQ(w->editor().content(), before);
   QTest::keyClicks(&w->editor(), QStringLiteral("Z"));
   setSelection(w->editor(), 1, 2);
   EXPECT_TRUE(charFormatOf(w->editor()).underline);
-  EXPECT_TRUE(w->property("Btn_Under", u"FontBold").toBool());
+  EXPECT_TRUE(w->property(app::kUnderlineButton, u"FontBold").toBool());
 }
 
 TEST_F(FormatActionsTest, TextColourGoesToTheWholeTextAndNothingElse) {
@@ -244,7 +246,7 @@ TEST_F(FormatActionsTest, TextColourGoesToTheWholeTextAndNothingElse) {
     p.endFormat.color = {255, 0, 0};
   }
   w->dragSelect(9, 11);
-  w->choose("cboCLRText", 10);
+  w->choose(app::kTextColorPicker, 10);
   EXPECT_EQ(w->editor().content(), expected);
   EXPECT_EQ(selectionRange(w->editor()), (SelRange{9, 11}));
   EXPECT_EQ(w->state.settings.pageBackground, (Rgb{212, 208, 200}));
@@ -252,7 +254,7 @@ TEST_F(FormatActionsTest, TextColourGoesToTheWholeTextAndNothingElse) {
 
 TEST_F(FormatActionsTest, BackgroundSetsTheSettingAndTheEditor) {
   const rtf::Document before = w->editor().content();
-  w->choose("cboCLRFon", 12);
+  w->choose(app::kBackgroundPicker, 12);
   EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0}));
   EXPECT_EQ(colorNumber(w->editor().backColor()), 33023);
   EXPECT_EQ(w->editor().content(), before);
@@ -286,10 +288,11 @@ TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
     const char* what;
     std::function<void()> apply;
   } cases[] = {
-      {"bold", [this] { w->click("Btn_Bold"); }},
-      {"underline", [this] { w->click("Btn_Under"); }},
-      {"size", [this] { w->choose("Combo_2", w->property("Combo_2", u"Value").toInt() == 1 ? 3 : 1); }},
-      {"colour", [this] { w->choose("cboCLRText", 10); }}};
+      {"bold", [this] { w->click(app::kBoldButton); }},
+      {"underline", [this] { w->click(app::kUnderlineButton); }},
+      {"size",
+       [this] { w->choose(app::kSizePicker, w->property(app::kSizePicker, u"Value").toInt() == 1 ? 3 : 1); }},
+      {"colour", [this] { w->choose(app::kTextColorPicker, 10); }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     // The user reads in the middle, selects all and formats.
@@ -321,7 +324,7 @@ TEST_F(FormatActionsTest, UndoAndRedoOfAFormatOverALargeTextKeepTheView) {
   QTest::keyClick(&w->editor(), Qt::Key_End, Qt::ControlModifier);
   bar->setValue(bar->maximum() / 2);
   QTest::keyClick(&w->editor(), Qt::Key_A, Qt::ControlModifier);
-  w->click("Btn_Bold");
+  w->click(app::kBoldButton);
   QApplication::processEvents();
   const rtf::Document bold = w->editor().content();
   ASSERT_NE(bold, plain);
@@ -332,7 +335,7 @@ TEST_F(FormatActionsTest, UndoAndRedoOfAFormatOverALargeTextKeepTheView) {
     std::function<void()> back;
     std::function<void()> forward;
   } cases[] = {
-      {"buttons", [this] { w->click("Btn_Undo"); }, [this] { w->click("Btn_Redo"); }},
+      {"buttons", [this] { w->click(app::kUndoButton); }, [this] { w->click(app::kRedoButton); }},
       {"keys", [this] { QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier); },
        [this] { QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }}};
   for (const auto& c : cases) {

@@ -45,7 +45,7 @@ protected:
     label = new QLabel(QStringLiteral("x"), form.get());
     form->addControl(QStringLiteral("LblCaption"), label);
     action = new QAction(QStringLiteral("Copy"), form.get());
-    form->addControl(QStringLiteral("ItC_Copy"), action);
+    form->addControl(QStringLiteral("CopyEntry"), action);
     kit.addWindow(form.get());
     kit.setExitHandler([this](int code) { exitCode = code; });
   }
@@ -63,7 +63,7 @@ TEST_F(KitTest, NamesIgnoreLetterCase) {
   EXPECT_EQ(kit.control(u"wintest", u"CBOPICK"), combo);
   EXPECT_EQ(kit.control(u"WINTEST", u"editbox"), edit);
   EXPECT_EQ(kit.control(u"WinTest", u"lblcaption"), label);
-  EXPECT_EQ(kit.control(u"WinTest", u"itc_copy"), action);
+  EXPECT_EQ(kit.control(u"WinTest", u"copyentry"), action);
   EXPECT_EQ(kit.control(u"WinTest", u"statusbar"), form->statusBar());
   EXPECT_EQ(kit.control(u"WinTest", u"missing"), nullptr);
   EXPECT_EQ(kit.control(u"Other", u"cboPick"), nullptr);
@@ -93,9 +93,9 @@ TEST_F(KitTest, GeometryFontAndEnabledProperties) {
   kit.setProperty(u"WinTest", u"LblCaption", u"FontBold", true);
   EXPECT_TRUE(label->font().bold());
   EXPECT_TRUE(kit.getProperty(u"WinTest", u"LblCaption", u"FontBold").toBool());
-  kit.setProperty(u"WinTest", u"ItC_Copy", u"Enabled", false);
+  kit.setProperty(u"WinTest", u"CopyEntry", u"Enabled", false);
   EXPECT_FALSE(action->isEnabled());
-  EXPECT_FALSE(kit.getProperty(u"WinTest", u"itc_copy", u"enabled").toBool());
+  EXPECT_FALSE(kit.getProperty(u"WinTest", u"copyentry", u"enabled").toBool());
   kit.setProperty(u"WinTest", u"cboPick", u"Enabled", false);
   EXPECT_FALSE(combo->isEnabled());
 }
@@ -110,11 +110,12 @@ TEST_F(KitTest, BackColorTakesATripleAndIgnoresAnIncompleteOne) {
 }
 
 TEST_F(KitTest, StatusBarItemsByNumber) {
-  EXPECT_EQ(kit.getProperty(u"WinTest", u"StatusBar", u"Item", 1).toString(), QStringLiteral("first"));
-  kit.setProperty(u"WinTest", u"StatusBar", u"ITEM", QStringLiteral(" Стр.: 3"), 2);
+  EXPECT_EQ(kit.getProperty(u"WinTest", tk::Form::kStatusBarName, u"Item", 1).toString(),
+            QStringLiteral("first"));
+  kit.setProperty(u"WinTest", tk::Form::kStatusBarName, u"ITEM", QStringLiteral(" Стр.: 3"), 2);
   EXPECT_EQ(form->statusBar()->itemText(2), QStringLiteral(" Стр.: 3"));
-  kit.setProperty(u"WinTest", u"StatusBar", u"Item", QStringLiteral("nowhere"), 5);
-  EXPECT_EQ(kit.getProperty(u"WinTest", u"StatusBar", u"Item", 5).toString(), QString());
+  kit.setProperty(u"WinTest", tk::Form::kStatusBarName, u"Item", QStringLiteral("nowhere"), 5);
+  EXPECT_EQ(kit.getProperty(u"WinTest", tk::Form::kStatusBarName, u"Item", 5).toString(), QString());
 }
 
 TEST_F(KitTest, SetValueOfAnEditReplacesTheTextThroughTheGivenRule) {
@@ -150,13 +151,14 @@ TEST_F(KitTest, ReleasingTheMainWindowEndsTheProcessWithZero) {
 
 TEST_F(KitTest, EventContextIsRestoredAfterANestedEvent) {
   QStringList seen;
-  kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("Btn_Outer"), [&] {
+  kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("OuterButton"), [&] {
     seen << kit.contextControl();
-    kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("EditBox"), [&] { seen << kit.contextControl(); });
+    kit.runHandler(QStringLiteral("WinTest"), QStringLiteral("EditBox"),
+                   [&] { seen << kit.contextControl(); });
     seen << kit.contextWindow() + QLatin1Char('.') + kit.contextControl();
   });
-  EXPECT_EQ(seen, (QStringList{QStringLiteral("Btn_Outer"), QStringLiteral("EditBox"),
-                               QStringLiteral("WinTest.Btn_Outer")}));
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("OuterButton"), QStringLiteral("EditBox"),
+                               QStringLiteral("WinTest.OuterButton")}));
   EXPECT_TRUE(kit.contextControl().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "appstate.h"
+#include "controlnames.h"
 #include "form.h"
 #include "imagelist.h"
 #include "ownerbutton.h"
@@ -10,6 +11,7 @@
 #include "startup.h"
 #include "statusbar.h"
 #include "guiapp.h"
+#include "textstreams.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,35 +39,43 @@ namespace {
 
 using lectorel::testing::ensureApplication;
 
-class WinRtfTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ensureApplication();
     app::initSettings(state.settings, state.window, "/opt/Lectorel/lectorel");
     state.kit.setExitHandler([](int) {});
+    // The window as it is defined: no document opened into it, no feedback shown on it.
+    state.hooks.openAtStart = [] {};
+    state.hooks.selectionFeedback = [] {};
     form.reset(app::MainWindow::define(state));
     app::MainWindow::prepare(state, form.get());
     app::MainWindow::activate(state, form.get());
   }
   template <class T>
-  T* get(const char* name) {
-    return dynamic_cast<T*>(form->control(QString::fromLatin1(name)));
+  T* get(QStringView name) {
+    return dynamic_cast<T*>(form->control(name));
   }
 
   app::AppState state;
   std::unique_ptr<tk::Form> form;
 };
 
-TEST_F(WinRtfTest, ControlsInTheOrderOfCreation) {
-  const QStringList expected = {
-      "StatusBar", "ItC_Copy", "ItC_Cut",  "ItC_Paste",  "ItC_Preview", "ItC_Smartphone", "ImgTop",
-      "EditRTF",   "LblTit",   "LineTop1", "Btn_New",    "Btn_Open",    "Btn_Save",       "Btn_Bold",
-      "Btn_Under", "Lbl1",     "Combo_2",  "Imagelst_1", "Lbl2",        "cboCLRText",     "Lbl3",
-      "cboCLRFon", "Btn_Undo", "Btn_Redo", "btnClose",   "btnMin",      "LineTop2"};
+TEST_F(MainWindowTest, ControlsInTheOrderOfCreation) {
+  const QStringView inOrder[] = {
+      app::kStatusBar,         app::kCopyEntry,           app::kCutEntry,         app::kPasteEntry,
+      app::kPreviewEntry,      app::kSmartphonePageEntry, app::kTopPicture,       app::kEditor,
+      app::kTitleLabel,        app::kCaptionLine,         app::kNewButton,        app::kOpenButton,
+      app::kSaveButton,        app::kBoldButton,          app::kUnderlineButton,  app::kSizeCaption,
+      app::kSizePicker,        app::kColorSwatches,       app::kTextColorCaption, app::kTextColorPicker,
+      app::kBackgroundCaption, app::kBackgroundPicker,    app::kUndoButton,       app::kRedoButton,
+      app::kCloseButton,       app::kMinimizeButton,      app::kToolbarLine};
+  QStringList expected;
+  for (QStringView name : inOrder) expected << name.toString();
   EXPECT_EQ(form->controlNames(), expected);
 }
 
-TEST_F(WinRtfTest, SetValueClearsBlanksAndDropsTrailingSpaces) {
+TEST_F(MainWindowTest, SetValueClearsBlanksAndDropsTrailingSpaces) {
   const struct {
     QString value;
     QString expected;
@@ -74,14 +84,14 @@ TEST_F(WinRtfTest, SetValueClearsBlanksAndDropsTrailingSpaces) {
                {QStringLiteral(" \t\r\n"), QString()},
                {QStringLiteral("a\nb"), QStringLiteral("a\nb")}};
   for (const auto& c : cases) {
-    ASSERT_TRUE(state.kit.setValue(u"LblTit", u"WinRTF", c.value));
-    EXPECT_EQ(get<QLabel>("LblTit")->text(), c.expected) << c.value.toStdString();
+    ASSERT_TRUE(state.kit.setValue(app::kTitleLabel, app::kMainWindow, c.value));
+    EXPECT_EQ(get<QLabel>(app::kTitleLabel)->text(), c.expected) << c.value.toStdString();
   }
 }
 
-TEST_F(WinRtfTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
+TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
   const struct {
-    const char* name;
+    QStringView name;
     QRect geometry;
     const char* caption;
     const char* tooltip;
@@ -90,26 +100,26 @@ TEST_F(WinRtfTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
     bool bold;
     bool underline;
   } table[] = {
-      {"ImgTop", {0, 0, 450, 75}, "", "", nullptr, 0, false, false},
-      {"EditRTF", {5, 75, 434, 455}, nullptr, "", "Arial", 9, false, false},
-      {"LblTit", {10, 5, 400, 20}, "Lectorel", "", "Arial", 10, true, false},
-      {"LineTop1", {0, 25, 450, 1}, "", "", nullptr, 0, false, false},
-      {"Btn_New", {10, 35, 30, 30}, "", "Создать", nullptr, 0, false, false},
-      {"Btn_Open", {40, 35, 30, 30}, "", "Открыть", nullptr, 0, false, false},
-      {"Btn_Save", {70, 35, 30, 30}, "", "Сохранить", nullptr, 0, false, false},
-      {"Btn_Bold", {105, 35, 30, 30}, "B", "Полужирный", "Times", 16, false, false},
-      {"Btn_Under", {135, 35, 30, 30}, "U", "Подчеркнутый", "Times", 16, true, true},
-      {"Lbl1", {170, 27, 90, 13}, "Шрифт", "", "Arial", 10, false, false},
-      {"Combo_2", {170, 40, 90, 24}, nullptr, "Размер шрифта", "Arial", 11, false, false},
-      {"Lbl2", {260, 27, 53, 13}, "Текст", "", "Arial", 10, false, false},
-      {"cboCLRText", {260, 40, 53, 24}, nullptr, "Цвет текста", "Arial", 11, false, false},
-      {"Lbl3", {313, 27, 53, 13}, "Фон", "", "Arial", 10, false, false},
-      {"cboCLRFon", {313, 40, 53, 24}, nullptr, "Цвет фона", "Arial", 11, false, false},
-      {"Btn_Undo", {375, 35, 30, 30}, "", "Отменить", nullptr, 0, false, false},
-      {"Btn_Redo", {405, 35, 30, 30}, "", "Вернуть", nullptr, 0, false, false},
-      {"btnClose", {425, 5, 16, 16}, "", "Закрыть", nullptr, 0, false, false},
-      {"btnMin", {408, 5, 16, 16}, "", "Свернуть", nullptr, 0, false, false},
-      {"LineTop2", {0, 70, 450, 1}, "", "", nullptr, 0, false, false},
+      {app::kTopPicture, {0, 0, 450, 75}, "", "", nullptr, 0, false, false},
+      {app::kEditor, {5, 75, 434, 455}, nullptr, "", "Arial", 9, false, false},
+      {app::kTitleLabel, {10, 5, 400, 20}, "Lectorel", "", "Arial", 10, true, false},
+      {app::kCaptionLine, {0, 25, 450, 1}, "", "", nullptr, 0, false, false},
+      {app::kNewButton, {10, 35, 30, 30}, "", "Создать", nullptr, 0, false, false},
+      {app::kOpenButton, {40, 35, 30, 30}, "", "Открыть", nullptr, 0, false, false},
+      {app::kSaveButton, {70, 35, 30, 30}, "", "Сохранить", nullptr, 0, false, false},
+      {app::kBoldButton, {105, 35, 30, 30}, "B", "Полужирный", "Times", 16, false, false},
+      {app::kUnderlineButton, {135, 35, 30, 30}, "U", "Подчеркнутый", "Times", 16, true, true},
+      {app::kSizeCaption, {170, 27, 90, 13}, "Шрифт", "", "Arial", 10, false, false},
+      {app::kSizePicker, {170, 40, 90, 24}, nullptr, "Размер шрифта", "Arial", 11, false, false},
+      {app::kTextColorCaption, {260, 27, 53, 13}, "Текст", "", "Arial", 10, false, false},
+      {app::kTextColorPicker, {260, 40, 53, 24}, nullptr, "Цвет текста", "Arial", 11, false, false},
+      {app::kBackgroundCaption, {313, 27, 53, 13}, "Фон", "", "Arial", 10, false, false},
+      {app::kBackgroundPicker, {313, 40, 53, 24}, nullptr, "Цвет фона", "Arial", 11, false, false},
+      {app::kUndoButton, {375, 35, 30, 30}, "", "Отменить", nullptr, 0, false, false},
+      {app::kRedoButton, {405, 35, 30, 30}, "", "Вернуть", nullptr, 0, false, false},
+      {app::kCloseButton, {425, 5, 16, 16}, "", "Закрыть", nullptr, 0, false, false},
+      {app::kMinimizeButton, {408, 5, 16, 16}, "", "Свернуть", nullptr, 0, false, false},
+      {app::kToolbarLine, {0, 70, 450, 1}, "", "", nullptr, 0, false, false},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.name);
@@ -131,49 +141,50 @@ TEST_F(WinRtfTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
   }
 }
 
-TEST_F(WinRtfTest, ColoursOfTheControls) {
+TEST_F(MainWindowTest, ColoursOfTheControls) {
   const QColor white(255, 255, 255), silver(192, 192, 192), grey(128, 128, 128), blue(0, 130, 200);
   const struct {
-    const char* name;
+    QStringView name;
     QPalette::ColorRole role;
     QColor color;
-  } table[] = {{"LineTop1", QPalette::Window, silver},
-               {"LineTop2", QPalette::Window, grey},
-               {"LblTit", QPalette::WindowText, white},
-               {"Lbl1", QPalette::WindowText, white},
-               {"Lbl2", QPalette::WindowText, white},
-               {"Lbl3", QPalette::WindowText, white},
-               {"EditRTF", QPalette::Base, QColor(212, 208, 200)}};
+  } table[] = {{app::kCaptionLine, QPalette::Window, silver},
+               {app::kToolbarLine, QPalette::Window, grey},
+               {app::kTitleLabel, QPalette::WindowText, white},
+               {app::kSizeCaption, QPalette::WindowText, white},
+               {app::kTextColorCaption, QPalette::WindowText, white},
+               {app::kBackgroundCaption, QPalette::WindowText, white},
+               {app::kEditor, QPalette::Base, QColor(212, 208, 200)}};
   for (const auto& row : table)
     EXPECT_EQ(get<QWidget>(row.name)->palette().color(row.role), row.color) << row.name;
-  for (const char* name :
-       {"Btn_New", "Btn_Open", "Btn_Save", "Btn_Bold", "Btn_Under", "Btn_Undo", "Btn_Redo"}) {
+  for (QStringView name : {app::kNewButton, app::kOpenButton, app::kSaveButton, app::kBoldButton,
+                           app::kUnderlineButton, app::kUndoButton, app::kRedoButton}) {
     auto* button = get<tk::OwnerButton>(name);
     EXPECT_EQ(button->look(), tk::OwnerButton::Look::Classic) << name;
     EXPECT_EQ(button->faceColor(), std::optional<QColor>(white)) << name;
   }
-  for (const char* name : {"btnClose", "btnMin"}) {
+  for (QStringView name : {app::kCloseButton, app::kMinimizeButton}) {
     EXPECT_EQ(get<tk::OwnerButton>(name)->look(), tk::OwnerButton::Look::Themed) << name;
     EXPECT_FALSE(get<tk::OwnerButton>(name)->faceColor().has_value()) << name;
   }
-  EXPECT_EQ(get<tk::OwnerButton>("Btn_Bold")->captionColor(), std::optional<QColor>(blue));
-  EXPECT_EQ(get<tk::OwnerButton>("Btn_Under")->captionColor(), std::optional<QColor>(blue));
+  EXPECT_EQ(get<tk::OwnerButton>(app::kBoldButton)->captionColor(), std::optional<QColor>(blue));
+  EXPECT_EQ(get<tk::OwnerButton>(app::kUnderlineButton)->captionColor(), std::optional<QColor>(blue));
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(get<QComboBox>("Combo_2")->itemData(i, Qt::ForegroundRole).value<QColor>(), blue);
+    EXPECT_EQ(get<QComboBox>(app::kSizePicker)->itemData(i, Qt::ForegroundRole).value<QColor>(), blue);
   EXPECT_EQ(form->palette().color(QPalette::Window), white);
-  EXPECT_FALSE(get<QLabel>("LblTit")->autoFillBackground()) << "the band shows through";
+  EXPECT_FALSE(get<QLabel>(app::kTitleLabel)->autoFillBackground()) << "the band shows through";
 }
 
-TEST_F(WinRtfTest, PicturesAtTheirOwnSizes) {
+TEST_F(MainWindowTest, PicturesAtTheirOwnSizes) {
   const struct {
-    const char* button;
+    QStringView button;
     QSize size;
-  } table[] = {{"Btn_New", {24, 24}},  {"Btn_Open", {24, 24}}, {"Btn_Save", {24, 24}}, {"Btn_Undo", {24, 23}},
-               {"Btn_Redo", {24, 23}}, {"btnClose", {14, 14}}, {"btnMin", {14, 14}}};
+  } table[] = {{app::kNewButton, {24, 24}},     {app::kOpenButton, {24, 24}}, {app::kSaveButton, {24, 24}},
+               {app::kUndoButton, {24, 23}},    {app::kRedoButton, {24, 23}}, {app::kCloseButton, {14, 14}},
+               {app::kMinimizeButton, {14, 14}}};
   for (const auto& row : table)
     EXPECT_EQ(get<tk::OwnerButton>(row.button)->picture().size(), row.size) << row.button;
-  EXPECT_TRUE(get<tk::OwnerButton>("Btn_Bold")->picture().isNull());
-  const QPixmap band = get<QLabel>("ImgTop")->pixmap();
+  EXPECT_TRUE(get<tk::OwnerButton>(app::kBoldButton)->picture().isNull());
+  const QPixmap band = get<QLabel>(app::kTopPicture)->pixmap();
   ASSERT_EQ(band.size(), QSize(450, 75)) << "stretched once to the band";
   const QImage ramp = band.toImage();
   EXPECT_EQ(ramp.pixelColor(449, 0), QColor(0, 0, 0));
@@ -181,7 +192,7 @@ TEST_F(WinRtfTest, PicturesAtTheirOwnSizes) {
   EXPECT_FALSE(form->windowIcon().isNull());
 }
 
-TEST_F(WinRtfTest, WindowIsCaptionlessCentredAndSizeLimited) {
+TEST_F(MainWindowTest, WindowIsCaptionlessCentredAndSizeLimited) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Lectorel"));
   EXPECT_EQ(form->size(), QSize(450, 560));
   EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
@@ -194,25 +205,27 @@ TEST_F(WinRtfTest, WindowIsCaptionlessCentredAndSizeLimited) {
   EXPECT_EQ(form->size(), QSize(250, 200));
   form->resize(1000, 1000);
   EXPECT_EQ(form->size(), QSize(450, 560));
-  EXPECT_EQ(state.editor, get<RichEdit>("EditRTF"));
+  EXPECT_EQ(state.editor, get<RichEdit>(app::kEditor));
   EXPECT_FALSE(state.editor->document()->isModified());
 }
 
-TEST_F(WinRtfTest, PickersStartOnMediumAndOnTheBlackSwatch) {
-  auto* size = get<QComboBox>("Combo_2");
+TEST_F(MainWindowTest, PickersStartOnMediumAndOnTheBlackSwatch) {
+  auto* size = get<QComboBox>(app::kSizePicker);
   ASSERT_EQ(size->count(), 3);
   EXPECT_EQ(size->itemText(0), QStringLiteral("Крупный"));
   EXPECT_EQ(size->itemText(2), QStringLiteral("Мелкий"));
   EXPECT_EQ(size->currentText(), QStringLiteral("Средний"));
   EXPECT_EQ(size->isEditable(), false);
-  auto* images = dynamic_cast<tk::ImageList*>(state.kit.control(u"winrtf", u"imagelst_1"));
+  // Names are found whatever their letter case.
+  auto* images = dynamic_cast<tk::ImageList*>(
+      state.kit.control(app::kMainWindow.toString().toLower(), app::kColorSwatches.toString().toUpper()));
   ASSERT_NE(images, nullptr);
   EXPECT_EQ(images->count(), 48);
-  for (const char* name : {"cboCLRText", "cboCLRFon"}) {
+  for (QStringView name : {app::kTextColorPicker, app::kBackgroundPicker}) {
     SCOPED_TRACE(name);
     auto* picker = get<QComboBox>(name);
     ASSERT_EQ(picker->count(), 16);
-    EXPECT_EQ(state.kit.getProperty(u"WinRTF", QString::fromLatin1(name), u"Value").toInt(), 1);
+    EXPECT_EQ(state.kit.getProperty(app::kMainWindow, name, u"Value").toInt(), 1);
     for (int k = 1; k <= 16; ++k) {
       EXPECT_TRUE(picker->itemText(k - 1).isEmpty());
       const QImage swatch = picker->itemIcon(k - 1).pixmap(QSize(28, 18)).toImage();
@@ -222,7 +235,7 @@ TEST_F(WinRtfTest, PickersStartOnMediumAndOnTheBlackSwatch) {
   }
 }
 
-TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
+TEST_F(MainWindowTest, StatusBarItemsAtSeveralWidths) {
   auto* bar = form->statusBar();
   EXPECT_EQ(bar->geometry(), QRect(0, 560 - bar->height(), 450, bar->height()));
   EXPECT_EQ(bar->itemText(1), QString::fromStdString(app::newDocumentPath()));
@@ -250,7 +263,7 @@ TEST_F(WinRtfTest, StatusBarItemsAtSeveralWidths) {
   }
 }
 
-TEST_F(WinRtfTest, ContextMenuEntries) {
+TEST_F(MainWindowTest, ContextMenuEntries) {
   QMenu* menu = form->contextMenu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
@@ -264,24 +277,26 @@ TEST_F(WinRtfTest, ContextMenuEntries) {
                          "Просмотр на телефоне",
                          "",
                          "Страница для смартфона"};
-  const char* names[] = {"ItC_Copy", "ItC_Cut", "ItC_Paste", "", "", "", "ItC_Preview", "", "ItC_Smartphone"};
+  const QStringView names[] = {
+      app::kCopyEntry,          app::kCutEntry, app::kPasteEntry, {}, {}, {}, app::kPreviewEntry, {},
+      app::kSmartphonePageEntry};
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;
     EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7) << i;
     EXPECT_EQ(actions[i]->isCheckable(), i == 8) << i;
     EXPECT_TRUE(actions[i]->isEnabled()) << i;
     EXPECT_FALSE(actions[i]->isChecked()) << i;
-    if (*names[i]) {
-      EXPECT_EQ(state.kit.control(u"WinRTF", QString::fromLatin1(names[i])), actions[i]);
+    if (!names[i].isEmpty()) {
+      EXPECT_EQ(state.kit.control(app::kMainWindow, names[i]), actions[i]);
     }
   }
 }
 
-TEST_F(WinRtfTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu) {
-  for (const char* name : {"EditRTF", "Btn_Save", "cboCLRFon"}) {
+TEST_F(MainWindowTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu) {
+  for (QStringView name : {app::kEditor, app::kSaveButton, app::kBackgroundPicker}) {
     SCOPED_TRACE(name);
     auto* target = get<QWidget>(name);
-    QWidget* receiver = name == std::string("EditRTF") ? state.editor->viewport() : target;
+    QWidget* receiver = name == app::kEditor ? state.editor->viewport() : target;
     const QPoint local(receiver->width() / 2, receiver->height() / 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, local, receiver->mapToGlobal(local));
     QApplication::sendEvent(receiver, &event);
@@ -291,12 +306,15 @@ TEST_F(WinRtfTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu) {
   }
 }
 
-TEST_F(WinRtfTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
-  const QStringList expected = {"Btn_Open",  "Btn_Save", "Btn_Bold", "Btn_Under", "Combo_2", "cboCLRText",
-                                "cboCLRFon", "Btn_Undo", "Btn_Redo", "btnClose",  "btnMin",  "Btn_New"};
+TEST_F(MainWindowTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
+  QStringList expected;
+  for (QStringView name : {app::kOpenButton, app::kSaveButton, app::kBoldButton, app::kUnderlineButton,
+                           app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker, app::kUndoButton,
+                           app::kRedoButton, app::kCloseButton, app::kMinimizeButton, app::kNewButton})
+    expected << name.toString();
   EXPECT_EQ(form->focusWidget(), state.editor) << "typing goes to the text from the start";
   QStringList walked;
-  QWidget* current = get<QWidget>("Btn_New");
+  QWidget* current = get<QWidget>(app::kNewButton);
   current->setFocus(Qt::TabFocusReason);
   for (int i = 0; i < expected.size(); ++i) {
     QTest::keyClick(current, Qt::Key_Tab);
@@ -307,8 +325,8 @@ TEST_F(WinRtfTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
   EXPECT_FALSE(state.editor->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(WinRtfTest, TooltipsAreWhiteBalloons) {
-  auto* button = get<QWidget>("Btn_Save");
+TEST_F(MainWindowTest, TooltipsAreWhiteBalloons) {
+  auto* button = get<QWidget>(app::kSaveButton);
   QToolTip::showText(button->mapToGlobal(QPoint(5, 5)), button->toolTip(), button);
   QWidget* tip = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -323,7 +341,7 @@ TEST_F(WinRtfTest, TooltipsAreWhiteBalloons) {
 }
 
 // Qt's own dialogs and buttons speak Russian, as the rest of the window does.
-TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
+TEST_F(MainWindowTest, QtsOwnTextsReadInRussian) {
   QTranslator* russian = app::loadQtRussian(*QCoreApplication::instance());
   if (!russian) GTEST_SKIP() << "Qt's Russian translation is not installed";
   QFileDialog dialog(
@@ -368,9 +386,9 @@ TEST_F(WinRtfTest, QtsOwnTextsReadInRussian) {
 
 // Dragging the grip at the bottom-right corner resizes the window, and the layout follows. The
 // offscreen platform has no window manager to hand the drag to, so the grip resizes it itself.
-TEST_F(WinRtfTest, DraggingTheSizeGripResizesTheWindow) {
+TEST_F(MainWindowTest, DraggingTheSizeGripResizesTheWindow) {
   form->resize(300, 300);
-  ASSERT_EQ(get<QWidget>("EditRTF")->size(), QSize(284, 195));
+  ASSERT_EQ(get<QWidget>(app::kEditor)->size(), QSize(284, 195));
   tk::SizeGrip* grip = form->statusBar()->grip();
   ASSERT_TRUE(grip->isVisible());
   EXPECT_EQ(grip->mapTo(form.get(), QPoint(grip->width(), grip->height())), QPoint(300, 300))
@@ -381,8 +399,8 @@ TEST_F(WinRtfTest, DraggingTheSizeGripResizesTheWindow) {
   QTest::mouseMove(grip, start + QPoint(100, 150));
   QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(grip->mapToGlobal(start)));
   EXPECT_EQ(form->size(), QSize(400, 450));
-  EXPECT_EQ(get<QWidget>("EditRTF")->size(), QSize(384, 345));
-  EXPECT_EQ(get<QWidget>("btnClose")->x(), 375);
+  EXPECT_EQ(get<QWidget>(app::kEditor)->size(), QSize(384, 345));
+  EXPECT_EQ(get<QWidget>(app::kCloseButton)->x(), 375);
   // Past the window's limits it stops at them.
   const QPoint again = grip->rect().center();
   QTest::mousePress(grip, Qt::LeftButton, {}, again);
@@ -404,7 +422,7 @@ TEST_F(WinRtfTest, DraggingTheSizeGripResizesTheWindow) {
 }
 
 // Each button of a question answers Alt with its underlined letter; Esc is the safe answer.
-TEST_F(WinRtfTest, QuestionBoxesAnswerTheirAcceleratorKeys) {
+TEST_F(MainWindowTest, QuestionBoxesAnswerTheirAcceleratorKeys) {
   const struct {
     bool threeButtons;
     int key;
@@ -450,14 +468,14 @@ TEST_F(WinRtfTest, QuestionBoxesAnswerTheirAcceleratorKeys) {
   }
 }
 
-TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
+TEST_F(MainWindowTest, RenderedWindowForPeopleToLookAt) {
   state.editor->setPlainText(QStringLiteral("Привет, телефон!\nВторая строка текста."));
   const QImage image = form->grab().toImage();
   ASSERT_EQ(image.size(), QSize(450, 560));
-  EXPECT_TRUE(image.save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf.png")));
+  EXPECT_TRUE(image.save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow.png")));
   EXPECT_EQ(image.pixelColor(100, 70), QColor(128, 128, 128)) << "lower separator";
   EXPECT_EQ(image.pixelColor(100, 25), QColor(192, 192, 192)) << "upper separator";
-  for (const char* name : {"Combo_2", "cboCLRText", "cboCLRFon"}) {
+  for (QStringView name : {app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker}) {
     auto* picker = get<QComboBox>(name);
     picker->showPopup();
     QWidget* list = picker->view()->window();
@@ -467,7 +485,7 @@ TEST_F(WinRtfTest, RenderedWindowForPeopleToLookAt) {
     EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << name;
     const QRect last = view->visualRect(view->model()->index(picker->count() - 1, 0));
     EXPECT_TRUE(view->viewport()->rect().contains(last)) << name;
-    list->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/%1-list.png").arg(QLatin1String(name)));
+    list->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/%1-list.png").arg(name));
     picker->hidePopup();
   }
 }

@@ -40,7 +40,7 @@ TEST_F(OnePage, SavePreviewAndConverterWriteTheSamePageOfEachCorpusFile) {
 
     const QString name = path(QStringLiteral("saved/%1.txt").arg(++number));
     w.dialogs->saveAnswers = {name};
-    w.click("Btn_Save");
+    w.click(app::kSaveButton);
     ASSERT_TRUE(w.dialogs->boxes.isEmpty()) << w.dialogs->boxes.join(u'\n').toStdString();
     const std::string saved = readBytes(path(QStringLiteral("saved/%1.htm").arg(number)));
 

@@ -53,7 +53,7 @@ protected:
     app::storePageKind(PageKind::Classic);  // the suites after this one start from a first run
     InFreshFolder::TearDown();
   }
-  QAction* entry(const char* name) { return w->get<QAction>(name); }
+  QAction* entry(QStringView name) { return w->get<QAction>(name); }
   app::PhonePreview* preview() { return w->form->findChild<app::PhonePreview*>(); }
   void pressF5() { QTest::keyClick(&w->editor(), Qt::Key_F5); }
   // Opens a text file of the lines, as a user starting from a text would.
@@ -61,12 +61,12 @@ protected:
     const QString file = path(QStringLiteral("text.txt"));
     writeBytes(file, cp1251::fromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
     w->dialogs->openAnswers = {file};
-    w->click("Btn_Open");
+    w->click(app::kOpenButton);
   }
   void typeLongParagraph() { openText({kLongParagraph}); }
   std::string saveAs(const QString& name) {
     w->dialogs->saveAnswers = {path(name)};
-    w->click("Btn_Save");
+    w->click(app::kSaveButton);
     return readBytes(path(name));
   }
   std::unique_ptr<UserWindow> w;
@@ -103,7 +103,7 @@ TEST_F(PhonePreviewTest, F5ShowsWhatSaveWritesFollowsTheEditorAndEscCloses) {
   // A word made bold in the editor comes out bold in the preview.
   const int word = static_cast<int>(kLongParagraph.indexOf(QStringLiteral("телефоне")));
   w->dragSelect(word, word + 8);
-  w->click("Btn_Bold");
+  w->click(app::kBoldButton);
   QTRY_VERIFY(shown->page().find("<b>телефоне</b>") != std::string::npos ||
               shown->page().find("<b> телефоне</b>") != std::string::npos);
   const QTextDocument* screen = shown->browser()->document();
@@ -124,7 +124,7 @@ TEST_F(PhonePreviewTest, TheKindEntryDecidesThePageAndIsRememberedForTheNextRun)
   typeLongParagraph();
   const std::string classic = saveAs(QStringLiteral("classic.htm"));
   pressF5();
-  entry("ItC_Smartphone")->trigger();
+  entry(app::kSmartphonePageEntry)->trigger();
   EXPECT_EQ(w->state.pageKind, PageKind::Smartphone);
   EXPECT_EQ(app::storedPageKind(), PageKind::Smartphone);
   app::PhonePreview* shown = preview();
@@ -138,9 +138,9 @@ TEST_F(PhonePreviewTest, TheKindEntryDecidesThePageAndIsRememberedForTheNextRun)
   EXPECT_EQ(shown->page(), smartphone);
 
   w = std::make_unique<UserWindow>(root.path());
-  EXPECT_TRUE(entry("ItC_Smartphone")->isChecked());
+  EXPECT_TRUE(entry(app::kSmartphonePageEntry)->isChecked());
   EXPECT_EQ(w->state.pageKind, PageKind::Smartphone);
-  entry("ItC_Smartphone")->trigger();
+  entry(app::kSmartphonePageEntry)->trigger();
   EXPECT_EQ(app::storedPageKind(), PageKind::Classic);
 }
 
@@ -150,13 +150,13 @@ TEST_F(PhonePreviewTest, OpeningAPageTakesItsKindAndSavingKeepsIt) {
   writeBytes(path(QStringLiteral("smart.htm")), asSmartphonePage(classicPage));
 
   w->dialogs->openAnswers = {path(QStringLiteral("smart.htm"))};
-  w->click("Btn_Open");
-  EXPECT_TRUE(entry("ItC_Smartphone")->isChecked());
+  w->click(app::kOpenButton);
+  EXPECT_TRUE(entry(app::kSmartphonePageEntry)->isChecked());
   const std::string smartResaved = saveAs(QStringLiteral("smart.htm"));
 
   w->dialogs->openAnswers = {path(QStringLiteral("classic.htm"))};
-  w->click("Btn_Open");
-  EXPECT_FALSE(entry("ItC_Smartphone")->isChecked());
+  w->click(app::kOpenButton);
+  EXPECT_FALSE(entry(app::kSmartphonePageEntry)->isChecked());
   const std::string classicResaved = saveAs(QStringLiteral("classic.htm"));
 
   EXPECT_NE(classicResaved.find(kClassicEnd), std::string::npos);
@@ -186,14 +186,14 @@ TEST_F(PhonePreviewTest, TypedMarkupShowsAsText) {
 TEST_F(PhonePreviewTest, BothPreviewsRender) {
   openText({kLongParagraph, QStringLiteral("Жирное слово, подчёркнутое и мелкое.")});
   w->dragSelect(kLongParagraph.size() + 1, kLongParagraph.size() + 7);
-  w->click("Btn_Bold");
+  w->click(app::kBoldButton);
   w->dragSelect(kLongParagraph.size() + 15, kLongParagraph.size() + 27);
-  w->click("Btn_Under");
-  w->choose("cboCLRText", 5);
-  w->choose("cboCLRFon", 9);
+  w->click(app::kUnderlineButton);
+  w->choose(app::kTextColorPicker, 5);
+  w->choose(app::kBackgroundPicker, 9);
   const QString kinds[] = {QStringLiteral("classic"), QStringLiteral("smartphone")};
   for (const QString& kind : kinds) {
-    if (kind == QStringLiteral("smartphone")) entry("ItC_Smartphone")->trigger();
+    if (kind == QStringLiteral("smartphone")) entry(app::kSmartphonePageEntry)->trigger();
     pressF5();
     app::PhonePreview* shown = preview();
     ASSERT_NE(shown, nullptr);

@@ -38,11 +38,11 @@ protected:
 
 TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {
   const FontRecord expected{"Arial", 9, false, false, 0, false, false, 204};
-  EXPECT_EQ(charFormatOf(*edit, 1), expected);
-  EXPECT_EQ(charFormatOf(*edit, 0), expected);
+  EXPECT_EQ(charFormatOf(*edit), expected);
+  EXPECT_EQ(defaultCharFormat(*edit), expected);
   type("abc");
   setSelection(*edit, 0, -1);
-  EXPECT_EQ(charFormatOf(*edit, 1), expected);
+  EXPECT_EQ(charFormatOf(*edit), expected);
   EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
 }
 
@@ -96,16 +96,16 @@ TEST_F(RichEditTest, ALoadedTextMayExceedTheLimit) {
 }
 
 TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
-  setPlainText(*edit, "some text");
+  setValue(*edit, "some text");
   setSelection(*edit, 0, 4);
-  hideSelection(*edit, 1);
+  hideSelection(*edit, true);
   EXPECT_TRUE(edit->selectionHidden());
   QTest::keyClick(edit->viewport(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_FALSE(edit->selectionHidden());
 }
 
 TEST_F(RichEditTest, MouseClickNotifiesOnce) {
-  setPlainText(*edit, "click somewhere in this text");
+  setValue(*edit, "click somewhere in this text");
   setSelection(*edit, 0, 0);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(80, 8));

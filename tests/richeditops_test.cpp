@@ -27,7 +27,7 @@ struct SelCase {
 };
 
 TEST_F(RichEditOps, SetSelRangeClampsAndOrders) {
-  setPlainText(*edit, "Hello\nworld");  // 11 positions: the break counts one
+  setValue(*edit, "Hello\nworld");  // 11 positions: the break counts one
   const SelCase cases[] = {
       {0, -1, {0, 11}}, {2, 4, {2, 4}}, {4, 2, {2, 4}}, {3, 100, {3, 11}}, {-5, 2, {0, 2}}, {5, 5, {5, 5}},
   };
@@ -39,14 +39,14 @@ TEST_F(RichEditOps, SetSelRangeClampsAndOrders) {
 }
 
 TEST_F(RichEditOps, RangeCountsCharactersNotBytes) {
-  setPlainText(*edit, QString::fromUtf8("Привет"));
+  setValue(*edit, QString::fromUtf8("Привет"));
   EXPECT_EQ(selectionLength(*edit), 0);
   setSelection(*edit, 0, -1);
   EXPECT_EQ(selectionLength(*edit), 6);
 }
 
 TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
-  setPlainText(*edit, "one two three");
+  setValue(*edit, "one two three");
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   setSelection(*edit, 0, -1);
   EXPECT_EQ(spy.count(), 1);
@@ -61,19 +61,19 @@ TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
   EXPECT_EQ(spy.count(), 4);
   QTest::keyClick(edit->viewport(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(spy.count(), 5);
-  setPlainText(*edit, "new");
+  setValue(*edit, "new");
   EXPECT_EQ(spy.count(), 6);
   // A character-by-character loop raises one notification per character.
   for (int i = 0; i < 3; ++i) {
     setSelection(*edit, i, i + 1);
-    setCharFormat(*edit, selectionLength(*edit), "", 12, false, false, 0, false, false);
+    setCharFormat(*edit, FormatScope::Selection, "", 12, false, false, 0, false, false);
   }
   EXPECT_EQ(spy.count(), 9);
 }
 
 TEST_F(RichEditOps, LinePosAtStartAndAfterBreaks) {
   EXPECT_EQ(caretLinePos(*edit), (CaretPos{0, 0}));
-  setPlainText(*edit, "first\nsecond line\nthird\nfourth line\nfifth line");
+  setValue(*edit, "first\nsecond line\nthird\nfourth line\nfifth line");
   // Middle of the second line to the middle of the fifth, both ways.
   const int second = 6 + 3, fifth = 6 + 12 + 6 + 12 + 4;
   setSelection(*edit, second, fifth);
@@ -88,7 +88,7 @@ TEST_F(RichEditOps, LinePosAtStartAndAfterBreaks) {
 TEST_F(RichEditOps, LinePosCountsWrappedLines) {
   QString para;
   for (int i = 0; i < 40; ++i) para += QString::fromUtf8("слово ");
-  setPlainText(*edit, para + "\nend");
+  setValue(*edit, para + "\nend");
   const QTextLayout* layout = edit->document()->firstBlock().layout();
   edit->document()->documentLayout()->blockBoundingRect(edit->document()->firstBlock());
   const int wrapped = layout->lineCount();
@@ -109,7 +109,7 @@ TEST_F(RichEditOps, LinePosCountsWrappedLines) {
   EXPECT_GT(caretLinePos(*edit).line, wrapped);
   // Typing at the start rewraps what follows.
   const int before = caretLinePos(*edit).line;
-  setPlainText(*edit, "x\n" + para + "\nend");
+  setValue(*edit, "x\n" + para + "\nend");
   setSelection(*edit, 0, -1);
   EXPECT_EQ(caretLinePos(*edit).line, before + 1);
 }
@@ -118,7 +118,7 @@ TEST_F(RichEditOps, TheLineFarDownALoadedTextIsGivenOnceTheLayoutGetsThere) {
   QString text;
   for (int i = 0; i < 3000; ++i)
     text += QStringLiteral("Строка %1, довольно длинная, чтобы переноситься.\n").arg(i);
-  setPlainText(*edit, text);
+  setValue(*edit, text);
   ASSERT_GT(edit->textLength(), RichEdit::kLazyRelayoutFrom * 2);
   QSignalSpy laidOut(edit.get(), &RichEdit::lineLaidOut);
   edit->selectWholeText();
@@ -161,7 +161,7 @@ TEST_F(RichEditOps, UndoAndRedoAreMultiLevel) {
 }
 
 TEST_F(RichEditOps, UndoWithNothingToUndoChangesNothing) {
-  setPlainText(*edit, "kept");
+  setValue(*edit, "kept");
   setSelection(*edit, 1, 3);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   undoEdit(*edit);
@@ -186,23 +186,26 @@ TEST_F(RichEditOps, ModifiedFlag) {
 
 struct ModeCase {
   bool empty;
-  int mode;
+  RichEdit::TextMode mode;
   bool accepted;
   RichEdit::TextMode after;
 };
 
 TEST_F(RichEditOps, TextModeChangesOnlyWhileEmpty) {
+  using Mode = RichEdit::TextMode;
   const ModeCase cases[] = {
-      {true, 1, true, RichEdit::TextMode::Plain},  {true, 5, true, RichEdit::TextMode::Plain},
-      {true, 2, true, RichEdit::TextMode::Rich},   {false, 1, false, RichEdit::TextMode::Rich},
-      {false, 2, false, RichEdit::TextMode::Rich},
+      {true, Mode::Plain, true, Mode::Plain},
+      {true, Mode::Rich, true, Mode::Rich},
+      {false, Mode::Plain, false, Mode::Rich},
+      {false, Mode::Rich, false, Mode::Rich},
   };
   for (const ModeCase& c : cases) {
-    setPlainText(*edit, " ");
-    setTextMode(*edit, 2);
-    if (!c.empty) setPlainText(*edit, "text");
-    EXPECT_EQ(setTextMode(*edit, c.mode), c.accepted) << c.mode;
-    EXPECT_EQ(edit->textMode(), c.after) << c.mode;
+    SCOPED_TRACE(testing::Message() << (c.empty ? "empty, " : "with text, ") << static_cast<int>(c.mode));
+    setValue(*edit, " ");
+    setTextMode(*edit, Mode::Rich);
+    if (!c.empty) setValue(*edit, "text");
+    EXPECT_EQ(setTextMode(*edit, c.mode), c.accepted);
+    EXPECT_EQ(edit->textMode(), c.after);
   }
 }
 
@@ -218,8 +221,8 @@ TEST_F(RichEditOps, SetValueRule) {
       {"x", "a\r\nb\rc", "a\nb\nc"}, {"x", "  lead", "  lead"},
   };
   for (const ValueCase& c : cases) {
-    setPlainText(*edit, c.before);
-    setPlainText(*edit, c.value);
+    setValue(*edit, c.before);
+    setValue(*edit, c.value);
     EXPECT_EQ(edit->toPlainText(), c.after) << c.value.toStdString();
   }
 }
@@ -230,18 +233,18 @@ TEST_F(RichEditOps, SetValueOnExactlyTheSameTextChangesNothing) {
   setSelection(*edit, 0, 1);
   setBold(*edit, true);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
-  setPlainText(*edit, " ");
+  setValue(*edit, " ");
   EXPECT_EQ(edit->toPlainText(), " ");
   EXPECT_TRUE(charFormatOf(*edit).bold);
   EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(RichEditOps, SetValueReplacesFormattingToo) {
-  setPlainText(*edit, "bold");
+  setValue(*edit, "bold");
   setBold(*edit, true, true);
-  setPlainText(*edit, "plain");
+  setValue(*edit, "plain");
   setSelection(*edit, 0, -1);
-  EXPECT_EQ(charFormatOf(*edit), charFormatOf(*edit, 0));
+  EXPECT_EQ(charFormatOf(*edit), defaultCharFormat(*edit));
 }
 
 struct ColorCase {
@@ -275,7 +278,7 @@ TEST_F(RichEditOps, BackgroundColourNumbers) {
 TEST_F(RichEditOps, ClipboardActions) {
   QApplication::clipboard()->clear();
   EXPECT_FALSE(canPaste(*edit));
-  setPlainText(*edit, "Hello world");
+  setValue(*edit, "Hello world");
   setSelection(*edit, 5, 11);
   cutSelection(*edit);
   EXPECT_EQ(edit->toPlainText(), "Hello");
@@ -295,7 +298,7 @@ TEST_F(RichEditOps, ClipboardActions) {
 }
 
 TEST_F(RichEditOps, PasteKeepsTheCopiedFormats) {
-  setPlainText(*edit, "plain bold\nnext");
+  setValue(*edit, "plain bold\nnext");
   setSelection(*edit, 6, 10);
   setBold(*edit, true);
   setSelection(*edit, 6, 12);  // "bold", the break and "n"
@@ -309,8 +312,8 @@ TEST_F(RichEditOps, PasteKeepsTheCopiedFormats) {
   setSelection(*edit, 5, 6);
   EXPECT_FALSE(charFormatOf(*edit).bold);
   // A plain-text control takes the text only, in its one format.
-  setPlainText(*edit, " ");
-  ASSERT_TRUE(setTextMode(*edit, 1));
+  setValue(*edit, " ");
+  ASSERT_TRUE(setTextMode(*edit, RichEdit::TextMode::Plain));
   pasteClipboard(*edit);
   EXPECT_EQ(edit->toPlainText(), "bold\nn");
   setSelection(*edit, 0, 4);
@@ -331,19 +334,19 @@ int highlightPixels(RichEdit& edit) {
 }
 
 TEST_F(RichEditOps, HiddenSelectionIsNotPainted) {
-  setPlainText(*edit, "some selected text");
+  setValue(*edit, "some selected text");
   EXPECT_EQ(highlightPixels(*edit), 0);
   setSelection(*edit, 5, 13);
   EXPECT_GT(highlightPixels(*edit), 50);
-  hideSelection(*edit, 1);
+  hideSelection(*edit, true);
   EXPECT_EQ(highlightPixels(*edit), 0);
   EXPECT_EQ(selectionRange(*edit), (SelRange{5, 13}));
-  hideSelection(*edit, 0);
+  hideSelection(*edit, false);
   EXPECT_GT(highlightPixels(*edit), 50);
 }
 
 TEST_F(RichEditOps, UrlDetectionIsDisplayOnly) {
-  setPlainText(*edit, "see http://example.org/x now\nand www.example.com too");
+  setValue(*edit, "see http://example.org/x now\nand www.example.com too");
   const rtf::Document before = edit->content();
   showWebAddresses(*edit, true);
   EXPECT_EQ(edit->content(), before);

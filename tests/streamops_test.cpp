@@ -42,7 +42,7 @@ protected:
   void format(int start, int end, int size) {
     setSelection(*edit, start, end);
     const FontRecord r = charFormatOf(*edit);
-    setCharFormat(*edit, selectionLength(*edit), r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut,
+    setCharFormat(*edit, FormatScope::Selection, r.face, size, r.bold, r.italic, r.color, r.underline, r.strikeOut,
                fontmask::kSize);
   }
 
@@ -51,10 +51,10 @@ protected:
 };
 
 TEST_F(StreamOps, WorkedExampleFormattedThroughTheControl) {
-  setPlainText(*edit, QString::fromUtf8("Привет, world!\n\tx ёend"));
+  setValue(*edit, QString::fromUtf8("Привет, world!\n\tx ёend"));
   setSelection(*edit, 0, 1);
   const FontRecord r = charFormatOf(*edit);
-  setCharFormat(*edit, -1, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
+  setCharFormat(*edit, FormatScope::WholeText, r.face, r.size, r.bold, r.italic, 128, r.underline, r.strikeOut);
   format(0, 14, 12);
   setSelection(*edit, 8, 13);
   setBold(*edit, true);
@@ -148,17 +148,17 @@ TEST_F(StreamOps, AfterAnyStreamTheControlIsRich) {
   setSelection(*edit, 4, 7);
   EXPECT_FALSE(charFormatOf(*edit).bold);
   // A missing file as well, and a plain-text control before the stream.
-  setPlainText(*edit, " ");
-  ASSERT_TRUE(setTextMode(*edit, 1));
+  setValue(*edit, " ");
+  ASSERT_TRUE(setTextMode(*edit, RichEdit::TextMode::Plain));
   EXPECT_FALSE(loadFromFile(*edit, temp("missing.txt"), 1));
   EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
-  ASSERT_TRUE(setTextMode(*edit, 1));
+  ASSERT_TRUE(setTextMode(*edit, RichEdit::TextMode::Plain));
   ASSERT_TRUE(loadFromFile(*edit, kData / "cyrillic.txt", 1));
   EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
 }
 
 TEST_F(StreamOps, StreamInReplacesEverythingOnce) {
-  setPlainText(*edit, "old text");
+  setValue(*edit, "old text");
   setSelection(*edit, 2, 5);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   ASSERT_TRUE(loadFromFile(*edit, kData / "worked-example.rtf", 2));
@@ -170,20 +170,20 @@ TEST_F(StreamOps, StreamInReplacesEverythingOnce) {
 }
 
 TEST_F(StreamOps, MissingFileReadsAsEmpty) {
-  setPlainText(*edit, "old text");
+  setValue(*edit, "old text");
   EXPECT_FALSE(loadFromFile(*edit, temp("missing.rtf"), 2));
   EXPECT_EQ(edit->textLength(), 0);
 }
 
 TEST_F(StreamOps, WriteFailuresAreReported) {
-  setPlainText(*edit, "text");
+  setValue(*edit, "text");
   EXPECT_FALSE(saveToFile(*edit, temp("no-such-dir") / "tmp.rtf", 2));
   EXPECT_FALSE(saveToFile(*edit, fs::path(dir.path().toStdString()), 2));
   EXPECT_FALSE(fs::exists(temp("no-such-dir")));
 }
 
 TEST_F(StreamOps, SavingTwiceReplacesTheFile) {
-  setPlainText(*edit, "text");
+  setValue(*edit, "text");
   const fs::path out = temp("tmp.rtf");
   ASSERT_TRUE(saveToFile(*edit, out, 2));
   const std::string once = readBytes(out);

@@ -4,7 +4,7 @@
 // with the file dialogs answered from a script.
 
 #include "appstate.h"
-#include "commandwiring.h"
+#include "controlnames.h"
 #include "form.h"
 #include "richedit.h"
 #include "startup.h"
@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "guiapp.h"
 #include "testdata.h"
+#include "textstreams.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -105,20 +106,19 @@ public:
     state.kit.setDialogs(std::move(scripted));
     state.kit.setExitHandler([this](int code) { exitCode = code; });
     form.reset(app::MainWindow::define(state));
-    app::wireCommands(state, form.get());
     app::MainWindow::prepare(state, form.get());
     if (activate) app::MainWindow::activate(state, form.get());
   }
 
   template <class T = QWidget>
-  T* get(const char* name) {
-    return dynamic_cast<T*>(form->control(QString::fromLatin1(name)));
+  T* get(QStringView name) {
+    return dynamic_cast<T*>(form->control(name));
   }
   RichEdit& editor() { return *state.editor; }
-  void click(const char* name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+  void click(QStringView name) { QTest::mouseClick(get(name), Qt::LeftButton); }
   /// Chooses an entry (1-based) of a picker, as a user would: with an arrow key when it is next
   /// to the one shown, from the open list otherwise.
-  void choose(const char* picker, int entry) {
+  void choose(QStringView picker, int entry) {
     auto* combo = get<QComboBox>(picker);
     const int shown = combo->currentIndex() + 1;
     if (shown == entry) return;
@@ -150,8 +150,8 @@ public:
     QTest::mouseClick(editor().viewport(), Qt::LeftButton, {}, pointOf(position));
   }
   QString status(int item) { return form->statusBar()->itemText(item); }
-  QVariant property(const char* control, const char16_t* name) {
-    return state.kit.getProperty(u"WinRTF", QString::fromLatin1(control), name);
+  QVariant property(QStringView control, const char16_t* name) {
+    return state.kit.getProperty(app::kMainWindow, control, name);
   }
 
   app::AppState state;

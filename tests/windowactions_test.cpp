@@ -1,6 +1,7 @@
 #include "windowactions.h"
 
 #include "appstate.h"
+#include "controlnames.h"
 #include "form.h"
 #include "ownerbutton.h"
 #include "richedit.h"
@@ -8,6 +9,7 @@
 #include "statusbar.h"
 #include "mainwindow.h"
 #include "guiapp.h"
+#include "textstreams.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,9 +60,11 @@ protected:
       return [this, what] { log << QString::fromLatin1(what) + u'@' + state.kit.contextControl(); };
     };
     app::CommandHooks& h = state.hooks;
+    h.openAtStart = note("openAtStart");
     h.newDocument = note("newDocument");
     h.openDocument = [this](const std::string& path) {
-      log << QStringLiteral("openDocument(%1)@%2").arg(QString::fromStdString(path), state.kit.contextControl());
+      log << QStringLiteral("openDocument(%1)@%2")
+                 .arg(QString::fromStdString(path), state.kit.contextControl());
     };
     h.saveAsPage = note("saveAsPage");
     h.boldAction = [this](bool on) { log << QStringLiteral("BOLD(%1)").arg(on); };
@@ -68,22 +72,22 @@ protected:
     h.applySize = note("applySize");
     h.applyTextColor = note("applyTextColor");
     h.applyPageBackground = note("applyPageBackground");
-    h.undoEdit = note("undoEdit");
-    h.redoEdit = note("redoEdit");
-    h.copySelection = note("copySelection");
-    h.cutSelection = note("cutSelection");
-    h.pasteClipboard = note("pasteClipboard");
-    h.selectAll = note("selectAll");
+    h.undoAction = note("undoAction");
+    h.redoAction = note("redoAction");
+    h.copyAction = note("copyAction");
+    h.cutAction = note("cutAction");
+    h.pasteAction = note("pasteAction");
+    h.selectAllAction = note("selectAllAction");
     form.reset(app::MainWindow::define(state));
     app::MainWindow::prepare(state, form.get());
     app::MainWindow::activate(state, form.get());
-    h.selectionChanged = note("selectionChanged");
+    h.selectionFeedback = note("selectionFeedback");
   }
   template <class T>
-  T* get(const char* name) {
-    return dynamic_cast<T*>(form->control(QString::fromLatin1(name)));
+  T* get(QStringView name) {
+    return dynamic_cast<T*>(form->control(name));
   }
-  void click(const char* name) { QTest::mouseClick(get<QWidget>(name), Qt::LeftButton); }
+  void click(QStringView name) { QTest::mouseClick(get<QWidget>(name), Qt::LeftButton); }
   bool editorHasFocus() { return form->focusWidget() == state.editor; }
 
   QStringList log;
@@ -92,30 +96,29 @@ protected:
   std::unique_ptr<tk::Form> form;
 };
 
-TEST_F(WindowActionsTest, InitialisationOpensTheDefaultDocument) {
-  EXPECT_EQ(
-      log, QStringList{QStringLiteral("openDocument(%1)@").arg(QString::fromStdString(state.window.documentPath))});
+TEST_F(WindowActionsTest, InitialisationOpensTheStartDocument) {
+  EXPECT_EQ(log, QStringList{QStringLiteral("openAtStart@")});
 }
 
 TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
   form->resize(250, 200);
   const struct {
-    const char* control;
+    QStringView control;
     const char16_t* property;
     int value;
-  } small[] = {{"btnClose", u"Col", 225},   {"btnMin", u"Col", 208},    {"EditRTF", u"Width", 234},
-               {"EditRTF", u"Height", 95},  {"LblTit", u"Width", 200},  {"ImgTop", u"Width", 450},
-               {"LineTop1", u"Width", 450}, {"LineTop2", u"Width", 450}};
+  } small[] = {{app::kCloseButton, u"Col", 225},   {app::kMinimizeButton, u"Col", 208},
+               {app::kEditor, u"Width", 234},      {app::kEditor, u"Height", 95},
+               {app::kTitleLabel, u"Width", 200},  {app::kTopPicture, u"Width", 450},
+               {app::kCaptionLine, u"Width", 450}, {app::kToolbarLine, u"Width", 450}};
   for (const auto& c : small)
-    EXPECT_EQ(state.kit.getProperty(u"WinRTF", QString::fromLatin1(c.control), c.property).toInt(), c.value)
-        << c.control;
+    EXPECT_EQ(state.kit.getProperty(app::kMainWindow, c.control, c.property).toInt(), c.value) << c.control;
   EXPECT_EQ(form->statusBar()->width(), 250);
-  form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-250x200.png"));
+  form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-250x200.png"));
   form->resize(450, 560);
-  EXPECT_EQ(get<QWidget>("btnClose")->geometry(), QRect(425, 5, 16, 16));
-  EXPECT_EQ(get<QWidget>("btnMin")->geometry(), QRect(408, 5, 16, 16));
-  EXPECT_EQ(get<QWidget>("EditRTF")->geometry(), QRect(5, 75, 434, 455));
-  EXPECT_EQ(get<QWidget>("LblTit")->geometry(), QRect(10, 5, 400, 20));
+  EXPECT_EQ(get<QWidget>(app::kCloseButton)->geometry(), QRect(425, 5, 16, 16));
+  EXPECT_EQ(get<QWidget>(app::kMinimizeButton)->geometry(), QRect(408, 5, 16, 16));
+  EXPECT_EQ(get<QWidget>(app::kEditor)->geometry(), QRect(5, 75, 434, 455));
+  EXPECT_EQ(get<QWidget>(app::kTitleLabel)->geometry(), QRect(10, 5, 400, 20));
 }
 
 TEST_F(WindowActionsTest, SizeEventsBeforeTheActivationMoveNothing) {
@@ -123,21 +126,24 @@ TEST_F(WindowActionsTest, SizeEventsBeforeTheActivationMoveNothing) {
   app::initSettings(fresh.settings, fresh.window, "/opt/Lectorel/lectorel");
   std::unique_ptr<tk::Form> hidden(app::MainWindow::define(fresh));
   hidden->resize(300, 300);
-  EXPECT_EQ(fresh.kit.getProperty(u"WinRTF", u"EditRTF", u"Width").toInt(), 434);
+  EXPECT_EQ(fresh.kit.getProperty(app::kMainWindow, app::kEditor, u"Width").toInt(), 434);
 }
 
 TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
   const struct {
-    const char* button;
+    QStringView button;
     const char* logged;
     bool focusReturns;
-  } cases[] = {{"Btn_New", "newDocument@Btn_New", true},    {"Btn_Open", "openDocument()@Btn_Open", true},
-               {"Btn_Save", "saveAsPage@Btn_Save", true}, {"Btn_Bold", "BOLD(1)", true},
-               {"Btn_Under", "UNDER(1)", true},          {"Btn_Undo", "undoEdit@Btn_Undo", true},
-               {"Btn_Redo", "redoEdit@Btn_Redo", true}};
+  } cases[] = {{app::kNewButton, "newDocument@NewButton", true},
+               {app::kOpenButton, "openDocument()@OpenButton", true},
+               {app::kSaveButton, "saveAsPage@SaveButton", true},
+               {app::kBoldButton, "BOLD(1)", true},
+               {app::kUnderlineButton, "UNDER(1)", true},
+               {app::kUndoButton, "undoAction@UndoButton", true},
+               {app::kRedoButton, "redoAction@RedoButton", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    get<QWidget>("Btn_New")->setFocus();
+    get<QWidget>(app::kNewButton)->setFocus();
     log.clear();
     click(c.button);
     EXPECT_EQ(log.value(0), QString::fromLatin1(c.logged));
@@ -145,35 +151,35 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
   }
   state.window.boldShown = true;
   log.clear();
-  click("Btn_Bold");
+  click(app::kBoldButton);
   EXPECT_EQ(log, QStringList{QStringLiteral("BOLD(0)")});
 }
 
 TEST_F(WindowActionsTest, OnlyTheUsersChoiceRunsAPickersAction) {
-  for (const char* name : {"Combo_2", "cboCLRText", "cboCLRFon"}) {
+  for (QStringView name : {app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker}) {
     log.clear();
-    state.kit.setProperty(u"WinRTF", QString::fromLatin1(name), u"Value", 3);
+    state.kit.setProperty(app::kMainWindow, name, u"Value", 3);
     EXPECT_TRUE(log.isEmpty()) << name;
   }
-  auto* size = get<QComboBox>("Combo_2");
+  auto* size = get<QComboBox>(app::kSizePicker);
   size->setFocus();
-  state.kit.setProperty(u"WinRTF", u"Combo_2", u"Value", 1);
+  state.kit.setProperty(app::kMainWindow, app::kSizePicker, u"Value", 1);
   QTest::keyClick(size, Qt::Key_Down);
-  EXPECT_EQ(state.kit.getProperty(u"WinRTF", u"Combo_2", u"Value").toInt(), 2);
-  EXPECT_EQ(log, QStringList{QStringLiteral("applySize@Combo_2")});
+  EXPECT_EQ(state.kit.getProperty(app::kMainWindow, app::kSizePicker, u"Value").toInt(), 2);
+  EXPECT_EQ(log, QStringList{QStringLiteral("applySize@SizePicker")});
   EXPECT_TRUE(editorHasFocus());
   log.clear();
-  QTest::keyClick(get<QComboBox>("cboCLRFon"), Qt::Key_Up);
-  EXPECT_EQ(log, QStringList{QStringLiteral("applyPageBackground@cboCLRFon")});
+  QTest::keyClick(get<QComboBox>(app::kBackgroundPicker), Qt::Key_Up);
+  EXPECT_EQ(log, QStringList{QStringLiteral("applyPageBackground@BackgroundPicker")});
 }
 
 TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
   const QList<QAction*> actions = form->contextMenu()->actions();
-  const char* expected[] = {"copySelection@ItC_Copy", "cutSelection@ItC_Cut", "pasteClipboard@ItC_Paste", nullptr,
-                            "selectAll@"};
+  const char* expected[] = {"copyAction@CopyEntry", "cutAction@CutEntry", "pasteAction@PasteEntry", nullptr,
+                            "selectAllAction@"};
   for (int i = 0; i < 5; ++i) {
     if (!expected[i]) continue;
-    get<QWidget>("Btn_New")->setFocus();
+    get<QWidget>(app::kNewButton)->setFocus();
     log.clear();
     actions[i]->trigger();
     EXPECT_EQ(log, QStringList{QString::fromLatin1(expected[i])});
@@ -184,7 +190,8 @@ TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
 TEST_F(WindowActionsTest, SelectionChangeInTheEditorRunsTheFeedback) {
   log.clear();
   QTest::keyClicks(state.editor, QStringLiteral("ab"));
-  EXPECT_EQ(log, (QStringList{QStringLiteral("selectionChanged@EditRTF"), QStringLiteral("selectionChanged@EditRTF")}));
+  EXPECT_EQ(log, (QStringList{QStringLiteral("selectionFeedback@Editor"),
+                              QStringLiteral("selectionFeedback@Editor")}));
 }
 
 TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
@@ -228,7 +235,7 @@ TEST_F(WindowActionsTest, BothWaysOfClosingEndWithZero) {
     SCOPED_TRACE(button ? "close button" : "close from outside");
     exitCode.reset();
     if (button)
-      click("btnClose");
+      click(app::kCloseButton);
     else
       form->close();
     EXPECT_TRUE(here.untouched());
@@ -238,7 +245,7 @@ TEST_F(WindowActionsTest, BothWaysOfClosingEndWithZero) {
 }
 
 TEST_F(WindowActionsTest, MinimizeButton) {
-  click("btnMin");
+  click(app::kMinimizeButton);
   EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
   EXPECT_FALSE(exitCode.has_value());
 }

@@ -9,8 +9,8 @@ TEST(WindowSettings, StartValues) {
   EXPECT_FALSE(s.webAddress.empty());
   EXPECT_FALSE(s.boldShown);
   EXPECT_FALSE(s.underlineShown);
-  EXPECT_EQ(s.pictureWidth, 28);
-  EXPECT_EQ(s.pictureHeight, 18);
+  EXPECT_EQ(s.swatchWidth, 28);
+  EXPECT_EQ(s.swatchHeight, 18);
   EXPECT_EQ(s.sizeNames, (std::array<std::string, 3>{"Крупный", "Средний", "Мелкий"}));
   EXPECT_EQ(s.windowWidth, 450);
   EXPECT_EQ(s.windowHeight, 560);

@@ -47,7 +47,7 @@ QStringList Form::controlNames() const { return names_; }
 
 void Form::setStatusBar(StatusBar* bar) {
   statusBar_ = bar;
-  addControl(QStringLiteral("StatusBar"), bar);
+  addControl(kStatusBarName.toString(), bar);
 }
 
 void Form::setContextMenu(QMenu* menu) { menu_ = menu; }

@@ -1,5 +1,7 @@
 #include "bookdetailsdialog.h"
 
+#include "controlnames.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -10,9 +12,9 @@ namespace app {
 BookDetailsDialog::BookDetailsDialog(QWidget* parent, const QString& title, const QString& author)
     : QDialog(parent), title_(new QLineEdit(title, this)), author_(new QLineEdit(author, this)) {
   setWindowTitle(QStringLiteral("Книга"));
-  setObjectName(QStringLiteral("BookDetails"));
-  title_->setObjectName(QStringLiteral("BookTitle"));
-  author_->setObjectName(QStringLiteral("BookAuthor"));
+  setObjectName(kBookDetailsDialog.toString());
+  title_->setObjectName(kBookTitleField.toString());
+  author_->setObjectName(kBookAuthorField.toString());
   author_->setPlaceholderText(
       QString::fromUtf8(book::kUnknownAuthor.data(), static_cast<qsizetype>(book::kUnknownAuthor.size())));
   title_->setMinimumWidth(320);

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "booksave.h"
+#include "controlnames.h"
 #include "documentpath.h"
 #include "feedback.h"
 #include "formatactions.h"
@@ -54,7 +55,7 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
 }
 
 void showDocumentPath(AppState& state, const std::string& path) {
-  state.kit.setProperty(u"WinRTF", u"StatusBar", u"Item", qs(path), 1);
+  state.kit.setProperty(kMainWindow, kStatusBar, u"Item", qs(path), 1);
   state.window.documentPath = path;
 }
 
@@ -118,8 +119,8 @@ namespace {
 // An empty document under the given path, on the page's background.
 void startEmptyDocument(AppState& state, const std::string& path) {
   state.window.documentPath = path;
-  setPlainText(*state.editor, QStringLiteral(" "));
-  setTextMode(*state.editor, 2);
+  setValue(*state.editor, QStringLiteral(" "));
+  setTextMode(*state.editor, RichEdit::TextMode::Rich);
   setBackground(*state.editor, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);

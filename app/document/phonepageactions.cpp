@@ -1,6 +1,7 @@
 #include "phonepageactions.h"
 
 #include "appstate.h"
+#include "controlnames.h"
 #include "form.h"
 #include "pagekindsetting.h"
 #include "pagewriter.h"
@@ -18,24 +19,19 @@ namespace app {
 
 namespace {
 
-const QString kWindow = QStringLiteral("WinRTF");
-const QString kKindEntry = QStringLiteral("ItC_Smartphone");
-const QString kPreviewEntry = QStringLiteral("ItC_Preview");
-
 // Typing goes on undisturbed; the preview catches up once the user pauses.
 constexpr int kRefreshDelayMs = 150;
 
-tk::Form* mainWindow(const AppState& state) { return state.kit.window(kWindow); }
+tk::Form* mainWindow(const AppState& state) { return state.kit.window(kMainWindow); }
 
 PhonePreview* openPreview(const AppState& state) {
   tk::Form* form = mainWindow(state);
   return form ? form->findChild<PhonePreview*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void runPreviewHook(AppState& state, const QString& control) {
-  state.kit.runHandler(kWindow, control, [&state] {
-    if (state.hooks.showPhonePreview) state.hooks.showPhonePreview();
-  });
+void previewHandler(AppState& state) {
+  state.kit.runHandler(kMainWindow.toString(), kPreviewEntry.toString(),
+                       [&state] { showPhonePreview(state); });
 }
 
 PhonePreview* makePreview(AppState& state, tk::Form* form) {
@@ -59,24 +55,24 @@ std::string currentPage(const AppState& state) {
 void addPhonePageEntries(AppState& state, tk::Form* form, QMenu* menu) {
   menu->addSeparator();
   QAction* preview = menu->addAction(QStringLiteral("Просмотр на телефоне"));
-  preview->setObjectName(kPreviewEntry);
+  preview->setObjectName(kPreviewEntry.toString());
   preview->setShortcut(QKeySequence(Qt::Key_F5));
   // The window's own shortcut runs it; the entry only shows the key.
   preview->setShortcutContext(Qt::WidgetShortcut);
-  form->addControl(kPreviewEntry, preview);
-  QObject::connect(preview, &QAction::triggered, form, [&state] { runPreviewHook(state, kPreviewEntry); });
+  form->addControl(kPreviewEntry.toString(), preview);
+  QObject::connect(preview, &QAction::triggered, form, [&state] { previewHandler(state); });
 
   menu->addSeparator();
   state.pageKind = storedPageKind();
   QAction* kind = menu->addAction(QStringLiteral("Страница для смартфона"));
-  kind->setObjectName(kKindEntry);
+  kind->setObjectName(kSmartphonePageEntry.toString());
   kind->setCheckable(true);
   kind->setChecked(state.pageKind == phonepage::PageKind::Smartphone);
-  form->addControl(kKindEntry, kind);
+  form->addControl(kSmartphonePageEntry.toString(), kind);
   // Only the user's choice runs the action; the program sets the check quietly.
   QObject::connect(kind, &QAction::triggered, form, [&state](bool on) {
-    state.kit.runHandler(kWindow, kKindEntry, [&state, on] {
-      if (state.hooks.setSmartphonePage) state.hooks.setSmartphonePage(on);
+    state.kit.runHandler(kMainWindow.toString(), kSmartphonePageEntry.toString(), [&state, on] {
+      setPageKind(state, on ? phonepage::PageKind::Smartphone : phonepage::PageKind::Classic);
       returnFocus(state);
     });
   });
@@ -85,7 +81,7 @@ void addPhonePageEntries(AppState& state, tk::Form* form, QMenu* menu) {
 void addPreviewShortcut(AppState& state, tk::Form* form) {
   auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F5), form);
   shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, form, [&state] { runPreviewHook(state, kPreviewEntry); });
+  QObject::connect(shortcut, &QShortcut::activated, form, [&state] { previewHandler(state); });
 }
 
 void showPhonePreview(AppState& state) {
@@ -106,7 +102,7 @@ void refreshPhonePreview(AppState& state) {
 
 void setPageKind(AppState& state, phonepage::PageKind kind) {
   state.pageKind = kind;
-  if (auto* entry = qobject_cast<QAction*>(state.kit.control(kWindow, kKindEntry)))
+  if (auto* entry = qobject_cast<QAction*>(state.kit.control(kMainWindow, kSmartphonePageEntry)))
     entry->setChecked(kind == phonepage::PageKind::Smartphone);
   storePageKind(kind);
   refreshPhonePreview(state);

@@ -1,6 +1,7 @@
 #include "handedfile.h"
 
 #include "appstate.h"
+#include "controlnames.h"
 #include "documentcommands.h"
 #include "form.h"
 #include "windowactions.h"
@@ -14,7 +15,6 @@ namespace {
 
 // How often a file that waits for a dialog to close looks again.
 constexpr int kDialogPollMs = 200;
-const QString kWindow = QStringLiteral("WinRTF");
 
 void bringToFront(tk::Form& form) {
   form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
@@ -26,7 +26,7 @@ void bringToFront(tk::Form& form) {
 }  // namespace
 
 void openHandedFile(AppState& state, const std::string& path) {
-  tk::Form* form = state.kit.window(kWindow);
+  tk::Form* form = state.kit.window(kMainWindow);
   if (!form) return;
   // The user is answering a dialog; a document changing under it would surprise them.
   if (QApplication::activeModalWidget()) {
@@ -34,7 +34,7 @@ void openHandedFile(AppState& state, const std::string& path) {
     return;
   }
   bringToFront(*form);
-  state.kit.runHandler(kWindow, QString(), [&state, path] {
+  state.kit.runHandler(kMainWindow.toString(), QString(), [&state, path] {
     openChosenFile(state, path);
     returnFocus(state);
   });

@@ -7,7 +7,7 @@
 
 namespace app {
 
-QImage createColorBmp(int w, int h, const Rgb& color) {
+QImage drawSwatch(int w, int h, const Rgb& color) {
   QImage image(w, h, QImage::Format_RGB32);
   QPainter painter(&image);
   QRect rect(0, 0, w, h);
@@ -22,7 +22,7 @@ QImage createColorBmp(int w, int h, const Rgb& color) {
 void fillSwatches(tk::ImageList& images, const WindowSettings& window) {
   const QSize size = images.imageSize();
   for (const ColorRow& row : window.colorRows)
-    for (int copy = 0; copy < 3; ++copy) images.add(createColorBmp(size.width(), size.height(), row.color));
+    for (int copy = 0; copy < 3; ++copy) images.add(drawSwatch(size.width(), size.height(), row.color));
 }
 
 }  // namespace app

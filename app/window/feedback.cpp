@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "charformatops.h"
+#include "controlnames.h"
 #include "richeditops.h"
 
 namespace app {
@@ -26,17 +27,17 @@ int colorEntry(const WindowSettings& window, const Rgb& color) {
 
 void showSelectionFormat(AppState& state) {
   if (!state.editor) return;
-  const FontRecord font = charFormatOf(*state.editor, 1);
+  const FontRecord font = charFormatOf(*state.editor);
   WindowSettings& w = state.window;
   w.boldShown = font.bold;
   w.underlineShown = font.underline;
   tk::Kit& kit = state.kit;
-  kit.setProperty(u"WinRTF", u"Combo_2", u"Value", sizeEntry(state.settings, font.size));
-  kit.setProperty(u"WinRTF", u"Btn_Bold", u"FontBold", w.boldShown);
-  kit.setProperty(u"WinRTF", u"Btn_Under", u"FontBold", w.underlineShown);
+  kit.setProperty(kMainWindow, kSizePicker, u"Value", sizeEntry(state.settings, font.size));
+  kit.setProperty(kMainWindow, kBoldButton, u"FontBold", w.boldShown);
+  kit.setProperty(kMainWindow, kUnderlineButton, u"FontBold", w.underlineShown);
   // The pickers show what the document has, not the last choice made in them.
-  kit.setProperty(u"WinRTF", u"cboCLRText", u"Value", colorEntry(w, colorFromNumber(font.color)));
-  kit.setProperty(u"WinRTF", u"cboCLRFon", u"Value", colorEntry(w, state.settings.pageBackground));
+  kit.setProperty(kMainWindow, kTextColorPicker, u"Value", colorEntry(w, colorFromNumber(font.color)));
+  kit.setProperty(kMainWindow, kBackgroundPicker, u"Value", colorEntry(w, state.settings.pageBackground));
 }
 
 void showClipboardAndCaret(AppState& state) {
@@ -44,9 +45,9 @@ void showClipboardAndCaret(AppState& state) {
   RichEdit& edit = *state.editor;
   tk::Kit& kit = state.kit;
   const bool selected = selectionLength(edit) > 0;
-  kit.setProperty(u"WinRTF", u"ItC_Copy", u"Enabled", selected);
-  kit.setProperty(u"WinRTF", u"ItC_Cut", u"Enabled", selected);
-  kit.setProperty(u"WinRTF", u"ItC_Paste", u"Enabled", canPaste(edit));
+  kit.setProperty(kMainWindow, kCopyEntry, u"Enabled", selected);
+  kit.setProperty(kMainWindow, kCutEntry, u"Enabled", selected);
+  kit.setProperty(kMainWindow, kPasteEntry, u"Enabled", canPaste(edit));
   showCaretPlace(state);
 }
 
@@ -59,8 +60,8 @@ void showCaretPlace(AppState& state) {
   const QString line = caret ? QString::number(caret->line + 1) : QString();
   const QString column = caret ? QString::number(caret->column + 1) : QString();
   tk::Kit& kit = state.kit;
-  kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Стр.: %1").arg(line), 2);
-  kit.setProperty(u"WinRTF", u"StatusBar", u"Item", QStringLiteral(" Кол.: %1").arg(column), 3);
+  kit.setProperty(kMainWindow, kStatusBar, u"Item", QStringLiteral(" Стр.: %1").arg(line), 2);
+  kit.setProperty(kMainWindow, kStatusBar, u"Item", QStringLiteral(" Кол.: %1").arg(column), 3);
 }
 
 void selectionFeedback(AppState& state) {
@@ -69,8 +70,8 @@ void selectionFeedback(AppState& state) {
 }
 
 void refreshSelectionFeedback(AppState& state) {
-  if (state.hooks.selectionChanged)
-    state.hooks.selectionChanged();
+  if (state.hooks.selectionFeedback)
+    state.hooks.selectionFeedback();
   else
     selectionFeedback(state);
 }

@@ -1,5 +1,7 @@
 #include "phonepreview.h"
 
+#include "controlnames.h"
+
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -27,7 +29,7 @@ QColor bodyTextColour(const QString& page) {
 }  // namespace
 
 PhonePreview::PhonePreview(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
-  setObjectName(QStringLiteral("PhonePreview"));
+  setObjectName(kPhonePreview.toString());
   setWindowTitle(QStringLiteral("Просмотр на телефоне"));
   // A telephone's screen is narrower than the title bar needs for the whole title beside the
   // window's icon and buttons; the window is never narrower than that.
@@ -37,7 +39,7 @@ PhonePreview::PhonePreview(QWidget* owner) : QWidget(owner, Qt::Window), browser
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  browser_->setObjectName(QStringLiteral("PhoneScreen"));
+  browser_->setObjectName(kPhoneScreen.toString());
   browser_->setFrameShape(QFrame::NoFrame);
   // A page's links lead nowhere the preview can go.
   browser_->setOpenLinks(false);

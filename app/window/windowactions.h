@@ -14,7 +14,7 @@ void closeAction(AppState& state);
 void minimizeAction(AppState& state);
 /// Opens the product web address with the user's default handler.
 void openWebAction(AppState& state);
-/// Gives the focus back to the editor, through the hook when there is one.
+/// Gives the focus back to the editor and shows its caret.
 void returnFocus(AppState& state);
 
 }  // namespace app

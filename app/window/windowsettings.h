@@ -24,8 +24,9 @@ struct WindowSettings {
   std::string webAddress = LECTOREL_WEB_ADDRESS;
   bool boldShown = false;
   bool underlineShown = false;
-  int pictureWidth = 28;
-  int pictureHeight = 18;
+  // The colour swatches of the pickers.
+  int swatchWidth = 28;
+  int swatchHeight = 18;
   std::array<ColorRow, 16> colorRows{{
       {{0, 0, 0}, ""},
       {{128, 0, 0}, ""},

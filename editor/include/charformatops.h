@@ -33,25 +33,32 @@ inline constexpr std::uint32_t kAll =
     kBold | kItalic | kUnderline | kStrikeOut | kCharset | kFace | kColor | kSize;
 }  // namespace fontmask
 
-/// The record of the selection (`which` above 0; for a bare caret the format typed text would
-/// get) or of the control's default format (otherwise). A mixed attribute reads as the first
-/// selected character has it.
-FontRecord charFormatOf(RichEdit& edit, int which = 1);
+/// The record of the selection; for a bare caret, the format typed text would get. A mixed
+/// attribute reads as the first selected character has it.
+FontRecord charFormatOf(RichEdit& edit);
+/// The record of the control's default format, the one an emptied control types with.
+FontRecord defaultCharFormat(RichEdit& edit);
 
 /// The attributes that are the same throughout the selection (all of them for a bare caret).
 std::uint32_t uniformMask(RichEdit& edit);
 
-/// Applies a format. `selector` below 0: the whole text; 0: the selection, or for a bare caret
-/// the text typed next; above 0: the selection. Only the attributes in `mask` change; mask 0
-/// means the attributes uniform over the selection. Size 0 and an empty face leave sizes and
-/// faces as they are; the character set never changes. In plain-text mode the format always
-/// goes to the whole text. The change is one step of the undo history.
-bool setCharFormat(RichEdit& edit, int selector, const QString& face, int size, bool bold, bool italic,
-                int color, bool underline, bool strikeOut, std::uint32_t mask = 0);
+/// The text a format goes to.
+enum class FormatScope {
+  /// The selection, or for a bare caret the text typed next.
+  Selection,
+  WholeText,
+};
 
-/// Merges the attributes of `format` named in `mask` into the text chosen by `selector` (as
-/// for setCharFormat), leaving every other attribute as it is.
-bool mergeCharFormat(RichEdit& edit, int selector, const FontRecord& format, std::uint32_t mask);
+/// Applies a format. Only the attributes in `mask` change; mask 0 means the attributes uniform
+/// over the selection. Size 0 and an empty face leave sizes and faces as they are; the character
+/// set never changes. In plain-text mode the format always goes to the whole text. The change
+/// is one step of the undo history.
+bool setCharFormat(RichEdit& edit, FormatScope scope, const QString& face, int size, bool bold, bool italic,
+                   int color, bool underline, bool strikeOut, std::uint32_t mask = 0);
+
+/// Merges the attributes of `format` named in `mask` into the text of `scope`, leaving every
+/// other attribute as it is.
+bool mergeCharFormat(RichEdit& edit, FormatScope scope, const FontRecord& format, std::uint32_t mask);
 
 /// Switches bold for the selection (or the whole text), leaving every other attribute.
 bool setBold(RichEdit& edit, bool state, bool whole = false);

@@ -42,22 +42,22 @@ void pasteClipboard(RichEdit& edit);
 /// Steps the multi-level history; with nothing to step, nothing changes.
 void undoEdit(RichEdit& edit);
 void redoEdit(RichEdit& edit);
-/// 1 hides the selection highlight, 0 shows it again.
-void hideSelection(RichEdit& edit, int hide);
+/// Hides the selection highlight, or shows it again.
+void hideSelection(RichEdit& edit, bool hide);
 /// Whether the text changed since it was loaded, saved or last marked unchanged.
 bool isModified(RichEdit& edit);
 /// Marks the text unchanged, as after a load or a save.
 void clearModified(RichEdit& edit);
-/// 2 asks for rich text, any other mode for plain text; accepted only while the control is empty.
-bool setTextMode(RichEdit& edit, int mode);
+/// Accepted only while the control is empty.
+bool setTextMode(RichEdit& edit, RichEdit::TextMode mode);
 /// Shows web addresses as links (display only).
 void showWebAddresses(RichEdit& edit, bool on);
 
 /// The program's set-value rule for a control's text: blank text (spaces, tabs and line ends
 /// only) becomes empty, and trailing spaces go.
-QString setValueText(const QString& value);
+QString valueRuleText(const QString& value);
 /// Sets the text by the set-value rule: an equal text changes nothing; blank text empties the
 /// control; trailing spaces go; the rest replaces the whole content in the default format.
-void setPlainText(RichEdit& edit, const QString& value);
+void setValue(RichEdit& edit, const QString& value);
 /// Sets the background; a colour not given changes nothing.
 void setBackground(RichEdit& edit, const std::optional<rtf::Color>& color);

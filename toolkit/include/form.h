@@ -21,6 +21,9 @@ class Form : public QWidget {
 public:
   Form(const QString& name, const QString& title, QWidget* parent = nullptr);
 
+  /// The name the status bar is registered under.
+  static constexpr QStringView kStatusBarName = u"StatusBar";
+
   const QString& name() const { return name_; }
 
   /// Registers a control under its name; widgets and menu entries alike.

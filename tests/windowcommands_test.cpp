@@ -1,4 +1,4 @@
-#include "commandwiring.h"
+#include "windowinput.h"
 
 #include "charformatops.h"
 #include "richeditops.h"
@@ -20,7 +20,7 @@ namespace {
 
 using testwin::UserWindow;
 
-class CommandWiringTest : public testwin::InFreshFolder {
+class WindowCommandsTest : public testwin::InFreshFolder {
 protected:
   void SetUp() override {
     InFreshFolder::SetUp();
@@ -33,7 +33,7 @@ protected:
   std::unique_ptr<UserWindow> w;
 };
 
-TEST_F(CommandWiringTest, DocumentShortcutsRunTheirCommands) {
+TEST_F(WindowCommandsTest, DocumentShortcutsRunTheirCommands) {
   w->editor().setFocus();
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
   key(&w->editor(), Qt::Key_O);
@@ -48,9 +48,9 @@ TEST_F(CommandWiringTest, DocumentShortcutsRunTheirCommands) {
   ASSERT_EQ(w->dialogs->calls.size(), 2u);
 }
 
-TEST_F(CommandWiringTest, BoldAndUnderlineShortcutsAndTheEditorsOwnKeys) {
+TEST_F(WindowCommandsTest, BoldAndUnderlineShortcutsAndTheEditorsOwnKeys) {
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   RichEdit& edit = w->editor();
   w->dragSelect(0, 3);
   key(&edit, Qt::Key_B);
@@ -73,23 +73,23 @@ TEST_F(CommandWiringTest, BoldAndUnderlineShortcutsAndTheEditorsOwnKeys) {
   EXPECT_EQ(edit.toPlainText(), QStringLiteral("one two\nthreeone two\nthree"));
 }
 
-TEST_F(CommandWiringTest, UndoAndRedoButtons) {
+TEST_F(WindowCommandsTest, UndoAndRedoButtons) {
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
   w->dragSelect(0, 2);
-  w->click("Btn_Bold");
-  w->click("Btn_Undo");
+  w->click(app::kBoldButton);
+  w->click(app::kUndoButton);
   EXPECT_FALSE(charFormatOf(w->editor()).bold);
   EXPECT_TRUE(w->editor().hasFocus());
-  w->click("Btn_Undo");
+  w->click(app::kUndoButton);
   EXPECT_EQ(w->editor().toPlainText(), QString());
-  w->click("Btn_Redo");
-  w->click("Btn_Redo");
+  w->click(app::kRedoButton);
+  w->click(app::kRedoButton);
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("abc"));
   setSelection(w->editor(), 0, 2);
   EXPECT_TRUE(charFormatOf(w->editor()).bold);
 }
 
-TEST_F(CommandWiringTest, ADroppedFileOpens) {
+TEST_F(WindowCommandsTest, ADroppedFileOpens) {
   std::ofstream(path(QStringLiteral("dropped.htm")).toStdString()) << "not a page";
   const struct {
     const char* file;
@@ -128,28 +128,28 @@ TEST_F(CommandWiringTest, ADroppedFileOpens) {
   EXPECT_TRUE(w->editor().toPlainText().contains(u'X'));
 }
 
-TEST_F(CommandWiringTest, ResizeAt250By200KeepsWorking) {
+TEST_F(WindowCommandsTest, ResizeAt250By200KeepsWorking) {
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   w->form->resize(250, 200);
-  EXPECT_EQ(w->property("btnClose", u"Col").toInt(), 225);
-  EXPECT_EQ(w->property("btnMin", u"Col").toInt(), 208);
-  EXPECT_EQ(w->property("EditRTF", u"Width").toInt(), 234);
-  EXPECT_EQ(w->property("EditRTF", u"Height").toInt(), 95);
-  EXPECT_EQ(w->property("LblTit", u"Width").toInt(), 200);
+  EXPECT_EQ(w->property(app::kCloseButton, u"Col").toInt(), 225);
+  EXPECT_EQ(w->property(app::kMinimizeButton, u"Col").toInt(), 208);
+  EXPECT_EQ(w->property(app::kEditor, u"Width").toInt(), 234);
+  EXPECT_EQ(w->property(app::kEditor, u"Height").toInt(), 95);
+  EXPECT_EQ(w->property(app::kTitleLabel, u"Width").toInt(), 200);
   w->clickAt(11);
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 2"));
-  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/winrtf-commands-250x200.png"));
+  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-commands-250x200.png"));
 }
 
 // Save writes the page and nothing else: no working file beside it or anywhere of ours.
-TEST_F(CommandWiringTest, CloseAfterASaveLeavesOnlyThePage) {
+TEST_F(WindowCommandsTest, CloseAfterASaveLeavesOnlyThePage) {
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
-  w->click("Btn_Open");
+  w->click(app::kOpenButton);
   w->dialogs->saveAnswers = {path(QStringLiteral("note.txt"))};
-  w->click("Btn_Save");
+  w->click(app::kSaveButton);
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("tmp.rtf"))));
-  w->click("btnClose");
+  w->click(app::kCloseButton);
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("note.htm"))));
   ASSERT_TRUE(w->exitCode.has_value());
   EXPECT_EQ(*w->exitCode, 0);
@@ -172,7 +172,7 @@ void dropFile(UserWindow& w, const QString& file) {
 }  // namespace
 
 // Every way of replacing or closing the document asks first when it holds unsaved changes.
-TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
+TEST_F(WindowCommandsTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
   std::ofstream(path(QStringLiteral("other.txt")).toStdString(), std::ios::binary) << "other";
   const QString question = QStringLiteral("Несохранённые изменения|Сохранить изменения в странице?");
   const struct {
@@ -180,16 +180,16 @@ TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
     std::function<void(UserWindow&)> run;
     // What the window holds once the way went on.
     QString text;
-  } ways[] = {{"new", [](UserWindow& u) { u.click("Btn_New"); }, QString()},
+  } ways[] = {{"new", [](UserWindow& u) { u.click(app::kNewButton); }, QString()},
               {"open",
                [this](UserWindow& u) {
                  u.dialogs->openAnswers = {path(QStringLiteral("other.txt"))};
-                 u.click("Btn_Open");
+                 u.click(app::kOpenButton);
                },
                QStringLiteral("other")},
               {"drop", [this](UserWindow& u) { dropFile(u, path(QStringLiteral("other.txt"))); },
                QStringLiteral("other")},
-              {"close", [](UserWindow& u) { u.click("btnClose"); }, QString()},
+              {"close", [](UserWindow& u) { u.click(app::kCloseButton); }, QString()},
               {"close from outside", [](UserWindow& u) { u.form->close(); }, QString()}};
   const struct {
     const char* name;
@@ -208,7 +208,7 @@ TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
       QFile::remove(path(QStringLiteral("note.htm")));
       auto u = std::make_unique<UserWindow>(root.path());
       u->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
-      u->click("Btn_Open");
+      u->click(app::kOpenButton);
       if (a.answer) QTest::keyClicks(&u->editor(), QStringLiteral("X"));
       const QString before = u->editor().toPlainText();
       if (a.answer) u->dialogs->answers = {*a.answer};
@@ -229,13 +229,13 @@ TEST_F(CommandWiringTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
   }
 }
 
-TEST_F(CommandWiringTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnderline) {
+TEST_F(WindowCommandsTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnderline) {
   // No click in the text first: the keys go wherever the focus is.
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("ab"));
-  w->click("Btn_Bold");
+  w->click(app::kBoldButton);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
-  w->click("Btn_Under");
+  w->click(app::kUnderlineButton);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("d"));
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("abcd"));
   setSelection(w->editor(), 2, 3);
@@ -245,35 +245,35 @@ TEST_F(CommandWiringTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnder
   EXPECT_TRUE(charFormatOf(w->editor()).bold);
   EXPECT_TRUE(charFormatOf(w->editor()).underline);
   // A space at start types a space; it does not press New.
-  w->click("Btn_New");
+  w->click(app::kNewButton);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral(" "));
   EXPECT_TRUE(w->editor().hasFocus());
 }
 
-TEST_F(CommandWiringTest, ThePickersFollowTheDocument) {
+TEST_F(WindowCommandsTest, ThePickersFollowTheDocument) {
   // At start: black text; the page background {212, 208, 200} is none of the sixteen.
-  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 1);
-  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 0);
+  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 1);
+  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 0);
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
-  w->click("Btn_Open");
-  w->choose("cboCLRText", 10);
-  w->choose("cboCLRFon", 5);
-  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 10);
-  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 5);
+  w->click(app::kOpenButton);
+  w->choose(app::kTextColorPicker, 10);
+  w->choose(app::kBackgroundPicker, 5);
+  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10);
+  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 5);
   // A selection change reads them back from the document and the setting.
   w->clickAt(2);
-  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 10);
-  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 5);
+  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10);
+  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 5);
   w->dialogs->answers = {tk::Answer::No};
-  w->click("Btn_New");
-  EXPECT_EQ(w->property("cboCLRText", u"Value").toInt(), 1) << "a new document is black";
-  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 5) << "the page background stays";
+  w->click(app::kNewButton);
+  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 1) << "a new document is black";
+  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 5) << "the page background stays";
   // A background setting outside the table shows no entry.
   w->state.settings.pageBackground = Rgb{1, 2, 3};
   w->clickAt(0);
   QTest::keyClicks(&w->editor(), QStringLiteral("z"));
-  EXPECT_EQ(w->property("cboCLRFon", u"Value").toInt(), 0);
+  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 0);
 }
 
 namespace {
@@ -287,14 +287,14 @@ TEST_F(WindowKeysTest, CtrlYRedoesAndCtrlQCloses) {
   UserWindow w(root.path());
   QTest::keyClicks(&w.editor(), QStringLiteral("ab"));
   w.dragSelect(0, 1);
-  w.click("Btn_Bold");
+  w.click(app::kBoldButton);
   w.dragSelect(1, 2);
-  w.click("Btn_Under");
-  w.click("Btn_Undo");
-  w.click("Btn_Undo");
+  w.click(app::kUnderlineButton);
+  w.click(app::kUndoButton);
+  w.click(app::kUndoButton);
   setSelection(w.editor(), 0, 1);
   ASSERT_FALSE(charFormatOf(w.editor()).bold);
-  for (QWidget* target : {static_cast<QWidget*>(&w.editor()), w.get<QWidget>("Btn_New")}) {
+  for (QWidget* target : {static_cast<QWidget*>(&w.editor()), w.get<QWidget>(app::kNewButton)}) {
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
   }
@@ -302,7 +302,7 @@ TEST_F(WindowKeysTest, CtrlYRedoesAndCtrlQCloses) {
   EXPECT_TRUE(charFormatOf(w.editor()).bold);
   setSelection(w.editor(), 1, 2);
   EXPECT_TRUE(charFormatOf(w.editor()).underline) << "each press one step";
-  EXPECT_TRUE(w.property("Btn_Under", u"FontBold").toBool());
+  EXPECT_TRUE(w.property(app::kUnderlineButton, u"FontBold").toBool());
 
   w.dialogs->answers = {tk::Answer::Cancel};
   QTest::keyClick(&w.editor(), Qt::Key_Q, Qt::ControlModifier);

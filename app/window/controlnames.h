@@ -1,0 +1,58 @@
+#pragma once
+
+// The names the main window and its dialogs register their controls under. Code and tests
+// reach a control only through these; the names never reach the user.
+
+#include "form.h"
+
+#include <QStringView>
+
+namespace app {
+
+inline constexpr QStringView kMainWindow = u"MainWindow";
+
+// The caption band.
+inline constexpr QStringView kTopPicture = u"TopPicture";
+inline constexpr QStringView kTitleLabel = u"TitleLabel";
+inline constexpr QStringView kCaptionLine = u"CaptionLine";
+inline constexpr QStringView kMinimizeButton = u"MinimizeButton";
+inline constexpr QStringView kCloseButton = u"CloseButton";
+
+// The toolbar, left to right.
+inline constexpr QStringView kNewButton = u"NewButton";
+inline constexpr QStringView kOpenButton = u"OpenButton";
+inline constexpr QStringView kSaveButton = u"SaveButton";
+inline constexpr QStringView kBoldButton = u"BoldButton";
+inline constexpr QStringView kUnderlineButton = u"UnderlineButton";
+inline constexpr QStringView kSizeCaption = u"SizeCaption";
+inline constexpr QStringView kSizePicker = u"SizePicker";
+inline constexpr QStringView kColorSwatches = u"ColorSwatches";
+inline constexpr QStringView kTextColorCaption = u"TextColorCaption";
+inline constexpr QStringView kTextColorPicker = u"TextColorPicker";
+inline constexpr QStringView kBackgroundCaption = u"BackgroundCaption";
+inline constexpr QStringView kBackgroundPicker = u"BackgroundPicker";
+inline constexpr QStringView kUndoButton = u"UndoButton";
+inline constexpr QStringView kRedoButton = u"RedoButton";
+inline constexpr QStringView kToolbarLine = u"ToolbarLine";
+
+// The text and the status bar under it.
+inline constexpr QStringView kEditor = u"Editor";
+inline constexpr QStringView kStatusBar = tk::Form::kStatusBarName;
+
+// The context menu's named entries; "Выделить все" has no name and runs with none.
+inline constexpr QStringView kCopyEntry = u"CopyEntry";
+inline constexpr QStringView kCutEntry = u"CutEntry";
+inline constexpr QStringView kPasteEntry = u"PasteEntry";
+inline constexpr QStringView kPreviewEntry = u"PreviewEntry";
+inline constexpr QStringView kSmartphonePageEntry = u"SmartphonePageEntry";
+
+// The phone preview's window and the page shown in it.
+inline constexpr QStringView kPhonePreview = u"PhonePreview";
+inline constexpr QStringView kPhoneScreen = u"PhoneScreen";
+
+// The dialog that asks for a book's title and author.
+inline constexpr QStringView kBookDetailsDialog = u"BookDetails";
+inline constexpr QStringView kBookTitleField = u"BookTitle";
+inline constexpr QStringView kBookAuthorField = u"BookAuthor";
+
+}  // namespace app

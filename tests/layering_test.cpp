@@ -1,0 +1,164 @@
+// The rooms of the sources and the way their dependencies point, read from the #include lines.
+
+#include "tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A folder of the sources, how high it stands and what it may include besides lower rooms.
+struct Room {
+  std::string folder;
+  int level;
+  bool qtFree;
+  /// Only the Qt-free rooms below it: nothing of the window's.
+  bool coreOnly;
+  /// Nothing of ours at all.
+  bool standsAlone;
+};
+
+// Low to high; a room may include its own headers and those of rooms below it.
+const std::vector<Room> kRooms = {
+    {"codec", 0, true, false, false},   {"files", 0, true, false, false}, {"rtf", 1, true, false, false},
+    {"page", 2, true, false, false},    {"book", 3, true, false, false},  {"editor", 4, false, false, false},
+    {"toolkit", 4, false, false, true}, {"app", 5, false, false, false},  {"cli", 5, true, true, false},
+};
+
+const Room* roomOf(const fs::path& relative) {
+  const std::string top = relative.begin()->string();
+  for (const Room& room : kRooms)
+    if (room.folder == top) return &room;
+  return nullptr;
+}
+
+bool isSource(const fs::path& file) {
+  const std::string ext = file.extension().string();
+  return ext == ".h" || ext == ".cpp";
+}
+
+// Which room holds each header, by its file name: includes name headers without their folder.
+std::map<std::string, const Room*> headerRooms(const fs::path& root) {
+  std::map<std::string, const Room*> rooms;
+  for (const Room& room : kRooms) {
+    if (!fs::is_directory(root / room.folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / room.folder))
+      if (entry.is_regular_file() && entry.path().extension() == ".h")
+        rooms[entry.path().filename().string()] = &room;
+  }
+  return rooms;
+}
+
+bool mayInclude(const Room& from, const Room& to) {
+  if (&from == &to) return true;
+  if (from.standsAlone) return false;
+  if (from.coreOnly && !to.qtFree) return false;
+  return to.level < from.level;
+}
+
+// One line per offence: "file:line: what is wrong".
+std::vector<std::string> layeringOffences(const fs::path& root) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  static const std::regex kQtHeader(R"(^(Q[A-Za-z]|qt|q[a-z0-9_]+\.h$))");
+  const std::map<std::string, const Room*> headers = headerRooms(root);
+  std::vector<std::string> offences;
+  std::vector<fs::path> files;
+  for (const Room& room : kRooms) {
+    if (!fs::is_directory(root / room.folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / room.folder))
+      if (entry.is_regular_file() && isSource(entry.path())) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const fs::path relative = fs::relative(file, root);
+    const Room& room = *roomOf(relative);
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      std::smatch match;
+      if (!std::regex_search(line, match, kInclude)) continue;
+      const std::string name = match[2];
+      const std::string where = relative.string() + ':' + std::to_string(number) + ": ";
+      if (match[1] == "<") {
+        if (room.qtFree && std::regex_search(name, kQtHeader))
+          offences.push_back(where + "Qt header <" + name + "> in " + room.folder + "/, which stays Qt-free");
+        continue;
+      }
+      const auto found = headers.find(fs::path(name).filename().string());
+      if (found == headers.end()) continue;
+      const Room& target = *found->second;
+      if (!mayInclude(room, target))
+        offences.push_back(where + room.folder + "/ includes \"" + name + "\" of " + target.folder + "/");
+    }
+  }
+  return offences;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+TEST(Layering, TheSourcesKeepTheirRooms) {
+  const fs::path root = LECTOREL_SOURCE_DIR;
+  ASSERT_TRUE(fs::is_directory(root / "rtf")) << root;
+  const std::vector<std::string> offences = layeringOffences(root);
+  EXPECT_TRUE(offences.empty()) << joined(offences);
+}
+
+class LayeringOffences : public lectorel::testing::TempFolder {
+protected:
+  void write(const std::string& relative, const std::string& text) {
+    const fs::path file = dir_ / relative;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+};
+
+TEST_F(LayeringOffences, AreNamedWithTheirFileAndLine) {
+  write("rtf/include/rtfreader.h", "#pragma once\n");
+  write("page/phoneexport.cpp", "#include \"rtfreader.h\"\n#include <queue>\n#include <QString>\n");
+  write("book/bookmetadata.cpp", "#include <qstring.h>\n#include <QtCore/QString>\n");
+  write("editor/include/richedit.h", "#include <QTextEdit>\n#include \"rtfreader.h\"\n");
+  write("rtf/rtfwriter.cpp", "#include \"rtfreader.h\"\n  #  include \"richedit.h\"\n");
+  write("toolkit/kit.cpp", "#include <QWidget>\n#include \"rtfreader.h\"\n");
+  write("cli/pagecommand.cpp", "#include \"rtfreader.h\"\n#include \"richedit.h\"\n#include <QFile>\n");
+  write("app/window/mainwindow.cpp",
+        "#include \"richedit.h\"\n#include \"rtfreader.h\"\n#include \"unknown.h\"\n");
+  EXPECT_EQ(layeringOffences(dir_),
+            (std::vector<std::string>{
+                "book/bookmetadata.cpp:1: Qt header <qstring.h> in book/, which stays Qt-free",
+                "book/bookmetadata.cpp:2: Qt header <QtCore/QString> in book/, which stays Qt-free",
+                "cli/pagecommand.cpp:2: cli/ includes \"richedit.h\" of editor/",
+                "cli/pagecommand.cpp:3: Qt header <QFile> in cli/, which stays Qt-free",
+                "page/phoneexport.cpp:3: Qt header <QString> in page/, which stays Qt-free",
+                "rtf/rtfwriter.cpp:2: rtf/ includes \"richedit.h\" of editor/",
+                "toolkit/kit.cpp:2: toolkit/ includes \"rtfreader.h\" of rtf/",
+            }));
+}
+
+TEST_F(LayeringOffences, RoomsOfTheSameLevelStayApart) {
+  write("codec/include/cp1251.h", "#pragma once\n");
+  write("files/include/fileio.h", "#pragma once\n");
+  write("files/fileio.cpp", "#include \"fileio.h\"\n#include \"cp1251.h\"\n");
+  write("editor/include/richedit.h", "#pragma once\n");
+  write("toolkit/include/kit.h", "#pragma once\n");
+  write("editor/richedit.cpp", "#include \"kit.h\"\n");
+  EXPECT_EQ(layeringOffences(dir_), (std::vector<std::string>{
+                                        "editor/richedit.cpp:1: editor/ includes \"kit.h\" of toolkit/",
+                                        "files/fileio.cpp:2: files/ includes \"cp1251.h\" of codec/",
+                                    }));
+}
+
+}  // namespace
