@@ -119,10 +119,10 @@ TEST_F(KitTest, StatusBarItemsByNumber) {
 }
 
 TEST_F(KitTest, SetValueOfAnEditReplacesTheTextThroughTheGivenRule) {
-  kit.setValue(u"editbox", u"wintest", QStringLiteral("Привет  "));
+  kit.setValue(u"wintest", u"editbox", QStringLiteral("Привет  "));
   EXPECT_EQ(edit->toPlainText(), QStringLiteral("Привет  "));
   kit.setValueRule([](const QString& value) { return value.toUpper(); });
-  kit.setValue(u"editbox", u"wintest", QStringLiteral("Привет  "));
+  kit.setValue(u"wintest", u"editbox", QStringLiteral("Привет  "));
   EXPECT_EQ(edit->toPlainText(), QStringLiteral("ПРИВЕТ  "));
 }
 

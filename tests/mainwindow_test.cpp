@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, SetValueClearsBlanksAndDropsTrailingSpaces) {
                {QStringLiteral(" \t\r\n"), QString()},
                {QStringLiteral("a\nb"), QStringLiteral("a\nb")}};
   for (const auto& c : cases) {
-    ASSERT_TRUE(state.kit.setValue(app::kTitleLabel, app::kMainWindow, c.value));
+    ASSERT_TRUE(state.kit.setValue(app::kMainWindow, app::kTitleLabel, c.value));
     EXPECT_EQ(get<QLabel>(app::kTitleLabel)->text(), c.expected) << c.value.toStdString();
   }
 }

@@ -116,7 +116,7 @@ bool Kit::doMethod(QStringView window, QStringView method) {
   return false;
 }
 
-bool Kit::setValue(QStringView control, QStringView window, const QString& value) {
+bool Kit::setValue(QStringView window, QStringView control, const QString& value) {
   return writeControlText(this->control(window, control), valueRule_ ? valueRule_(value) : value);
 }
 

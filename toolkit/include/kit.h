@@ -44,7 +44,7 @@ public:
   /// "Center", "Minimize", "Release"; false when the window or method is unknown.
   bool doMethod(QStringView window, QStringView method);
   /// The set-value operation: the text of a control, shaped by the program's rule.
-  bool setValue(QStringView control, QStringView window, const QString& value);
+  bool setValue(QStringView window, QStringView control, const QString& value);
   /// How set-value shapes a text before a control shows it; without one the text goes as given.
   void setValueRule(std::function<QString(const QString&)> rule) { valueRule_ = std::move(rule); }
 
