@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "clicklabel.h"
 #include "colorswatch.h"
+#include "desktopstyle.h"
 #include "form.h"
 #include "imagelist.h"
 #include "keptview.h"
@@ -113,8 +114,6 @@ QComboBox* picker(tk::Form* form, const char* name, int col, int width, const QS
   combo->setEditable(false);
   combo->setFont(font("Arial", 11));
   combo->setToolTip(tip);
-  // A list of fixed height with a scroll bar, not a menu as tall as all entries.
-  combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   return combo;
 }
 
@@ -315,15 +314,12 @@ void defineWindowButtons(AppState& state, tk::Form* form, const WindowLayout& la
   place(form, "LineTop2", line(form, kGrey), QRect(0, 70, state.window.windowWidth, 1));
 }
 
-// White balloon tips. Rounded corners give them their shape; the style masks the corners away.
-void styleTooltips() {
+// White balloon tips with black text.
+void colourTooltips() {
   QPalette tips = QToolTip::palette();
   tips.setColor(QPalette::ToolTipBase, Qt::white);
   tips.setColor(QPalette::ToolTipText, Qt::black);
   QToolTip::setPalette(tips);
-  qApp->setStyleSheet(
-      QStringLiteral("QToolTip { background-color: white; color: black; border: 1px solid #767676;"
-                     " border-radius: 6px; padding: 2px 4px; }"));
 }
 
 }  // namespace
@@ -331,6 +327,8 @@ void styleTooltips() {
 tk::Form* MainWindow::define(AppState& state) {
   // The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
   QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
+  // Before the first control, so that none is polished twice.
+  tk::DesktopStyle::install();
   const WindowSettings& s = state.window;
   auto* form = new tk::Form(QStringLiteral("WinRTF"), QString::fromStdString(state.settings.productName));
   state.kit.addWindow(form);
@@ -369,7 +367,7 @@ void MainWindow::prepare(AppState& state, tk::Form* form) {
   kit.setWindowProperty(form->name(), u"MinWidth", 250);
   kit.setWindowProperty(form->name(), u"MinHeight", 200);
   if (state.editor) state.editor->document()->setModified(false);
-  styleTooltips();
+  colourTooltips();
 }
 
 void MainWindow::activate(AppState& state, tk::Form* form) {
