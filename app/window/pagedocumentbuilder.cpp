@@ -3,6 +3,8 @@
 #include <QTextDocument>
 #include <QThread>
 
+#include <new>
+
 namespace app {
 
 PageDocumentBuilder::PageDocumentBuilder(QThread* home) : home_(home), worker_([this] { run(); }) {}
@@ -35,7 +37,13 @@ void PageDocumentBuilder::run() {
       next = std::move(*waiting_);
       waiting_.reset();
     }
-    auto made = std::make_shared<PageDocument>(makePageDocument(std::move(next.page), next.font));
+    std::shared_ptr<PageDocument> made;
+    try {
+      made = std::make_shared<PageDocument>(makePageDocument(std::move(next.page), next.font));
+    } catch (const std::bad_alloc&) {
+      // A page too big for the memory left is not shown; the preview keeps the one it has.
+      continue;
+    }
     made->serial = next.serial;
     // Only the thread a document lives in may give it away.
     made->document->moveToThread(home_);
