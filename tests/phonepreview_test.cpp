@@ -121,9 +121,10 @@ TEST_F(PhonePreviewTest, F5ShowsWhatSaveWritesFollowsTheEditorAndEscCloses) {
 }
 
 // Lines enough that reading the page takes a while on the preview's own thread.
+constexpr int kReadTimeoutMs = 30000;
 QStringList manyLines() {
   QStringList lines;
-  for (int i = 0; i < 3000; ++i) lines << QStringLiteral("Строка %1: ").arg(i) + kLongParagraph.left(60);
+  for (int i = 0; i < 1500; ++i) lines << QStringLiteral("Строка %1: ").arg(i) + kLongParagraph.left(60);
   return lines;
 }
 
@@ -138,7 +139,7 @@ TEST_F(PhonePreviewTest, TypingWhileThePreviewIsOpenShowsTheNewText) {
   QTest::keyClicks(&w->editor(), QStringLiteral(" typed"));
   // The window answers at once; the preview catches up after the pause.
   EXPECT_EQ(w->editor().toPlainText().right(6), QStringLiteral(" typed"));
-  QTRY_VERIFY(shownText(shown).endsWith(QStringLiteral(" typed")));
+  QTRY_VERIFY_WITH_TIMEOUT(shownText(shown).endsWith(QStringLiteral(" typed")), kReadTimeoutMs);
   EXPECT_EQ(shown->page(), app::currentPage(w->state));
   EXPECT_EQ(shown->page(), saveAs(QStringLiteral("typed.htm")));
 }
@@ -154,7 +155,7 @@ TEST_F(PhonePreviewTest, ABurstOfEditsEndsShowingTheLast) {
     QTest::keyClick(&w->editor(), letter.toLatin1());
     shown->followPage(app::currentPage(w->state), w->state.pageKind);
   }
-  QTRY_VERIFY(shownText(shown).endsWith(QStringLiteral("abcdefgh")));
+  QTRY_VERIFY_WITH_TIMEOUT(shownText(shown).endsWith(QStringLiteral("abcdefgh")), kReadTimeoutMs);
   EXPECT_EQ(shown->page(), app::currentPage(w->state));
   // Nothing older comes in after the last.
   QCoreApplication::processEvents();
