@@ -12,6 +12,8 @@
 #include "statusbar.h"
 #include "streamops.h"
 #include "mainwindow.h"
+#include "phonepageactions.h"
+#include "phonepreview.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,9 +23,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -65,6 +70,8 @@ struct Bench {
   app::AppState state;
   std::unique_ptr<tk::Form> form;
   std::string documentRtf;
+  /// The page the preview is to show once the user pauses.
+  std::string typedPage;
 
   Bench() {
     QDir::setCurrent(folder.path());
@@ -276,24 +283,37 @@ void registerAll() {
           QCoreApplication::processEvents();
       });
   // The open phone preview catches up once the user pauses in typing: the page exported anew
-  // and shown. Typing at the end starts the pause; the action is what runs when it is over.
-  add(
-      "BM_PreviewAfterTyping",
-      [](Bench& b) {
-        if (!b.preview()) b.trigger(app::kPreviewEntry);
-        b.edit().selectRange(b.edit().textLength(), -1);
-        // A letter unlike the last one, so that the page shown changes each time.
-        static bool other = false;
-        other = !other;
-        b.type(other ? QStringLiteral("ж") : QStringLiteral("ё"));
-      },
-      [](Bench& b) {
-        QWidget* preview = b.preview();
-        auto* pause = preview->findChild<QTimer*>();
-        pause->stop();
-        QMetaObject::invokeMethod(pause, "timeout", Qt::DirectConnection);
-        preview->repaint();
-      });
+  // and shown. Typing at the end starts the pause; the action is what runs when it is over, up
+  // to the new page shown. The page may be read on another thread: the CPU column is the window
+  // thread's share, the time column includes the wait for the other thread.
+  const Step typeForPreview = [](Bench& b) {
+    if (!b.preview()) b.trigger(app::kPreviewEntry);
+    b.edit().selectRange(b.edit().textLength(), -1);
+    // A letter unlike the last one, so that the page shown changes each time.
+    static bool other = false;
+    other = !other;
+    b.type(other ? QStringLiteral("ж") : QStringLiteral("ё"));
+    b.typedPage = app::currentPage(b.state);
+    // What is left to lay out of the page shown before belongs to the pause before.
+    if (auto* preview = qobject_cast<app::PhonePreview*>(b.preview()))
+      benchmark::DoNotOptimize(preview->browser()->document()->documentLayout()->documentSize());
+  };
+  const Step previewCatchesUp = [](Bench& b) {
+    auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
+    auto* pause = preview->findChild<QTimer*>();
+    pause->stop();
+    QMetaObject::invokeMethod(pause, "timeout", Qt::DirectConnection);
+    while (preview->page() != b.typedPage) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    preview->repaint();
+  };
+  add("BM_PreviewAfterTyping", typeForPreview, previewCatchesUp);
+  // The same, and then the rest of the page laid out: the browser lays out what it does not
+  // show in steps between events, on the window's thread.
+  add("BM_PreviewLaidOutToEnd", typeForPreview, [previewCatchesUp](Bench& b) {
+    previewCatchesUp(b);
+    const auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
+    benchmark::DoNotOptimize(preview->browser()->document()->documentLayout()->documentSize());
+  });
   // The view shows the end of the document with the caret still at its start; the click puts
   // the caret on the last line.
   add(

@@ -120,6 +120,61 @@ TEST_F(PhonePreviewTest, F5ShowsWhatSaveWritesFollowsTheEditorAndEscCloses) {
   EXPECT_FALSE(shown->isVisible());
 }
 
+// Lines enough that reading the page takes a while on the preview's own thread.
+constexpr int kReadTimeoutMs = 30000;
+QStringList manyLines() {
+  QStringList lines;
+  for (int i = 0; i < 1500; ++i) lines << QStringLiteral("Строка %1: ").arg(i) + kLongParagraph.left(60);
+  return lines;
+}
+
+QString shownText(app::PhonePreview* shown) { return shown->browser()->document()->toPlainText(); }
+
+TEST_F(PhonePreviewTest, TypingWhileThePreviewIsOpenShowsTheNewText) {
+  openText(manyLines());
+  pressF5();
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  QTest::keyClick(&w->editor(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&w->editor(), QStringLiteral(" typed"));
+  // The window answers at once; the preview catches up after the pause.
+  EXPECT_EQ(w->editor().toPlainText().right(6), QStringLiteral(" typed"));
+  QTRY_VERIFY_WITH_TIMEOUT(shownText(shown).endsWith(QStringLiteral(" typed")), kReadTimeoutMs);
+  EXPECT_EQ(shown->page(), app::currentPage(w->state));
+  EXPECT_EQ(shown->page(), saveAs(QStringLiteral("typed.htm")));
+}
+
+TEST_F(PhonePreviewTest, ABurstOfEditsEndsShowingTheLast) {
+  openText(manyLines());
+  pressF5();
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  QTest::keyClick(&w->editor(), Qt::Key_End, Qt::ControlModifier);
+  // Each edit asks for its page before the one before it is read.
+  for (const QChar letter : QStringLiteral("abcdefgh")) {
+    QTest::keyClick(&w->editor(), letter.toLatin1());
+    shown->followPage(app::currentPage(w->state), w->state.pageKind);
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(shownText(shown).endsWith(QStringLiteral("abcdefgh")), kReadTimeoutMs);
+  EXPECT_EQ(shown->page(), app::currentPage(w->state));
+  // Nothing older comes in after the last.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shownText(shown).endsWith(QStringLiteral("abcdefgh")));
+  EXPECT_EQ(shown->page(), app::currentPage(w->state));
+}
+
+TEST_F(PhonePreviewTest, ClosingWhileAPageIsReadEndsCleanly) {
+  openText(manyLines());
+  pressF5();
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  QTest::keyClicks(&w->editor(), QStringLiteral("x"));
+  shown->followPage(app::currentPage(w->state), w->state.pageKind);
+  shown->close();
+  w.reset();
+  QCoreApplication::processEvents();
+}
+
 TEST_F(PhonePreviewTest, TheKindEntryDecidesThePageAndIsRememberedForTheNextRun) {
   typeLongParagraph();
   const std::string classic = saveAs(QStringLiteral("classic.htm"));

@@ -34,12 +34,19 @@ void previewHandler(AppState& state) {
                        [&state] { showPhonePreview(state); });
 }
 
+// Read on another thread: on a document near the text limit, reading the page into the
+// preview's document takes longer than a keystroke may wait.
+void catchUpWithTyping(const AppState& state) {
+  PhonePreview* preview = openPreview(state);
+  if (preview && preview->isVisible()) preview->followPage(currentPage(state), state.pageKind);
+}
+
 PhonePreview* makePreview(AppState& state, tk::Form* form) {
   auto* preview = new PhonePreview(form);
   auto* pending = new QTimer(preview);
   pending->setSingleShot(true);
   pending->setInterval(kRefreshDelayMs);
-  QObject::connect(pending, &QTimer::timeout, preview, [&state] { refreshPhonePreview(state); });
+  QObject::connect(pending, &QTimer::timeout, preview, [&state] { catchUpWithTyping(state); });
   QObject::connect(state.editor->document(), &QTextDocument::contentsChanged, pending,
                    [pending] { pending->start(); });
   return preview;

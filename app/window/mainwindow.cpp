@@ -4,6 +4,7 @@
 #include "clicklabel.h"
 #include "colorswatch.h"
 #include "controlnames.h"
+#include "desktopstyle.h"
 #include "documentcommands.h"
 #include "editactions.h"
 #include "feedback.h"
@@ -126,8 +127,6 @@ QComboBox* picker(tk::Form* form, QStringView name, int col, int width, const QS
   combo->setEditable(false);
   combo->setFont(font("Arial", 11));
   combo->setToolTip(tip);
-  // A list of fixed height with a scroll bar, not a menu as tall as all entries.
-  combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   return combo;
 }
 
@@ -337,15 +336,12 @@ void defineWindowButtons(AppState& state, tk::Form* form, const WindowLayout& la
   place(form, kToolbarLine, line(form, kGrey), QRect(0, 70, state.window.windowWidth, 1));
 }
 
-// White balloon tips. Rounded corners give them their shape; the style masks the corners away.
-void styleTooltips() {
+// White balloon tips with black text.
+void colourTooltips() {
   QPalette tips = QToolTip::palette();
   tips.setColor(QPalette::ToolTipBase, Qt::white);
   tips.setColor(QPalette::ToolTipText, Qt::black);
   QToolTip::setPalette(tips);
-  qApp->setStyleSheet(
-      QStringLiteral("QToolTip { background-color: white; color: black; border: 1px solid #767676;"
-                     " border-radius: 6px; padding: 2px 4px; }"));
 }
 
 }  // namespace
@@ -353,6 +349,8 @@ void styleTooltips() {
 tk::Form* MainWindow::define(AppState& state) {
   // The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
   QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
+  // Before the first control, so that none is polished twice.
+  tk::DesktopStyle::install();
   const WindowSettings& s = state.window;
   auto* form = new tk::Form(kMainWindow.toString(), QString::fromStdString(state.settings.productName));
   state.kit.addWindow(form);
@@ -392,7 +390,7 @@ void MainWindow::prepare(AppState& state, tk::Form* form) {
   kit.setWindowProperty(form->name(), u"MinWidth", 250);
   kit.setWindowProperty(form->name(), u"MinHeight", 200);
   if (state.editor) state.editor->document()->setModified(false);
-  styleTooltips();
+  colourTooltips();
 }
 
 void MainWindow::activate(AppState& state, tk::Form* form) {

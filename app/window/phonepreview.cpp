@@ -1,12 +1,14 @@
 #include "phonepreview.h"
 
 #include "controlnames.h"
+#include "pagedocument.h"
+#include "pagedocumentbuilder.h"
 
 #include <QFontMetrics>
 #include <QKeySequence>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -16,15 +18,6 @@ namespace {
 
 // What a title bar takes besides the title: the window's icon, three buttons and the margins.
 constexpr int kTitleBarRoom = 120;
-
-// Qt's rich text knows the body's background attribute but not its text colour; the
-// browser's own text colour stands in for it. Black, as in a telephone's browser, when
-// the page names none.
-QColor bodyTextColour(const QString& page) {
-  static const QRegularExpression kText(QStringLiteral("<body\\b[^>]*\\btext=\"?(#[0-9A-Fa-f]{6})"));
-  const QRegularExpressionMatch match = kText.match(page);
-  return match.hasMatch() ? QColor(match.captured(1)) : QColor(Qt::black);
-}
 
 }  // namespace
 
@@ -55,22 +48,53 @@ QSize PhonePreview::screenSize(phonepage::PageKind kind) {
   return kind == phonepage::PageKind::Smartphone ? QSize(360, 640) : QSize(240, 320);
 }
 
-void PhonePreview::showPage(const std::string& page, phonepage::PageKind kind) {
+PhonePreview::~PhonePreview() = default;
+
+void PhonePreview::fitTo(phonepage::PageKind kind) {
   // The user's own size stays until the page changes kind.
   if (!shownOnce_ || kind != kind_) resize(screenSize(kind));
   shownOnce_ = true;
   kind_ = kind;
+}
+
+void PhonePreview::showPage(const std::string& page, phonepage::PageKind kind) {
+  fitTo(kind);
+  // A page still being read is older than this one.
+  ++newest_;
+  wanted_ = page;
   if (page == page_) return;
-  page_ = page;
+  present(makePageDocument(page, browser_->font()));
+}
+
+void PhonePreview::followPage(std::string page, phonepage::PageKind kind) {
+  fitTo(kind);
+  if (page == wanted_) return;
+  wanted_ = page;
+  if (!builder_) {
+    builder_ = std::make_unique<PageDocumentBuilder>(thread());
+    connect(builder_.get(), &PageDocumentBuilder::built, this, &PhonePreview::takeBuilt);
+  }
+  builder_->build(++newest_, std::move(page), browser_->font());
+}
+
+void PhonePreview::takeBuilt(const std::shared_ptr<PageDocument>& made) {
+  if (made->serial == newest_) present(std::move(*made));
+}
+
+void PhonePreview::present(PageDocument&& made) {
   const int across = browser_->horizontalScrollBar()->value();
   const int down = browser_->verticalScrollBar()->value();
-  QString html = QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()));
-  // A browser reads CR LF as one line end; Qt's wrapping block would show two.
-  html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QPalette palette = browser_->palette();
-  palette.setColor(QPalette::Text, bodyTextColour(html));
+  palette.setColor(QPalette::Text, made.textColour);
   browser_->setPalette(palette);
-  browser_->setHtml(html);
+  QTextDocument* shown = made.document.release();
+  shown->setParent(this);
+  // The browser deletes only the document it made itself.
+  QTextDocument* before = browser_->document();
+  const bool ours = before->parent() == this;
+  browser_->setDocument(shown);
+  if (ours) delete before;
+  page_ = std::move(made.page);
   browser_->horizontalScrollBar()->setValue(across);
   browser_->verticalScrollBar()->setValue(down);
 }

@@ -4,11 +4,17 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 class QTextBrowser;
+class QTextDocument;
 
 namespace app {
+
+class PageDocumentBuilder;
+struct PageDocument;
 
 /// A window of a telephone's screen size that shows a phone page as a telephone's browser lays it out.
 class PhonePreview : public QWidget {
@@ -17,9 +23,13 @@ class PhonePreview : public QWidget {
 public:
   /// A window of its own, closed and deleted with its owner.
   explicit PhonePreview(QWidget* owner);
+  ~PhonePreview() override;
 
-  /// Shows the page's bytes (UTF-8) as a page of the given kind; the scroll position stays.
+  /// Shows the page's bytes (UTF-8) as a page of the given kind at once; the scroll position stays.
   void showPage(const std::string& page, phonepage::PageKind kind);
+  /// Shows the page once it is read on another thread, while the window goes on answering; a
+  /// newer page asked for meanwhile wins.
+  void followPage(std::string page, phonepage::PageKind kind);
 
   /// The page shown, byte for byte.
   const std::string& page() const { return page_; }
@@ -31,8 +41,16 @@ public:
   static QSize screenSize(phonepage::PageKind kind);
 
 private:
+  void fitTo(phonepage::PageKind kind);
+  void takeBuilt(const std::shared_ptr<PageDocument>& made);
+  void present(PageDocument&& made);
+
   QTextBrowser* browser_;
+  std::unique_ptr<PageDocumentBuilder> builder_;
   std::string page_;
+  // The page last asked for, shown or still being read.
+  std::string wanted_;
+  std::uint64_t newest_ = 0;
   phonepage::PageKind kind_ = phonepage::PageKind::Classic;
   bool shownOnce_ = false;
 };
