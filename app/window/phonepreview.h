@@ -31,8 +31,8 @@ public:
   /// newer page asked for meanwhile wins.
   void followPage(std::string page, phonepage::PageKind kind);
 
-  /// The page shown, byte for byte.
-  const std::string& page() const { return page_; }
+  /// The page shown, byte for byte: a copy, as a newer page may replace it whenever events run.
+  std::string page() const { return page_; }
   phonepage::PageKind kind() const { return kind_; }
   QTextBrowser* browser() const { return browser_; }
 
