@@ -10,7 +10,7 @@ class RichEdit;
 
 namespace app {
 
-/// Everything the handlers share: the page and window settings, the toolkit, the editor and the commands.
+/// Everything the handlers share: the page and window settings, the toolkit, the editor and the test stand-ins for commands.
 struct AppState {
   Settings settings;
   WindowSettings window;

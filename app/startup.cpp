@@ -30,7 +30,7 @@ namespace app {
 namespace {
 
 void reportError(AppState& state, const QString& kind, const QString& description) {
-  state.kit.dialogs().msgStop(QStringLiteral("Error: %1\nDescription: %2").arg(kind, description),
+  state.kit.dialogs().showStopBox(QStringLiteral("Error: %1\nDescription: %2").arg(kind, description),
                               QStringLiteral("Program Error"), false);
   state.kit.exitProcess(0);
 }
@@ -123,7 +123,7 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
 
   if (lock.state() == tk::InstanceLock::State::HeldElsewhere) {
     if (int code = 0; line.file && handedOver(lock, *line.file, code)) return code;
-    state->kit.dialogs().msgStop(QStringLiteral("Программа уже запущена"),
+    state->kit.dialogs().showStopBox(QStringLiteral("Программа уже запущена"),
                                  QString::fromStdString(Settings{}.productName));
     return 0;
   }

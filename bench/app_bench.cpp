@@ -47,13 +47,13 @@ constexpr int kIterations = 5;
 class FixedDialogs : public tk::Dialogs {
 public:
   explicit FixedDialogs(QString page) : page_(std::move(page)) {}
-  void msgStop(const QString& text, const QString&, bool) override { qFatal("%s", qPrintable(text)); }
+  void showStopBox(const QString& text, const QString&, bool) override { qFatal("%s", qPrintable(text)); }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::Yes; }
-  QString getFile(const std::vector<tk::FileFilter>&, const QString&) override {
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&) override {
     return page_ + QStringLiteral(".htm");
   }
-  QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
+  QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
     return page_ + QStringLiteral(".txt");
   }

@@ -16,14 +16,14 @@ namespace {
 
 class PrintingDialogs : public tk::Dialogs {
 public:
-  void msgStop(const QString& text, const QString& title, bool) override {
+  void showStopBox(const QString& text, const QString& title, bool) override {
     std::printf("MSGSTOP|%s|%s\n", title.toUtf8().constData(), text.toUtf8().constData());
     std::fflush(stdout);
   }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
-  QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
-  QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
+  QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
     return {};
   }

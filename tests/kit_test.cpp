@@ -165,14 +165,14 @@ TEST_F(KitTest, EventContextIsRestoredAfterANestedEvent) {
 class RecordingDialogs : public tk::Dialogs {
 public:
   explicit RecordingDialogs(QStringList* log) : log_(log) {}
-  void msgStop(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
+  void showStopBox(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
-  QString getFile(const std::vector<tk::FileFilter>&, const QString& title) override {
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString& title) override {
     *log_ << title;
     return QStringLiteral("/tmp/a.txt");
   }
-  QString putFile(const std::vector<tk::FileFilter>&, const QString& title, const QString& folder, bool,
+  QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString& title, const QString& folder, bool,
                   const QString& name) override {
     *log_ << title + u'|' + folder + u'|' + name;
     return {};
@@ -189,8 +189,8 @@ private:
 TEST_F(KitTest, DialogsCanBeReplaced) {
   QStringList log;
   kit.setDialogs(std::make_unique<RecordingDialogs>(&log));
-  kit.dialogs().msgStop(QStringLiteral("Программа уже запущена"));
-  EXPECT_EQ(kit.dialogs().getFile({}, QStringLiteral("Выбор файла")), QStringLiteral("/tmp/a.txt"));
+  kit.dialogs().showStopBox(QStringLiteral("Программа уже запущена"));
+  EXPECT_EQ(kit.dialogs().chooseFileToOpen({}, QStringLiteral("Выбор файла")), QStringLiteral("/tmp/a.txt"));
   EXPECT_TRUE(kit.openAddress(QStringLiteral("https://example.org")));
   EXPECT_EQ(log, (QStringList{QStringLiteral("Stop|Программа уже запущена"), QStringLiteral("Выбор файла"),
                               QStringLiteral("https://example.org")}));
@@ -232,7 +232,7 @@ TEST(QtDialogsTest, TheSaveNameFollowsTheChosenType) {
   });
   tk::QtDialogs dialogs;
   const QString chosen =
-      dialogs.putFile({{QStringLiteral("Страница"), QStringLiteral("*.htm")},
+      dialogs.chooseFileToSave({{QStringLiteral("Страница"), QStringLiteral("*.htm")},
                        {QStringLiteral("Книга FB2"), QStringLiteral("*.fb2")}},
                       QStringLiteral("Сохранение файла"), folder.path(), true, QStringLiteral("story.htm"));
   EXPECT_EQ(shownAfterPick, QStringLiteral("story.fb2"));

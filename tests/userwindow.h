@@ -62,7 +62,7 @@ public:
   std::deque<tk::Answer> answers;  // to questions; No when none is queued
   QStringList questions;           // "title|text"
 
-  void msgStop(const QString& text, const QString& title, bool) override { boxes << title + u'|' + text; }
+  void showStopBox(const QString& text, const QString& title, bool) override { boxes << title + u'|' + text; }
   tk::Answer askYesNoCancel(const QString& text, const QString& title) override {
     questions << title + u'|' + text;
     if (answers.empty()) return tk::Answer::No;
@@ -73,11 +73,11 @@ public:
   tk::Answer askYesNo(const QString& text, const QString& title) override {
     return askYesNoCancel(text, title) == tk::Answer::Yes ? tk::Answer::Yes : tk::Answer::No;
   }
-  QString getFile(const std::vector<tk::FileFilter>& filters, const QString& title) override {
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>& filters, const QString& title) override {
     calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false});
     return answer(openAnswers, false);
   }
-  QString putFile(const std::vector<tk::FileFilter>& filters, const QString& title, const QString& folder,
+  QString chooseFileToSave(const std::vector<tk::FileFilter>& filters, const QString& title, const QString& folder,
                   bool keep, const QString& fileName) override {
     calls.push_back({QStringLiteral("save"), title, filters, folder, fileName, keep});
     return answer(saveAnswers, keep);

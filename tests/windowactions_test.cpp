@@ -31,11 +31,11 @@ using lectorel::testing::ensureApplication;
 class RecordingDialogs : public tk::Dialogs {
 public:
   explicit RecordingDialogs(QStringList* log) : log_(log) {}
-  void msgStop(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
+  void showStopBox(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
-  QString getFile(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
-  QString putFile(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
+  QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                   const QString&) override {
     return {};
   }

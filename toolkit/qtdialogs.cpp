@@ -22,7 +22,7 @@ QString QtDialogs::filterString(const std::vector<FileFilter>& filters) {
   return parts.join(QStringLiteral(";;"));
 }
 
-void QtDialogs::msgStop(const QString& text, const QString& title, bool systemModal) {
+void QtDialogs::showStopBox(const QString& text, const QString& title, bool systemModal) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.setWindowModality(systemModal ? Qt::ApplicationModal : Qt::WindowModal);
@@ -65,14 +65,14 @@ Answer QtDialogs::askYesNo(const QString& text, const QString& title) {
              : Answer::No;
 }
 
-QString QtDialogs::getFile(const std::vector<FileFilter>& filters, const QString& title) {
+QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) {
   const QString path =
       QFileDialog::getOpenFileName(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
 }
 
-QString QtDialogs::putFile(const std::vector<FileFilter>& filters, const QString& title,
+QString QtDialogs::chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title,
                            const QString& folder, bool, const QString& fileName) {
   QFileDialog dialog(QApplication::activeWindow(), title, folder, filterString(filters));
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -11,11 +11,11 @@ namespace tk {
 /// current directory alone.
 class QtDialogs : public Dialogs {
 public:
-  void msgStop(const QString& text, const QString& title, bool systemModal) override;
+  void showStopBox(const QString& text, const QString& title, bool systemModal) override;
   Answer askYesNoCancel(const QString& text, const QString& title) override;
   Answer askYesNo(const QString& text, const QString& title) override;
-  QString getFile(const std::vector<FileFilter>& filters, const QString& title) override;
-  QString putFile(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
+  QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) override;
+  QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                   bool keepCurrentDirectory, const QString& fileName) override;
   bool openAddress(const QString& address) override;
 

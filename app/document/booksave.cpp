@@ -43,7 +43,7 @@ bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat f
   const book::BookSaveResult saved =
       book::writeBookFile(document, *details, chosenPath, format, state.settings);
   if (!saved.status) {
-    state.kit.dialogs().msgStop(
+    state.kit.dialogs().showStopBox(
         QStringLiteral("Не удалось сохранить книгу\n%1\n%2")
             .arg(qs(saved.status.path), systemReason(saved.status.error, saved.status.reason)),
         QStringLiteral("Внимание"), false);

@@ -5,7 +5,6 @@
 #include "controlnames.h"
 #include "documentpath.h"
 #include "feedback.h"
-#include "formatactions.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "phonepageactions.h"
@@ -32,7 +31,7 @@ const tk::FileFilter kAnyFileFilter{QStringLiteral("Все файлы"), QString
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 void reportFile(AppState& state, const QString& what, const phonepage::FileStatus& status) {
-  state.kit.dialogs().msgStop(
+  state.kit.dialogs().showStopBox(
       QStringLiteral("%1\n%2\n%3").arg(what, qs(status.path), systemReason(status.error, status.reason)),
       kWarning, false);
 }
@@ -48,7 +47,7 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
   const double megabytes = static_cast<double>(size) / (1024.0 * 1024.0);
   const double largest = static_cast<double>(docpath::kLargestDocumentBytes) / (1024.0 * 1024.0);
   const QLocale numbers = russianNumbers();
-  state.kit.dialogs().msgStop(
+  state.kit.dialogs().showStopBox(
       QStringLiteral("Файл слишком велик\n%1\n%2 МБ; открываются файлы до %3 МБ")
           .arg(qs(path), numbers.toString(megabytes, 'f', 1), numbers.toString(largest)),
       kWarning, false);
@@ -67,7 +66,7 @@ bool streamDocumentIn(AppState& state, const std::string& path, int format, bool
   if (read.status) {
     // Shown as text, a program or a picture would be garbage the user could only lose work over.
     if (format == 1 && !rtf::isTextFile(read.bytes)) {
-      state.kit.dialogs().msgStop(QStringLiteral("Это не текстовый файл"), kWarning, false);
+      state.kit.dialogs().showStopBox(QStringLiteral("Это не текстовый файл"), kWarning, false);
       return false;
     }
     streamInBytes(*state.editor, read.bytes, format);
@@ -88,7 +87,7 @@ bool openPage(AppState& state, const std::string& path) {
   const phonepage::FileContents read = phonepage::readWholeFile(path);
   const std::optional<phonepage::ImportResult> page = phonepage::importPage(read.bytes, state.settings);
   if (!page) {
-    state.kit.dialogs().msgStop(QStringLiteral("Это не формат ") + qs(state.settings.productName), kWarning,
+    state.kit.dialogs().showStopBox(QStringLiteral("Это не формат ") + qs(state.settings.productName), kWarning,
                                 false);
     return false;
   }
@@ -143,7 +142,7 @@ void openStartDocument(AppState& state) {
 
 namespace {
 
-void openDocument(AppState& state, const std::string& path, bool chosen) {
+void openFile(AppState& state, const std::string& path, bool chosen) {
   RichEdit& edit = *state.editor;
   showWebAddresses(edit, true);
   if (chosen) {
@@ -177,18 +176,18 @@ void openDocument(AppState& state, const std::string& path, bool chosen) {
 void openDocument(AppState& state, const std::string& given) {
   if (!state.editor || !settleChanges(state)) return;
   if (!given.empty()) {
-    openDocument(state, given, false);
+    openFile(state, given, false);
     return;
   }
   const std::string path =
       state.kit.dialogs()
-          .getFile({kTextFilter, pageFileType(), kAnyFileFilter}, QStringLiteral("Выбор файла"))
+          .chooseFileToOpen({kTextFilter, pageFileType(), kAnyFileFilter}, QStringLiteral("Выбор файла"))
           .toStdString();
-  if (!path.empty()) openDocument(state, path, true);
+  if (!path.empty()) openFile(state, path, true);
 }
 
 void openChosenFile(AppState& state, const std::string& path) {
-  if (state.editor && !path.empty() && settleChanges(state)) openDocument(state, path, true);
+  if (state.editor && !path.empty() && settleChanges(state)) openFile(state, path, true);
 }
 
 namespace {
@@ -213,7 +212,7 @@ std::string savedFile(const std::string& name) {
 std::string chooseSaveName(AppState& state) {
   docpath::FolderAndName suggested = saveSuggestion(state);
   while (true) {
-    const QString chosen = state.kit.dialogs().putFile(saveFileTypes(), QStringLiteral("Сохранение файла"),
+    const QString chosen = state.kit.dialogs().chooseFileToSave(saveFileTypes(), QStringLiteral("Сохранение файла"),
                                                        qs(suggested.folder), true, qs(suggested.name));
     if (chosen.isEmpty()) return {};
     const std::string name = docpath::withExtensionDot(chosen.toStdString());

@@ -32,13 +32,13 @@ struct Utf8Forms {
   std::array<unsigned char, 256> length{};
 };
 
-/// The forms of the page export's step (see toUtf8).
+/// The forms of toUtf8, byte by byte.
 const Utf8Forms& exportForms();
 
 /// Each byte's character; the unassigned byte has none (length 0).
 const Utf8Forms& characterForms();
 
-/// The page export's step: bytes below 0x20 pass unchanged, 0x98 becomes
+/// Windows-1251 bytes as UTF-8: bytes below 0x20 pass unchanged, 0x98 becomes
 /// one zero byte, every other byte becomes the UTF-8 of its character.
 std::string toUtf8(std::string_view text);
 

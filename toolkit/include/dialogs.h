@@ -18,16 +18,16 @@ class Dialogs {
 public:
   virtual ~Dialogs() = default;
   /// A box with the stop icon and OK, kept above other windows.
-  virtual void msgStop(const QString& text, const QString& title = QStringLiteral("Stop"),
+  virtual void showStopBox(const QString& text, const QString& title = QStringLiteral("Stop"),
                        bool systemModal = true) = 0;
   /// A question with the buttons «Да», «Нет» and «Отмена».
   virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
   /// A question with the buttons «Да» and «Нет»; Esc and closing the box count as No.
   virtual Answer askYesNo(const QString& text, const QString& title) = 0;
   /// The open dialog: the chosen full path, or empty on cancel.
-  virtual QString getFile(const std::vector<FileFilter>& filters, const QString& title) = 0;
+  virtual QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) = 0;
   /// The save dialog: the chosen full path, or empty on cancel.
-  virtual QString putFile(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
+  virtual QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                           bool keepCurrentDirectory, const QString& fileName) = 0;
   /// Hands an address to the user's default handler; false when nothing took it.
   virtual bool openAddress(const QString& address) = 0;
