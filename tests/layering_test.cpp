@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,10 +65,46 @@ bool mayInclude(const Room& from, const Room& to) {
   return to.level < from.level;
 }
 
+struct Include {
+  char open;  // '<' or '"'
+  std::string name;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The header an include line names; nothing for any other line.
+std::optional<Include> includeOf(std::string_view line) {
+  std::size_t i = 0;
+  const auto skipBlanks = [&] {
+    while (i < line.size() && isBlank(line[i])) ++i;
+  };
+  skipBlanks();
+  if (i == line.size() || line[i] != '#') return std::nullopt;
+  ++i;
+  skipBlanks();
+  if (line.substr(i, 7) != "include") return std::nullopt;
+  i += 7;
+  skipBlanks();
+  if (i == line.size() || (line[i] != '<' && line[i] != '"')) return std::nullopt;
+  const std::size_t end = line.find_first_of(">\"", i + 1);
+  if (end == std::string_view::npos || end == i + 1) return std::nullopt;
+  return Include{line[i], std::string(line.substr(i + 1, end - i - 1))};
+}
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Qt's headers: <QWidget>, <QtCore/...>, <qglobal.h> and the like.
+bool isQtHeader(std::string_view name) {
+  if (name.size() >= 2 && name[0] == 'Q' && isLetter(name[1])) return true;
+  if (name.starts_with("qt")) return true;
+  if (name.size() < 4 || name[0] != 'q' || !name.ends_with(".h")) return false;
+  const std::string_view stem = name.substr(1, name.size() - 3);
+  return std::all_of(stem.begin(), stem.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
 // One line per offence: "file:line: what is wrong".
 std::vector<std::string> layeringOffences(const fs::path& root) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-  static const std::regex kQtHeader(R"(^(Q[A-Za-z]|qt|q[a-z0-9_]+\.h$))");
   const std::map<std::string, const Room*> headers = headerRooms(root);
   std::vector<std::string> offences;
   std::vector<fs::path> files;
@@ -85,12 +120,12 @@ std::vector<std::string> layeringOffences(const fs::path& root) {
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch match;
-      if (!std::regex_search(line, match, kInclude)) continue;
-      const std::string name = match[2];
+      const std::optional<Include> include = includeOf(line);
+      if (!include) continue;
+      const std::string& name = include->name;
       const std::string where = relative.string() + ':' + std::to_string(number) + ": ";
-      if (match[1] == "<") {
-        if (room.qtFree && std::regex_search(name, kQtHeader))
+      if (include->open == '<') {
+        if (room.qtFree && isQtHeader(name))
           offences.push_back(where + "Qt header <" + name + "> in " + room.folder + "/, which stays Qt-free");
         continue;
       }
