@@ -1,5 +1,6 @@
 # Suites of the books: chapters and metadata, the writers against goldens, and the books
-# checked by the FictionBook schema, epubcheck and an XML reader.
+# checked by the FictionBook schema, epubcheck and an XML reader. EPUBs are read back with
+# libzip, a reader independent of the program's own zip writing.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP_FOR_TESTS REQUIRED IMPORTED_TARGET libzip)
 lectorel_add_test(bookchapters_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookchapters_test.cpp
