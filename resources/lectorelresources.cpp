@@ -1,33 +1,30 @@
 #include "lectorelresources.h"
 
-#include "closewin.xpm"
-#include "main.xpm"
-#include "minwin.xpm"
-#include "new.xpm"
-#include "open.xpm"
-#include "redo.xpm"
-#include "save.xpm"
-#include "top.xpm"
-#include "undo.xpm"
-#include "website.xpm"
-
 #include <array>
-#include <utility>
+#include <cstdint>
+
+namespace {
+
+// A picture as decoded at build time, so that the start reads no XPM.
+struct PixelPicture {
+  std::string_view name;
+  int width;
+  int height;
+  bool masked;
+  const std::uint32_t* pixels;
+};
+
+#include "lectorelpixels.inc"
+
+}  // namespace
 
 QImage lectorelPicture(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, const char* const*>, 10> kPictures{{
-      {"closewin", closewin_xpm},
-      {"main", main_xpm},
-      {"minwin", minwin_xpm},
-      {"new", new_xpm},
-      {"open", open_xpm},
-      {"redo", redo_xpm},
-      {"save", save_xpm},
-      {"top", top_xpm},
-      {"undo", undo_xpm},
-      {"website", website_xpm},
-  }};
-  for (const auto& [known, xpm] : kPictures)
-    if (known == name) return QImage(xpm);
+  for (const PixelPicture& p : kPictures) {
+    if (p.name != name) continue;
+    // Masked pixels are either clear or opaque, so they are premultiplied as they stand and
+    // the window's pixmaps take them without a conversion.
+    const auto format = p.masked ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return QImage(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height, p.width * 4, format);
+  }
   return {};
 }

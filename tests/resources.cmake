@@ -1,5 +1,6 @@
 if(TARGET lectorel_resources)
   lectorel_add_test(resources_test SOURCES resources_test.cpp LIBS lectorel_resources GUI)
+  target_include_directories(resources_test PRIVATE ${PROJECT_SOURCE_DIR}/resources)
 endif()
 
 # The committed pictures and icons against a fresh drawing by their scripts.

@@ -1,7 +1,20 @@
+#include "guiapp.h"
 #include "lectorelresources.h"
+
+#include "closewin.xpm"
+#include "main.xpm"
+#include "minwin.xpm"
+#include "new.xpm"
+#include "open.xpm"
+#include "redo.xpm"
+#include "save.xpm"
+#include "top.xpm"
+#include "undo.xpm"
+#include "website.xpm"
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 
@@ -9,6 +22,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,6 +163,26 @@ TEST(MainIcon, ShowsABluePhoneAndAYellowPencil) {
   }
   EXPECT_TRUE(blue);
   EXPECT_TRUE(yellow);
+}
+
+// The pixels compiled in are those Qt's own XPM reader finds in the drawn pictures, also once
+// they become the window's pixmaps.
+TEST(Pictures, AreTheXpmPixels) {
+  lectorel::testing::ensureApplication();
+  const std::pair<const char*, const char* const*> kXpms[] = {
+      {"closewin", closewin_xpm}, {"main", main_xpm}, {"minwin", minwin_xpm}, {"new", new_xpm},
+      {"open", open_xpm},         {"redo", redo_xpm}, {"save", save_xpm},     {"top", top_xpm},
+      {"undo", undo_xpm},         {"website", website_xpm},
+  };
+  for (const auto& [name, xpm] : kXpms) {
+    const QImage drawn(xpm);
+    const QImage compiled = lectorelPicture(name);
+    ASSERT_FALSE(drawn.isNull()) << name;
+    EXPECT_EQ(compiled.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32))
+        << name;
+    EXPECT_EQ(compiled.hasAlphaChannel(), drawn.hasAlphaChannel()) << name;
+    EXPECT_EQ(QPixmap::fromImage(compiled).toImage(), QPixmap::fromImage(drawn).toImage()) << name;
+  }
 }
 
 }  // namespace
