@@ -50,12 +50,12 @@ bool readPicture(const std::string& path, Picture& picture, std::string& error) 
   std::map<std::string, std::uint32_t> table;
   for (int i = 1; i <= colours; ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i)];
-    const std::string spec = line.size() > keyLength ? line.substr(keyLength) : std::string();
+    const std::string colour = line.size() > keyLength ? line.substr(keyLength) : std::string();
     unsigned rgb = 0;
-    if (spec == " c None") {
+    if (colour == " c None") {
       table[line.substr(0, keyLength)] = 0;
       picture.masked = true;
-    } else if (spec.size() == 10 && std::sscanf(spec.c_str(), " c #%6x", &rgb) == 1) {
+    } else if (colour.size() == 10 && std::sscanf(colour.c_str(), " c #%6x", &rgb) == 1) {
       table[line.substr(0, keyLength)] = 0xFF000000u | rgb;
     } else {
       error = "colour not understood: " + line;
