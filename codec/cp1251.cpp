@@ -24,10 +24,17 @@ constexpr std::array<char16_t, 64> kHigh = {
 
 // Every byte's character in UTF-8, the unassigned byte's given apart: built
 // once, so a conversion is one lookup per byte.
-Utf8Forms formsWith(std::string_view unassigned) {
+// Each byte's UTF-8 form as toUtf8 writes it, kept four bytes wide so that a copy can always
+// take all four and count only `length` of them.
+struct Utf8Forms {
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<unsigned char, 256> length{};
+};
+
+Utf8Forms utf8FormsOfBytes() {
   Utf8Forms forms;
   for (int b = 0; b < 256; ++b) {
-    std::string form(unassigned);
+    std::string form(1, '\0');  // the unassigned byte
     if (b != 0x98) {
       form.clear();
       appendUtf8(form, toUnicode(static_cast<unsigned char>(b)));
@@ -66,16 +73,6 @@ const ReverseTable& reverseTable() {
 }
 
 }  // namespace
-
-const Utf8Forms& exportForms() {
-  static const Utf8Forms forms = formsWith(std::string_view("\0", 1));
-  return forms;
-}
-
-const Utf8Forms& characterForms() {
-  static const Utf8Forms forms = formsWith({});
-  return forms;
-}
 
 char32_t toUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
@@ -123,7 +120,7 @@ void appendRtfUnicode(std::string& out, char32_t ch) {
 }
 
 std::string toUtf8(std::string_view text) {
-  const Utf8Forms& forms = exportForms();
+  static const Utf8Forms forms = utf8FormsOfBytes();
   std::string out;
   out.resize(text.size() * 3 + 1);  // room for a whole four-byte copy at the end
   char* dst = out.data();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,19 +23,6 @@ void appendUtf8(std::string& out, char32_t ch);
 /// its UTF-16 units, N the unit as a signed 16-bit number and "?" the stand-in for
 /// readers that do not know the word.
 void appendRtfUnicode(std::string& out, char32_t ch);
-
-/// Each byte's UTF-8 form, kept four bytes wide so that a copy can always
-/// take all four and count only `length` of them.
-struct Utf8Forms {
-  std::array<std::array<char, 4>, 256> bytes{};
-  std::array<unsigned char, 256> length{};
-};
-
-/// The forms of toUtf8, byte by byte.
-const Utf8Forms& exportForms();
-
-/// Each byte's character; the unassigned byte has none (length 0).
-const Utf8Forms& characterForms();
 
 /// Windows-1251 bytes as UTF-8: bytes below 0x20 pass unchanged, 0x98 becomes
 /// one zero byte, every other byte becomes the UTF-8 of its character.
