@@ -18,6 +18,24 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <climits>
+
+namespace {
+
+// Whether the paragraphs alone, one line each at the smallest size they use, are taller than
+// `height`: a line is never lower than nine tenths of its font's size.
+bool surelyTallerThan(const rtf::Document& model, int height, int dpi) {
+  int smallest = INT_MAX;
+  for (const rtf::Paragraph& paragraph : model.paragraphs) {
+    smallest = std::min(smallest, paragraph.endFormat.halfPoints);
+    for (const rtf::Run& run : paragraph.runs) smallest = std::min(smallest, run.format.halfPoints);
+  }
+  if (smallest <= 0 || smallest == INT_MAX) return false;
+  const double lowestLine = 0.9 * smallest / 2.0 * dpi / 72.0;
+  return static_cast<double>(model.paragraphs.size()) * lowestLine > height;
+}
+
+}  // namespace
 
 RichEdit::RichEdit(QWidget* parent)
     : QTextEdit(parent),
@@ -31,10 +49,7 @@ RichEdit::RichEdit(QWidget* parent)
   setLineWrapMode(QTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // Cyrillic and Latin text needs no complex shaping; without it laying out a long document
-  // takes a fraction of the time.
-  QFont base(QStringLiteral("Arial"), 9);
-  base.setStyleStrategy(QFont::PreferNoShaping);
+  const QFont base = baseFont();
   setFont(base);
   document()->setDefaultFont(base);
   document()->setUndoRedoEnabled(true);
@@ -48,6 +63,14 @@ RichEdit::RichEdit(QWidget* parent)
 }
 
 RichEdit::~RichEdit() = default;
+
+QFont RichEdit::baseFont() {
+  QFont base(QStringLiteral("Arial"), 9);
+  // Cyrillic and Latin text needs no complex shaping; without it laying out a long document
+  // takes a fraction of the time.
+  base.setStyleStrategy(QFont::PreferNoShaping);
+  return base;
+}
 
 int RichEdit::textLength() const { return document()->characterCount() - 1; }
 
@@ -149,9 +172,15 @@ void RichEdit::replaceContent(const rtf::Document& model, TextMode mode) {
   // text, it would have the whole document laid out at once when it moves back to the start,
   // instead of step by step as the layout does for new text.
   setTextCursor(QTextCursor());
+  // A text sure to overflow the view gets its scroll bar before it is laid out, so that it is
+  // laid out once at the narrower width, not again when the bar appears.
+  const Qt::ScrollBarPolicy scrollBar = verticalScrollBarPolicy();
+  if (scrollBar == Qt::ScrollBarAsNeeded && surelyTallerThan(model, viewport()->height(), logicalDpiY()))
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   document()->setUndoRedoEnabled(false);
   DocumentMapper::fill(*document(), model);
   document()->setUndoRedoEnabled(true);
+  setVerticalScrollBarPolicy(scrollBar);
   setTextCursor(QTextCursor(document()));
   if (model.paragraphs.empty()) setCurrentCharFormat(DocumentMapper::toQt(defaultFormat_));
   document()->setModified(false);

@@ -2,8 +2,10 @@
 #include "richeditops.h"
 #include "shownedit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,6 +122,30 @@ TEST_F(RichEditTest, ReplacingContentResetsHistoryAndMode) {
   EXPECT_EQ(edit->textLength(), 3);
   EXPECT_FALSE(isModified(*edit));
   EXPECT_EQ(selectionRange(*edit), (SelRange{0, 0}));
+}
+
+// A text taller than the view is laid out once, at the width left beside the scroll bar,
+// rather than first at the full width and again when the bar appears; a short one leaves the
+// bar away. The policy the window chose stays in place either way.
+TEST_F(RichEditTest, LoadedTextIsLaidOutOnceBesideItsScrollBar) {
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  QApplication::processEvents();
+  ASSERT_FALSE(edit->verticalScrollBar()->isVisible());
+  std::vector<qreal> widths;
+  QObject::connect(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                   edit.get(), [&widths](const QSizeF& size) { widths.push_back(size.width()); });
+
+  edit->replaceContent(filled(20000));
+  QApplication::processEvents();
+  EXPECT_TRUE(edit->verticalScrollBar()->isVisible());
+  EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  ASSERT_FALSE(widths.empty());
+  for (const qreal width : widths) EXPECT_LE(width, edit->viewport()->width());
+
+  edit->replaceContent(filled(300));
+  QApplication::processEvents();
+  EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+  EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 }  // namespace

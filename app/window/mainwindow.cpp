@@ -197,14 +197,23 @@ void defineContextMenu(AppState& state, tk::Form* form) {
   form->setContextMenu(menu);
 }
 
+// Qt lays a new editor's first, empty page out in the application's font. Made while that is
+// the editor's own, the window loads no font that it never shows.
+RichEdit* newEditor(tk::Form* form) {
+  const QFont application = QApplication::font();
+  QApplication::setFont(RichEdit::baseFont());
+  auto* editor = new RichEdit(form);
+  QApplication::setFont(application);
+  return editor;
+}
+
 void defineBand(AppState& state, tk::Form* form, const WindowLayout& layout) {
   const int w = state.window.windowWidth;
   auto* top = place(form, kTopPicture, new QLabel(form), QRect(0, 0, w, 75));
   const QPixmap ramp = picture("top");
   if (!ramp.isNull()) top->setPixmap(ramp.scaled(w, 75, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 
-  auto* editor = place(form, kEditor, new RichEdit(form), layout.editor);
-  editor->setFont(font("Arial", 9));
+  auto* editor = place(form, kEditor, newEditor(form), layout.editor);
   editor->setFocusPolicy(Qt::ClickFocus);
   editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -23,6 +23,9 @@ public:
   explicit RichEdit(QWidget* parent = nullptr);
   ~RichEdit() override;
 
+  /// The font of typed text and of the control: "Arial" at 9 points.
+  static QFont baseFont();
+
   /// Characters in the text; each paragraph break counts as one.
   int textLength() const;
   /// Selects [start, end): an end below 0 or past the text means its end; the caret goes to `end`.
