@@ -3,6 +3,7 @@
 #include "controlnames.h"
 #include "pagedocument.h"
 #include "pagedocumentbuilder.h"
+#include "slicedlayout.h"
 
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -93,6 +94,7 @@ void PhonePreview::present(PageDocument&& made) {
   QTextDocument* before = browser_->document();
   const bool ours = before->parent() == this;
   browser_->setDocument(shown);
+  new SlicedLayout(shown, browser_->viewport());
   if (ours) delete before;
   page_ = std::move(made.page);
   browser_->horizontalScrollBar()->setValue(across);
