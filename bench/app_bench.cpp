@@ -27,12 +27,16 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -212,6 +216,36 @@ void BM_LoadDocument(benchmark::State& s) {
   s.counters["chars"] = b.edit().textLength();
 }
 
+/// While the open preview lays a new page out to its end, the longest time the window's thread
+/// goes without a turn of the event loop (counter longest_pause_ms): how long a key the user
+/// presses meanwhile may wait. The time column is the whole layout.
+void measureLongestPause(benchmark::State& s, const Step& setup, const Step& catchUp) {
+  Bench& b = bench();
+  double longest = 0;
+  for (auto _ : s) {
+    s.PauseTiming();
+    b.load();
+    setup(b);
+    b.paint();
+    s.ResumeTiming();
+    catchUp(b);
+    const QTextDocument* shown = qobject_cast<app::PhonePreview*>(b.preview())->browser()->document();
+    // Asking the layout would lay out; a block it has been through has lines.
+    const auto laidOutToEnd = [shown] {
+      const QTextLayout* last = shown->lastBlock().layout();
+      return last && last->lineCount() > 0;
+    };
+    auto turn = std::chrono::steady_clock::now();
+    while (!laidOutToEnd()) {
+      QCoreApplication::processEvents();
+      const auto now = std::chrono::steady_clock::now();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(now - turn).count());
+      turn = now;
+    }
+  }
+  s.counters["longest_pause_ms"] = longest;
+}
+
 /// An action of the user's; the formatting ones act on the whole document selected first.
 struct Action {
   const char* name;
@@ -314,6 +348,12 @@ void registerAll() {
     const auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
     benchmark::DoNotOptimize(preview->browser()->document()->documentLayout()->documentSize());
   });
+  benchmark::RegisterBenchmark("BM_PreviewLongestPause",
+                               [typeForPreview, previewCatchesUp](benchmark::State& s) {
+                                 measureLongestPause(s, typeForPreview, previewCatchesUp);
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(kIterations);
   // The view shows the end of the document with the caret still at its start; the click puts
   // the caret on the last line.
   add(
