@@ -7,6 +7,7 @@
 #include "lineindex.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "slicedlayout.h"
 #include "urlhighlighter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -60,6 +61,8 @@ RichEdit::RichEdit(QWidget* parent)
   connect(this, &QTextEdit::cursorPositionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(this, &QTextEdit::selectionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(background_, &BackgroundLayout::reached, this, &RichEdit::lineLaidOut);
+  // A long text, loaded or changed whole, is laid out in the background between events.
+  new SlicedLayout(document());
 }
 
 RichEdit::~RichEdit() = default;

@@ -1,10 +1,11 @@
 #include "phonepreview.h"
-#include "slicedlayout.h"
 
 #include "cp1251.h"
+#include "layoutprogress.h"
 #include "pagekindsetting.h"
 #include "phonepageactions.h"
 #include "richeditops.h"
+#include "slicedlayout.h"
 #include "userwindow.h"
 
 #include <QFontMetrics>
@@ -14,10 +15,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextFragment>
-#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -25,6 +24,8 @@
 namespace {
 
 using phonepage::PageKind;
+using lectorel::testing::laidOutCharacters;
+using lectorel::testing::largestLayoutTurn;
 using testwin::UserWindow;
 
 using testwin::readBytes;
@@ -273,16 +274,9 @@ TEST_F(PhonePreviewTest, BothPreviewsRender) {
   }
 }
 
-// Characters of the blocks the layout has been through, without asking it for more.
-int laidOutCharacters(const QTextDocument& document) {
-  int count = 0;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    if (block.layout() && block.layout()->lineCount() > 0) count += block.length();
-  return count;
-}
-
-// A long page is laid out a few thousand characters at a time between events, so that the window
-// goes on answering the user; the browser's own steps would grow to 200000 characters.
+// A long page is laid out a slice at a time between events, so that the window goes on
+// answering the user; the browser's own steps would grow to 200000 characters. One turn of the
+// event loop may take two slices.
 TEST_F(PhonePreviewTest, ALongPageIsLaidOutInSlicesBetweenEvents) {
   QStringList lines;
   for (int i = 0; i < 6000; ++i)
@@ -293,33 +287,18 @@ TEST_F(PhonePreviewTest, ALongPageIsLaidOutInSlicesBetweenEvents) {
   ASSERT_NE(shown, nullptr);
   QTRY_COMPARE(shown->page(), app::currentPage(w->state));
   const QTextDocument& screen = *shown->browser()->document();
-  const int total = screen.characterCount();
-  auto* slicer = screen.findChild<app::SlicedLayout*>();
-  ASSERT_NE(slicer, nullptr);
-  // Measured after each slice the window's thread takes between events.
-  int before = laidOutCharacters(screen);
-  int largest = 0;
-  const QTimer* slices = slicer->findChild<QTimer*>();
-  QObject::connect(slices, &QTimer::timeout, slicer, [&] {
-    const int now = laidOutCharacters(screen);
-    largest = std::max(largest, now - before);
-    before = now;
-  });
-  QTRY_COMPARE_WITH_TIMEOUT(laidOutCharacters(screen), total, 20000);
-  EXPECT_LE(largest, app::SlicedLayout::kSliceCharacters + 200);
+  constexpr int kTwoSlices = 2 * SlicedLayout::kSliceCharacters + 1000;
+  EXPECT_LE(largestLayoutTurn(screen), kTwoSlices);
+  EXPECT_EQ(laidOutCharacters(screen), screen.characterCount());
+  // Laid out to the end, the page can be scrolled to its last line.
+  const QScrollBar& bar = *shown->browser()->verticalScrollBar();
+  QTRY_COMPARE(bar.maximum() + bar.pageStep(), qRound(screen.documentLayout()->documentSize().height()));
   // A new width lays the page out anew from the top, sliced again.
   shown->resize(shown->width() + 60, shown->height());
   QCoreApplication::processEvents();
-  EXPECT_LT(laidOutCharacters(screen), total);
-  EXPECT_TRUE(slices->isActive());
-  before = laidOutCharacters(screen);
-  largest = 0;
-  QTRY_COMPARE_WITH_TIMEOUT(laidOutCharacters(screen), total, 20000);
-  EXPECT_LE(largest, app::SlicedLayout::kSliceCharacters + 200);
-  // Laid out to the end, the page can be scrolled to its last line.
-  const QScrollBar& bar = *shown->browser()->verticalScrollBar();
-  QTRY_COMPARE(bar.maximum() + bar.pageStep(),
-               qRound(shown->browser()->document()->documentLayout()->documentSize().height()));
+  EXPECT_LT(laidOutCharacters(screen), screen.characterCount());
+  EXPECT_LE(largestLayoutTurn(screen), kTwoSlices);
+  EXPECT_EQ(laidOutCharacters(screen), screen.characterCount());
 }
 
 }  // namespace

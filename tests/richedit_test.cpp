@@ -1,6 +1,8 @@
 #include "charformatops.h"
+#include "layoutprogress.h"
 #include "richeditops.h"
 #include "shownedit.h"
+#include "slicedlayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -13,6 +15,8 @@
 
 namespace {
 
+using lectorel::testing::laidOutCharacters;
+using lectorel::testing::largestLayoutTurn;
 using lectorel::testing::ShownEditor;
 
 class RichEditTest : public ShownEditor {
@@ -146,6 +150,25 @@ TEST_F(RichEditTest, LoadedTextIsLaidOutOnceBesideItsScrollBar) {
   QApplication::processEvents();
   EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
   EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+// A long text loaded or changed whole is laid out a slice at a time between events, so that the
+// user can go on typing; the layout's own steps would grow to 200000 characters. One turn of
+// the event loop may take two slices.
+TEST_F(RichEditTest, ALongTextIsLaidOutInSlicesBetweenEvents) {
+  constexpr int kTwoSlices = 2 * SlicedLayout::kSliceCharacters + 1000;
+  const QTextDocument& text = *edit->document();
+  edit->replaceContent(filled(RichEdit::kTextLimit));
+  EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
+  EXPECT_EQ(laidOutCharacters(text), text.characterCount());
+  const QScrollBar& bar = *edit->verticalScrollBar();
+  QTRY_COMPARE(bar.maximum() + bar.pageStep(), qRound(text.documentLayout()->documentSize().height()));
+
+  setSelection(*edit, 0, -1);
+  setBold(*edit, true);
+  EXPECT_LT(laidOutCharacters(text), text.characterCount());
+  EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
+  EXPECT_EQ(laidOutCharacters(text), text.characterCount());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void PhonePreview::present(PageDocument&& made) {
   QTextDocument* before = browser_->document();
   const bool ours = before->parent() == this;
   browser_->setDocument(shown);
-  new SlicedLayout(shown, browser_->viewport());
+  new SlicedLayout(shown);
   if (ours) delete before;
   page_ = std::move(made.page);
   browser_->horizontalScrollBar()->setValue(across);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QTextDocument;
+class QTimer;
+
+/// Lays a document out a slice at a time between events whenever its layout would go on in
+/// steps of its own, which grow to 200000 characters: near the text limit, a pause the user
+/// would feel.
+class SlicedLayout : public QObject {
+  Q_OBJECT
+
+public:
+  /// Watches `document`'s layout for as long as the document lives.
+  explicit SlicedLayout(QTextDocument* document);
+
+  /// A few milliseconds of layout at a time.
+  static constexpr int kSliceCharacters = 20000;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  bool laidOutToEnd() const;
+  void step();
+
+  QTextDocument* document_;
+  QObject* layout_;
+  QTimer* timer_;
+  int next_ = 0;  // laid out down to here by these slices
+};

@@ -1,0 +1,47 @@
+#include "slicedlayout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <algorithm>
+
+SlicedLayout::SlicedLayout(QTextDocument* document)
+    : QObject(document), document_(document), layout_(document->documentLayout()), timer_(new QTimer(this)) {
+  timer_->setInterval(0);
+  connect(timer_, &QTimer::timeout, this, &SlicedLayout::step);
+  layout_->installEventFilter(this);
+}
+
+// The layout goes from the top down, and a block it has not been through has no lines yet:
+// looking costs nothing, where asking the layout would lay out.
+bool SlicedLayout::laidOutToEnd() const {
+  const QTextLayout* last = document_->lastBlock().layout();
+  return last && last->lineCount() > 0;
+}
+
+// The layout's timers are its next step, or the report of its new size. The first is taken
+// over; the second waits until the slices are done, when it reports the final size.
+bool SlicedLayout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != layout_ || event->type() != QEvent::Timer) return false;
+  if (laidOutToEnd()) {
+    timer_->stop();
+    return false;
+  }
+  if (!timer_->isActive()) {
+    next_ = 0;
+    timer_->start();
+  }
+  return true;
+}
+
+void SlicedLayout::step() {
+  const int end = std::max(0, document_->characterCount() - 1);
+  next_ = std::min(next_ + kSliceCharacters, end);
+  // Asking where a block stands lays the document out down to it, from where the layout is.
+  document_->documentLayout()->blockBoundingRect(document_->findBlock(next_));
+  if (next_ >= end) timer_->stop();
+}
