@@ -58,7 +58,7 @@ public:
     return page_ + QStringLiteral(".htm");
   }
   QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
-                  const QString&) override {
+                           const QString&) override {
     return page_ + QStringLiteral(".txt");
   }
   bool openAddress(const QString&) override { return true; }
@@ -148,18 +148,14 @@ struct Bench {
     form->repaint();
   }
 
-  void click(QStringView button) {
-    qobject_cast<QAbstractButton*>(form->control(button))->click();
-  }
+  void click(QStringView button) { qobject_cast<QAbstractButton*>(form->control(button))->click(); }
   /// The user's choice of a picker entry (1-based).
   void choose(QStringView picker, int entry) {
     auto* combo = qobject_cast<QComboBox*>(form->control(picker));
     combo->setCurrentIndex(entry - 1);
     emit combo->activated(entry - 1);
   }
-  void trigger(QStringView entry) {
-    qobject_cast<QAction*>(form->control(entry))->trigger();
-  }
+  void trigger(QStringView entry) { qobject_cast<QAction*>(form->control(entry))->trigger(); }
   /// The phone preview window, once opened.
   QWidget* preview() { return form->findChild<QWidget*>(app::kPhonePreview.toString()); }
   void selectAll() {
@@ -216,10 +212,29 @@ void BM_LoadDocument(benchmark::State& s) {
   s.counters["chars"] = b.edit().textLength();
 }
 
-/// While the open preview lays a new page out to its end, the longest time the window's thread
-/// goes without a turn of the event loop (counter longest_pause_ms): how long a key the user
-/// presses meanwhile may wait. The time column is the whole layout.
-void measureLongestPause(benchmark::State& s, const Step& setup, const Step& catchUp) {
+/// Turns the event loop until `document`'s layout has been through its last block; the longest
+/// turn in milliseconds: how long a key the user presses meanwhile may wait.
+double longestTurnUntilLaidOut(const QTextDocument& document) {
+  // Asking the layout would lay out; a block it has been through has lines.
+  const auto laidOutToEnd = [&document] {
+    const QTextLayout* last = document.lastBlock().layout();
+    return last && last->lineCount() > 0;
+  };
+  double longest = 0;
+  auto turn = std::chrono::steady_clock::now();
+  while (!laidOutToEnd()) {
+    QCoreApplication::processEvents();
+    const auto now = std::chrono::steady_clock::now();
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(now - turn).count());
+    turn = now;
+  }
+  return longest;
+}
+
+/// After `action`, the layout of `shown`'s document goes on between events until it reaches
+/// the end (the time column); the counter longest_pause_ms is the longest turn meanwhile.
+void measureLongestPause(benchmark::State& s, const Step& setup, const Step& action,
+                         const std::function<const QTextDocument&(Bench&)>& shown) {
   Bench& b = bench();
   double longest = 0;
   for (auto _ : s) {
@@ -228,20 +243,8 @@ void measureLongestPause(benchmark::State& s, const Step& setup, const Step& cat
     setup(b);
     b.paint();
     s.ResumeTiming();
-    catchUp(b);
-    const QTextDocument* shown = qobject_cast<app::PhonePreview*>(b.preview())->browser()->document();
-    // Asking the layout would lay out; a block it has been through has lines.
-    const auto laidOutToEnd = [shown] {
-      const QTextLayout* last = shown->lastBlock().layout();
-      return last && last->lineCount() > 0;
-    };
-    auto turn = std::chrono::steady_clock::now();
-    while (!laidOutToEnd()) {
-      QCoreApplication::processEvents();
-      const auto now = std::chrono::steady_clock::now();
-      longest = std::max(longest, std::chrono::duration<double, std::milli>(now - turn).count());
-      turn = now;
-    }
+    action(b);
+    longest = std::max(longest, longestTurnUntilLaidOut(shown(b)));
   }
   s.counters["longest_pause_ms"] = longest;
 }
@@ -348,12 +351,32 @@ void registerAll() {
     const auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
     benchmark::DoNotOptimize(preview->browser()->document()->documentLayout()->documentSize());
   });
-  benchmark::RegisterBenchmark("BM_PreviewLongestPause",
-                               [typeForPreview, previewCatchesUp](benchmark::State& s) {
-                                 measureLongestPause(s, typeForPreview, previewCatchesUp);
-                               })
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(kIterations);
+  const auto addPause = [](const std::string& name, Step setup, Step action,
+                           std::function<const QTextDocument&(Bench&)> shown) {
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [setup, action, shown](benchmark::State& s) { measureLongestPause(s, setup, action, shown); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kIterations);
+  };
+  // The editor and the preview lay a long text out between events: the window answers meanwhile.
+  addPause(
+      "BM_LoadLongestPause", [](Bench&) {},
+      [](Bench& b) {
+        b.load();
+        b.paint();
+      },
+      [](Bench& b) -> const QTextDocument& { return *b.edit().document(); });
+  addPause(
+      "BM_BoldLongestPause", [](Bench& b) { b.selectAll(); },
+      [](Bench& b) {
+        b.click(app::kBoldButton);
+        b.paint();
+      },
+      [](Bench& b) -> const QTextDocument& { return *b.edit().document(); });
+  addPause("BM_PreviewLongestPause", typeForPreview, previewCatchesUp, [](Bench& b) -> const QTextDocument& {
+    return *qobject_cast<app::PhonePreview*>(b.preview())->browser()->document();
+  });
   // The view shows the end of the document with the caret still at its start; the click puts
   // the caret on the last line.
   add(

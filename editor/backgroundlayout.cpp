@@ -1,40 +1,33 @@
 #include "backgroundlayout.h"
 
 #include "lineindex.h"
+#include "slicedlayout.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTimer>
 
-#include <algorithm>
-
-BackgroundLayout::BackgroundLayout(QTextDocument* document, LineIndex* lines)
-    : QObject(document), document_(document), lines_(lines), timer_(new QTimer(this)) {
-  timer_->setInterval(0);
-  connect(timer_, &QTimer::timeout, this, &BackgroundLayout::step);
+BackgroundLayout::BackgroundLayout(SlicedLayout* slices, LineIndex* lines)
+    : QObject(slices), slices_(slices), lines_(lines), soon_(new QTimer(this)) {
+  soon_->setSingleShot(true);
+  soon_->setInterval(0);
+  connect(soon_, &QTimer::timeout, this, &BackgroundLayout::check);
+  connect(slices_, &SlicedLayout::advanced, this, &BackgroundLayout::check);
 }
 
 void BackgroundLayout::reach(int position) {
   goal_ = position;
-  if (timer_->isActive()) return;
-  next_ = -1;
-  timer_->start();
+  waiting_ = true;
+  slices_->start();
+  // Known already, the line is said at the next turn, as it would be after a slice.
+  soon_->start();
 }
 
-void BackgroundLayout::step() {
-  const int goal = std::clamp(goal_, 0, std::max(0, document_->characterCount() - 1));
-  if (lines_->laidOutLineOf(goal)) {
-    timer_->stop();
+void BackgroundLayout::check() {
+  if (!waiting_) return;
+  if (lines_->laidOutLineOf(goal_)) {
+    waiting_ = false;
     emit reached();
-    return;
+  } else if (!slices_->running()) {
+    // Laid out as far as it goes and still not known: nothing more to wait for.
+    waiting_ = false;
   }
-  // Laid out down there and still not known: nothing more to wait for.
-  if (next_ >= goal) {
-    timer_->stop();
-    return;
-  }
-  // The layout goes from the start down, and where it has already been, asking costs nothing.
-  next_ = std::min(next_ + kSliceCharacters, goal);
-  document_->documentLayout()->blockBoundingRect(document_->findBlock(next_));
 }

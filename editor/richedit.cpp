@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -41,7 +42,8 @@ bool surelyTallerThan(const rtf::Document& model, int height, int dpi) {
 RichEdit::RichEdit(QWidget* parent)
     : QTextEdit(parent),
       lines_(new LineIndex(document())),
-      background_(new BackgroundLayout(document(), lines_)),
+      slices_(new SlicedLayout(document())),
+      background_(new BackgroundLayout(slices_, lines_)),
       urls_(new UrlHighlighter(this)) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
@@ -61,8 +63,19 @@ RichEdit::RichEdit(QWidget* parent)
   connect(this, &QTextEdit::cursorPositionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(this, &QTextEdit::selectionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(background_, &BackgroundLayout::reached, this, &RichEdit::lineLaidOut);
-  // A long text, loaded or changed whole, is laid out in the background between events.
-  new SlicedLayout(document());
+  for (QObject* child : children())
+    if (child->inherits("QWidgetTextControl")) control_ = child;
+  if (control_) control_->installEventFilter(this);
+}
+
+// The caret's blink asks where the caret stands, which lays the text out down to it at once.
+// Where the layout has not come yet the caret is out of sight, and its blink waits.
+bool RichEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == control_ && event->type() == QEvent::Timer) {
+    const QTextLayout* caretLine = textCursor().block().layout();
+    if (!caretLine || caretLine->lineCount() == 0) return true;
+  }
+  return QTextEdit::eventFilter(watched, event);
 }
 
 RichEdit::~RichEdit() = default;

@@ -16,6 +16,14 @@ SlicedLayout::SlicedLayout(QTextDocument* document)
   layout_->installEventFilter(this);
 }
 
+void SlicedLayout::start() {
+  if (timer_->isActive() || laidOutToEnd()) return;
+  next_ = 0;
+  timer_->start();
+}
+
+bool SlicedLayout::running() const { return timer_->isActive(); }
+
 // The layout goes from the top down, and a block it has not been through has no lines yet:
 // looking costs nothing, where asking the layout would lay out.
 bool SlicedLayout::laidOutToEnd() const {
@@ -31,10 +39,7 @@ bool SlicedLayout::eventFilter(QObject* watched, QEvent* event) {
     timer_->stop();
     return false;
   }
-  if (!timer_->isActive()) {
-    next_ = 0;
-    timer_->start();
-  }
+  start();
   return true;
 }
 
@@ -44,4 +49,5 @@ void SlicedLayout::step() {
   // Asking where a block stands lays the document out down to it, from where the layout is.
   document_->documentLayout()->blockBoundingRect(document_->findBlock(next_));
   if (next_ >= end) timer_->stop();
+  emit advanced();
 }

@@ -23,9 +23,9 @@
 
 namespace {
 
-using phonepage::PageKind;
 using lectorel::testing::laidOutCharacters;
 using lectorel::testing::largestLayoutTurn;
+using phonepage::PageKind;
 using testwin::UserWindow;
 
 using testwin::readBytes;

@@ -7,8 +7,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -158,12 +160,21 @@ TEST_F(RichEditTest, LoadedTextIsLaidOutOnceBesideItsScrollBar) {
 TEST_F(RichEditTest, ALongTextIsLaidOutInSlicesBetweenEvents) {
   constexpr int kTwoSlices = 2 * SlicedLayout::kSliceCharacters + 1000;
   const QTextDocument& text = *edit->document();
+  // The caret blinks many times meanwhile; where it is not laid out yet, it is out of sight.
+  const struct FastBlink {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    int before = hints->cursorFlashTime();
+    FastBlink() { hints->setCursorFlashTime(10); }
+    ~FastBlink() { hints->setCursorFlashTime(before); }
+  } blink;
+  edit->setFocus();
   edit->replaceContent(filled(RichEdit::kTextLimit));
   EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
   EXPECT_EQ(laidOutCharacters(text), text.characterCount());
   const QScrollBar& bar = *edit->verticalScrollBar();
   QTRY_COMPARE(bar.maximum() + bar.pageStep(), qRound(text.documentLayout()->documentSize().height()));
 
+  // Select All puts the caret at the end.
   setSelection(*edit, 0, -1);
   setBold(*edit, true);
   EXPECT_LT(laidOutCharacters(text), text.characterCount());

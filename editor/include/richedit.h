@@ -8,6 +8,7 @@
 
 class BackgroundLayout;
 class LineIndex;
+class SlicedLayout;
 class UrlHighlighter;
 
 /// The document editor: a QTextEdit that behaves as the program's rich-edit control.
@@ -100,6 +101,7 @@ signals:
   void lineLaidOut();
 
 protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -126,6 +128,9 @@ private:
   int reportedStart_ = 0;
   int reportedEnd_ = 0;
   LineIndex* lines_;
+  // A long text, loaded or changed whole, is laid out between events, a slice at a time.
+  SlicedLayout* slices_;
   BackgroundLayout* background_;
   UrlHighlighter* urls_;
+  QObject* control_ = nullptr;  // Qt's text control inside, whose timer blinks the caret
 };

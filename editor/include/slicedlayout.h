@@ -15,8 +15,17 @@ public:
   /// Watches `document`'s layout for as long as the document lives.
   explicit SlicedLayout(QTextDocument* document);
 
+  /// Slices on from the top now, unless the layout has reached the end already.
+  void start();
+  /// Whether more slices are to come.
+  bool running() const;
+
   /// A few milliseconds of layout at a time.
   static constexpr int kSliceCharacters = 20000;
+
+signals:
+  /// A slice was laid out; the last one ends the run.
+  void advanced();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
