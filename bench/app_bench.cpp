@@ -187,9 +187,9 @@ Bench& bench() { return *theBench; }
 
 using Step = std::function<void(Bench&)>;
 
-/// Times `action` with the window painted after it; `setup` runs first with the clock paused,
-/// on a freshly loaded and painted document.
-void measure(benchmark::State& s, const Step& setup, const Step& action) {
+/// Times `action` with the window painted after it, and then `after` if given; `setup` runs
+/// first with the clock paused, on a freshly loaded and painted document.
+void measure(benchmark::State& s, const Step& setup, const Step& action, const Step& after = {}) {
   Bench& b = bench();
   for (auto _ : s) {
     s.PauseTiming();
@@ -199,6 +199,7 @@ void measure(benchmark::State& s, const Step& setup, const Step& action) {
     s.ResumeTiming();
     action(b);
     b.paint();
+    if (after) after(b);
   }
   s.counters["chars"] = b.edit().textLength();
 }
@@ -232,20 +233,12 @@ double longestTurnUntilLaidOut(const QTextDocument& document) {
 }
 
 /// After `action`, the layout of `shown`'s document goes on between events until it reaches
-/// the end (the time column); the counter longest_pause_ms is the longest turn meanwhile.
+/// the end (counted in the time column); the counter longest_pause_ms is the longest turn.
 void measureLongestPause(benchmark::State& s, const Step& setup, const Step& action,
                          const std::function<const QTextDocument&(Bench&)>& shown) {
-  Bench& b = bench();
   double longest = 0;
-  for (auto _ : s) {
-    s.PauseTiming();
-    b.load();
-    setup(b);
-    b.paint();
-    s.ResumeTiming();
-    action(b);
-    longest = std::max(longest, longestTurnUntilLaidOut(shown(b)));
-  }
+  measure(s, setup, action,
+          [&](Bench& b) { longest = std::max(longest, longestTurnUntilLaidOut(shown(b))); });
   s.counters["longest_pause_ms"] = longest;
 }
 
@@ -361,18 +354,10 @@ void registerAll() {
   };
   // The editor and the preview lay a long text out between events: the window answers meanwhile.
   addPause(
-      "BM_LoadLongestPause", [](Bench&) {},
-      [](Bench& b) {
-        b.load();
-        b.paint();
-      },
+      "BM_LoadLongestPause", [](Bench&) {}, [](Bench& b) { b.load(); },
       [](Bench& b) -> const QTextDocument& { return *b.edit().document(); });
   addPause(
-      "BM_BoldLongestPause", [](Bench& b) { b.selectAll(); },
-      [](Bench& b) {
-        b.click(app::kBoldButton);
-        b.paint();
-      },
+      "BM_BoldLongestPause", [](Bench& b) { b.selectAll(); }, [](Bench& b) { b.click(app::kBoldButton); },
       [](Bench& b) -> const QTextDocument& { return *b.edit().document(); });
   addPause("BM_PreviewLongestPause", typeForPreview, previewCatchesUp, [](Bench& b) -> const QTextDocument& {
     return *qobject_cast<app::PhonePreview*>(b.preview())->browser()->document();
