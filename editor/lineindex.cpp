@@ -1,5 +1,7 @@
 #include "lineindex.h"
 
+#include "slicedlayout.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -7,13 +9,6 @@
 
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-// A block the layout has not reached, or has cleared for a change, has no lines yet.
-bool laidOut(const QTextBlock& block) { return block.layout()->lineCount() > 0; }
-
-}  // namespace
 
 LineIndex::LineIndex(QTextDocument* document) : QObject(document), document_(document) {
   dirtyTo_ = INT_MAX;
@@ -51,7 +46,7 @@ bool LineIndex::measureUpTo(int position, bool layOut) {
   // Laying out the last block lays out every block before it as well.
   if (layOut) layout->blockBoundingRect(document_->findBlock(last));
   for (; block.isValid() && block.position() <= last; block = block.next()) {
-    if (!laidOut(block)) {
+    if (!SlicedLayout::laidOut(block)) {
       if (!layOut) {
         dirtyFrom_ = block.position();
         return false;
@@ -82,6 +77,7 @@ std::optional<LineIndex::Line> LineIndex::laidOutLineOf(int position) {
   position = std::clamp(position, 0, std::max(0, document_->characterCount() - 1));
   // Without a page the layout lays nothing out, and asking costs nothing.
   if (document_->pageSize().isNull()) return lineOf(position);
-  if (!measureUpTo(position, false) || !laidOut(document_->findBlock(position))) return std::nullopt;
+  if (!measureUpTo(position, false) || !SlicedLayout::laidOut(document_->findBlock(position)))
+    return std::nullopt;
   return lineAt(position);
 }

@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -71,10 +70,8 @@ RichEdit::RichEdit(QWidget* parent)
 // The caret's blink asks where the caret stands, which lays the text out down to it at once.
 // Where the layout has not come yet the caret is out of sight, and its blink waits.
 bool RichEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == control_ && event->type() == QEvent::Timer) {
-    const QTextLayout* caretLine = textCursor().block().layout();
-    if (!caretLine || caretLine->lineCount() == 0) return true;
-  }
+  if (watched == control_ && event->type() == QEvent::Timer && !SlicedLayout::laidOut(textCursor().block()))
+    return true;
   return QTextEdit::eventFilter(watched, event);
 }
 

@@ -24,12 +24,12 @@ void SlicedLayout::start() {
 
 bool SlicedLayout::running() const { return timer_->isActive(); }
 
-// The layout goes from the top down, and a block it has not been through has no lines yet:
-// looking costs nothing, where asking the layout would lay out.
-bool SlicedLayout::laidOutToEnd() const {
-  const QTextLayout* last = document_->lastBlock().layout();
-  return last && last->lineCount() > 0;
+bool SlicedLayout::laidOut(const QTextBlock& block) {
+  const QTextLayout* lines = block.layout();
+  return lines && lines->lineCount() > 0;
 }
+
+bool SlicedLayout::laidOutToEnd() const { return laidOut(document_->lastBlock()); }
 
 // The layout's timers are its next step, or the report of its new size. The first is taken
 // over; the second waits until the slices are done, when it reports the final size.

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QTextBlock;
 class QTextDocument;
 class QTimer;
 
@@ -20,6 +21,10 @@ public:
   /// Whether more slices are to come.
   bool running() const;
 
+  /// Whether the layout has been through `block`: one it has not reached, or has cleared for a
+  /// change, has no lines yet. Looking costs nothing, where asking the layout would lay out.
+  static bool laidOut(const QTextBlock& block);
+
   /// A few milliseconds of layout at a time.
   static constexpr int kSliceCharacters = 20000;
 
@@ -31,6 +36,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The layout goes from the top down: through the last block, it is through them all.
   bool laidOutToEnd() const;
   void step();
 
