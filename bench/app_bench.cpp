@@ -8,6 +8,7 @@
 #include "cp1251.h"
 #include "form.h"
 #include "richedit.h"
+#include "slicedlayout.h"
 #include "startup.h"
 #include "statusbar.h"
 #include "streamops.h"
@@ -29,7 +30,6 @@
 #include <QTextBrowser>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -216,14 +216,9 @@ void BM_LoadDocument(benchmark::State& s) {
 /// Turns the event loop until `document`'s layout has been through its last block; the longest
 /// turn in milliseconds: how long a key the user presses meanwhile may wait.
 double longestTurnUntilLaidOut(const QTextDocument& document) {
-  // Asking the layout would lay out; a block it has been through has lines.
-  const auto laidOutToEnd = [&document] {
-    const QTextLayout* last = document.lastBlock().layout();
-    return last && last->lineCount() > 0;
-  };
   double longest = 0;
   auto turn = std::chrono::steady_clock::now();
-  while (!laidOutToEnd()) {
+  while (!SlicedLayout::laidOut(document.lastBlock())) {
     QCoreApplication::processEvents();
     const auto now = std::chrono::steady_clock::now();
     longest = std::max(longest, std::chrono::duration<double, std::milli>(now - turn).count());

@@ -47,7 +47,7 @@ void SlicedLayout::step() {
   const int end = std::max(0, document_->characterCount() - 1);
   next_ = std::min(next_ + kSliceCharacters, end);
   // Asking where a block stands lays the document out down to it, from where the layout is.
-  document_->documentLayout()->blockBoundingRect(document_->findBlock(next_));
+  layout_->blockBoundingRect(document_->findBlock(next_));
   if (next_ >= end) timer_->stop();
   emit advanced();
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QAbstractTextDocumentLayout;
 class QTextBlock;
 class QTextDocument;
 class QTimer;
@@ -41,7 +42,7 @@ private:
   void step();
 
   QTextDocument* document_;
-  QObject* layout_;
+  QAbstractTextDocumentLayout* layout_;
   QTimer* timer_;
   int next_ = 0;  // laid out down to here by these slices
 };

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "slicedlayout.h"
+
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 
 namespace lectorel::testing {
 
-/// Characters of the blocks a document's layout has been through, found without asking the
-/// layout, which would lay out.
+/// Characters of the blocks a document's layout has been through.
 inline int laidOutCharacters(const QTextDocument& document) {
   int count = 0;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    if (block.layout() && block.layout()->lineCount() > 0) count += block.length();
+    if (SlicedLayout::laidOut(block)) count += block.length();
   return count;
 }
 
