@@ -15,7 +15,7 @@ std::string bookTarget(std::string_view input, const std::optional<std::string>&
 
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       book::BookFormat format, const book::BookDetails& details, std::ostream& out,
-                      std::ostream& err) {
+                      std::ostream& err, std::optional<codec::TextEncoding> encoding) {
   const Settings settings;
   bool otherFailure = false;
   bool refused = false;
@@ -42,15 +42,21 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
       continue;
     }
     rtf::RtfRepairs repairs;
-    const auto read = documentOfInput(contents.bytes, *kind, settings, &repairs);
+    const InputRead read = documentOfInput(contents.bytes, *kind, settings, &repairs, encoding);
     if (repairs.any())
       err << "lectorel-convert: repaired " << input << ": " << describeRepairs(repairs) << '\n';
-    if (!read) {
-      err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
-      refused = true;
+    if (const auto* refusal = std::get_if<InputRefusal>(&read)) {
+      if (*refusal == InputRefusal::NotText) {
+        err << "lectorel-convert: cannot convert " << input << ": not a text file\n";
+        otherFailure = true;
+      } else {
+        err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
+        refused = true;
+      }
       continue;
     }
-    const auto bytes = book::bookBytes(read->document, details, input, format, settings, book::bookDate());
+    const auto bytes = book::bookBytes(std::get<InputDocument>(read).document, details, input, format,
+                                       settings, book::bookDate());
     const FileStatus written =
         bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
     if (!written) {

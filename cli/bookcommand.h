@@ -22,6 +22,6 @@ std::string bookTarget(std::string_view input, const std::optional<std::string>&
 /// exit codes as convertPages. A title not given is each book's own default.
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       book::BookFormat format, const book::BookDetails& details, std::ostream& out,
-                      std::ostream& err);
+                      std::ostream& err, std::optional<codec::TextEncoding> encoding = std::nullopt);
 
 }  // namespace phonepage

@@ -10,6 +10,7 @@
 
 #include "bookcommand.h"
 #include "bookvocabulary.h"
+#include "encodingnames.h"
 #include "fileio.h"
 #include "pagecommand.h"
 #include "pageimport.h"
@@ -25,8 +26,9 @@ constexpr std::string_view kUsage =
     "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
     "       lectorel-convert import IN.htm OUT.rtf\n"
     "       lectorel-convert page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
+    "                        [--encoding NAME]\n"
     "       lectorel-convert book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L]\n"
-    "                        [--genre G]\n"
+    "                        [--genre G] [--encoding NAME]\n"
     "       lectorel-convert --help\n";
 constexpr std::string_view kHelp =
     "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
@@ -61,12 +63,20 @@ constexpr std::string_view kHelp =
     "      background as R,G,B (components may be negative, as pages with\n"
     "      lower-case hex digits give).\n"
     "\n"
-    "  page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
+    "  page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic] [--encoding NAME]\n"
     "      Writes the phone page of each IN as the window would save it: a .txt\n"
-    "      file is read as plain text (Windows-1251, or UTF-8 when it is UTF-8)\n"
-    "      in Arial 9 pt black, a .rtf file as RTF, a .htm page as the window\n"
-    "      opens it. Extensions match in any letter case, and a name ending in\n"
-    "      \"htm\" is a page, as in the window; other names fail.\n"
+    "      file is read as plain text in Arial 9 pt black, a .rtf file as RTF,\n"
+    "      a .htm page as the window opens it. Extensions match in any letter\n"
+    "      case, and a name ending in \"htm\" is a page, as in the window; other\n"
+    "      names fail. A plain text's encoding is found from its bytes: UTF-8\n"
+    "      or UTF-16 (with or without a byte-order mark), Windows-1251, KOI8-R,\n"
+    "      KOI8-U, CP866, ISO-8859-5 or Mac Cyrillic, Windows-1251 when in\n"
+    "      doubt; --encoding NAME reads every .txt input in NAME instead\n"
+    "      (utf-8, utf-16le, utf-16be, utf-16, windows-1251 or cp1251, koi8-r,\n"
+    "      koi8-u, cp866 or ibm866 or dos, iso-8859-5, mac-cyrillic, in any\n"
+    "      letter case). A .txt file that is no text in it (a program, a\n"
+    "      picture, an archive, a file with NUL bytes) fails with \"not a text\n"
+    "      file\".\n"
     "      Each page goes beside its IN, named by the rule of export (so a\n"
     "      .htm page is rewritten in place), or into the folder DIR under the\n"
     "      same name. Prints \"IN -> PAGE\" for each page written and carries\n"
@@ -83,6 +93,7 @@ constexpr std::string_view kHelp =
     "      \"repaired IN: WHAT\" on stderr; the exit status stays the same.\n"
     "\n"
     "  book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L] [--genre G]\n"
+    "           [--encoding NAME]\n"
     "      Writes a book for reader apps of each IN, read as page reads it:\n"
     "      FictionBook 2.0 (.fb2) with --fb2, EPUB 3 (.epub) with --epub. A\n"
     "      paragraph all in the large size is a heading and starts a chapter,\n"
@@ -102,9 +113,9 @@ constexpr std::string_view kHelp =
     "Outputs are written to a temporary file in the same folder and then\n"
     "renamed, so a failed run never leaves a partial file behind.\n"
     "\n"
-    "Exit status: 0 success; 2 usage error, or an input that cannot be read,\n"
-    "or an output that cannot be written (for page: any file failed other\n"
-    "than by being refused); 3 the input of import is not a Lectorel page\n"
+    "Exit status: 0 success; 2 usage error, an input that cannot be read or\n"
+    "is no text, or an output that cannot be written (for page: any file\n"
+    "failed other than by being refused); 3 the input of import is not a Lectorel page\n"
     "(for page: the only failures were .htm files that are not pages).\n";
 
 ExitCode usageError(std::ostream& err, std::string_view problem) {
@@ -142,6 +153,7 @@ struct Arguments {
   std::optional<std::string> folder;
   std::optional<PageKind> kind;
   std::optional<book::BookFormat> bookFormat;
+  std::optional<codec::TextEncoding> encoding;
   book::BookDetails details;
   std::string problem;  // empty when the arguments parsed
 };
@@ -154,6 +166,7 @@ struct Grammar {
   bool classic = false;
   bool anyNumberOfFiles = false;  // one or more, instead of exactly two
   bool book = false;              // --fb2, --epub and the book's details
+  bool encoding = false;          // --encoding for plain-text inputs
 };
 
 // The value of an option of a book's details, such as "--title": the next argument.
@@ -200,6 +213,23 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
         return parsed;
       }
       *detail = args[++i];
+    } else if (grammar.encoding && (arg == "--encoding" || arg.starts_with("--encoding="))) {
+      std::string name;
+      if (arg != "--encoding") {
+        name = arg.substr(std::string_view("--encoding=").size());
+      } else if (i + 1 == args.size()) {
+        parsed.problem = "--encoding needs a name such as koi8-r or utf-16";
+        return parsed;
+      } else {
+        name = args[++i];
+      }
+      parsed.encoding = codec::parseEncodingName(name);
+      if (!parsed.encoding) {
+        parsed.problem = "unknown encoding " + name +
+                         " (utf-8, utf-16le, utf-16be, windows-1251, koi8-r, koi8-u, cp866, iso-8859-5, "
+                         "mac-cyrillic)";
+        return parsed;
+      }
     } else if (grammar.background && arg == "--background") {
       if (i + 1 == args.size()) {
         parsed.problem = "--background needs a value R,G,B";
@@ -276,9 +306,12 @@ FileStatus folderStatus(const std::string& folder) {
 }
 
 ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Arguments parsed = splitArguments(
-      args,
-      {.background = true, .folder = true, .smartphone = true, .classic = true, .anyNumberOfFiles = true});
+  const Arguments parsed = splitArguments(args, {.background = true,
+                                                 .folder = true,
+                                                 .smartphone = true,
+                                                 .classic = true,
+                                                 .anyNumberOfFiles = true,
+                                                 .encoding = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, kBadColour);
@@ -286,11 +319,13 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
     const FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, "write into", folder);
   }
-  return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background);
+  return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background,
+                      parsed.encoding);
 }
 
 ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Arguments parsed = splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true});
+  const Arguments parsed =
+      splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true, .encoding = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   if (!parsed.bookFormat) return usageError(err, "book needs --fb2 or --epub");
   // A reader app refuses a book whose genre or language it does not know.
@@ -303,7 +338,8 @@ ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, st
     const FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, "write into", folder);
   }
-  return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err);
+  return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err,
+                      parsed.encoding);
 }
 
 }  // namespace

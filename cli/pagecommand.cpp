@@ -6,7 +6,7 @@
 
 #include "pageimport.h"
 #include "pagewriter.h"
-#include "plaintextreader.h"
+#include "plaintextfile.h"
 #include "rtfreader.h"
 
 namespace phonepage {
@@ -44,29 +44,40 @@ std::optional<InputKind> inputKind(std::string_view path) {
   return std::nullopt;
 }
 
-std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                                             rtf::RtfRepairs* repairs) {
+InputRead documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                          rtf::RtfRepairs* repairs, std::optional<codec::TextEncoding> encoding) {
   switch (kind) {
-    case InputKind::PlainText: return InputDocument{rtf::readPlainText(bytes, rtf::CharFormat{}), {}, {}};
+    case InputKind::PlainText: {
+      auto read = readers::readPlainTextFile(bytes, encoding);
+      if (auto* text = std::get_if<readers::ReadResult>(&read))
+        return InputDocument{std::move(text->document), {}, {}};
+      return InputRefusal::NotText;
+    }
     case InputKind::Rtf: return InputDocument{rtf::readRtf(bytes, repairs), {}, {}};
     case InputKind::Page: {
       const auto imported = importPage(bytes, settings);
-      if (!imported) return std::nullopt;
+      if (!imported) return InputRefusal::NotAPage;
       return InputDocument{rtf::readRtf(imported->rtf, repairs), imported->background, imported->kind};
     }
   }
-  return std::nullopt;
+  return InputRefusal::NotAPage;
+}
+
+std::string pageOfInput(const InputDocument& input, const Settings& settings, std::optional<PageKind> told,
+                        bool pageKeepsBackground) {
+  Settings written = settings;
+  if (pageKeepsBackground && input.pageBackground)
+    written.pageBackground = backgroundSetting(*input.pageBackground);
+  return writePage(input.document, written, told.value_or(input.pageKind.value_or(PageKind::Classic)));
 }
 
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told, bool pageKeepsBackground,
                                         rtf::RtfRepairs* repairs) {
-  const auto input = documentOfInput(bytes, kind, settings, repairs);
-  if (!input) return std::nullopt;
-  Settings written = settings;
-  if (pageKeepsBackground && input->pageBackground)
-    written.pageBackground = backgroundSetting(*input->pageBackground);
-  return writePage(input->document, written, told.value_or(input->pageKind.value_or(PageKind::Classic)));
+  const InputRead read = documentOfInput(bytes, kind, settings, repairs);
+  const auto* input = std::get_if<InputDocument>(&read);
+  if (input == nullptr) return std::nullopt;
+  return pageOfInput(*input, settings, told, pageKeepsBackground);
 }
 
 std::string pageTarget(std::string_view input, const std::optional<std::string>& folder) {
@@ -74,8 +85,8 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 }
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, std::optional<PageKind> told,
-                             bool pageKeepsBackground) {
+                             const Settings& settings, std::optional<PageKind> told, bool pageKeepsBackground,
+                             std::optional<codec::TextEncoding> encoding) {
   PageFileResult result;
   const auto kind = inputKind(input);
   if (!kind) {
@@ -90,13 +101,14 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
     result.status = contents.status;
     return result;
   }
-  const auto page = pageForInput(contents.bytes, *kind, settings, told, pageKeepsBackground, &result.repairs);
-  if (!page) {
-    result.outcome = PageOutcome::NotAPage;
+  const InputRead read = documentOfInput(contents.bytes, *kind, settings, &result.repairs, encoding);
+  if (const auto* refusal = std::get_if<InputRefusal>(&read)) {
+    result.outcome = *refusal == InputRefusal::NotText ? PageOutcome::NotText : PageOutcome::NotAPage;
     result.status.path = input;
     return result;
   }
-  result.status = writeFileAtomically(result.page, *page);
+  result.status = writeFileAtomically(
+      result.page, pageOfInput(std::get<InputDocument>(read), settings, told, pageKeepsBackground));
   if (!result.status) result.outcome = PageOutcome::WriteFailed;
   return result;
 }
@@ -117,7 +129,8 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs) {
 
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told, bool pageKeepsBackground) {
+                      std::optional<PageKind> told, bool pageKeepsBackground,
+                      std::optional<codec::TextEncoding> encoding) {
   bool otherFailure = false;
   bool refused = false;
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
@@ -132,7 +145,7 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
         continue;
       }
     }
-    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground);
+    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground, encoding);
     if (r.repairs.any())
       err << "lectorel-convert: repaired " << input << ": " << describeRepairs(r.repairs) << '\n';
     switch (r.outcome) {
@@ -148,6 +161,10 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
       case PageOutcome::NotAPage:
         err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
         refused = true;
+        break;
+      case PageOutcome::NotText:
+        err << "lectorel-convert: cannot convert " << input << ": not a text file\n";
+        otherFailure = true;
         break;
       case PageOutcome::WriteFailed:
         err << "lectorel-convert: cannot write " << r.status.path << ": " << r.status.reason << '\n';

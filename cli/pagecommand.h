@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "converttool.h"
@@ -11,6 +12,7 @@
 #include "pagekind.h"
 #include "rtfreader.h"
 #include "settings.h"
+#include "textencoding.h"
 
 /// The "page" command: a text, RTF file or page through the editor's document to a page.
 namespace phonepage {
@@ -30,16 +32,30 @@ struct InputDocument {
   std::optional<PageKind> pageKind;   // the kind a page was written as
 };
 
-/// Reads an input into the editor's document: plain text in the editor's initial format,
-/// RTF by the reader, a page by the import and then the reader. nullopt when a page input
-/// is not a page. When `repairs` is given it receives what reading had to mend.
-std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                                             rtf::RtfRepairs* repairs = nullptr);
+/// Why an input gives no document.
+enum class InputRefusal {
+  NotAPage,  // a page input that is none of the program's pages
+  NotText,   // a plain-text input that is no text in any encoding the program reads
+};
 
-/// The page for an input's bytes: its document (documentOfInput) written as a page
-/// (writePage), of the kind told, or else of the kind of the page read in, or else classic. A page input
-/// keeps its own background unless `pageKeepsBackground` is false, as Open and then Save keep it. nullopt
-/// when a page input is not a page. When `repairs` is given it receives what reading the input had to mend.
+/// An input's document, or why there is none.
+using InputRead = std::variant<InputDocument, InputRefusal>;
+
+/// Reads an input into the editor's document: plain text in the editor's initial format, in
+/// `encoding` when given and else in the encoding its bytes show, RTF by the reader, a page by
+/// the import and then the reader. When `repairs` is given it receives what reading had to mend.
+InputRead documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
+                          rtf::RtfRepairs* repairs = nullptr,
+                          std::optional<codec::TextEncoding> encoding = std::nullopt);
+
+/// The page of an input's document: written as a page (writePage), of the kind told, or else of
+/// the kind of the page read in, or else classic. A page input keeps its own background unless
+/// `pageKeepsBackground` is false, as Open and then Save keep it.
+std::string pageOfInput(const InputDocument& input, const Settings& settings, std::optional<PageKind> told,
+                        bool pageKeepsBackground);
+
+/// The page for an input's bytes: pageOfInput of its documentOfInput, with the defaults of the
+/// window. nullopt when the input is refused.
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told = std::nullopt,
                                         bool pageKeepsBackground = true, rtf::RtfRepairs* repairs = nullptr);
@@ -56,7 +72,7 @@ std::string placedIn(std::string path, const std::optional<std::string>& folder)
 std::string pageTarget(std::string_view input, const std::optional<std::string>& folder);
 
 /// How the conversion of one input ended.
-enum class PageOutcome { Written, UnknownKind, Unreadable, NotAPage, WriteFailed };
+enum class PageOutcome { Written, UnknownKind, Unreadable, NotAPage, NotText, WriteFailed };
 
 /// The outcome of converting one input; status names the failing file.
 struct PageFileResult {
@@ -72,7 +88,8 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs);
 /// Converts one input file and writes its page atomically.
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
                              const Settings& settings, std::optional<PageKind> told = std::nullopt,
-                             bool pageKeepsBackground = true);
+                             bool pageKeepsBackground = true,
+                             std::optional<codec::TextEncoding> encoding = std::nullopt);
 
 /// Converts each input in turn, past any that fails: one line "IN -> PAGE" on
 /// `out` per page written, one message on `err` per failure and one per input
@@ -81,6 +98,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 /// Failure otherwise.
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true);
+                      std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true,
+                      std::optional<codec::TextEncoding> encoding = std::nullopt);
 
 }  // namespace phonepage

@@ -108,19 +108,18 @@ bool isTextFile(std::string_view bytes) {
 }
 
 Document readPlainText(std::string_view bytes, const CharFormat& format) {
-  std::u16string text;
   if (looksLikeUtf8(bytes)) {
     if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-    text = utf16Of(bytes);
-  } else {
-    text = decodeCp1251(bytes);
+    return documentOfText(utf16Of(bytes), format);
   }
+  return documentOfText(decodeCp1251(bytes), format);
+}
 
+Document documentOfText(std::u16string_view text, const CharFormat& format) {
   DocumentBuilder builder;
   std::size_t start = 0;
-  const std::u16string_view all(text);
   const auto takeLine = [&](std::size_t end) {
-    const std::u16string_view line = all.substr(start, end - start);
+    const std::u16string_view line = text.substr(start, end - start);
     if (std::all_of(line.begin(), line.end(), isText)) {
       builder.append(line, format);
       return;

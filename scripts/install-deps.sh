@@ -12,6 +12,7 @@ packages=(
   python3
   chromium
   libzip-dev libxml2-utils epubcheck default-jre-headless
+  libenca-dev libenca0
 )
 
 missing=()

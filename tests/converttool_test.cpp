@@ -186,4 +186,73 @@ TEST_F(ConvertTool, ProgramExitStatuses) {
   EXPECT_FALSE(fs::exists(path("x.rtf")));
 }
 
+// The same short text in KOI8-R, CP866 and Notepad's «Юникод» gives the page its UTF-8 form gives.
+TEST_F(ConvertTool, PageReadsEachCyrillicEncodingToTheSamePage) {
+  const std::string utf8 = "Привет, мир!\r\nВторая строка\r\n";
+  ASSERT_TRUE(writeFileAtomically(path("utf8.txt"), utf8));
+  ASSERT_TRUE(writeFileAtomically(path("koi8.txt"),
+                                  "\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2!\r\n"
+                                  "\xF7\xD4\xCF\xD2\xC1\xD1 \xD3\xD4\xD2\xCF\xCB\xC1\r\n"));
+  ASSERT_TRUE(writeFileAtomically(path("dos.txt"),
+                                  "\x8F\xE0\xA8\xA2\xA5\xE2, \xAC\xA8\xE0!\r\n"
+                                  "\x82\xE2\xAE\xE0\xA0\xEF \xE1\xE2\xE0\xAE\xAA\xA0\r\n"));
+  std::string notepad = "\xFF\xFE";
+  for (const char16_t unit : std::u16string(u"Привет, мир!\r\nВторая строка\r\n")) {
+    notepad += static_cast<char>(unit & 0xFF);
+    notepad += static_cast<char>(unit >> 8);
+  }
+  ASSERT_TRUE(writeFileAtomically(path("notepad.txt"), notepad));
+  ASSERT_TRUE(writeFileAtomically(path("bare16.txt"), notepad.substr(2)));
+  const ToolRun r = run(
+      {"page", path("utf8.txt"), path("koi8.txt"), path("dos.txt"), path("notepad.txt"), path("bare16.txt")});
+  EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string expected = readWholeFile(path("utf8.htm")).bytes;
+  EXPECT_NE(expected.find("Привет, мир!\r\nВторая строка\r\n"), std::string::npos);
+  for (const char* name : {"koi8.htm", "dos.htm", "notepad.htm", "bare16.htm"})
+    EXPECT_EQ(readWholeFile(path(name)).bytes, expected) << name;
+}
+
+TEST_F(ConvertTool, EncodingOptionReadsEveryTextInTheEncodingNamed) {
+  const std::string koi8 = "\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2!";
+  ASSERT_TRUE(writeFileAtomically(path("a.txt"), koi8));
+  ASSERT_EQ(run({"page", "--encoding", "cp1251", path("a.txt")}).code, ExitCode::Ok);
+  EXPECT_NE(readWholeFile(path("a.htm")).bytes.find("рТЙЧЕФ, НЙТ!"), std::string::npos);
+  ASSERT_EQ(run({"page", "--encoding=KOI8R", path("a.txt")}).code, ExitCode::Ok);
+  EXPECT_NE(readWholeFile(path("a.htm")).bytes.find("Привет, мир!"), std::string::npos);
+  ASSERT_EQ(run({"book", "--fb2", "--encoding", "koi8-r", path("a.txt")}).code, ExitCode::Ok);
+  EXPECT_NE(readWholeFile(path("a.fb2")).bytes.find("Привет, мир!"), std::string::npos);
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"page", "--encoding", "koi7", path("a.txt")},
+        std::vector<std::string>{"book", "--epub", "--encoding", "latin1", path("a.txt")},
+        std::vector<std::string>{"page", path("a.txt"), "--encoding"}}) {
+    const ToolRun bad = run(args);
+    EXPECT_EQ(bad.code, ExitCode::Failure);
+    EXPECT_NE(bad.err.find("usage:"), std::string::npos) << bad.err;
+  }
+}
+
+// A program or a text with a NUL is refused with a line of its own, and the next input still converts.
+TEST_F(ConvertTool, PageAndBookRefuseWhatIsNoText) {
+  std::string withNul(200, 'a');
+  withNul[100] = '\0';
+  ASSERT_TRUE(writeFileAtomically(path("nul.txt"), withNul));
+  ASSERT_TRUE(writeFileAtomically(path("elf.txt"), std::string("\x7F"
+                                                               "ELF\x02\x01\x01\0\0\0",
+                                                               10)));
+  ASSERT_TRUE(writeFileAtomically(path("fine.txt"), "fine"));
+  for (const char* command : {"page", "book"}) {
+    std::vector<std::string> args = {command, path("nul.txt"), path("elf.txt"), path("fine.txt")};
+    if (std::string_view(command) == "book") args.push_back("--fb2");
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.code, ExitCode::Failure);
+    EXPECT_EQ(r.err, "lectorel-convert: cannot convert " + path("nul.txt") + ": not a text file\n" +
+                         "lectorel-convert: cannot convert " + path("elf.txt") + ": not a text file\n");
+    EXPECT_NE(r.out.find("fine.txt -> "), std::string::npos) << r.out;
+  }
+  EXPECT_FALSE(fs::exists(path("nul.htm")));
+  EXPECT_FALSE(fs::exists(path("elf.fb2")));
+}
+
 }  // namespace

@@ -45,6 +45,8 @@ if [ "$window" = 1 ]; then
 fi
 if [ "$converter" = 1 ]; then
   has bin/lectorel-convert share/man/man1/lectorel-convert.1
+  # The converter tells plain texts' code pages apart with enca.
+  case "$depends" in *libenca0*) ;; *) echo "FAIL: Depends lacks libenca0"; fail=1 ;; esac
 fi
 has share/doc/lectorel/copyright share/doc/lectorel/changelog
 grep -q ' \./usr/share/doc/lectorel/changelog\.gz$' "$out/contents.txt" ||
