@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   python3
   chromium
+  libminizip-dev zlib1g-dev libxml2-dev
   libzip-dev libxml2-utils epubcheck default-jre-headless
   libenca-dev libenca0
 )

@@ -1,5 +1,9 @@
-# Suites of the text encodings and of the readers of plain texts.
+# Suites of the text encodings and of the readers of the files texts come in.
 lectorel_add_test(textdecoding_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/textdecoding_test.cpp LIBS lectorel_codec)
 foreach(suite encodingdetection plaintextfile)
   lectorel_add_test(${suite}_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/${suite}_test.cpp LIBS lectorel_readers)
 endforeach()
+# The readers of DOCX and ODT files against the RTF their documents write, and over broken
+# and hostile packages.
+lectorel_add_test(docxreader_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/docxreader_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textsize_test.cpp LIBS lectorel_readers lectorel_rtf)

@@ -20,7 +20,7 @@ struct EpubFile {
 /// XHTML file per chapter.
 std::vector<EpubFile> epubFiles(const std::vector<Chapter>& chapters, const BookMetadata& metadata);
 
-/// The files zipped as an EPUB in their order, so "mimetype" first, every entry stored and dated
+/// The files zipped as an EPUB in their order, so "mimetype" first and stored, the rest deflated, all dated
 /// `date`, so that the same files give the same bytes. nullopt when zipping failed.
 std::optional<std::string> zipEpub(const std::vector<EpubFile>& files, const BookDate& date);
 

@@ -1,0 +1,51 @@
+#include "resultbuilder.h"
+
+#include <algorithm>
+
+#include "utf8decoder.h"
+
+namespace readers {
+namespace {
+
+void appendUtf16(std::u16string& out, char32_t ch) {
+  if (ch < 0x10000) {
+    out += static_cast<char16_t>(ch);
+    return;
+  }
+  ch -= 0x10000;
+  out += static_cast<char16_t>(0xD800 + (ch >> 10));
+  out += static_cast<char16_t>(0xDC00 + (ch & 0x3FF));
+}
+
+}  // namespace
+
+void ResultBuilder::addText(std::string_view utf8, const RunLook& look) {
+  if (utf8.empty()) return;
+  std::u16string text;
+  rtf::decodeUtf8(utf8, [&](char32_t ch) { appendUtf16(text, ch); });
+  document_.append(text, charFormatOf(look));
+  last_ = look;
+}
+
+void ResultBuilder::addCharacter(char16_t character, const RunLook& look) {
+  document_.append(character, charFormatOf(look));
+  last_ = look;
+}
+
+void ResultBuilder::endParagraph(const RunLook& look) {
+  document_.endParagraph(charFormatOf(paragraphHasText() ? last_ : look));
+}
+
+void ResultBuilder::notice(Notice notice) {
+  if (std::find(notices_.begin(), notices_.end(), notice) == notices_.end()) notices_.push_back(notice);
+}
+
+ReadResult ResultBuilder::finish(BookInfo book) {
+  ReadResult result;
+  result.document = document_.finish(charFormatOf(last_), false);
+  result.book = std::move(book);
+  result.notices = std::move(notices_);
+  return result;
+}
+
+}  // namespace readers
