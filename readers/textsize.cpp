@@ -6,9 +6,11 @@ namespace readers {
 
 TextSize textSizeFor(double points, double bodyPoints) {
   if (bodyPoints <= 0) return TextSize::Medium;
+  // A little slack, so that 10 points against 12, a sixth exactly, is small despite rounding.
+  constexpr double kSlack = 1e-9;
   const double ratio = points / bodyPoints;
-  if (ratio >= 1.2) return TextSize::Large;
-  if (ratio <= 5.0 / 6.0) return TextSize::Small;
+  if (ratio >= 1.2 - kSlack) return TextSize::Large;
+  if (ratio <= 5.0 / 6.0 + kSlack) return TextSize::Small;
   return TextSize::Medium;
 }
 

@@ -250,9 +250,178 @@ def write_docx():
     write("no-document.docx", package([("[Content_Types].xml", CONTENT_TYPES), ("_rels/.rels", package_rels())]))
     write("not-a-docx.docx", "Просто текст под чужим именем.\n".encode())
 
+# --- LibreOffice ------------------------------------------------------------------------------
+
+ODF_NS = (
+    'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+    'xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" '
+    'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+    'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+    'xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" '
+    'xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" '
+    'xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:dc="http://purl.org/dc/elements/1.1/" '
+    'xmlns:meta="urn:oasis:names:tc:opendocument:xmlns:meta:1.0" '
+    'xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" '
+    'xmlns:loext="urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0" '
+    'office:version="1.3"')
+ODF_XML = '<?xml version="1.0" encoding="UTF-8"?>\n'
+
+MANIFEST = ODF_XML + (
+    '<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" '
+    'manifest:version="1.3">'
+    '<manifest:file-entry manifest:full-path="/" manifest:version="1.3" '
+    'manifest:media-type="application/vnd.oasis.opendocument.text"/>'
+    '<manifest:file-entry manifest:full-path="Pictures/image1.png" manifest:media-type="image/png"/>'
+    '<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>'
+    '<manifest:file-entry manifest:full-path="styles.xml" manifest:media-type="text/xml"/>'
+    '<manifest:file-entry manifest:full-path="meta.xml" manifest:media-type="text/xml"/>'
+    '<manifest:file-entry manifest:full-path="settings.xml" manifest:media-type="text/xml"/>'
+    '</manifest:manifest>')
+
+META = ODF_XML + (
+    '<office:document-meta %s><office:meta>'
+    '<meta:initial-creator>Анна Петрова</meta:initial-creator><dc:title>Повесть о тексте</dc:title>'
+    '<dc:creator>Редактор Правок</dc:creator><dc:date>2024-05-06T10:00:00</dc:date>'
+    '<meta:generator>LibreOffice/7.4</meta:generator></office:meta></office:document-meta>' % ODF_NS)
+
+ODF_SETTINGS = ODF_XML + (
+    '<office:document-settings xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+    'xmlns:config="urn:oasis:names:tc:opendocument:xmlns:config:1.0" office:version="1.3">'
+    '<office:settings/></office:document-settings>')
+
+
+def text_props(props):
+    return '<style:text-properties %s/>' % props
+
+
+ODF_STYLES = ODF_XML + (
+    '<office:document-styles %s><office:font-face-decls/><office:styles>' % ODF_NS
+    + '<style:default-style style:family="paragraph"><style:paragraph-properties fo:hyphenation-ladder-count="no-limit"/>'
+    + text_props('style:font-name="Liberation Serif" fo:font-size="12pt" fo:language="ru" fo:country="RU"')
+    + '</style:default-style>'
+    '<style:style style:name="Standard" style:family="paragraph" style:class="text"/>'
+    '<style:style style:name="Heading" style:family="paragraph" style:parent-style-name="Standard" '
+    'style:next-style-name="Text_20_body" style:class="text">'
+    + text_props('style:font-name="Liberation Sans" fo:font-size="14pt"') + '</style:style>'
+    '<style:style style:name="Text_20_body" style:display-name="Text body" style:family="paragraph" '
+    'style:parent-style-name="Standard" style:class="text"/>'
+    '<style:style style:name="Heading_20_1" style:display-name="Heading 1" style:family="paragraph" '
+    'style:parent-style-name="Heading" style:default-outline-level="1" style:class="text">'
+    + text_props('fo:font-size="130%" fo:font-weight="bold"') + '</style:style>'
+    '<style:style style:name="Heading_20_2" style:display-name="Heading 2" style:family="paragraph" '
+    'style:parent-style-name="Heading" style:default-outline-level="2" style:class="text">'
+    + text_props('fo:font-size="115%" fo:font-weight="bold"') + '</style:style>'
+    '<style:style style:name="Title" style:family="paragraph" style:parent-style-name="Heading" '
+    'style:class="chapter">' + text_props('fo:font-size="28pt" fo:font-weight="bold"') + '</style:style>'
+    '<style:style style:name="Quotations" style:family="paragraph" style:parent-style-name="Standard" '
+    'style:class="html">' + text_props('fo:font-weight="bold"') + '</style:style>'
+    '<style:style style:name="Footnote" style:family="paragraph" style:parent-style-name="Standard" '
+    'style:class="extra">' + text_props('fo:font-size="10pt"') + '</style:style>'
+    '<style:style style:name="Table_20_Contents" style:display-name="Table Contents" style:family="paragraph" '
+    'style:parent-style-name="Standard" style:class="extra"/>'
+    '<style:style style:name="Strong_20_Emphasis" style:display-name="Strong Emphasis" style:family="text">'
+    + text_props('fo:font-weight="bold"') + '</style:style>'
+    '<style:style style:name="Emphasis" style:family="text">' + text_props('fo:font-style="italic"')
+    + '</style:style>'
+    '</office:styles><office:automatic-styles/><office:master-styles/></office:document-styles>')
+
+CONTENT_STYLES = (
+    '<office:automatic-styles>'
+    '<style:style style:name="Table1" style:family="table"><style:table-properties style:width="17cm"/></style:style>'
+    '<style:style style:name="P1" style:family="paragraph" style:parent-style-name="Text_20_body">'
+    + text_props('fo:font-weight="bold"') + '</style:style>'
+    '<style:style style:name="P2" style:family="paragraph" style:parent-style-name="Standard">'
+    + text_props('fo:font-size="16pt"') + '</style:style>'
+    '<style:style style:name="T1" style:family="text">' + text_props('fo:font-weight="bold"') + '</style:style>'
+    '<style:style style:name="T2" style:family="text">'
+    + text_props('style:text-underline-style="solid" style:text-underline-width="auto" '
+                 'style:text-underline-color="font-color"') + '</style:style>'
+    '<style:style style:name="T3" style:family="text">' + text_props('fo:font-size="8pt"') + '</style:style>'
+    '<style:style style:name="T4" style:family="text">' + text_props('fo:font-size="16pt"') + '</style:style>'
+    '<style:style style:name="T5" style:family="text">' + text_props('fo:font-style="italic"') + '</style:style>'
+    '<style:style style:name="T6" style:family="text">' + text_props('fo:font-weight="normal"') + '</style:style>'
+    '<style:style style:name="T7" style:family="text" style:parent-style-name="Strong_20_Emphasis">'
+    + text_props('fo:font-size="70%"') + '</style:style>'
+    '<style:style style:name="fr1" style:family="graphic" style:parent-style-name="Graphics"/>'
+    '</office:automatic-styles>')
+
+
+def tp(body, style="Text_20_body"):
+    return '<text:p text:style-name="%s">%s</text:p>' % (style, body)
+
+
+def span(body, style):
+    return '<text:span text:style-name="%s">%s</text:span>' % (style, body)
+
+
+def odf_cell(body):
+    return ('<table:table-cell table:style-name="Table1.A1" office:value-type="string">%s</table:table-cell>'
+            % tp(body, "Table_20_Contents"))
+
+
+ODT_BODY = "".join([
+    tp("Повесть о тексте", "Title"),
+    '<text:h text:style-name="Heading_20_1" text:outline-level="1">Глава первая</text:h>',
+    tp("Обычный текст, " + span("жирный", "T1") + ", " + span("подчёркнутый", "T2") + ", "
+       + span("мелкий", "T3") + " и " + span("крупный", "T4") + ", "
+       + span("сильный", "Strong_20_Emphasis") + ", " + span("мелкий сильный", "T7") + "."),
+    tp(span("Курсив", "T5") + " остаётся текстом;<text:tab/>после табуляции<text:line-break/>после разрыва, "
+       + "два <text:s/>пробела, пять <text:s text:c=\"4\"/>пробелов,\n   а перевод строки в разметке — один."),
+    tp("Абзац жирный по стилю, " + span("а здесь нет", "T6"), "P1"),
+    '<text:list text:style-name="L1"><text:list-item>' + tp("Пункт списка", "P2") + '</text:list-item></text:list>',
+    tp('Здесь сноска<text:note text:id="ftn1" text:note-class="footnote"><text:note-citation>1</text:note-citation>'
+       '<text:note-body>' + tp("Текст сноски.", "Footnote") + '</text:note-body></text:note>, и '
+       '<text:a xlink:type="simple" xlink:href="https://example.org/">ссылка</text:a>'
+       '<text:bookmark text:name="метка"/>.'),
+    '<table:table table:name="Таблица1" table:style-name="Table1">'
+    '<table:table-column table:style-name="Table1.A" table:number-columns-repeated="2"/>'
+    '<table:table-row>' + odf_cell("А1") + odf_cell("Б1") + '</table:table-row>'
+    '<table:table-row>' + odf_cell("А2") + odf_cell("Б2") + '</table:table-row></table:table>',
+    tp('Рисунок: <draw:frame draw:style-name="fr1" draw:name="Изображение1" text:anchor-type="as-char" '
+       'svg:width="0.26cm" svg:height="0.26cm" draw:z-index="0"><draw:image xlink:href="Pictures/image1.png" '
+       'xlink:type="simple" xlink:show="embed" xlink:actuate="onLoad" draw:mime-type="image/png"/></draw:frame>'),
+    '<text:h text:style-name="Heading_20_2" text:outline-level="2">Глава вторая</text:h>',
+    '<text:h text:style-name="Heading" text:outline-level="4">Не заголовок четвёртого уровня</text:h>',
+    tp("Абзац в стиле заголовка", "Heading_20_1"),
+    tp(""),
+    tp("Знаки &lt;&amp;&gt;, ёлка и 😀."),
+])
+
+
+def odf_content(body):
+    return ODF_XML + ('<office:document-content %s><office:scripts/><office:font-face-decls/>%s'
+                      '<office:body><office:text><text:sequence-decls/>%s</office:text></office:body>'
+                      '</office:document-content>' % (ODF_NS, CONTENT_STYLES, body))
+
+
+def odt(body=ODT_BODY, content=None, extra=()):
+    parts = [
+        ("mimetype", "application/vnd.oasis.opendocument.text"),
+        ("content.xml", content if content is not None else odf_content(body)),
+        ("styles.xml", ODF_STYLES),
+        ("meta.xml", META),
+        ("settings.xml", ODF_SETTINGS),
+        ("Pictures/image1.png", PNG),
+        ("META-INF/manifest.xml", MANIFEST),
+    ]
+    return package(parts + list(extra), stored_first=True)
+
+
+def write_odt():
+    write("story.odt", odt())
+    write("climbing-entry.odt", odt(extra=[("../content.xml", odf_content(tp("снаружи")))]))
+    write("bomb.odt", odt(body=tp(" " * (17 * MIB))))
+    deep = "<text:span>" * 100000 + "глубоко" + "</text:span>" * 100000
+    write("deep.odt", odt(body=tp(deep)))
+    ending = "</office:text></office:body></office:document-content>"
+    cut = odf_content(tp("Целый абзац."))[: -len(ending)] + "<text:p>оборвано"
+    write("broken-markup.odt", odt(content=cut))
+    write("no-content.odt", package([("mimetype", "application/vnd.oasis.opendocument.text")], stored_first=True))
+
 
 def main():
     write_docx()
+    write_odt()
 
 
 if __name__ == "__main__":
