@@ -7,7 +7,7 @@
 #include "docxstyles.h"
 #include "packageparts.h"
 #include "resultbuilder.h"
-#include "xmltree.h"
+#include "packagexml.h"
 
 namespace readers {
 namespace {
@@ -23,7 +23,7 @@ std::string lastStep(std::string_view type) {
   return std::string(slash == std::string_view::npos ? type : type.substr(slash + 1));
 }
 
-Targets targetsOf(const std::optional<XmlTree>& rels, std::string_view fromFolder) {
+Targets targetsOf(const std::optional<PackageXml>& rels, std::string_view fromFolder) {
   Targets targets;
   if (!rels) return targets;
   for (const xmlNode* n = rels->root()->children; n; n = n->next) {
@@ -213,7 +213,7 @@ private:
   std::vector<const xmlNode*> referenced_;
 };
 
-BookInfo bookInfoOf(const std::optional<XmlTree>& core) {
+BookInfo bookInfoOf(const std::optional<PackageXml>& core) {
   BookInfo book;
   if (!core) return book;
   if (const xmlNode* title = child(core->root(), kDcNs, "title")) book.title = textBelow(title);
@@ -230,12 +230,12 @@ ReadOutcome readDocx(std::string_view bytes) {
 
   OptionalPart packageRels = parts.xml("_rels/.rels");
   if (const auto* error = std::get_if<ReadError>(&packageRels)) return *error;
-  const Targets packageTargets = targetsOf(std::get<std::optional<XmlTree>>(packageRels), "");
+  const Targets packageTargets = targetsOf(std::get<std::optional<PackageXml>>(packageRels), "");
   const std::string mainPart = targetOr(packageTargets, "officeDocument", "word/document.xml");
 
   OptionalPart main = parts.xml(mainPart);
   if (const auto* error = std::get_if<ReadError>(&main)) return *error;
-  const std::optional<XmlTree>& document = std::get<std::optional<XmlTree>>(main);
+  const std::optional<PackageXml>& document = std::get<std::optional<PackageXml>>(main);
   if (!document) return ReadError::Damaged;
   const std::string_view ns = namespaceOf(document->root());
   if (ns != kWordNs && ns != kStrictWordNs) return ReadError::Damaged;
@@ -243,13 +243,13 @@ ReadOutcome readDocx(std::string_view bytes) {
   OptionalPart mainRels = parts.xml(relsOf(mainPart));
   if (const auto* error = std::get_if<ReadError>(&mainRels)) return *error;
   const std::string folder = folderOf(mainPart);
-  const Targets targets = targetsOf(std::get<std::optional<XmlTree>>(mainRels), folder);
+  const Targets targets = targetsOf(std::get<std::optional<PackageXml>>(mainRels), folder);
 
-  std::map<std::string, std::optional<XmlTree>> side;
+  std::map<std::string, std::optional<PackageXml>> side;
   for (const std::string_view type : {"styles", "footnotes", "endnotes"}) {
     OptionalPart part = parts.xml(targetOr(targets, type, folder + "/" + std::string(type) + ".xml"));
     if (const auto* error = std::get_if<ReadError>(&part)) return *error;
-    side.emplace(type, std::move(std::get<std::optional<XmlTree>>(part)));
+    side.emplace(type, std::move(std::get<std::optional<PackageXml>>(part)));
   }
   OptionalPart core = parts.xml(targetOr(packageTargets, "core-properties", "docProps/core.xml"));
   if (const auto* error = std::get_if<ReadError>(&core)) return *error;
@@ -263,7 +263,7 @@ ReadOutcome readDocx(std::string_view bytes) {
   if (const xmlNode* body = child(document->root(), ns, "body")) walker.blocks(body);
   walker.notesAtEnd();
   if (parts.mended()) out.notice(Notice::MarkupMended);
-  return out.finish(bookInfoOf(std::get<std::optional<XmlTree>>(core)));
+  return out.finish(bookInfoOf(std::get<std::optional<PackageXml>>(core)));
 }
 
 }  // namespace readers

@@ -8,7 +8,7 @@
 #include "odtstyles.h"
 #include "packageparts.h"
 #include "resultbuilder.h"
-#include "xmltree.h"
+#include "packagexml.h"
 
 namespace readers {
 namespace {
@@ -155,7 +155,7 @@ private:
   std::vector<const xmlNode*> notes_;
 };
 
-BookInfo bookInfoOf(const std::optional<XmlTree>& meta) {
+BookInfo bookInfoOf(const std::optional<PackageXml>& meta) {
   BookInfo book;
   if (!meta) return book;
   const xmlNode* info = child(meta->root(), kOfficeNs, "meta");
@@ -176,7 +176,7 @@ ReadOutcome readOdt(std::string_view bytes) {
 
   OptionalPart content = parts.xml("content.xml");
   if (const auto* error = std::get_if<ReadError>(&content)) return *error;
-  const std::optional<XmlTree>& document = std::get<std::optional<XmlTree>>(content);
+  const std::optional<PackageXml>& document = std::get<std::optional<PackageXml>>(content);
   if (!document || !isElement(document->root(), kOfficeNs, "document-content")) return ReadError::Damaged;
   const xmlNode* body = child(document->root(), kOfficeNs, "body");
   const xmlNode* text = body ? child(body, kOfficeNs, "text") : nullptr;
@@ -188,7 +188,7 @@ ReadOutcome readOdt(std::string_view bytes) {
   if (const auto* error = std::get_if<ReadError>(&meta)) return *error;
 
   OdtStyles styles;
-  if (const auto& common = std::get<std::optional<XmlTree>>(stylesPart))
+  if (const auto& common = std::get<std::optional<PackageXml>>(stylesPart))
     styles.add(child(common->root(), kOfficeNs, "styles"));
   styles.add(child(document->root(), kOfficeNs, "automatic-styles"));
 
@@ -197,7 +197,7 @@ ReadOutcome readOdt(std::string_view bytes) {
   walker.blocks(text);
   walker.notesAtEnd();
   if (parts.mended()) out.notice(Notice::MarkupMended);
-  return out.finish(bookInfoOf(std::get<std::optional<XmlTree>>(meta)));
+  return out.finish(bookInfoOf(std::get<std::optional<PackageXml>>(meta)));
 }
 
 }  // namespace readers

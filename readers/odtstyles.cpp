@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "xmltree.h"
+#include "packagexml.h"
 
 namespace readers {
 namespace {

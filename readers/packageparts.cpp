@@ -32,14 +32,14 @@ OptionalPart PackageParts::xml(std::string_view name) {
   // A name that climbs out is refused whether or not the package holds it: it is never looked
   // for anywhere else.
   if (!archive::isSafeEntryName(name)) return ReadError::Unsafe;
-  if (!zip_.contains(name)) return std::optional<XmlTree>();
+  if (!zip_.contains(name)) return std::optional<PackageXml>();
   auto read = bytes(name);
   if (const auto* error = std::get_if<ReadError>(&read)) return *error;
-  ParsedXml parsed = XmlTree::parse(std::get<std::string>(read));
+  ParsedXml parsed = PackageXml::parse(std::get<std::string>(read));
   if (const auto* error = std::get_if<ReadError>(&parsed)) return *error;
-  XmlTree& tree = std::get<XmlTree>(parsed);
+  PackageXml& tree = std::get<PackageXml>(parsed);
   mended_ = mended_ || tree.mended();
-  return std::optional<XmlTree>(std::move(tree));
+  return std::optional<PackageXml>(std::move(tree));
 }
 
 std::string partPath(std::string_view fromFolder, std::string_view target) {

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "readresult.h"
-#include "xmltree.h"
+#include "packagexml.h"
 #include "zipreader.h"
 
 namespace readers {
@@ -17,7 +17,7 @@ class PackageParts;
 using OpenedPackage = std::variant<PackageParts, ReadError>;
 
 /// An XML part, absent, or why it could not be had.
-using OptionalPart = std::variant<std::optional<XmlTree>, ReadError>;
+using OptionalPart = std::variant<std::optional<PackageXml>, ReadError>;
 
 /// The parts of a zipped document (DOCX, ODT), read within the program's unpack limit and
 /// parsed as XML.

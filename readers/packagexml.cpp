@@ -1,4 +1,4 @@
-#include "xmltree.h"
+#include "packagexml.h"
 
 #include <libxml/parser.h>
 
@@ -32,7 +32,7 @@ void appendText(const xmlNode* node, std::string& out) {
 
 }  // namespace
 
-ParsedXml XmlTree::parse(std::string_view bytes) {
+ParsedXml PackageXml::parse(std::string_view bytes) {
   static const bool initialised = (xmlInitParser(), true);
   (void)initialised;
   if (bytes.size() > INT_MAX) return ReadError::TooLarge;
@@ -43,7 +43,7 @@ ParsedXml XmlTree::parse(std::string_view bytes) {
     mended = true;
   }
   if (!doc) return ReadError::Damaged;
-  XmlTree tree(doc, mended);
+  PackageXml tree(doc, mended);
   if (declaresEntities(doc->intSubset) || declaresEntities(doc->extSubset)) return ReadError::Unsafe;
   if (!tree.root()) return ReadError::Damaged;
   return tree;

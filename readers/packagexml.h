@@ -12,14 +12,14 @@
 
 namespace readers {
 
-class XmlTree;
+class PackageXml;
 
 /// A part parsed, or why it gives nothing.
-using ParsedXml = std::variant<XmlTree, ReadError>;
+using ParsedXml = std::variant<PackageXml, ReadError>;
 
 /// One XML part of a document parsed by libxml2 with nothing fetched, no entity expanded and
 /// no DTD loaded: the tree, and whether the markup had to be mended to give it.
-class XmlTree {
+class PackageXml {
 public:
   /// Parses strictly, then, when that fails, as far as the markup goes. A part that declares
   /// entities or names an outside DTD is refused as unsafe.
@@ -32,7 +32,7 @@ private:
   struct Free {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
   };
-  XmlTree(xmlDoc* doc, bool mended) : doc_(doc), mended_(mended) {}
+  PackageXml(xmlDoc* doc, bool mended) : doc_(doc), mended_(mended) {}
   std::unique_ptr<xmlDoc, Free> doc_;
   bool mended_ = false;
 };

@@ -2,7 +2,7 @@
 """Writes the DOCX and ODT files the readers' suites read, laid out part by part as Word and
 LibreOffice write them, and the broken and hostile packages beside them.
 
-Run from anywhere: python3 tests/data/readers/make_fixtures.py. Every entry is dated alike,
+Run from anywhere: python3 tests/data/readers/make_package_fixtures.py. Every entry is dated alike,
 so running it again writes the same bytes.
 """
 import io
