@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   python3
   chromium
-  libzip-dev libxml2-utils epubcheck default-jre-headless
+  libzip-dev libxml2-dev libxml2-utils epubcheck default-jre-headless
 )
 
 missing=()

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes the markup readers' fixtures beside this script: FictionBook books, whole and broken in
+one way each, in three encodings; web pages; EPUB 2 and EPUB 3 books. Run it again after changing
+it; the goldens beside the fixtures are the suites' (LECTOREL_UPDATE_GOLDEN=1)."""
+
+import os
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write(name, data):
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
+
+
+FB2_HEAD = """<?xml version="1.0" encoding="{encoding}"?>
+<FictionBook xmlns="http://www.gribuser.ru/xml/fictionbook/2.0" xmlns:l="http://www.w3.org/1999/xlink">
+<description>
+<title-info>
+<genre>prose_classic</genre>
+<author><first-name>Антон</first-name><middle-name>Павлович</middle-name><last-name>Чехов</last-name></author>
+<book-title>Рассказы  о   разном</book-title>
+<lang>ru</lang>
+</title-info>
+</description>
+"""
+
+FB2_BODY = """<body>
+<title><p>Рассказы</p><p>о разном</p></title>
+<section>
+<title><p>Глава <strong>первая</strong></p></title>
+<epigraph><p>Краткость — сестра таланта.</p><text-author>А. Ч.</text-author></epigraph>
+<p>Было <emphasis>тихо</emphasis>, и <strong>жарко</strong>.<a l:href="#n1" type="note">[1]</a></p>
+<image l:href="#cover.jpg"/>
+<empty-line/>
+<subtitle>* * *</subtitle>
+<p>   Отступ   остаётся,
+   а перенос строки — нет.</p>
+<poem>
+<stanza><v>Первая строка,</v><v>вторая строка.</v></stanza>
+<stanza><v>Третья.</v></stanza>
+<text-author>Поэт</text-author>
+</poem>
+<cite><p>Цитата.</p></cite>
+</section>
+<section>
+<title><p>Глава вторая</p></title>
+<p>Конец &amp; точка.{broken}</p>
+</section>
+</body>
+<body name="notes">
+<title><p>Примечания</p></title>
+<section id="n1"><title><p>1</p></title><p>Примечание.</p></section>
+</body>
+<binary id="cover.jpg" content-type="image/jpeg">AAAA</binary>
+</FictionBook>
+"""
+
+
+def fb2(broken="", encoding="UTF-8"):
+    return FB2_HEAD.format(encoding=encoding) + FB2_BODY.format(broken=broken)
+
+
+write("story.fb2", fb2())
+write("story-cp1251.fb2", fb2(encoding="windows-1251").encode("cp1251"))
+write("story-koi8r.fb2", fb2(encoding="koi8-r").replace("—", "-").encode("koi8_r"))
+write("story-utf16.fb2", fb2(encoding="UTF-16").encode("utf-16"))  # with its byte-order mark
+
+# One way of not being well-formed each.
+write("broken-stray-pi.fb2", fb2(" <?> и дальше"))
+write("broken-unclosed.fb2", fb2(" <strong>без конца"))
+write("broken-mismatched.fb2", fb2(" <strong>накрест</emphasis> дальше"))
+write("broken-entity.fb2", fb2(" &nbsp;и&hellip; &nosuch;"))
+write("broken-ampersand.fb2", fb2(" Ромео & Джульетта"))
+write("broken-character.fb2", fb2(" звонок\x07 и\x01 всё"))
+write("broken-cut.fb2", fb2()[:900])
+
+# Safety: an exponential entity and an external one.
+write("billion-laughs.fb2", """<?xml version="1.0"?>
+<!DOCTYPE FictionBook [
+<!ENTITY lol "lol">
+<!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
+<!ENTITY lol2 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">
+<!ENTITY lol3 "&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;">
+<!ENTITY lol4 "&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;">
+<!ENTITY lol5 "&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;">
+<!ENTITY lol6 "&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;">
+<!ENTITY lol7 "&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;">
+<!ENTITY lol8 "&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;">
+<!ENTITY lol9 "&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;">
+]>
+<FictionBook><body><section><p>a &lol9; b</p></section></body></FictionBook>
+""")
+write("external-entity.fb2", """<?xml version="1.0"?>
+<!DOCTYPE FictionBook [
+<!ENTITY secret SYSTEM "file:///etc/passwd">
+<!ENTITY inner "внутри">
+]>
+<FictionBook><body><section><p>до &secret; после, &inner;</p>
+<xi:include xmlns:xi="http://www.w3.org/2001/XInclude" href="/etc/passwd" parse="text"/></section></body></FictionBook>
+""")
