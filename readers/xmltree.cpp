@@ -72,6 +72,10 @@ XmlTree XmlTree::parseHtml(std::string_view bytes, const char* encoding) {
   return tree;
 }
 
+std::string XmlTree::encoding() const {
+  return doc_ && doc_->encoding != nullptr ? reinterpret_cast<const char*>(doc_->encoding) : std::string();
+}
+
 xmlNode* XmlTree::root() const { return doc_ ? xmlDocGetRootElement(doc_.get()) : nullptr; }
 
 std::string_view localName(const xmlNode* node) {

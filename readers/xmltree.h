@@ -21,6 +21,9 @@ public:
 
   /// The root element; nullptr when nothing could be read.
   xmlNode* root() const;
+  /// The encoding the document declared (prolog, meta or byte-order mark) or was read in;
+  /// empty when neither.
+  std::string encoding() const;
   /// Whether the parser reported an error it recovered from.
   bool mended() const { return mended_; }
 

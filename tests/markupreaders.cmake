@@ -3,3 +3,6 @@
 lectorel_add_test(fb2reader_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/fb2reader_test.cpp
   LIBS lectorel_readers lectorel_book)
 target_include_directories(fb2reader_test PRIVATE ${PROJECT_SOURCE_DIR}/readers)
+lectorel_add_test(webpagereader_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/webpagereader_test.cpp
+  LIBS lectorel_readers)
+target_include_directories(webpagereader_test PRIVATE ${PROJECT_SOURCE_DIR}/readers)

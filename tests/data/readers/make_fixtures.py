@@ -100,3 +100,53 @@ write("external-entity.fb2", """<?xml version="1.0"?>
 <FictionBook><body><section><p>до &secret; после, &inner;</p>
 <xi:include xmlns:xi="http://www.w3.org/2001/XInclude" href="/etc/passwd" parse="text"/></section></body></FictionBook>
 """)
+
+# A story saved from a web site: scripts, styles and markup around the text.
+SAVED_PAGE = """<!DOCTYPE html>
+<html lang="ru">
+<head>
+<meta charset="utf-8">
+<title>Рассказ &laquo;Тишина&raquo; — Библиотека</title>
+<style>body { font-family: serif; } p::before { content: "не текст"; }</style>
+<script>var hidden = "<p>не текст</p>"; document.write(hidden);</script>
+<link rel="stylesheet" href="site.css">
+</head>
+<body>
+<noscript><p>Включите JavaScript</p></noscript>
+<template><p>шаблон не текст</p></template>
+<nav><ul><li><a href="/">Главная</a></li><li><a href="/lib">Библиотека</a></li></ul></nav>
+<h1>Тишина</h1>
+<h3>Рассказ</h3>
+<!-- комментарий не текст -->
+<div class="text">
+<p>Было    <b>тихо</b>,
+   и <i>жарко</i>, и <u>душно</u>&nbsp;&mdash; &#1072;&#x431; &amp; &lt;в&gt;.</p>
+<p>Строка<br>вторая строка<br></p>
+<img src="cover.jpg" alt="обложка">
+<blockquote>Цитата <strong>важная</strong>.</blockquote>
+<pre>
+  стихи   с отступом
+    вторая строка
+</pre>
+<table><tr><td>ячейка</td> <td>вторая</td></tr><tr><th>третья</th></tr></table>
+<ol><li>один</li><li>два</li></ol>
+<script type="text/javascript">document.write("<b>не текст</b>");</script>
+</div>
+<footer><small>© 2024</small></footer>
+</body>
+</html>
+"""
+write("saved-page.html", SAVED_PAGE)
+
+CP1251_PAGE = """<html><head>
+<meta http-equiv="Content-Type" content="text/html; charset=windows-1251">
+<title>Старая страница</title></head>
+<body bgcolor=white>
+<center><h2>Глава 1</h2></center>
+<p>Текст в кодировке Windows-1251: ёжик, «ёлка».
+<p>Второй абзац без закрывающего тега
+</body></html>
+"""
+write("cp1251-page.htm", CP1251_PAGE.encode("cp1251"))
+write("undeclared-cp1251-page.htm", CP1251_PAGE.replace("charset=windows-1251", "").encode("cp1251"))
+write("undeclared-utf8-page.htm", CP1251_PAGE.replace("charset=windows-1251", ""))
