@@ -3,6 +3,7 @@
 #include "epubpaths.h"
 #include "htmlbodyreader.h"
 #include "noticelist.h"
+#include "unknownauthor.h"
 #include "xmltree.h"
 
 #include <map>
@@ -16,35 +17,6 @@ struct ManifestItem {
   std::string href;
   std::string mediaType;
 };
-
-// The first element of this local name under the node, at any depth.
-xmlNode* firstElement(xmlNode* root, std::string_view name) {
-  xmlNode* found = nullptr;
-  walkTree(
-      root,
-      [&](xmlNode* node) {
-        if (found != nullptr || node->type != XML_ELEMENT_NODE) return false;
-        if (isElement(node, name)) found = node;
-        return found == nullptr;
-      },
-      [](xmlNode*) {});
-  return found;
-}
-
-std::string tidied(std::string_view text) {
-  std::string out;
-  bool space = false;
-  for (char ch : text) {
-    if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') {
-      space = !out.empty();
-      continue;
-    }
-    if (space) out += ' ';
-    space = false;
-    out += ch;
-  }
-  return out;
-}
 
 // The package document's path, as the container's first rootfile names it.
 std::optional<std::string> packagePath(const XmlTree& container) {
@@ -85,8 +57,8 @@ ReadOutcome readEpub(const EntryReader& fileAt) {
   ReadResult result;
   if (package.mended()) addNotice(result.notices, Notice::MarkupMended);
   xmlNode* metadata = firstElement(package.root(), "metadata");
-  result.book.title = tidied(textContent(firstElement(metadata, "title")));
-  result.book.author = tidied(textContent(firstElement(metadata, "creator")));
+  result.book.title = tidiedText(textContent(firstElement(metadata, "title")));
+  result.book.author = std::string(namedAuthor(tidiedText(textContent(firstElement(metadata, "creator")))));
 
   std::map<std::string, ManifestItem> manifest;
   xmlNode* manifestNode = firstElement(package.root(), "manifest");

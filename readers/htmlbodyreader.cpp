@@ -33,14 +33,6 @@ bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names
   return false;
 }
 
-// Element names in HTML documents are lower case already; those of XHTML are kept as written.
-std::string lowered(std::string_view name) {
-  std::string out(name);
-  for (char& ch : out)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return out;
-}
-
 bool hasClass(const xmlNode* node, std::string_view wanted) {
   const std::string classes = attribute(node, "class");
   std::size_t at = 0;
@@ -61,7 +53,7 @@ xmlNode* bodyOf(xmlNode* root) {
       root,
       [&found](xmlNode* node) {
         if (found != nullptr || node->type != XML_ELEMENT_NODE) return false;
-        if (lowered(localName(node)) == "body") {
+        if (asciiLowered(localName(node)) == "body") {
           found = node;
           return false;
         }
@@ -74,7 +66,7 @@ xmlNode* bodyOf(xmlNode* root) {
 const rtf::CharFormat& HtmlBodyReader::look() const { return looks_.empty() ? normal_ : looks_.back(); }
 
 int HtmlBodyReader::headingLevel(const xmlNode* node) const {
-  const std::string name = lowered(localName(node));
+  const std::string name = asciiLowered(localName(node));
   if (name.size() != 2 || name[0] != 'h' || name[1] < '1' || name[1] > '6') return 0;
   return name[1] - '0';
 }
@@ -108,7 +100,7 @@ bool HtmlBodyReader::enter(xmlNode* node) {
     return false;
   }
   if (node->type != XML_ELEMENT_NODE) return false;
-  const std::string name = lowered(localName(node));
+  const std::string name = asciiLowered(localName(node));
   if (isOneOf(name, kLeftOut)) return false;
   if (isOneOf(name, kPictures)) {
     addNotice(notices_, Notice::PicturesLeftOut);
@@ -154,7 +146,7 @@ bool HtmlBodyReader::enter(xmlNode* node) {
 void HtmlBodyReader::leave(xmlNode* node) {
   const rtf::CharFormat format = look();
   looks_.pop_back();
-  const std::string name = lowered(localName(node));
+  const std::string name = asciiLowered(localName(node));
   const int level = headingLevel(node);
   if (level > 0 || isOneOf(name, kBlocks)) {
     out_.endBlock(format, true);

@@ -55,6 +55,11 @@ void ParagraphCollector::text(std::string_view utf8, const rtf::CharFormat& form
     char32_t ch = 0;
     const std::size_t n = rtf::utf8Sequence(utf8, i, ch);
     if (n == 0) ch = U'\uFFFD';
+    // Control characters are no text (an HTML parser lets some through); tab and line ends are.
+    if (ch < 0x20 && ch != U'\t' && ch != U'\n' && ch != U'\r' && ch != U'\f') {
+      i += n ? n : 1;
+      continue;
+    }
     if (spacing == Spacing::Preformatted) {
       i += n ? n : 1;
       if (ch == U'\r' && i < utf8.size() && utf8[i] == '\n') continue;  // CR LF ends one line

@@ -1,5 +1,7 @@
 #include "xmltree.h"
 
+#include "quieterrors.h"
+
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
 #include <libxml/entities.h>
@@ -49,6 +51,7 @@ int byteCount(std::string_view bytes) {
 }  // namespace
 
 XmlTree XmlTree::parseXml(std::string_view bytes) {
+  const QuietErrors quiet;
   XmlTree tree;
   xmlParserCtxt* parser = xmlNewParserCtxt();
   if (parser == nullptr) return tree;
@@ -62,6 +65,7 @@ XmlTree XmlTree::parseXml(std::string_view bytes) {
 }
 
 XmlTree XmlTree::parseHtml(std::string_view bytes, const char* encoding) {
+  const QuietErrors quiet;
   XmlTree tree;
   htmlParserCtxt* parser = htmlNewParserCtxt();
   if (parser == nullptr) return tree;
@@ -115,6 +119,42 @@ std::string entityText(const xmlNode* reference) {
     if (part->content != nullptr) text += reinterpret_cast<const char*>(part->content);
   }
   return text;
+}
+
+xmlNode* firstElement(xmlNode* root, std::string_view name) {
+  if (root == nullptr || isElement(root, name)) return root;
+  xmlNode* found = nullptr;
+  walkTree(
+      root,
+      [&](xmlNode* node) {
+        if (found != nullptr || node->type != XML_ELEMENT_NODE) return false;
+        if (isElement(node, name)) found = node;
+        return found == nullptr;
+      },
+      [](xmlNode*) {});
+  return found;
+}
+
+std::string tidiedText(std::string_view text) {
+  std::string out;
+  bool space = false;
+  for (char ch : text) {
+    if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f') {
+      space = !out.empty();
+      continue;
+    }
+    if (space) out += ' ';
+    space = false;
+    out += ch;
+  }
+  return out;
+}
+
+std::string asciiLowered(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return out;
 }
 
 std::string textContent(const xmlNode* node) {

@@ -74,6 +74,16 @@ void walkTree(xmlNode* node, Enter&& enter, Leave&& leave) {
 /// reference as written ("&name;"), so that no entity is ever expanded into markup.
 std::string entityText(const xmlNode* reference);
 
+/// The first element of this local name at or under the node, in document order; nullptr when
+/// there is none.
+xmlNode* firstElement(xmlNode* root, std::string_view name);
+
+/// Text as metadata carry it: each run of white space one space, none at the ends.
+std::string tidiedText(std::string_view text);
+
+/// The text with ASCII capitals in lower case, as HTML compares names.
+std::string asciiLowered(std::string_view text);
+
 /// The text of the node's descendants in document order, without entity references' content.
 std::string textContent(const xmlNode* node);
 
