@@ -4,6 +4,7 @@
 #include "bookfile.h"
 #include "cp1251.h"
 #include "documentproperty.h"
+#include "readerproperties.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "plaintextreader.h"
@@ -236,6 +237,7 @@ const std::vector<Target>& targets() {
       {"rtfreader", checkRtfReader}, {"export", checkExport},       {"import", checkImport},
       {"codecs", checkCodecs},       {"plaintext", checkPlainText}, {"roundtrip", checkRoundTrip},
       {"page", checkPage},           {"book", checkBook},
+      {"fb2", checkFb2Reader},       {"webpage", checkWebPageReader}, {"epub", checkEpubReader},
   };
   return all;
 }

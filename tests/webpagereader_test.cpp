@@ -1,0 +1,84 @@
+#include "webpagereader.h"
+
+#include "rtfwriter.h"
+#include "testdata.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using lectorel::testing::matchesGolden;
+using lectorel::testing::testData;
+using readers::Notice;
+
+readers::ReadResult readOk(std::string_view bytes) {
+  readers::ReadOutcome outcome = readers::readWebPage(bytes);
+  if (!std::holds_alternative<readers::ReadResult>(outcome)) {
+    ADD_FAILURE() << "refused";
+    return {};
+  }
+  return std::get<readers::ReadResult>(std::move(outcome));
+}
+
+std::u16string plainText(const rtf::Document& doc) {
+  std::u16string text;
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    for (const rtf::Run& r : p.runs) text += r.text;
+    text += u'\n';
+  }
+  return text;
+}
+
+TEST(WebPageReader, EachPageGivesItsGoldenDocument) {
+  for (const char* name :
+       {"saved-page.html", "cp1251-page.htm", "undeclared-cp1251-page.htm", "undeclared-utf8-page.htm"}) {
+    SCOPED_TRACE(name);
+    const std::string path = std::string("readers/") + name;
+    EXPECT_TRUE(matchesGolden(rtf::writeRtf(readOk(testData(path)).document), path + ".rtf"));
+  }
+}
+
+TEST(WebPageReader, OnlyTheBodysTextBecomesTheDocument) {
+  const readers::ReadResult result = readOk(testData("readers/saved-page.html"));
+  EXPECT_EQ(result.book.title, "Рассказ «Тишина» — Библиотека");
+  EXPECT_EQ(result.notices, (std::vector<Notice>{Notice::PicturesLeftOut, Notice::TablesAsText}));
+  const std::u16string text = plainText(result.document);
+  for (const char16_t* absent : {u"не текст", u"JavaScript", u"шаблон", u"комментарий", u"font-family"})
+    EXPECT_EQ(text.find(absent), std::u16string::npos) << testing::PrintToString(std::u16string(absent));
+  EXPECT_NE(text.find(u"Было тихо, и жарко, и душно\u00A0— аб & <в>.\n"), std::u16string::npos);
+  EXPECT_NE(text.find(u"Строка\u2028вторая строка\n"), std::u16string::npos);
+  EXPECT_NE(text.find(u"\n  стихи   с отступом\n    вторая строка\n"), std::u16string::npos);
+  EXPECT_NE(text.find(u"\nячейка\tвторая\nтретья\n"), std::u16string::npos);
+}
+
+TEST(WebPageReader, ThePagesEncodingIsItsMetaElseUtf8ElseWindows1251) {
+  const rtf::Document declared = readOk(testData("readers/cp1251-page.htm")).document;
+  EXPECT_NE(plainText(declared).find(u"ёжик, «ёлка»"), std::u16string::npos);
+  EXPECT_EQ(readOk(testData("readers/undeclared-cp1251-page.htm")).document, declared);
+  EXPECT_EQ(readOk(testData("readers/undeclared-utf8-page.htm")).document, declared);
+  EXPECT_EQ(readOk(testData("readers/cp1251-page.htm")).book.title, "Старая страница");
+}
+
+TEST(WebPageReader, LectorelsOwnPagesAreToldApart) {
+  EXPECT_TRUE(readers::isLectorelPage(testData("app/story.htm")));
+  EXPECT_TRUE(readers::isLectorelPage(testData("convert/example.smartphone.htm")));
+  EXPECT_FALSE(readers::isLectorelPage(testData("readers/saved-page.html")));
+  EXPECT_FALSE(readers::isLectorelPage("<html><body>Lectorel v1.1 is a program</body></html>"));
+  EXPECT_FALSE(readers::isLectorelPage(""));
+}
+
+TEST(WebPageReader, DeepNestingAndEmptyPagesAreSafe) {
+  std::string deep;
+  for (int i = 0; i < 200000; ++i) deep += "<div><b>";
+  deep += "глубоко";
+  // libxml2 stops at its depth limit; what came before stays.
+  EXPECT_TRUE(std::holds_alternative<readers::ReadResult>(readers::readWebPage(deep)));
+  const readers::ReadOutcome empty = readers::readWebPage("");
+  if (const auto* result = std::get_if<readers::ReadResult>(&empty)) {
+    EXPECT_EQ(result->document.paragraphs.size(), 1u);
+  }
+}
+
+}  // namespace
