@@ -15,7 +15,7 @@ std::string bookTarget(std::string_view input, const std::optional<std::string>&
 
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       book::BookFormat format, const book::BookDetails& details, std::ostream& out,
-                      std::ostream& err) {
+                      std::ostream& err, TextLines lines) {
   const Settings settings;
   bool otherFailure = false;
   bool refused = false;
@@ -42,7 +42,7 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
       continue;
     }
     rtf::RtfRepairs repairs;
-    const auto read = documentOfInput(contents.bytes, *kind, settings, &repairs);
+    const auto read = documentOfInput(contents.bytes, *kind, settings, &repairs, lines);
     if (repairs.any())
       err << "lectorel-convert: repaired " << input << ": " << describeRepairs(repairs) << '\n';
     if (!read) {

@@ -8,6 +8,7 @@
 #include "pagewriter.h"
 #include "plaintextreader.h"
 #include "rtfreader.h"
+#include "textstructure.h"
 
 namespace phonepage {
 namespace {
@@ -45,9 +46,13 @@ std::optional<InputKind> inputKind(std::string_view path) {
 }
 
 std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                                             rtf::RtfRepairs* repairs) {
+                                             rtf::RtfRepairs* repairs, TextLines lines) {
   switch (kind) {
-    case InputKind::PlainText: return InputDocument{rtf::readPlainText(bytes, rtf::CharFormat{}), {}, {}};
+    case InputKind::PlainText: {
+      rtf::Document text = rtf::readPlainText(bytes, rtf::CharFormat{});
+      if (lines == TextLines::Structured) text = structure::prepareForReading(text, settings).document;
+      return InputDocument{std::move(text), {}, {}};
+    }
     case InputKind::Rtf: return InputDocument{rtf::readRtf(bytes, repairs), {}, {}};
     case InputKind::Page: {
       const auto imported = importPage(bytes, settings);
@@ -60,8 +65,8 @@ std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind k
 
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told, bool pageKeepsBackground,
-                                        rtf::RtfRepairs* repairs) {
-  const auto input = documentOfInput(bytes, kind, settings, repairs);
+                                        rtf::RtfRepairs* repairs, TextLines lines) {
+  const auto input = documentOfInput(bytes, kind, settings, repairs, lines);
   if (!input) return std::nullopt;
   Settings written = settings;
   if (pageKeepsBackground && input->pageBackground)
@@ -74,8 +79,8 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 }
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, std::optional<PageKind> told,
-                             bool pageKeepsBackground) {
+                             const Settings& settings, std::optional<PageKind> told, bool pageKeepsBackground,
+                             TextLines lines) {
   PageFileResult result;
   const auto kind = inputKind(input);
   if (!kind) {
@@ -90,7 +95,8 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
     result.status = contents.status;
     return result;
   }
-  const auto page = pageForInput(contents.bytes, *kind, settings, told, pageKeepsBackground, &result.repairs);
+  const auto page =
+      pageForInput(contents.bytes, *kind, settings, told, pageKeepsBackground, &result.repairs, lines);
   if (!page) {
     result.outcome = PageOutcome::NotAPage;
     result.status.path = input;
@@ -117,7 +123,7 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs) {
 
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told, bool pageKeepsBackground) {
+                      std::optional<PageKind> told, bool pageKeepsBackground, TextLines lines) {
   bool otherFailure = false;
   bool refused = false;
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
@@ -132,7 +138,7 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
         continue;
       }
     }
-    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground);
+    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground, lines);
     if (r.repairs.any())
       err << "lectorel-convert: repaired " << input << ": " << describeRepairs(r.repairs) << '\n';
     switch (r.outcome) {

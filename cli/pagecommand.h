@@ -18,6 +18,10 @@ namespace phonepage {
 /// What an input file holds, told by its extension.
 enum class InputKind { PlainText, Rtf, Page };
 
+/// What becomes of a plain text's lines: each kept as a paragraph, or joined into the text's
+/// paragraphs with its chapter headings found (structure::prepareForReading).
+enum class TextLines { Kept, Structured };
+
 /// The kind of an input by the extension of its last path component: ".txt" or
 /// ".rtf" in any letter case, or a page by the rule the window opens pages by
 /// (isPagePath: the name ends in "htm" in any letter case); nullopt for any other name.
@@ -32,9 +36,11 @@ struct InputDocument {
 
 /// Reads an input into the editor's document: plain text in the editor's initial format,
 /// RTF by the reader, a page by the import and then the reader. nullopt when a page input
-/// is not a page. When `repairs` is given it receives what reading had to mend.
+/// is not a page. When `repairs` is given it receives what reading had to mend. Only a plain
+/// text's lines are ever structured.
 std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                                             rtf::RtfRepairs* repairs = nullptr);
+                                             rtf::RtfRepairs* repairs = nullptr,
+                                             TextLines lines = TextLines::Kept);
 
 /// The page for an input's bytes: its document (documentOfInput) written as a page
 /// (writePage), of the kind told, or else of the kind of the page read in, or else classic. A page input
@@ -42,7 +48,8 @@ std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind k
 /// when a page input is not a page. When `repairs` is given it receives what reading the input had to mend.
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told = std::nullopt,
-                                        bool pageKeepsBackground = true, rtf::RtfRepairs* repairs = nullptr);
+                                        bool pageKeepsBackground = true, rtf::RtfRepairs* repairs = nullptr,
+                                        TextLines lines = TextLines::Kept);
 
 /// One key for two spellings of one file ("./a.htm" and "a.htm", or a link and its file), so
 /// that two inputs of one run never write the same output.
@@ -72,7 +79,7 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs);
 /// Converts one input file and writes its page atomically.
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
                              const Settings& settings, std::optional<PageKind> told = std::nullopt,
-                             bool pageKeepsBackground = true);
+                             bool pageKeepsBackground = true, TextLines lines = TextLines::Kept);
 
 /// Converts each input in turn, past any that fails: one line "IN -> PAGE" on
 /// `out` per page written, one message on `err` per failure and one per input
@@ -81,6 +88,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 /// Failure otherwise.
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true);
+                      std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true,
+                      TextLines lines = TextLines::Kept);
 
 }  // namespace phonepage
