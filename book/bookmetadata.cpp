@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "headings.h"
+
 namespace book {
 namespace {
 
@@ -115,8 +117,12 @@ BookDate dateOfSeconds(std::int64_t seconds) {
 
 std::string defaultTitle(const std::vector<Chapter>& chapters, std::string_view documentPath) {
   if (!chapters.empty() && chapters.front().heading) {
-    std::string heading = oneLineText(*chapters.front().heading);
-    if (!heading.empty()) return heading;
+    const BookParagraph& heading = *chapters.front().heading;
+    std::string firstLine;
+    for (const Piece& piece : heading.lines.front()) firstLine += piece.text;
+    // «Глава первая» names a chapter, not the book.
+    std::string title = oneLineText(heading);
+    if (!title.empty() && !structure::isChapterHeading(std::string_view(firstLine))) return title;
   }
   return std::string(fileStem(documentPath));
 }

@@ -15,7 +15,7 @@ std::string bookTarget(std::string_view input, const std::optional<std::string>&
 
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       book::BookFormat format, const book::BookDetails& details, std::ostream& out,
-                      std::ostream& err, std::optional<codec::TextEncoding> encoding) {
+                      std::ostream& err, std::optional<codec::TextEncoding> encoding, TextLines lines) {
   const Settings settings;
   bool otherFailure = false;
   bool refused = false;
@@ -42,7 +42,7 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
       continue;
     }
     rtf::RtfRepairs repairs;
-    const InputRead read = documentOfInput(contents.bytes, *kind, settings, &repairs, encoding);
+    const InputRead read = documentOfInput(contents.bytes, *kind, settings, &repairs, encoding, lines);
     if (repairs.any())
       err << "lectorel-convert: repaired " << input << ": " << describeRepairs(repairs) << '\n';
     if (const auto* refusal = std::get_if<InputRefusal>(&read)) {

@@ -19,9 +19,11 @@ std::string bookTarget(std::string_view input, const std::optional<std::string>&
                        book::BookFormat format);
 
 /// Writes the book of each input in turn, past any that fails, with the same lines, messages and
-/// exit codes as convertPages. A title not given is each book's own default.
+/// exit codes as convertPages. A title not given is each book's own default. A plain text is
+/// structured unless its lines are to be kept.
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       book::BookFormat format, const book::BookDetails& details, std::ostream& out,
-                      std::ostream& err, std::optional<codec::TextEncoding> encoding = std::nullopt);
+                      std::ostream& err, std::optional<codec::TextEncoding> encoding = std::nullopt,
+                      TextLines lines = TextLines::Structured);
 
 }  // namespace phonepage

@@ -26,9 +26,9 @@ constexpr std::string_view kUsage =
     "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
     "       lectorel-convert import IN.htm OUT.rtf\n"
     "       lectorel-convert page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
-    "                        [--encoding NAME]\n"
+    "                        [--encoding NAME] [--reflow]\n"
     "       lectorel-convert book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L]\n"
-    "                        [--genre G] [--encoding NAME]\n"
+    "                        [--genre G] [--encoding NAME] [--keep-lines]\n"
     "       lectorel-convert --help\n";
 constexpr std::string_view kHelp =
     "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
@@ -64,6 +64,7 @@ constexpr std::string_view kHelp =
     "      lower-case hex digits give).\n"
     "\n"
     "  page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic] [--encoding NAME]\n"
+    "           [--reflow]\n"
     "      Writes the phone page of each IN as the window would save it: a .txt\n"
     "      file is read as plain text in Arial 9 pt black, a .rtf file as RTF,\n"
     "      a .htm page as the window opens it. Extensions match in any letter\n"
@@ -91,9 +92,10 @@ constexpr std::string_view kHelp =
     "      mend (an unbalanced brace, groups nested too deep, an invalid hex\n"
     "      escape, a file cut short) still gives its page, with a line\n"
     "      \"repaired IN: WHAT\" on stderr; the exit status stays the same.\n"
+    "      --reflow gives a .txt file its structure first, as book does.\n"
     "\n"
     "  book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L] [--genre G]\n"
-    "           [--encoding NAME]\n"
+    "           [--encoding NAME] [--keep-lines]\n"
     "      Writes a book for reader apps of each IN, read as page reads it:\n"
     "      FictionBook 2.0 (.fb2) with --fb2, EPUB 3 (.epub) with --epub. A\n"
     "      paragraph all in the large size is a heading and starts a chapter,\n"
@@ -101,14 +103,25 @@ constexpr std::string_view kHelp =
     "      is a chapter without a title. Bold, underline and the small size\n"
     "      are kept (FB2 shows underline as emphasis and has no sizes); empty\n"
     "      paragraphs are empty lines, tabs eight spaces. The title is T, else\n"
-    "      the first heading when the text starts with one, else the file name\n"
-    "      without extension; the author A (\"First Last\" split at the last\n"
+    "      the first heading when the text starts with one that names no\n"
+    "      chapter, else the file name without extension; the author A (\"First Last\" split at the last\n"
     "      space), else \"Неизвестный автор\"; the language tag L (ru, en-GB),\n"
     "      else ru; the FB2 genre G from the FictionBook list (prose_classic),\n"
     "      else unrecognised. The book is dated today, or by\n"
     "      SOURCE_DATE_EPOCH when set, and the same input gives the same bytes.\n"
     "      Each book goes beside its IN with the extension replaced, or into\n"
     "      the folder DIR; lines, messages and exit status as for page.\n"
+    "      A .txt file is given its structure first: the lines of a text\n"
+    "      wrapped at a fixed width are joined into its paragraphs (told by\n"
+    "      indented first lines or blank lines between them; blank lines that\n"
+    "      part paragraphs go), a word broken by a hyphen at a line end is\n"
+    "      joined without it when the text has it whole elsewhere, and lines of\n"
+    "      their own such as \"Глава первая\", \"ЧАСТЬ II\", \"XII\", \"Пролог\" or\n"
+    "      a name in capitals between blank lines become headings in the large\n"
+    "      size, a chapter's name on the next line joining its heading. Verse,\n"
+    "      dialogue and \"* * *\" keep their lines; no other character changes.\n"
+    "      --keep-lines keeps every line a paragraph. RTF files and pages are\n"
+    "      never restructured.\n"
     "\n"
     "Outputs are written to a temporary file in the same folder and then\n"
     "renamed, so a failed run never leaves a partial file behind.\n"
@@ -155,6 +168,8 @@ struct Arguments {
   std::optional<book::BookFormat> bookFormat;
   std::optional<codec::TextEncoding> encoding;
   book::BookDetails details;
+  bool keepLines = false;
+  bool reflow = false;
   std::string problem;  // empty when the arguments parsed
 };
 
@@ -165,8 +180,9 @@ struct Grammar {
   bool smartphone = false;
   bool classic = false;
   bool anyNumberOfFiles = false;  // one or more, instead of exactly two
-  bool book = false;              // --fb2, --epub and the book's details
+  bool book = false;              // --fb2, --epub, --keep-lines and the book's details
   bool encoding = false;          // --encoding for plain-text inputs
+  bool reflow = false;            // --reflow
 };
 
 // The value of an option of a book's details, such as "--title": the next argument.
@@ -207,6 +223,10 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
         return parsed;
       }
       parsed.bookFormat = format;
+    } else if (grammar.book && arg == "--keep-lines") {
+      parsed.keepLines = true;
+    } else if (grammar.reflow && arg == "--reflow") {
+      parsed.reflow = true;
     } else if (std::string* detail = grammar.book ? bookDetail(parsed, arg) : nullptr) {
       if (i + 1 == args.size()) {
         parsed.problem = arg + " needs a value";
@@ -311,7 +331,7 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
                                                  .smartphone = true,
                                                  .classic = true,
                                                  .anyNumberOfFiles = true,
-                                                 .encoding = true});
+                                                 .encoding = true, .reflow = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, kBadColour);
@@ -320,7 +340,7 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!folder) return fileError(err, "write into", folder);
   }
   return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background,
-                      parsed.encoding);
+                      parsed.encoding, parsed.reflow ? TextLines::Structured : TextLines::Kept);
 }
 
 ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -339,7 +359,7 @@ ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!folder) return fileError(err, "write into", folder);
   }
   return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err,
-                      parsed.encoding);
+                      parsed.encoding, parsed.keepLines ? TextLines::Kept : TextLines::Structured);
 }
 
 }  // namespace

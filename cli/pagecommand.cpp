@@ -8,6 +8,7 @@
 #include "pagewriter.h"
 #include "plaintextfile.h"
 #include "rtfreader.h"
+#include "textstructure.h"
 
 namespace phonepage {
 namespace {
@@ -45,13 +46,16 @@ std::optional<InputKind> inputKind(std::string_view path) {
 }
 
 InputRead documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                          rtf::RtfRepairs* repairs, std::optional<codec::TextEncoding> encoding) {
+                          rtf::RtfRepairs* repairs, std::optional<codec::TextEncoding> encoding,
+                          TextLines lines) {
   switch (kind) {
     case InputKind::PlainText: {
       auto read = readers::readPlainTextFile(bytes, encoding);
-      if (auto* text = std::get_if<readers::ReadResult>(&read))
-        return InputDocument{std::move(text->document), {}, {}};
-      return InputRefusal::NotText;
+      auto* text = std::get_if<readers::ReadResult>(&read);
+      if (text == nullptr) return InputRefusal::NotText;
+      if (lines == TextLines::Structured)
+        text->document = structure::prepareForReading(text->document, settings).document;
+      return InputDocument{std::move(text->document), {}, {}};
     }
     case InputKind::Rtf: return InputDocument{rtf::readRtf(bytes, repairs), {}, {}};
     case InputKind::Page: {
@@ -73,8 +77,8 @@ std::string pageOfInput(const InputDocument& input, const Settings& settings, st
 
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told, bool pageKeepsBackground,
-                                        rtf::RtfRepairs* repairs) {
-  const InputRead read = documentOfInput(bytes, kind, settings, repairs);
+                                        rtf::RtfRepairs* repairs, TextLines lines) {
+  const InputRead read = documentOfInput(bytes, kind, settings, repairs, std::nullopt, lines);
   const auto* input = std::get_if<InputDocument>(&read);
   if (input == nullptr) return std::nullopt;
   return pageOfInput(*input, settings, told, pageKeepsBackground);
@@ -86,7 +90,7 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
                              const Settings& settings, std::optional<PageKind> told, bool pageKeepsBackground,
-                             std::optional<codec::TextEncoding> encoding) {
+                             std::optional<codec::TextEncoding> encoding, TextLines lines) {
   PageFileResult result;
   const auto kind = inputKind(input);
   if (!kind) {
@@ -101,7 +105,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
     result.status = contents.status;
     return result;
   }
-  const InputRead read = documentOfInput(contents.bytes, *kind, settings, &result.repairs, encoding);
+  const InputRead read = documentOfInput(contents.bytes, *kind, settings, &result.repairs, encoding, lines);
   if (const auto* refusal = std::get_if<InputRefusal>(&read)) {
     result.outcome = *refusal == InputRefusal::NotText ? PageOutcome::NotText : PageOutcome::NotAPage;
     result.status.path = input;
@@ -130,7 +134,7 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs) {
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
                       std::optional<PageKind> told, bool pageKeepsBackground,
-                      std::optional<codec::TextEncoding> encoding) {
+                      std::optional<codec::TextEncoding> encoding, TextLines lines) {
   bool otherFailure = false;
   bool refused = false;
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
@@ -145,7 +149,7 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
         continue;
       }
     }
-    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground, encoding);
+    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground, encoding, lines);
     if (r.repairs.any())
       err << "lectorel-convert: repaired " << input << ": " << describeRepairs(r.repairs) << '\n';
     switch (r.outcome) {

@@ -20,6 +20,10 @@ namespace phonepage {
 /// What an input file holds, told by its extension.
 enum class InputKind { PlainText, Rtf, Page };
 
+/// What becomes of a plain text's lines: each kept as a paragraph, or joined into the text's
+/// paragraphs with its chapter headings found (structure::prepareForReading).
+enum class TextLines { Kept, Structured };
+
 /// The kind of an input by the extension of its last path component: ".txt" or
 /// ".rtf" in any letter case, or a page by the rule the window opens pages by
 /// (isPagePath: the name ends in "htm" in any letter case); nullopt for any other name.
@@ -44,9 +48,11 @@ using InputRead = std::variant<InputDocument, InputRefusal>;
 /// Reads an input into the editor's document: plain text in the editor's initial format, in
 /// `encoding` when given and else in the encoding its bytes show, RTF by the reader, a page by
 /// the import and then the reader. When `repairs` is given it receives what reading had to mend.
+/// Only a plain text's lines are ever structured.
 InputRead documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
                           rtf::RtfRepairs* repairs = nullptr,
-                          std::optional<codec::TextEncoding> encoding = std::nullopt);
+                          std::optional<codec::TextEncoding> encoding = std::nullopt,
+                          TextLines lines = TextLines::Kept);
 
 /// The page of an input's document: written as a page (writePage), of the kind told, or else of
 /// the kind of the page read in, or else classic. A page input keeps its own background unless
@@ -58,7 +64,8 @@ std::string pageOfInput(const InputDocument& input, const Settings& settings, st
 /// window. nullopt when the input is refused.
 std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                         std::optional<PageKind> told = std::nullopt,
-                                        bool pageKeepsBackground = true, rtf::RtfRepairs* repairs = nullptr);
+                                        bool pageKeepsBackground = true, rtf::RtfRepairs* repairs = nullptr,
+                                        TextLines lines = TextLines::Kept);
 
 /// One key for two spellings of one file ("./a.htm" and "a.htm", or a link and its file), so
 /// that two inputs of one run never write the same output.
@@ -89,7 +96,8 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs);
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
                              const Settings& settings, std::optional<PageKind> told = std::nullopt,
                              bool pageKeepsBackground = true,
-                             std::optional<codec::TextEncoding> encoding = std::nullopt);
+                             std::optional<codec::TextEncoding> encoding = std::nullopt,
+                             TextLines lines = TextLines::Kept);
 
 /// Converts each input in turn, past any that fails: one line "IN -> PAGE" on
 /// `out` per page written, one message on `err` per failure and one per input
@@ -99,6 +107,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
                       std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true,
-                      std::optional<codec::TextEncoding> encoding = std::nullopt);
+                      std::optional<codec::TextEncoding> encoding = std::nullopt,
+                      TextLines lines = TextLines::Kept);
 
 }  // namespace phonepage

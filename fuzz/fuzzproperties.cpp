@@ -11,6 +11,7 @@
 #include "rtfreader.h"
 #include "rtfwriter.h"
 #include "settings.h"
+#include "textstructure.h"
 
 #include <cstdint>
 
@@ -116,7 +117,8 @@ Verdict checkImport(std::string_view bytes) {
   const Settings settings;
   const std::optional<phonepage::ImportResult> imported = phonepage::importPage(bytes, settings);
   // The name is looked for in the page's text, after its UTF-8 is decoded.
-  const bool named = cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.productName)) != std::string::npos;
+  const bool named =
+      cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.productName)) != std::string::npos;
   if (!imported) {
     return named ? Verdict("a page with the product name was refused") : std::nullopt;
   }
@@ -185,6 +187,64 @@ Verdict checkPlainText(std::string_view bytes) {
   return std::nullopt;
 }
 
+namespace {
+
+bool isSpaceInStructure(char16_t ch) {
+  return ch == u' ' || ch == u'\t' || ch == u'\u00A0' || ch == u'\u2028';
+}
+bool isHyphen(char16_t ch) { return ch == u'-' || ch == u'\u00AD' || ch == u'\u2010'; }
+
+std::u16string visibleText(const rtf::Document& doc) {
+  std::u16string text;
+  for (const rtf::Paragraph& p : doc.paragraphs)
+    for (const rtf::Run& run : p.runs)
+      for (char16_t ch : run.text)
+        if (!isSpaceInStructure(ch)) text += ch;
+  return text;
+}
+
+}  // namespace
+
+Verdict checkStructure(std::string_view bytes) {
+  const rtf::CharFormat format;
+  const Settings settings;
+  const rtf::Document doc = rtf::readPlainText(bytes, format);
+  const structure::Structured result = structure::prepareForReading(doc, settings);
+  if (Verdict v = checkDocument(result.document)) return v;
+  rtf::CharFormat large = format;
+  large.halfPoints = settings.pageSizes[0] * 2;
+  std::size_t headings = 0;
+  for (const rtf::Paragraph& p : result.document.paragraphs) {
+    if (p.endFormat != format && p.endFormat != large) return "a paragraph ends in a format of its own";
+    for (const rtf::Run& run : p.runs)
+      if (run.format != p.endFormat) return "a paragraph mixes formats";
+    if (!p.runs.empty() && p.endFormat == large) ++headings;
+  }
+  if (headings != result.report.chapters) {
+    return std::to_string(headings) + " headings but " + std::to_string(result.report.chapters) + " reported";
+  }
+  if (result.report.paragraphs != result.document.paragraphs.size()) return "the paragraphs are miscounted";
+  const std::u16string before = visibleText(doc);
+  const std::u16string after = visibleText(result.document);
+  std::size_t i = 0;
+  std::size_t removed = 0;
+  for (char16_t ch : after) {
+    while (i < before.size() && before[i] != ch && isHyphen(before[i])) {
+      ++i;
+      ++removed;
+    }
+    if (i == before.size() || before[i] != ch) return "a character changed at " + std::to_string(i);
+    ++i;
+  }
+  for (; i < before.size(); ++i, ++removed)
+    if (!isHyphen(before[i])) return "characters lost at the end";
+  if (removed != result.report.hyphensRemoved) {
+    return std::to_string(removed) + " hyphens gone but " + std::to_string(result.report.hyphensRemoved) +
+           " reported";
+  }
+  return std::nullopt;
+}
+
 Verdict checkPage(std::string_view bytes) { return checkDocumentPage(generatedDocument(bytes)); }
 
 Verdict checkRoundTrip(std::string_view bytes) {
@@ -238,6 +298,7 @@ const std::vector<Target>& targets() {
       {"codecs", checkCodecs},       {"plaintext", checkPlainText}, {"roundtrip", checkRoundTrip},
       {"page", checkPage},           {"book", checkBook},
       {"fb2", checkFb2Reader},       {"webpage", checkWebPageReader}, {"epub", checkEpubReader},
+      {"structure", checkStructure},
   };
   return all;
 }

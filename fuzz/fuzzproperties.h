@@ -30,6 +30,11 @@ Verdict checkCodecs(std::string_view bytes);
 /// Windows-1251 text that survives being written as RTF and read back.
 Verdict checkPlainText(std::string_view bytes);
 
+/// The structure step on a plain text: a sane document of the text's one format and the large
+/// size, its headings as many as it reports, and every character other than spaces kept in
+/// order, but for the hyphens it reports removed.
+Verdict checkStructure(std::string_view bytes);
+
 /// RTF read, written and read again keeps the model (after the writer's
 /// normalisation of the first generation).
 Verdict checkRoundTrip(std::string_view bytes);

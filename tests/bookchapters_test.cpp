@@ -111,7 +111,15 @@ TEST(BookMetadata, TitleIsGivenElseTheOpeningHeadingElseTheFileName) {
   const book::BookDate day{2024, 5, 6};
   EXPECT_EQ(book::resolveMetadata({"  Дано ", {}, {}, {}}, chaptersOf(opening), "/a/b.txt", day).title,
             "Дано");
-  EXPECT_EQ(book::resolveMetadata({}, chaptersOf(opening), "/a/b.txt", day).title, "Глава первая");
+  // A chapter's heading names the chapter; the book's own name heads the book.
+  EXPECT_EQ(book::resolveMetadata({}, chaptersOf(opening), "/a/b.txt", day).title, "b");
+  const rtf::Document named{{paragraph({run(u"Капитанская дочка", kLarge)}), paragraph({run(u"Глава I", kLarge)}),
+                              paragraph({run(u"текст")})}};
+  EXPECT_EQ(book::resolveMetadata({}, chaptersOf(named), "/a/b.txt", day).title, "Капитанская дочка");
+  for (const std::u16string heading : {u"Часть вторая", u"XII", u"Пролог", u"Глава I\u2028Сержант гвардии"}) {
+    const rtf::Document chapter{{paragraph({run(heading, kLarge)}), paragraph({run(u"текст")})}};
+    EXPECT_EQ(book::resolveMetadata({}, chaptersOf(chapter), "/a/b.txt", day).title, "b");
+  }
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(later), "/a/рассказ.v2.rtf", day).title, "рассказ.v2");
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(later), "noname", day).title, "noname");
   // A heading of nothing a book can show leaves the title to the file name.

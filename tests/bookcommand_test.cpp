@@ -6,6 +6,8 @@
 
 #include "epubentries.h"
 #include "fileio.h"
+#include "plaintextreader.h"
+#include "rtfwriter.h"
 #include "shellstatus.h"
 #include "tempfolder.h"
 #include "testdata.h"
@@ -60,9 +62,9 @@ TEST_F(BookCommand, EachKindOfInputGivesItsBookBesideIt) {
 
 TEST_F(BookCommand, DetailsReachTheBookAndTheSameInputGivesTheSameBytes) {
   put("story.rtf", lectorel::testing::testData("book/story.rtf"));
-  const std::vector<std::string> args = {
-      "book",         path("story.rtf"), "--fb2", "--title", "Ёлки & палки",      "--author",
-      "Анна Петрова", "--lang",          "en",    "--genre", "prose_classic"};
+  const std::vector<std::string> args = {"book",         path("story.rtf"), "--fb2",        "--title",
+                                         "Ёлки & палки", "--author",        "Анна Петрова", "--lang",
+                                         "en",           "--genre",         "prose_classic"};
   ASSERT_EQ(run(args).code, ExitCode::Ok);
   const std::string first = bytesOf("story.fb2");
   for (const char* part : {"<book-title>Ёлки &amp; палки</book-title>",
@@ -133,6 +135,32 @@ TEST_F(BookCommand, ProgramExitStatuses) {
   EXPECT_EQ(bytesOf("stdout"), path("a.txt") + " -> " + path("a.epub") + "\n");
   EXPECT_EQ(lectorel::testing::shellStatus(tool + " book --fb2 " + path("b.htm") + quiet), 3);
   EXPECT_EQ(lectorel::testing::shellStatus(tool + " book " + path("a.txt") + quiet), 2);
+}
+
+// A wrapped text gets its paragraphs and chapters unless told to keep its lines; RTF never does.
+TEST_F(BookCommand, APlainTextIsGivenItsStructureUnlessItsLinesAreKept) {
+  const std::string wrapped = lectorel::testing::testData("structure/indented.txt");
+  put("novel.txt", wrapped);
+  put("lines.txt", wrapped);
+  put("typed.rtf", rtf::RtfWriter().write(rtf::readPlainText(wrapped, rtf::CharFormat{})));
+  const auto structured = run({"book", "--fb2", path("novel.txt")});
+  EXPECT_EQ(structured.code, ExitCode::Ok) << structured.err;
+  const std::string novel = bytesOf("novel.fb2");
+  EXPECT_NE(novel.find("<book-title>novel</book-title>"), std::string::npos);
+  EXPECT_NE(novel.find("<title>\n<p>ГЛАВА I</p>\n<p>СЕРЖАНТ ГВАРДИИ</p>\n</title>"), std::string::npos)
+      << novel;
+  EXPECT_NE(novel.find("при графе Минихе и вышел"), std::string::npos);
+
+  const auto kept = run({"book", "--fb2", "--keep-lines", path("lines.txt"), path("typed.rtf")});
+  EXPECT_EQ(kept.code, ExitCode::Ok) << kept.err;
+  for (const std::string book : {"lines.fb2", "typed.fb2"}) {
+    const std::string bytes = bytesOf(book);
+    EXPECT_EQ(bytes.find("<section>\n<title>"), std::string::npos) << book;
+    EXPECT_NE(bytes.find("при графе</p>\n<p>Минихе"), std::string::npos) << book;
+  }
+  const auto rtfAlone = run({"book", "--fb2", path("typed.rtf")});
+  EXPECT_EQ(rtfAlone.code, ExitCode::Ok) << rtfAlone.err;
+  EXPECT_NE(bytesOf("typed.fb2").find("при графе</p>\n<p>Минихе"), std::string::npos);
 }
 
 }  // namespace

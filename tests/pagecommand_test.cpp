@@ -11,6 +11,8 @@
 #include "converttool.h"
 #include "documentproperty.h"
 #include "fileio.h"
+#include "plaintextreader.h"
+#include "rtfwriter.h"
 #include "pageimport.h"
 #include "rtfreader.h"
 #include "tempfolder.h"
@@ -392,6 +394,23 @@ TEST_F(PageCommand, ProgramExitStatuses) {
   EXPECT_EQ(shell(tool + " page " + path("a.txt") + " " + path("b.htm") + quiet), 3);
   EXPECT_EQ(shell(tool + " page " + path("a.txt") + " " + path("c.txt") + quiet), 2);
   EXPECT_EQ(shell(tool + " page" + quiet), 2);
+}
+
+// A page keeps a plain text's lines unless told to reflow them; an RTF file is never reflowed.
+TEST_F(PageCommand, ReflowGivesAPlainTextItsStructure) {
+  const std::string wrapped = lectorel::testing::testData("structure/indented.txt");
+  put("lines.txt", wrapped);
+  put("reflowed.txt", wrapped);
+  put("typed.rtf", rtf::RtfWriter().write(rtf::readPlainText(wrapped, rtf::CharFormat{})));
+  const ToolRun plain = run({"page", path("lines.txt")});
+  EXPECT_EQ(plain.code, ExitCode::Ok) << plain.err;
+  const ToolRun reflowed = run({"page", "--reflow", path("reflowed.txt"), path("typed.rtf")});
+  EXPECT_EQ(reflowed.code, ExitCode::Ok) << reflowed.err;
+  EXPECT_NE(bytesOf("lines.htm").find("при графе\r\nМинихе"), std::string::npos);
+  EXPECT_NE(bytesOf("typed.htm").find("при графе\r\nМинихе"), std::string::npos);
+  const std::string page = bytesOf("reflowed.htm");
+  EXPECT_NE(page.find("при графе Минихе"), std::string::npos);
+  EXPECT_NE(page.find("<big>ГЛАВА I"), std::string::npos) << page;
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ inline constexpr std::string_view kDefaultLanguage = "ru";
 inline constexpr std::string_view kDefaultGenre = "unrecognised";
 
 /// The title a book gets when none is given: the first heading when the document starts with
-/// one, else the file name without its folder and extension.
+/// one that is no chapter's («Глава первая», «I», «Пролог»), else the file name without its
+/// folder and extension.
 std::string defaultTitle(const std::vector<Chapter>& chapters, std::string_view documentPath);
 
 /// "Имя Фамилия" as first name and last name, split at the last space; one word as a nickname.

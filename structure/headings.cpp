@@ -1,0 +1,252 @@
+#include "headings.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "letters.h"
+#include "utf8decoder.h"
+
+namespace structure {
+namespace {
+
+using namespace letters;
+
+// A heading's words: a word, and whether the numbering ends with a name after it.
+struct ParsedHeading {
+  HeadingKind kind;
+  bool named;  // «Глава I. Сержант гвардии», «I. Детство»
+};
+
+std::vector<std::u16string_view> wordsOf(std::u16string_view line) {
+  std::vector<std::u16string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+// Stars around a heading are its decoration: «* ЧАСТЬ ПЕРВАЯ *».
+std::u16string_view undecorated(std::u16string_view line) {
+  line = trimmed(line);
+  while (!line.empty() && line.front() == u'*') line = trimmed(line.substr(1));
+  while (!line.empty() && line.back() == u'*') line = trimmed(line.substr(0, line.size() - 1));
+  return line;
+}
+
+bool endsNumbering(char16_t ch) { return ch == u'.' || ch == u':'; }
+
+std::u16string_view withoutPoint(std::u16string_view word) {
+  if (!word.empty() && endsNumbering(word.back())) word.remove_suffix(1);
+  return word;
+}
+
+// Typewriters and scanners give Cyrillic «Х» and «І» for the Latin letters.
+char16_t romanDigit(char16_t ch) {
+  if (ch == u'\u0425') return u'X';
+  if (ch == u'\u0406') return u'I';
+  return ch;
+}
+
+int romanValue(char16_t ch) {
+  switch (romanDigit(ch)) {
+    case u'I': return 1;
+    case u'V': return 5;
+    case u'X': return 10;
+    case u'L': return 50;
+    default: return 0;
+  }
+}
+
+std::u16string romanOf(int value) {
+  static constexpr std::array<std::pair<int, std::u16string_view>, 7> kSteps{{
+      {50, u"L"},
+      {40, u"XL"},
+      {10, u"X"},
+      {9, u"IX"},
+      {5, u"V"},
+      {4, u"IV"},
+      {1, u"I"},
+  }};
+  std::u16string text;
+  for (const auto& [step, digits] : kSteps) {
+    while (value >= step) {
+      text += digits;
+      value -= step;
+    }
+  }
+  return text;
+}
+
+// A Roman number as books count chapters, written the usual way: «XIV», not «XIIII».
+bool isRoman(std::u16string_view word) {
+  if (word.empty() || word.size() > 8) return false;
+  int value = 0;
+  std::u16string latin;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const int digit = romanValue(word[i]);
+    if (digit == 0) return false;
+    const int next = i + 1 < word.size() ? romanValue(word[i + 1]) : 0;
+    value += digit < next ? -digit : digit;
+    latin += romanDigit(word[i]);
+  }
+  return value > 0 && value < 90 && romanOf(value) == latin;
+}
+
+bool isArabic(std::u16string_view word) {
+  if (word.empty() || word.size() > 3 || word.front() == u'0') return false;
+  for (char16_t ch : word)
+    if (!isDigit(ch)) return false;
+  return true;
+}
+
+bool isNumber(std::u16string_view word) {
+  word = withoutPoint(word);
+  return isRoman(word) || isArabic(word);
+}
+
+constexpr std::array<std::u16string_view, 26> kOrdinalStems{
+    u"перв",        u"втор",      u"трет",       u"четверт",   u"четвёрт",     u"пят",         u"шест",
+    u"седьм",       u"восьм",     u"девят",      u"десят",     u"одиннадцат",  u"двенадцат",   u"тринадцат",
+    u"четырнадцат", u"пятнадцат", u"шестнадцат", u"семнадцат", u"восемнадцат", u"девятнадцат", u"двадцат",
+    u"тридцат",     u"сороков",   u"пятидесят",  u"последн",   u"заключительн"};
+constexpr std::array<std::u16string_view, 9> kOrdinalEndings{u"ая", u"ый", u"ой", u"ое", u"ья",
+                                                             u"ий", u"ье", u"яя", u"ее"};
+constexpr std::array<std::u16string_view, 4> kTens{u"двадцать", u"тридцать", u"сорок", u"пятьдесят"};
+
+bool isOrdinal(std::u16string_view word) {
+  const std::u16string lower = lowered(withoutPoint(word));
+  for (std::u16string_view stem : kOrdinalStems) {
+    if (!std::u16string_view(lower).starts_with(stem)) continue;
+    const std::u16string_view ending = std::u16string_view(lower).substr(stem.size());
+    for (std::u16string_view allowed : kOrdinalEndings)
+      if (ending == allowed) return true;
+  }
+  return false;
+}
+
+bool isTens(std::u16string_view word) {
+  const std::u16string lower = lowered(word);
+  for (std::u16string_view tens : kTens)
+    if (lower == tens) return true;
+  return false;
+}
+
+// The words a numbered part of a book is called by.
+constexpr std::array<std::u16string_view, 11> kPartWords{u"глава",  u"часть", u"книга",  u"том",
+                                                         u"ночь",   u"день",  u"песнь",  u"действие",
+                                                         u"раздел", u"отдел", u"тетрадь"};
+
+// Parts of a book that stand alone, in one or two words.
+constexpr std::array<std::u16string_view, 17> kNamedParts{
+    u"пролог",       u"эпилог",     u"посвящение", u"заключение",      u"предисловие",       u"послесловие",
+    u"введение",     u"вступление", u"примечания", u"приложение",      u"от автора",         u"от издателя",
+    u"от редактора", u"оглавление", u"содержание", u"предуведомление", u"вместо предисловия"};
+
+bool isPartWord(std::u16string_view word) {
+  const std::u16string lower = lowered(withoutPoint(word));
+  for (std::u16string_view part : kPartWords)
+    if (lower == part) return true;
+  return false;
+}
+
+bool isDashWord(std::u16string_view word) { return word.size() == 1 && isDash(word.front()); }
+
+// After its number a heading may go on with a name, set off by a point, a colon or a dash.
+std::optional<bool> nameAfterNumber(const std::vector<std::u16string_view>& words, std::size_t numberAt) {
+  if (numberAt + 1 == words.size()) return false;
+  if (endsNumbering(words[numberAt].back())) return true;
+  if (isDashWord(words[numberAt + 1]) && numberAt + 2 < words.size()) return true;
+  return std::nullopt;
+}
+
+std::optional<ParsedHeading> parseHeading(std::u16string_view line) {
+  const std::u16string_view text = undecorated(line);
+  if (text.empty() || text.size() > 80) return std::nullopt;
+  const std::vector<std::u16string_view> words = wordsOf(text);
+  if (isPartWord(words[0]) && !endsNumbering(words[0].back()) && words.size() >= 2) {
+    std::size_t numberAt = 1;
+    if (isTens(words[1]) && words.size() >= 3 && isOrdinal(words[2])) numberAt = 2;
+    if (isNumber(words[numberAt]) || isOrdinal(words[numberAt])) {
+      if (const auto named = nameAfterNumber(words, numberAt))
+        return ParsedHeading{HeadingKind::Numbered, *named};
+    }
+    return std::nullopt;
+  }
+  if (isNumber(words[0])) {
+    if (words.size() == 1) return ParsedHeading{HeadingKind::Numeral, false};
+    if (const auto named = nameAfterNumber(words, 0); named && *named && isLetter(words[1].front()))
+      return ParsedHeading{HeadingKind::Numeral, true};
+    return std::nullopt;
+  }
+  std::u16string lower = lowered(text);
+  while (!lower.empty() && (endsNumbering(lower.back()) || lower.back() == u'!')) lower.pop_back();
+  for (std::u16string_view part : kNamedParts)
+    if (lower == part) return ParsedHeading{HeadingKind::Named, false};
+  return std::nullopt;
+}
+
+void appendUtf16(std::u16string& out, char32_t ch) {
+  if (ch < 0x10000) {
+    out.push_back(static_cast<char16_t>(ch));
+    return;
+  }
+  ch -= 0x10000;
+  out.push_back(static_cast<char16_t>(0xD800 + (ch >> 10)));
+  out.push_back(static_cast<char16_t>(0xDC00 + (ch & 0x3FF)));
+}
+
+bool isSceneMark(char16_t ch) {
+  return ch == u'*' || isDash(ch) || ch == u'=' || ch == u'~' || ch == u'#' || ch == u'_' ||
+         ch == u'\u2022' || ch == u'\u00B7' || ch == u'.' || ch == u'\u2026';
+}
+
+bool isCross(std::u16string_view word) {
+  return word.size() == 1 &&
+         (word[0] == u'x' || word[0] == u'X' || word[0] == u'\u0445' || word[0] == u'\u0425');
+}
+
+}  // namespace
+
+std::optional<HeadingKind> headingKind(std::u16string_view line) {
+  if (isSceneBreak(line)) return std::nullopt;
+  const auto parsed = parseHeading(line);
+  if (!parsed) return std::nullopt;
+  return parsed->kind;
+}
+
+bool isBareNumbering(std::u16string_view line) {
+  const auto parsed = parseHeading(line);
+  return parsed && parsed->kind != HeadingKind::Named && !parsed->named;
+}
+
+bool isChapterHeading(std::u16string_view heading) {
+  const std::size_t lineEnd = heading.find(u'\u2028');
+  return headingKind(heading.substr(0, lineEnd)).has_value();
+}
+
+bool isChapterHeading(std::string_view utf8Heading) {
+  std::u16string text;
+  rtf::decodeUtf8(utf8Heading, [&text](char32_t ch) { appendUtf16(text, ch); });
+  return isChapterHeading(std::u16string_view(text));
+}
+
+bool isSceneBreak(std::u16string_view line) {
+  const std::u16string_view text = trimmed(line);
+  if (text.empty()) return false;
+  bool marksOnly = true;
+  for (char16_t ch : text)
+    if (!isBlank(ch) && !isSceneMark(ch)) marksOnly = false;
+  if (marksOnly) return true;
+  const std::vector<std::u16string_view> words = wordsOf(text);
+  if (words.size() < 3) return false;
+  for (std::u16string_view word : words)
+    if (!isCross(word)) return false;
+  return true;
+}
+
+}  // namespace structure
