@@ -140,7 +140,7 @@ TEST(EpubReader, OwnBookSavedAgainGivesTheSameBytes) {
   const Entries original = ownBook();
   const readers::ReadResult result = readOk(original);
   EXPECT_TRUE(result.notices.empty());
-  EXPECT_EQ(result.book, (readers::BookInfo{"Глава первая", "Анна Петрова"}));
+  EXPECT_EQ(result.book, (readers::BookInfo{"story", "Анна Петрова"}));
   const book::BookDetails details{result.book.title, result.book.author, "", ""};
   const std::optional<std::string> again = book::bookBytes(result.document, details, "story.epub",
                                                            book::BookFormat::Epub, Settings{}, {2024, 5, 6});

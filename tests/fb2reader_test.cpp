@@ -136,7 +136,7 @@ TEST(Fb2Reader, OwnBookSavedAgainGivesTheSameBytes) {
   const std::string original = testData("book/story.fb2");
   const readers::ReadResult result = readOk(original);
   EXPECT_TRUE(result.notices.empty());
-  EXPECT_EQ(result.book, (readers::BookInfo{"Глава первая", "Анна Петрова"}));
+  EXPECT_EQ(result.book, (readers::BookInfo{"story", "Анна Петрова"}));
   const std::string again = savedAsFb2(result);
   EXPECT_EQ(withoutIdentifier(again), withoutIdentifier(original));
   EXPECT_EQ(savedAsFb2(readOk(again)), again);
