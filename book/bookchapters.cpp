@@ -75,6 +75,15 @@ void appendRun(BookParagraph& paragraph, const rtf::Run& run, Look look) {
   appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)), look);
 }
 
+// The spaces a paragraph starts with, tabs among them, are a typed indent; a book's style
+// indents its paragraphs instead.
+void dropIndent(Line& line) {
+  std::size_t blank = 0;
+  while (blank < line.size() && line[blank].text.find_first_not_of(' ') == std::string::npos) ++blank;
+  line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(blank));
+  if (!line.empty()) line.front().text.erase(0, line.front().text.find_first_not_of(' '));
+}
+
 BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& settings) {
   BookParagraph out;
   out.lines.emplace_back();
@@ -83,6 +92,7 @@ BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& set
     const Look look{run.format.bold, run.format.underline, sizeOf(run.format.halfPoints, settings)};
     appendRun(out, run, look);
   }
+  dropIndent(out.lines.front());
   return out;
 }
 

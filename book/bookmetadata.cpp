@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "headings.h"
+#include "utf8decoder.h"
 
 namespace book {
 namespace {
@@ -17,6 +18,26 @@ std::string trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(" \t\r\n");
   return std::string(text.substr(first, last - first + 1));
+}
+
+// The text as a book can carry it: well-formed UTF-8 of characters XML allows. The details
+// come from a command line or a dialog and may hold anything, a control character or bytes
+// of another encoding, which would make the whole book unreadable.
+std::string xmlText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t ch = 0;
+    const std::size_t length = rtf::utf8Sequence(text, i, ch);
+    if (length > 0 && isXmlCharacter(ch)) out.append(text.substr(i, length));
+    i += length > 0 ? length : 1;
+  }
+  return out;
+}
+
+BookDetails xmlDetails(const BookDetails& given) {
+  return BookDetails{xmlText(given.title), xmlText(given.author), xmlText(given.language),
+                     xmlText(given.genre)};
 }
 
 std::string_view fileStem(std::string_view path) {
@@ -134,11 +155,12 @@ AuthorName splitAuthor(std::string_view author) {
   return AuthorName{trimmed(std::string_view(name).substr(0, space)), name.substr(space + 1), {}};
 }
 
-BookMetadata resolveMetadata(const BookDetails& given, const std::vector<Chapter>& chapters,
+BookMetadata resolveMetadata(const BookDetails& told, const std::vector<Chapter>& chapters,
                              std::string_view documentPath, BookDate date) {
+  const BookDetails given = xmlDetails(told);
   BookMetadata metadata;
   metadata.title = trimmed(given.title);
-  if (metadata.title.empty()) metadata.title = defaultTitle(chapters, documentPath);
+  if (metadata.title.empty()) metadata.title = xmlText(defaultTitle(chapters, documentPath));
   metadata.author = trimmed(given.author);
   if (metadata.author.empty()) metadata.author = kUnknownAuthor;
   metadata.authorName =

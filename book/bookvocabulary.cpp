@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace book {
 
@@ -48,6 +49,40 @@ constexpr std::string_view kGenres[] = {
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAlphanumeric(char c) { return isLetter(c) || isDigit(c); }
+
+bool allOf(std::string_view subtag, bool (*kind)(char)) {
+  return std::all_of(subtag.begin(), subtag.end(), kind);
+}
+
+bool hasLength(std::string_view subtag, std::size_t least, std::size_t most) {
+  return subtag.size() >= least && subtag.size() <= most;
+}
+
+bool isLanguage(std::string_view s) { return hasLength(s, 2, 8) && allOf(s, isLetter); }
+bool isExtlang(std::string_view s) { return s.size() == 3 && allOf(s, isLetter); }
+bool isScript(std::string_view s) { return s.size() == 4 && allOf(s, isLetter); }
+bool isRegion(std::string_view s) {
+  return (s.size() == 2 && allOf(s, isLetter)) || (s.size() == 3 && allOf(s, isDigit));
+}
+// "valencia", "1996": five to eight letters or digits, or four that start with a digit.
+bool isVariant(std::string_view s) {
+  return allOf(s, isAlphanumeric) && (hasLength(s, 5, 8) || (s.size() == 4 && isDigit(s[0])));
+}
+bool isSingleton(std::string_view s) { return s.size() == 1 && isAlphanumeric(s[0]) && s != "x" && s != "X"; }
+bool isExtensionPart(std::string_view s) { return hasLength(s, 2, 8) && allOf(s, isAlphanumeric); }
+bool isPrivateUse(std::string_view s) { return s == "x" || s == "X"; }
+bool isPrivatePart(std::string_view s) { return hasLength(s, 1, 8) && allOf(s, isAlphanumeric); }
+
+std::vector<std::string_view> subtagsOf(std::string_view text) {
+  std::vector<std::string_view> subtags;
+  for (;;) {
+    const std::size_t dash = text.find('-');
+    subtags.push_back(text.substr(0, dash));
+    if (dash == std::string_view::npos) return subtags;
+    text.remove_prefix(dash + 1);
+  }
+}
 
 }  // namespace
 
@@ -55,19 +90,33 @@ bool isFictionBookGenre(std::string_view genre) {
   return std::binary_search(std::begin(kGenres), std::end(kGenres), genre);
 }
 
+// The grammar of a language tag in BCP 47 (RFC 5646, "langtag"): language, up to three
+// extended languages after a short language, script, region, variants, extensions and a
+// private part, each in its place. A bare private tag ("x-...") and the grandfathered ones
+// are left out, as the reader apps that check a book's language know neither.
 bool isLanguageTag(std::string_view text) {
-  bool first = true;
-  for (;;) {
-    const std::size_t dash = text.find('-');
-    const std::string_view subtag = text.substr(0, dash);
-    if (subtag.empty() || subtag.size() > 8) return false;
-    if (first && (subtag.size() < 2 || !std::all_of(subtag.begin(), subtag.end(), isLetter))) return false;
-    if (!std::all_of(subtag.begin(), subtag.end(), [](char c) { return isLetter(c) || isDigit(c); }))
-      return false;
-    if (dash == std::string_view::npos) return true;
-    text.remove_prefix(dash + 1);
-    first = false;
+  const std::vector<std::string_view> subtags = subtagsOf(text);
+  std::size_t at = 0;
+  const auto take = [&](bool (*kind)(std::string_view)) {
+    if (at < subtags.size() && kind(subtags[at])) return ++at, true;
+    return false;
+  };
+  if (!take(isLanguage)) return false;
+  if (subtags[0].size() <= 3) {
+    for (int extlangs = 0; extlangs < 3 && take(isExtlang); ++extlangs) {}
   }
+  take(isScript);
+  take(isRegion);
+  while (take(isVariant)) {}
+  while (take(isSingleton)) {
+    if (!take(isExtensionPart)) return false;
+    while (take(isExtensionPart)) {}
+  }
+  if (take(isPrivateUse)) {
+    if (!take(isPrivatePart)) return false;
+    while (take(isPrivatePart)) {}
+  }
+  return at == subtags.size();
 }
 
 }  // namespace book

@@ -1,15 +1,13 @@
 #include "epubwriter.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "chapterxhtml.h"
 #include "xmlmarkup.h"
 
 namespace book {
 namespace {
-
-constexpr InlineTags kXhtmlTags{"strong", "u", "<span class=\"large\">", "</span>", "<small>", "</small>"};
-// A heading is large as a whole already.
-constexpr InlineTags kHeadingTags{"strong", "u", {}, {}, "<small>", "</small>"};
 
 constexpr std::string_view kContainer =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -19,73 +17,37 @@ constexpr std::string_view kContainer =
     "</rootfiles>\n"
     "</container>\n";
 
-// Paragraphs keep the spaces and line breaks typed, as the page does, and stand close
-// together: the empty lines typed space them.
+// Paragraphs stand close together, each indented as a printed book's are, and keep the
+// spaces and line breaks typed inside them, as the page does; the empty lines typed space
+// them. A heading stands apart and unindented.
 constexpr std::string_view kStyleSheet =
-    "p { margin: 0; text-indent: 0; white-space: pre-wrap; }\n"
-    "h2 { margin: 0.5em 0; white-space: pre-wrap; }\n"
+    "p { margin: 0; text-indent: 1.5em; white-space: pre-wrap; }\n"
+    "h2 { margin: 0.5em 0; text-indent: 0; white-space: pre-wrap; }\n"
     ".large { font-size: larger; }\n";
 
-std::string chapterPath(std::size_t index) {
-  char name[48];
-  std::snprintf(name, sizeof name, "chapter-%03zu.xhtml", index + 1);
+// The files of each chapter, a chapter's first file first.
+using ChapterFiles = std::vector<std::vector<std::string>>;
+
+// "chapter-001.xhtml" for a chapter's first file, "chapter-001-002.xhtml" for its second.
+std::string chapterPath(std::size_t chapter, std::size_t part = 0) {
+  char name[64];
+  if (part == 0) {
+    std::snprintf(name, sizeof name, "chapter-%03zu.xhtml", chapter + 1);
+  } else {
+    std::snprintf(name, sizeof name, "chapter-%03zu-%03zu.xhtml", chapter + 1, part + 1);
+  }
   return name;
 }
 
-// What a chapter is called in the tables of contents: its heading, or the book's title for
-// the text before the first heading.
-std::string chapterLabel(const Chapter& chapter, const BookMetadata& metadata) {
-  if (chapter.heading) {
-    std::string label = oneLineText(*chapter.heading);
-    if (!label.empty()) return label;
-  }
-  return metadata.title.empty() ? std::string("—") : metadata.title;
+std::string chapterId(std::size_t chapter, std::size_t part) {
+  std::string id = "chapter-" + std::to_string(chapter + 1);
+  if (part > 0) id += "-" + std::to_string(part + 1);
+  return id;
 }
 
 std::string escaped(std::string_view text) {
   std::string out;
   appendEscaped(out, text);
-  return out;
-}
-
-std::string xhtmlHead(const BookMetadata& metadata, std::string_view title, bool nav) {
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n";
-  out += "<html xmlns=\"http://www.w3.org/1999/xhtml\"";
-  if (nav) out += " xmlns:epub=\"http://www.idpf.org/2007/ops\"";
-  const std::string language = escaped(metadata.language);
-  out += " xml:lang=\"" + language + "\" lang=\"" + language + "\">\n";
-  out += "<head>\n<meta charset=\"utf-8\"/>\n<title>" + escaped(title) + "</title>\n";
-  out += "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>\n</head>\n<body>\n";
-  return out;
-}
-
-// A line break shows as <br/>; a paragraph that is empty or ends with a break gets one more,
-// since a browser draws no line for a break at a block's end.
-void appendLines(std::string& out, const BookParagraph& paragraph, const InlineTags& tags = kXhtmlTags) {
-  for (std::size_t i = 0; i < paragraph.lines.size(); ++i) {
-    if (i > 0) out += "<br/>";
-    appendLine(out, paragraph.lines[i], tags);
-  }
-  const Line& last = paragraph.lines.back();
-  bool lastEmpty = true;
-  for (const Piece& piece : last) lastEmpty = lastEmpty && piece.text.empty();
-  if (lastEmpty) out += "<br/>";
-}
-
-std::string chapterXhtml(const Chapter& chapter, const BookMetadata& metadata) {
-  std::string out = xhtmlHead(metadata, chapterLabel(chapter, metadata), false);
-  out.reserve(out.size() + markupEstimate(chapter));
-  if (chapter.heading) {
-    out += "<h2>";
-    appendLines(out, *chapter.heading, kHeadingTags);
-    out += "</h2>\n";
-  }
-  for (const BookParagraph& paragraph : chapter.paragraphs) {
-    out += "<p>";
-    appendLines(out, paragraph);
-    out += "</p>\n";
-  }
-  out += "</body>\n</html>\n";
   return out;
 }
 
@@ -119,7 +81,7 @@ std::string tocNcx(const std::vector<Chapter>& chapters, const BookMetadata& met
   return out;
 }
 
-std::string packageOpf(const std::vector<Chapter>& chapters, const BookMetadata& metadata) {
+std::string packageOpf(const ChapterFiles& files, const BookMetadata& metadata) {
   const std::string date = isoDate(metadata.date);
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -135,13 +97,17 @@ std::string packageOpf(const std::vector<Chapter>& chapters, const BookMetadata&
   out += "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n";
   out += "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n";
   out += "<item id=\"style\" href=\"style.css\" media-type=\"text/css\"/>\n";
-  for (std::size_t i = 0; i < chapters.size(); ++i) {
-    out += "<item id=\"chapter-" + std::to_string(i + 1) + "\" href=\"" + chapterPath(i) +
-           "\" media-type=\"application/xhtml+xml\"/>\n";
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t part = 0; part < files[i].size(); ++part) {
+      out += "<item id=\"" + chapterId(i, part) + "\" href=\"" + chapterPath(i, part) +
+             "\" media-type=\"application/xhtml+xml\"/>\n";
+    }
   }
   out += "</manifest>\n<spine toc=\"ncx\">\n";
-  for (std::size_t i = 0; i < chapters.size(); ++i) {
-    out += "<itemref idref=\"chapter-" + std::to_string(i + 1) + "\"/>\n";
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t part = 0; part < files[i].size(); ++part) {
+      out += "<itemref idref=\"" + chapterId(i, part) + "\"/>\n";
+    }
   }
   out += "</spine>\n</package>\n";
   return out;
@@ -150,16 +116,25 @@ std::string packageOpf(const std::vector<Chapter>& chapters, const BookMetadata&
 }  // namespace
 
 std::vector<EpubFile> epubFiles(const std::vector<Chapter>& chapters, const BookMetadata& metadata) {
+  ChapterFiles parts;
+  parts.reserve(chapters.size());
+  std::size_t count = 0;
+  for (const Chapter& chapter : chapters) {
+    parts.push_back(chapterXhtmlFiles(chapter, metadata));
+    count += parts.back().size();
+  }
   std::vector<EpubFile> files;
-  files.reserve(chapters.size() + 6);
+  files.reserve(count + 6);
   files.push_back({"mimetype", "application/epub+zip"});
   files.push_back({"META-INF/container.xml", std::string(kContainer)});
-  files.push_back({"EPUB/package.opf", packageOpf(chapters, metadata)});
+  files.push_back({"EPUB/package.opf", packageOpf(parts, metadata)});
   files.push_back({"EPUB/nav.xhtml", navXhtml(chapters, metadata)});
   files.push_back({"EPUB/toc.ncx", tocNcx(chapters, metadata)});
   files.push_back({"EPUB/style.css", std::string(kStyleSheet)});
-  for (std::size_t i = 0; i < chapters.size(); ++i) {
-    files.push_back({"EPUB/" + chapterPath(i), chapterXhtml(chapters[i], metadata)});
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t part = 0; part < parts[i].size(); ++part) {
+      files.push_back({"EPUB/" + chapterPath(i, part), std::move(parts[i][part])});
+    }
   }
   return files;
 }

@@ -1,5 +1,6 @@
 #include "documentproperty.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -164,7 +165,10 @@ std::string expectedBookText(const rtf::Document& doc, bool fictionBook) {
   std::string expected;
   for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
     const rtf::Paragraph& p = doc.paragraphs[i];
-    for (const rtf::Run& r : p.runs) expected += bookLineText(r.text);
+    std::string text;
+    for (const rtf::Run& r : p.runs) text += bookLineText(r.text);
+    // A book leaves out the spaces a paragraph starts with: its style indents.
+    expected += text.substr(std::min(text.find_first_not_of(' '), text.size()));
     expected += "\n";
     const bool bareHeading =
         isBookHeading(p) && (i + 1 == doc.paragraphs.size() || isBookHeading(doc.paragraphs[i + 1]));

@@ -35,8 +35,8 @@ std::string expectedPageText(const rtf::Document& doc);
 rtf::Document generatedBookDocument(std::string_view bytes);
 
 /// The text a book of the document must read back as: each paragraph's characters in UTF-8
-/// (those XML cannot carry left out) with tabs as eight spaces and line breaks as LF, then LF.
-/// In FictionBook, whose titles must be followed by some text, a heading right before another
+/// (those XML cannot carry left out) with tabs as eight spaces and line breaks as LF, without
+/// the spaces it starts with, then LF. In FictionBook, whose titles must be followed by some text, a heading right before another
 /// or at the end is followed by one empty line.
 std::string expectedBookText(const rtf::Document& doc, bool fictionBook);
 

@@ -10,11 +10,14 @@ constexpr std::string_view kClassicEnd =
 
 // The viewport makes the layout width the screen's and keeps the text at a
 // readable size; pre-wrap keeps the block's own line ends and spaces but
-// wraps long paragraphs, and a word longer than the screen breaks too.
+// wraps long paragraphs, and a word longer than the screen breaks too. The
+// block is set in the reader's proportional font with some room between the
+// lines, as a book is, rather than in the monospaced font of a preformatted block.
 constexpr std::string_view kSmartphoneEnd =
     "<META content=\"For mobile telephone\" name=\"DESCRIPTION\">"
     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-    "<style>pre{white-space:pre-wrap;overflow-wrap:break-word}</style></head>\r\n";
+    "<style>pre{font-family:sans-serif;line-height:1.4;white-space:pre-wrap;overflow-wrap:break-word}"
+    "</style></head>\r\n";
 
 }  // namespace
 

@@ -85,6 +85,26 @@ TEST(BookChapters, LeavesOutWhatXmlCannotCarry) {
   EXPECT_EQ(outline(book::splitChapters(document, Settings{})), "#\nab\n");
 }
 
+TEST(BookChapters, LeavesOutTheIndentAParagraphStartsWith) {
+  const rtf::Document document{{
+      paragraph({run(u"   Отступ  из пробелов")}),
+      paragraph({run(u"\tТабуляция")}),
+      paragraph({run(u"  "), run(u" \t"), run(u"  жирный", kNormal, true)}),
+      paragraph({run(u"   ")}),
+      paragraph({run(u"  первая\u2028  вторая")}),
+      paragraph({run(u"\u00A0неразрывный")}),
+      paragraph({run(u"   Заголовок", kLarge)}),
+  }};
+  const auto chapters = book::splitChapters(document, Settings{});
+  EXPECT_EQ(outline(chapters),
+            "#\nОтступ  из пробелов\nТабуляция\nжирный\n\nпервая|  вторая\n\u00A0неразрывный\n"
+            "# Заголовок\n");
+  // What stays of a run keeps its look.
+  const book::Line& bold = chapters.at(0).paragraphs.at(2).lines.at(0);
+  ASSERT_EQ(bold.size(), 1u);
+  EXPECT_TRUE(bold[0].look.bold);
+}
+
 TEST(BookChapters, PiecesCarryBoldUnderlineAndTheTwoSizesOfThePage) {
   const rtf::Document document{{paragraph({run(u"a", kNormal, true), run(u"b", kNormal, false, true),
                                            run(u"c", kSmall), run(u"d", 20), run(u"e", kLarge)})}};
@@ -125,6 +145,40 @@ TEST(BookMetadata, TitleIsGivenElseTheOpeningHeadingElseTheFileName) {
   // A heading of nothing a book can show leaves the title to the file name.
   const rtf::Document unseen{{paragraph({run(u"\x01", kLarge)}), paragraph({run(u"текст")})}};
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(unseen), "/a/b.txt", day).title, "b");
+}
+
+TEST(BookMetadata, DetailsLoseWhatXmlCannotCarry) {
+  const auto chapters = book::splitChapters({{paragraph({run(u"текст")})}}, Settings{});
+  const auto m = book::resolveMetadata({"a\x02"
+                                        "b\x1B",
+                                        "\x01Анна \x7F\xFFПетрова", "r\x01u",
+                                        "s\x02"
+                                        "f"},
+                                       chapters, "/a/x.txt", {});
+  EXPECT_EQ(m.title, "ab");
+  EXPECT_EQ(m.author, "Анна \x7FПетрова");
+  EXPECT_EQ(m.authorName.firstName, "Анна");
+  EXPECT_EQ(m.authorName.lastName, "\x7FПетрова");
+  EXPECT_EQ(m.language, "ru");
+  EXPECT_EQ(m.genre, "sf");
+  // Details of nothing a book can carry are no details; a file name is cleaned too.
+  const auto empty = book::resolveMetadata({"\x02\x03", "\x01", {}, {}}, chapters,
+                                           "/a/b\x01"
+                                           "c.txt",
+                                           {});
+  EXPECT_EQ(empty.title, "bc");
+  EXPECT_EQ(empty.author, "Неизвестный автор");
+  // Tabs and line ends are characters XML carries; surrogates and U+FFFE are not.
+  EXPECT_EQ(book::resolveMetadata({"a\tb", {}, {}, {}}, chapters, "x.txt", {}).title, "a\tb");
+  EXPECT_EQ(book::resolveMetadata({"a\xED\xA0\x80"
+                                   "b\xEF\xBF\xBE"
+                                   "c",
+                                   {},
+                                   {},
+                                   {}},
+                                  chapters, "x.txt", {})
+                .title,
+            "abc");
 }
 
 TEST(BookMetadata, AuthorSplitsAtTheLastSpaceAndDefaultsToTheUnknownAuthor) {

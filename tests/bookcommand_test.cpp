@@ -76,6 +76,29 @@ TEST_F(BookCommand, DetailsReachTheBookAndTheSameInputGivesTheSameBytes) {
   EXPECT_EQ(bytesOf("story.fb2"), first);
 }
 
+// A title or an author with characters XML cannot carry, typed on the command line, still
+// gives a book the FictionBook schema takes: the characters are left out.
+TEST_F(BookCommand, DetailsWithControlCharactersGiveAValidBook) {
+  put("a.txt", "Текст\r\n");
+  const std::string tool = LECTOREL_CONVERT_TOOL;
+  const std::string quiet = " >" + path("stdout") + " 2>" + path("stderr");
+  ASSERT_EQ(lectorel::testing::shellStatus(tool + " book --fb2 --title \"$(printf 'a\\002b')\" --author " +
+                                           "\"$(printf '\\033Анна \\001Петрова')\" " + path("a.txt") + quiet),
+            0)
+      << bytesOf("stderr");
+  const std::string fb2 = bytesOf("a.fb2");
+  EXPECT_NE(fb2.find("<book-title>ab</book-title>"), std::string::npos) << fb2;
+  EXPECT_NE(fb2.find("<first-name>Анна</first-name><last-name>Петрова</last-name>"), std::string::npos)
+      << fb2;
+  if (lectorel::testing::shellStatus("command -v xmllint >/dev/null") != 0) {
+    GTEST_SKIP() << "no xmllint to check the book against the FictionBook schema";
+  }
+  const std::string schema = lectorel::testing::testDataPath("fb2-schema/FictionBook.xsd").string();
+  EXPECT_EQ(
+      lectorel::testing::shellStatus("xmllint --noout --schema '" + schema + "' " + path("a.fb2") + quiet), 0)
+      << bytesOf("stderr");
+}
+
 TEST_F(BookCommand, IntoAFolder) {
   put("story.rtf", lectorel::testing::testData("book/story.rtf"));
   std::filesystem::create_directory(path("books"));

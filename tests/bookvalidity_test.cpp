@@ -12,6 +12,7 @@
 #include "bookfile.h"
 #include "documentproperty.h"
 #include "epubentries.h"
+#include "plaintextreader.h"
 #include "rtfreader.h"
 #include "tempfolder.h"
 #include "testdata.h"
@@ -127,6 +128,17 @@ std::string epubText(const std::string& epub) {
   return text;
 }
 
+// A text without headings of about 1.2 MB, one chapter: lines of a kilobyte, each a
+// paragraph, and one line of 300 KB.
+rtf::Document longText() {
+  std::string line;
+  for (int i = 0; i < 40; ++i) line += "Строка текста ";
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "    " + std::to_string(i) + ' ' + line + "\r\n";
+  text += std::string(300 * 1024, 'w') + "\r\n";
+  return rtf::readPlainText(text, rtf::CharFormat{});
+}
+
 class BookValidity : public lectorel::testing::TempFolder {};
 
 TEST_F(BookValidity, Fb2OfGeneratedDocumentsIsValidAndReadsBackAsTheirText) {
@@ -187,6 +199,7 @@ TEST_F(BookValidity, EpubcheckFindsNoErrorOrWarning) {
       {"story.rtf", rtf::readRtf(testData("book/story.rtf"))},
       {"empty.txt", rtf::Document{{rtf::Paragraph{}}}},
       {"generated.txt", generatedDocuments().at(7)},
+      {"long.txt", longText()},
   };
   const auto largest = largestCorpusFile();
   if (largest) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "bookfile.h"
 #include "epubentries.h"
 #include "epubwriter.h"
@@ -67,6 +69,135 @@ TEST(BookWriters, AnEmptyDocumentGivesABookWithOneEmptyLine) {
   ASSERT_TRUE(entries);
   ASSERT_EQ(entries->size(), 7u);
   EXPECT_NE(entries->back().bytes.find("<body>\n<p><br/></p>\n</body>"), std::string::npos);
+}
+
+rtf::Paragraph paragraphOf(std::u16string text, int halfPoints = 18) {
+  rtf::CharFormat format;
+  format.halfPoints = halfPoints;
+  return rtf::Paragraph{{rtf::Run{std::move(text), format}}, format};
+}
+
+// A chapter of about 1.3 MB: a heading, numbered paragraphs of about a kilobyte, one of
+// 300 KB among them; then a short chapter.
+rtf::Document longDocument() {
+  rtf::Document document;
+  document.paragraphs.push_back(paragraphOf(u"Длинная глава", 24));
+  std::u16string words;
+  for (int i = 0; i < 40; ++i) words += u"Слова абзаца ";
+  for (int i = 0; i < 1000; ++i) {
+    const std::string number = std::to_string(i);
+    document.paragraphs.push_back(
+        paragraphOf(u"№" + std::u16string(number.begin(), number.end()) + u" " + words));
+    if (i == 400) document.paragraphs.push_back(paragraphOf(std::u16string(150 * 1024, u'ы')));
+  }
+  document.paragraphs.push_back(paragraphOf(u"Короткая", 24));
+  document.paragraphs.push_back(paragraphOf(u"Конец."));
+  return document;
+}
+
+std::vector<book::EpubFile> epubFilesOf(const rtf::Document& document) {
+  const auto chapters = book::splitChapters(document, Settings{});
+  return book::epubFiles(chapters, book::resolveMetadata(kDetails, chapters, "long.txt", kDay));
+}
+
+std::vector<std::string> matches(const std::string& text, const std::string& pattern) {
+  std::vector<std::string> found;
+  const std::regex expression(pattern);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator();
+       ++it)
+    found.push_back((*it)[1]);
+  return found;
+}
+
+std::size_t count(const std::string& text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(BookWriters, ALongChapterIsPartedBetweenParagraphsIntoFilesUnder256KB) {
+  const auto files = epubFilesOf(longDocument());
+  std::vector<std::string> chapterFiles;
+  std::string paragraphs;
+  std::string package, nav, ncx;
+  for (const auto& file : files) {
+    if (file.path == "EPUB/package.opf") package = file.bytes;
+    if (file.path == "EPUB/nav.xhtml") nav = file.bytes;
+    if (file.path == "EPUB/toc.ncx") ncx = file.bytes;
+    if (!file.path.starts_with("EPUB/chapter-")) continue;
+    chapterFiles.push_back(file.path.substr(5));
+    // The large paragraph stands alone, in a file larger than the limit; every other is under it.
+    const bool large = file.bytes.find("ыыы") != std::string::npos;
+    if (large) {
+      EXPECT_EQ(count(file.bytes, "<p>"), 1u) << file.path;
+    } else {
+      EXPECT_LT(file.bytes.size(), 256u * 1024) << file.path;
+    }
+    EXPECT_TRUE(file.bytes.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"))
+        << file.path;
+    EXPECT_TRUE(file.bytes.ends_with("</p>\n</body>\n</html>\n")) << file.path;
+    const bool second = file.path == "EPUB/chapter-002.xhtml";
+    EXPECT_NE(file.bytes.find(second ? "<title>Короткая</title>" : "<title>Длинная глава</title>"),
+              std::string::npos)
+        << file.path;
+    EXPECT_EQ(count(file.bytes, "<h2>"), file.path == "EPUB/chapter-001.xhtml" || second ? 1u : 0u)
+        << file.path;
+    const std::size_t body = file.bytes.find("<body>\n");
+    paragraphs += file.bytes.substr(body + 7, file.bytes.rfind("</body>") - body - 7);
+  }
+  ASSERT_GE(chapterFiles.size(), 7u);
+  EXPECT_EQ(chapterFiles.front(), "chapter-001.xhtml");
+  EXPECT_EQ(chapterFiles[1], "chapter-001-002.xhtml");
+  EXPECT_EQ(chapterFiles.back(), "chapter-002.xhtml");
+  // Every paragraph once, in order, however the files part them.
+  std::string expected = "<h2>Длинная глава</h2>\n";
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "Слова абзаца ";
+  for (int i = 0; i < 1000; ++i) {
+    expected += "<p>№" + std::to_string(i) + " " + words + "</p>\n";
+    if (i == 400) {
+      expected += "<p>";
+      for (int k = 0; k < 150 * 1024; ++k) expected += "ы";
+      expected += "</p>\n";
+    }
+  }
+  expected += "<h2>Короткая</h2>\n<p>Конец.</p>\n";
+  EXPECT_TRUE(paragraphs == expected) << "the files do not hold the paragraphs in order";
+  // The spine reads every file in order; the tables of contents point at each chapter's first.
+  const auto hrefs = matches(package, "<item id=\"chapter-[0-9-]+\" href=\"([^\"]+)\"");
+  EXPECT_EQ(hrefs, chapterFiles);
+  const auto spine = matches(package, "<itemref idref=\"([^\"]+)\"");
+  const auto ids = matches(package, "<item id=\"(chapter-[0-9-]+)\"");
+  EXPECT_EQ(spine, ids);
+  const std::vector<std::string> firsts = {"chapter-001.xhtml", "chapter-002.xhtml"};
+  EXPECT_EQ(matches(nav, "<a href=\"([^\"]+)\""), firsts);
+  EXPECT_EQ(matches(ncx, "<content src=\"([^\"]+)\""), firsts);
+  // The same document gives the same files.
+  const auto again = epubFilesOf(longDocument());
+  ASSERT_EQ(again.size(), files.size());
+  for (std::size_t i = 0; i < files.size(); ++i)
+    EXPECT_TRUE(again[i].bytes == files[i].bytes) << files[i].path;
+}
+
+TEST(BookWriters, TheStyleIndentsParagraphsAndTypedIndentsAreLeftOut) {
+  const rtf::Document document{{paragraphOf(u"   Заголовок", 24), paragraphOf(u"    Отступ пробелами"),
+                                paragraphOf(u"\tОтступ табуляцией"), paragraphOf(u""), paragraphOf(u"  ")}};
+  const std::string fb2 = bookOf(document, book::BookFormat::Fb2);
+  EXPECT_NE(
+      fb2.find("<title>\n<p>Заголовок</p>\n</title>\n<p>Отступ пробелами</p>\n<p>Отступ табуляцией</p>\n"
+               "<empty-line/>\n<empty-line/>\n</section>"),
+      std::string::npos)
+      << fb2;
+  const auto files = epubFilesOf(document);
+  ASSERT_EQ(files.back().path, "EPUB/chapter-001.xhtml");
+  EXPECT_NE(files.back().bytes.find("<h2>Заголовок</h2>\n<p>Отступ пробелами</p>\n<p>Отступ табуляцией</p>\n"
+                                    "<p><br/></p>\n<p><br/></p>\n</body>"),
+            std::string::npos)
+      << files.back().bytes;
+  const std::string& css = files.at(5).bytes;
+  ASSERT_EQ(files.at(5).path, "EPUB/style.css");
+  EXPECT_NE(css.find("p { margin: 0; text-indent: 1.5em;"), std::string::npos) << css;
+  EXPECT_NE(css.find("h2 { margin: 0.5em 0; text-indent: 0;"), std::string::npos) << css;
 }
 
 TEST(BookWriters, SourceDateEpochDatesTheBook) {

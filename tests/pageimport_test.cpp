@@ -49,6 +49,20 @@ TEST(PhoneImport, BothKindsOfPageGiveTheSameDocument) {
   EXPECT_EQ(smartphone->background, (Rgb{212, 208, 200}));
 }
 
+// A smartphone page written before its block was set in a proportional font opens as today's.
+TEST(PhoneImport, AnOlderSmartphonePageGivesTheSameDocument) {
+  const std::string today = testData("convert/example.smartphone.htm");
+  const std::string style = "<style>pre{font-family:sans-serif;line-height:1.4;white-space:pre-wrap;";
+  ASSERT_NE(today.find(style), std::string::npos);
+  std::string older = today;
+  older.replace(older.find(style), style.size(), "<style>pre{white-space:pre-wrap;");
+  const auto result = importPage(older, Settings{});
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->kind, phonepage::PageKind::Smartphone);
+  EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/example.imported.rtf"));
+  EXPECT_EQ(result->background, (Rgb{212, 208, 200}));
+}
+
 TEST(PhoneImport, PageWithEscapedLettersImportsAsBefore) {
   const auto result = importPage(testData("convert/legacy-escaped.htm"), Settings{});
   ASSERT_TRUE(result.has_value());

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -184,6 +185,109 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
     EXPECT_GT(inTextColour, 50);
   }
   picture.save(QStringLiteral(LECTOREL_RENDER_DIR "/phonepage-browser.png"));
+}
+
+// A smartphone page in a frame of a telephone's screen; the probe reports how the block is set
+// (its font, its line height, whether narrow and wide letters differ in width, as they do in
+// a proportional font) and, for each paragraph between the block's line ends, the lines it
+// takes, the widest of them, its right edge and how many of its words a line end parts.
+const char* const kParagraphProbe = R"(<html><body style="margin:0">
+<iframe id="page" src="smartphone.htm" width="360" height="640" style="border:0"></iframe>
+<script>
+function linesOf(range) {
+  var tops = {}, widest = 0, right = 0;
+  Array.prototype.forEach.call(range.getClientRects(), function (r) {
+    if (r.width <= 0) return;
+    var top = Math.round(r.top);
+    tops[top] = (tops[top] || 0) + r.width;
+    widest = Math.max(widest, tops[top]);
+    right = Math.max(right, r.right);
+  });
+  return {lines: Object.keys(tops).length, widest: Math.round(widest), right: Math.round(right)};
+}
+function widthOf(page, pre, text) {
+  var span = page.createElement("span");
+  span.textContent = text;
+  pre.appendChild(span);
+  var width = span.getBoundingClientRect().width;
+  pre.removeChild(span);
+  return width;
+}
+window.onload = function () {
+  var page = document.getElementById("page").contentDocument, pre = page.querySelector("pre");
+  var style = getComputedStyle(pre), node = pre.firstChild, text = node.data, paragraphs = [];
+  for (var start = 0, end; (end = text.indexOf("\n", start)) >= 0; start = end + 1) {
+    if (end == start) continue;
+    var range = page.createRange();
+    range.setStart(node, start);
+    range.setEnd(node, end);
+    var shape = linesOf(range), parted = 0;
+    for (var at = start; at < end; ) {
+      var space = text.indexOf(" ", at);
+      if (space < 0 || space > end) space = end;
+      var word = page.createRange();
+      word.setStart(node, at);
+      word.setEnd(node, space);
+      if (linesOf(word).lines > 1) ++parted;
+      at = space + 1;
+    }
+    shape.partedWords = parted;
+    paragraphs.push(shape);
+  }
+  var probe = document.createElement("pre");
+  probe.id = "probe";
+  probe.hidden = true;
+  probe.textContent = JSON.stringify({
+    font: style.fontFamily, fontSize: parseFloat(style.fontSize), lineHeight: parseFloat(style.lineHeight),
+    narrow: widthOf(page, pre, "iiiiiiiiii"), wide: widthOf(page, pre, "MMMMMMMMMM"),
+    width: page.documentElement.clientWidth, scroll: page.documentElement.scrollWidth,
+    paragraphs: paragraphs});
+  document.body.appendChild(probe);
+};
+</script></body></html>)";
+
+// Paragraphs of one long line each, as a text typed for a phone has them: on a smartphone page
+// each wraps at the screen's width between words into lines of its own, in a proportional font
+// with room between the lines.
+TEST(PhonePageInBrowser, SmartphoneParagraphsWrapWholeInAProportionalFont) {
+  lectorel::testing::ensureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::string text;
+  const char* const sentences[] = {"Lectorel prepares texts for reading on a telephone. ",
+                                   "Каждый абзац набран одной длинной строкой без переносов. ",
+                                   "Short words and some rather extraordinarily lengthy ones. "};
+  for (const char* sentence : sentences) {
+    for (int i = 0; i < 6; ++i) text += sentence;
+    text.pop_back();
+    text += "\r\n";
+  }
+  const rtf::Document document = rtf::readPlainText(text, rtf::CharFormat{});
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),
+                        phonepage::writePage(document, Settings{}, PageKind::Smartphone)));
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("probe.htm")), kParagraphProbe));
+
+  const ProbeRun run =
+      runProbe(dir, {QStringLiteral("--window-size=%1,%2").arg(kScreenWidth).arg(kScreenHeight)});
+  if (!run.skipped.isEmpty()) GTEST_SKIP() << run.skipped.toStdString();
+  const QJsonObject& figures = run.figures;
+  EXPECT_EQ(figures[QStringLiteral("font")].toString(), QStringLiteral("sans-serif"));
+  EXPECT_NEAR(
+      figures[QStringLiteral("lineHeight")].toDouble() / figures[QStringLiteral("fontSize")].toDouble(), 1.4,
+      0.05);
+  EXPECT_LT(figures[QStringLiteral("narrow")].toDouble() * 2, figures[QStringLiteral("wide")].toDouble())
+      << "narrow and wide letters take the same room: a monospaced font";
+  EXPECT_EQ(figures[QStringLiteral("width")].toInt(), kScreenWidth);
+  EXPECT_EQ(figures[QStringLiteral("scroll")].toInt(), kScreenWidth) << "the page runs on sideways";
+  const QJsonArray paragraphs = figures[QStringLiteral("paragraphs")].toArray();
+  ASSERT_EQ(paragraphs.size(), 3);
+  for (const QJsonValue& value : paragraphs) {
+    const QJsonObject paragraph = value.toObject();
+    EXPECT_GE(paragraph[QStringLiteral("lines")].toInt(), 4) << "a paragraph wraps into lines";
+    EXPECT_LE(paragraph[QStringLiteral("right")].toInt(), kScreenWidth) << "a line runs past the screen";
+    EXPECT_GT(paragraph[QStringLiteral("widest")].toInt(), kScreenWidth * 2 / 3) << "the lines are filled";
+    EXPECT_EQ(paragraph[QStringLiteral("partedWords")].toInt(), 0) << "a line end parts a word";
+  }
 }
 
 // Both kinds of page of a text full of markup, scripts and entities, each in a frame; the

@@ -56,7 +56,9 @@ std::string defaultTitle(const std::vector<Chapter>& chapters, std::string_view 
 /// "Имя Фамилия" as first name and last name, split at the last space; one word as a nickname.
 AuthorName splitAuthor(std::string_view author);
 
-/// The metadata of a book: the details given, each missing one by its default.
+/// The metadata of a book: the details given, each missing one by its default. Every text is
+/// cleaned as the document's text is: bytes that are no UTF-8 and characters XML cannot carry
+/// (isXmlCharacter) are dropped, so that any details give a valid book.
 BookMetadata resolveMetadata(const BookDetails& given, const std::vector<Chapter>& chapters,
                              std::string_view documentPath, BookDate date);
 

@@ -8,8 +8,9 @@ namespace book {
 /// gives ("sf", "prose_classic", "unrecognised", ...), in lower case as written there.
 bool isFictionBookGenre(std::string_view genre);
 
-/// Whether text is a language tag as books carry one: subtags of one to eight letters or digits
-/// joined by "-", the first of two to eight letters ("ru", "en-GB", "sr-Latn").
+/// Whether text is a well-formed language tag of BCP 47 as books carry one: a language of two to
+/// eight letters, then script, region, variants, extensions and a private part, each subtag of
+/// its own shape ("ru", "en-GB", "sr-Latn", "de-1996", "ca-ES-valencia").
 bool isLanguageTag(std::string_view text);
 
 }  // namespace book

@@ -16,8 +16,9 @@ struct EpubFile {
 };
 
 /// The files of an EPUB 3 book in container order: "mimetype", the container, the package
-/// document, the navigation document, the NCX table for older readers, the style sheet and one
-/// XHTML file per chapter.
+/// document, the navigation document, the NCX table for older readers, the style sheet and the
+/// XHTML files of each chapter: one, or more when the chapter is long (each under 256 KB, see
+/// chapterXhtmlFiles); the tables of contents point at each chapter's first file.
 std::vector<EpubFile> epubFiles(const std::vector<Chapter>& chapters, const BookMetadata& metadata);
 
 /// The files zipped as an EPUB in their order, so "mimetype" first and stored, the rest deflated, all dated
