@@ -180,6 +180,20 @@ void BM_FileExport(benchmark::State& state) {
   report(state, document(kEditorLimit));
 }
 
+// lectorel-convert export as a whole, to hold against BM_FileFloor: the RTF file read, its
+// document's page written atomically.
+void BM_FileExportOfRtf(benchmark::State& state) {
+  const std::string in = benchFolder() + "/export.rtf";
+  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  const std::string out = phonepage::pagePath(in);
+  for (auto _ : state) {
+    const auto read = phonepage::readWholeFile(in);
+    benchmark::DoNotOptimize(
+        phonepage::writeFileAtomically(out, phonepage::writePage(rtf::readRtf(read.bytes), Settings{})));
+  }
+  report(state, document(kEditorLimit));
+}
+
 // As Open reads a page: the file read, imported and its RTF read into the document, in memory.
 void BM_FileImport(benchmark::State& state) {
   const std::string in = benchFolder() + "/page.htm";
@@ -251,6 +265,7 @@ BENCHMARK(BM_FloorOnPage)->SIZES;
 BENCHMARK(BM_Import)->SIZES;
 BENCHMARK(BM_FileFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileExportOfRtf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileImport)->Unit(benchmark::kMillisecond);
 // Books of the editor's largest document, to hold against BM_Export at the same size.
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
