@@ -2,9 +2,10 @@
 
 #include <cerrno>
 #include <map>
-#include <ostream>
 
 #include "fileio.h"
+#include "inputlog.h"
+#include "runeach.h"
 
 namespace phonepage {
 
@@ -13,55 +14,63 @@ std::string bookTarget(std::string_view input, const std::optional<std::string>&
   return placedIn(book::bookPath(input, format), folder);
 }
 
+namespace {
+
+void logBookOf(const std::string& input, InputKind kind, const std::string& target, book::BookFormat format,
+               const book::BookDetails& details, InputLog& log) {
+  const Settings settings;
+  const FileContents contents = readWholeFile(input);
+  if (!contents.status) {
+    log.fail("lectorel-convert: cannot read " + contents.status.path + ": " + contents.status.reason + "\n");
+    return;
+  }
+  rtf::RtfRepairs repairs;
+  const auto read = documentOfInput(contents.bytes, kind, settings, &repairs);
+  if (repairs.any()) log.err("lectorel-convert: repaired " + input + ": " + describeRepairs(repairs) + "\n");
+  if (!read) {
+    log.refuse("lectorel-convert: " + input + ": Это не формат " + settings.productName + "\n");
+    return;
+  }
+  const auto bytes = book::bookBytes(read->document, details, input, format, settings, book::bookDate());
+  const FileStatus written =
+      bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
+  if (!written) {
+    log.fail("lectorel-convert: cannot write " + written.path + ": " + written.reason + "\n");
+    return;
+  }
+  log.out(input + " -> " + target + "\n");
+}
+
+}  // namespace
+
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       book::BookFormat format, const book::BookDetails& details, std::ostream& out,
-                      std::ostream& err) {
-  const Settings settings;
-  bool otherFailure = false;
-  bool refused = false;
+                      std::ostream& err, unsigned jobs) {
+  std::vector<InputLog> logs(inputs.size());
+  // Which input owns a book is decided before any converts, in the order of the inputs.
+  std::vector<std::optional<InputKind>> kinds(inputs.size());
+  std::vector<std::string> targets(inputs.size());
   std::map<std::string, std::string> bookOwners;  // book written in this run -> its input
-  for (const std::string& input : inputs) {
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::string& input = inputs[i];
     const auto kind = inputKind(input);
     if (!kind) {
-      err << "lectorel-convert: cannot convert " << input << ": not a .txt, .rtf or .htm file\n";
-      otherFailure = true;
+      logs[i].fail("lectorel-convert: cannot convert " + input + ": not a .txt, .rtf or .htm file\n");
       continue;
     }
-    const std::string target = bookTarget(input, folder, format);
-    const auto [owner, isNew] = bookOwners.emplace(sameFileKey(target), input);
+    targets[i] = bookTarget(input, folder, format);
+    const auto [owner, isNew] = bookOwners.emplace(sameFileKey(targets[i]), input);
     if (!isNew) {
-      err << "lectorel-convert: cannot write " << target << ": already the book of " << owner->second << '\n';
-      otherFailure = true;
+      logs[i].fail("lectorel-convert: cannot write " + targets[i] + ": already the book of " + owner->second +
+                   "\n");
       continue;
     }
-    const FileContents contents = readWholeFile(input);
-    if (!contents.status) {
-      err << "lectorel-convert: cannot read " << contents.status.path << ": " << contents.status.reason
-          << '\n';
-      otherFailure = true;
-      continue;
-    }
-    rtf::RtfRepairs repairs;
-    const auto read = documentOfInput(contents.bytes, *kind, settings, &repairs);
-    if (repairs.any())
-      err << "lectorel-convert: repaired " << input << ": " << describeRepairs(repairs) << '\n';
-    if (!read) {
-      err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
-      refused = true;
-      continue;
-    }
-    const auto bytes = book::bookBytes(read->document, details, input, format, settings, book::bookDate());
-    const FileStatus written =
-        bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
-    if (!written) {
-      err << "lectorel-convert: cannot write " << written.path << ": " << written.reason << '\n';
-      otherFailure = true;
-      continue;
-    }
-    out << input << " -> " << target << '\n';
+    kinds[i] = kind;
   }
-  if (otherFailure) return ExitCode::Failure;
-  return refused ? ExitCode::NotAPage : ExitCode::Ok;
+  runEach(inputs.size(), jobs, [&](std::size_t i) {
+    if (kinds[i]) logBookOf(inputs[i], *kinds[i], targets[i], format, details, logs[i]);
+  });
+  return printInOrder(logs, out, err);
 }
 
 }  // namespace phonepage

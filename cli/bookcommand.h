@@ -18,10 +18,10 @@ namespace phonepage {
 std::string bookTarget(std::string_view input, const std::optional<std::string>& folder,
                        book::BookFormat format);
 
-/// Writes the book of each input in turn, past any that fails, with the same lines, messages and
-/// exit codes as convertPages. A title not given is each book's own default.
+/// Writes the book of each input, past any that fails, with the same lines, messages and exit
+/// codes as convertPages, up to `jobs` at once. A title not given is each book's own default.
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       book::BookFormat format, const book::BookDetails& details, std::ostream& out,
-                      std::ostream& err);
+                      std::ostream& err, unsigned jobs = 1);
 
 }  // namespace phonepage

@@ -15,6 +15,7 @@
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "rtfreader.h"
+#include "runeach.h"
 #include "settings.h"
 
 namespace phonepage {
@@ -24,9 +25,9 @@ constexpr std::string_view kTool = "lectorel-convert";
 constexpr std::string_view kUsage =
     "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
     "       lectorel-convert import IN.htm OUT.rtf\n"
-    "       lectorel-convert page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
-    "       lectorel-convert book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L]\n"
-    "                        [--genre G]\n"
+    "       lectorel-convert page IN... [-d DIR] [-j N] [--background R,G,B] [--smartphone|--classic]\n"
+    "       lectorel-convert book IN... [-d DIR] [-j N] (--fb2|--epub) [--title T] [--author A]\n"
+    "                        [--lang L] [--genre G]\n"
     "       lectorel-convert --help\n";
 constexpr std::string_view kHelp =
     "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
@@ -61,7 +62,7 @@ constexpr std::string_view kHelp =
     "      background as R,G,B (components may be negative, as pages with\n"
     "      lower-case hex digits give).\n"
     "\n"
-    "  page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
+    "  page IN... [-d DIR] [-j N] [--background R,G,B] [--smartphone|--classic]\n"
     "      Writes the phone page of each IN as the window would save it: a .txt\n"
     "      file is read as plain text (Windows-1251, or UTF-8 when it is UTF-8)\n"
     "      in Arial 9 pt black, a .rtf file as RTF, a .htm page as the window\n"
@@ -81,8 +82,13 @@ constexpr std::string_view kHelp =
     "      mend (an unbalanced brace, groups nested too deep, an invalid hex\n"
     "      escape, a file cut short) still gives its page, with a line\n"
     "      \"repaired IN: WHAT\" on stderr; the exit status stays the same.\n"
+    "      Up to N files convert at once (-j N; by default as many as the\n"
+    "      machine has cores). The lines, messages, pages and exit status are\n"
+    "      those of converting one file at a time, printed in the order of\n"
+    "      the files, and which file owns a page is decided in that order.\n"
     "\n"
-    "  book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L] [--genre G]\n"
+    "  book IN... [-d DIR] [-j N] (--fb2|--epub) [--title T] [--author A] [--lang L]\n"
+    "                        [--genre G]\n"
     "      Writes a book for reader apps of each IN, read as page reads it:\n"
     "      FictionBook 2.0 (.fb2) with --fb2, EPUB 3 (.epub) with --epub. A\n"
     "      paragraph all in the large size is a heading and starts a chapter,\n"
@@ -97,7 +103,7 @@ constexpr std::string_view kHelp =
     "      else unrecognised. The book is dated today, or by\n"
     "      SOURCE_DATE_EPOCH when set, and the same input gives the same bytes.\n"
     "      Each book goes beside its IN with the extension replaced, or into\n"
-    "      the folder DIR; lines, messages and exit status as for page.\n"
+    "      the folder DIR; lines, messages, -j N and exit status as for page.\n"
     "\n"
     "Outputs are written to a temporary file in the same folder and then\n"
     "renamed, so a failed run never leaves a partial file behind.\n"
@@ -143,6 +149,7 @@ struct Arguments {
   std::optional<PageKind> kind;
   std::optional<book::BookFormat> bookFormat;
   book::BookDetails details;
+  unsigned jobs = 0;    // 0: not told, one job per core
   std::string problem;  // empty when the arguments parsed
 };
 
@@ -154,7 +161,16 @@ struct Grammar {
   bool classic = false;
   bool anyNumberOfFiles = false;  // one or more, instead of exactly two
   bool book = false;              // --fb2, --epub and the book's details
+  bool jobs = false;              // -j N
 };
+
+// A number of jobs, 1 or more; nothing for anything else.
+std::optional<unsigned> jobCount(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
+  return value;
+}
 
 // The value of an option of a book's details, such as "--title": the next argument.
 std::string* bookDetail(Arguments& parsed, std::string_view option) {
@@ -180,6 +196,17 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
         return parsed;
       }
       parsed.folder = args[++i];
+    } else if (grammar.jobs && arg.starts_with("-j")) {
+      if (arg == "-j" && i + 1 == args.size()) {
+        parsed.problem = "-j needs a number of jobs";
+        return parsed;
+      }
+      const auto jobs = jobCount(arg == "-j" ? std::string_view(args[++i]) : std::string_view(arg).substr(2));
+      if (!jobs) {
+        parsed.problem = "-j wants a number of jobs, 1 or more";
+        return parsed;
+      }
+      parsed.jobs = *jobs;
     } else if ((grammar.smartphone && arg == "--smartphone") || (grammar.classic && arg == "--classic")) {
       const PageKind kind = arg == "--smartphone" ? PageKind::Smartphone : PageKind::Classic;
       if (parsed.kind && *parsed.kind != kind) {
@@ -276,9 +303,12 @@ FileStatus folderStatus(const std::string& folder) {
 }
 
 ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Arguments parsed = splitArguments(
-      args,
-      {.background = true, .folder = true, .smartphone = true, .classic = true, .anyNumberOfFiles = true});
+  const Arguments parsed = splitArguments(args, {.background = true,
+                                                 .folder = true,
+                                                 .smartphone = true,
+                                                 .classic = true,
+                                                 .anyNumberOfFiles = true,
+                                                 .jobs = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, kBadColour);
@@ -286,11 +316,13 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
     const FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, "write into", folder);
   }
-  return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background);
+  return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background,
+                      parsed.jobs ? parsed.jobs : defaultJobs());
 }
 
 ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Arguments parsed = splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true});
+  const Arguments parsed =
+      splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true, .jobs = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   if (!parsed.bookFormat) return usageError(err, "book needs --fb2 or --epub");
   // A reader app refuses a book whose genre or language it does not know.
@@ -303,7 +335,8 @@ ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, st
     const FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, "write into", folder);
   }
-  return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err);
+  return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err,
+                      parsed.jobs ? parsed.jobs : defaultJobs());
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <map>
-#include <ostream>
 
+#include "inputlog.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "plaintextreader.h"
 #include "rtfreader.h"
+#include "runeach.h"
 
 namespace phonepage {
 namespace {
@@ -115,48 +116,55 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs) {
   return text;
 }
 
+namespace {
+
+void logPageOf(const std::string& input, const std::optional<std::string>& folder, const Settings& settings,
+               std::optional<PageKind> told, bool pageKeepsBackground, InputLog& log) {
+  const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground);
+  if (r.repairs.any())
+    log.err("lectorel-convert: repaired " + input + ": " + describeRepairs(r.repairs) + "\n");
+  switch (r.outcome) {
+    case PageOutcome::Written: log.out(input + " -> " + r.page + "\n"); break;
+    case PageOutcome::UnknownKind:
+      log.fail("lectorel-convert: cannot convert " + input + ": not a .txt, .rtf or .htm file\n");
+      break;
+    case PageOutcome::Unreadable:
+      log.fail("lectorel-convert: cannot read " + r.status.path + ": " + r.status.reason + "\n");
+      break;
+    case PageOutcome::NotAPage:
+      log.refuse("lectorel-convert: " + input + ": Это не формат " + settings.productName + "\n");
+      break;
+    case PageOutcome::WriteFailed:
+      log.fail("lectorel-convert: cannot write " + r.status.path + ": " + r.status.reason + "\n");
+      break;
+  }
+}
+
+}  // namespace
+
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told, bool pageKeepsBackground) {
-  bool otherFailure = false;
-  bool refused = false;
+                      std::optional<PageKind> told, bool pageKeepsBackground, unsigned jobs) {
+  std::vector<InputLog> logs(inputs.size());
+  // Which input owns a page is decided before any converts, in the order of the inputs, so that
+  // it never depends on which conversion ends first.
+  std::vector<bool> owns(inputs.size(), true);
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
-  for (const std::string& input : inputs) {
-    if (inputKind(input)) {
-      const std::string page = pageTarget(input, folder);
-      const auto [owner, isNew] = pageOwners.emplace(sameFileKey(page), input);
-      if (!isNew) {
-        // "a.txt" and "a.rtf" share a page name; the later must not replace the earlier's page.
-        err << "lectorel-convert: cannot write " << page << ": already the page of " << owner->second << '\n';
-        otherFailure = true;
-        continue;
-      }
-    }
-    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground);
-    if (r.repairs.any())
-      err << "lectorel-convert: repaired " << input << ": " << describeRepairs(r.repairs) << '\n';
-    switch (r.outcome) {
-      case PageOutcome::Written: out << input << " -> " << r.page << '\n'; break;
-      case PageOutcome::UnknownKind:
-        err << "lectorel-convert: cannot convert " << input << ": not a .txt, .rtf or .htm file\n";
-        otherFailure = true;
-        break;
-      case PageOutcome::Unreadable:
-        err << "lectorel-convert: cannot read " << r.status.path << ": " << r.status.reason << '\n';
-        otherFailure = true;
-        break;
-      case PageOutcome::NotAPage:
-        err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
-        refused = true;
-        break;
-      case PageOutcome::WriteFailed:
-        err << "lectorel-convert: cannot write " << r.status.path << ": " << r.status.reason << '\n';
-        otherFailure = true;
-        break;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (!inputKind(inputs[i])) continue;
+    const std::string page = pageTarget(inputs[i], folder);
+    const auto [owner, isNew] = pageOwners.emplace(sameFileKey(page), inputs[i]);
+    if (!isNew) {
+      // "a.txt" and "a.rtf" share a page name; the later must not replace the earlier's page.
+      logs[i].fail("lectorel-convert: cannot write " + page + ": already the page of " + owner->second +
+                   "\n");
+      owns[i] = false;
     }
   }
-  if (otherFailure) return ExitCode::Failure;
-  return refused ? ExitCode::NotAPage : ExitCode::Ok;
+  runEach(inputs.size(), jobs, [&](std::size_t i) {
+    if (owns[i]) logPageOf(inputs[i], folder, settings, told, pageKeepsBackground, logs[i]);
+  });
+  return printInOrder(logs, out, err);
 }
 
 }  // namespace phonepage

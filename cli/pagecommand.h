@@ -74,13 +74,14 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
                              const Settings& settings, std::optional<PageKind> told = std::nullopt,
                              bool pageKeepsBackground = true);
 
-/// Converts each input in turn, past any that fails: one line "IN -> PAGE" on
-/// `out` per page written, one message on `err` per failure and one per input
-/// whose reading had to mend it (which changes no exit code). Ok when all were
-/// written; NotAPage when the only failures were inputs refused as pages;
-/// Failure otherwise.
+/// Converts each input, past any that fails: one line "IN -> PAGE" on `out` per page written,
+/// one message on `err` per failure and one per input whose reading had to mend it (which
+/// changes no exit code). Ok when all were written; NotAPage when the only failures were inputs
+/// refused as pages; Failure otherwise. Up to `jobs` inputs convert at once; the lines, the
+/// messages and the pages are the same as one at a time, printed in the order of the inputs.
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true);
+                      std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true,
+                      unsigned jobs = 1);
 
 }  // namespace phonepage

@@ -317,6 +317,12 @@ TEST_F(PageCommand, UsageErrors) {
       {"export", "a.rtf", "b.htm", "-d", "."},
       {"export", "a.rtf", "b.htm", "--classic"},
       {"page", "a.txt", "--smartphone", "--classic"},
+      {"page", "a.txt", "-j"},
+      {"page", "a.txt", "-j", "0"},
+      {"page", "a.txt", "-j", "two"},
+      {"page", "a.txt", "-j4x"},
+      {"book", "a.txt", "--fb2", "-j", "-1"},
+      {"export", "a.rtf", "b.htm", "-j", "2"},
   };
   for (const auto& args : cases) {
     const ToolRun r = run(args);
@@ -353,7 +359,7 @@ TEST(PageRepairs, DescribedForAPerson) {
 
 TEST_F(PageCommand, HelpExplainsIt) {
   const ToolRun r = run({"--help"});
-  EXPECT_NE(r.out.find("page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]"),
+  EXPECT_NE(r.out.find("page IN... [-d DIR] [-j N] [--background R,G,B] [--smartphone|--classic]"),
             std::string::npos);
   EXPECT_NE(r.out.find("export IN.rtf OUT.htm [--background R,G,B] [--smartphone]"), std::string::npos);
 }
