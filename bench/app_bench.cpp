@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr int kLength = RichEdit::kTextLimit;
+constexpr int kLength = 510000;
 // Each iteration loads the document afresh while the clock is paused; a few give steady figures.
 constexpr int kIterations = 5;
 

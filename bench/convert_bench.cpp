@@ -7,14 +7,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
 #include <cstdlib>
 #include <random>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bookfile.h"
+#include "converttool.h"
 #include "fileio.h"
 #include "pageimport.h"
 #include "pagewriter.h"
@@ -180,6 +185,20 @@ void BM_FileExport(benchmark::State& state) {
   report(state, document(kEditorLimit));
 }
 
+// lectorel-convert export as a whole, to hold against BM_FileFloor: the RTF file read, its
+// document's page written atomically.
+void BM_FileExportOfRtf(benchmark::State& state) {
+  const std::string in = benchFolder() + "/export.rtf";
+  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  const std::string out = phonepage::pagePath(in);
+  for (auto _ : state) {
+    const auto read = phonepage::readWholeFile(in);
+    benchmark::DoNotOptimize(
+        phonepage::writeFileAtomically(out, phonepage::writePage(rtf::readRtf(read.bytes), Settings{})));
+  }
+  report(state, document(kEditorLimit));
+}
+
 // As Open reads a page: the file read, imported and its RTF read into the document, in memory.
 void BM_FileImport(benchmark::State& state) {
   const std::string in = benchFolder() + "/page.htm";
@@ -242,6 +261,32 @@ void BM_Epub(benchmark::State& state) { bookFromRtf(state, book::BookFormat::Epu
 void BM_Fb2OfDocument(benchmark::State& state) { bookFromDocument(state, book::BookFormat::Fb2); }
 void BM_EpubOfDocument(benchmark::State& state) { bookFromDocument(state, book::BookFormat::Epub); }
 
+// The page command over a thousand RTF texts of 12000 characters, on as many jobs as the
+// argument says: one, and one per core. Wall-clock time, since the work spreads over threads.
+void BM_PagesOfAThousandTexts(benchmark::State& state) {
+  static const std::vector<std::string> inputs = [] {
+    std::filesystem::create_directories(benchFolder() + "/texts");
+    std::vector<std::string> names;
+    for (int i = 0; i < 1000; ++i) {
+      names.push_back(benchFolder() + "/texts/text" + std::to_string(i) + ".rtf");
+      phonepage::writeFileAtomically(names.back(), document(12000));
+    }
+    return names;
+  }();
+  std::filesystem::create_directories(benchFolder() + "/pages");
+  std::vector<std::string> args = {"page", "-d", benchFolder() + "/pages", "-j",
+                                   std::to_string(state.range(0))};
+  args.insert(args.end(), inputs.begin(), inputs.end());
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    if (phonepage::runConvertTool(args, out, err) != phonepage::ExitCode::Ok)
+      state.SkipWithError("page failed");
+  }
+  state.counters["jobs"] = static_cast<double>(state.range(0));
+  state.counters["inputs_per_second"] =
+      benchmark::Counter(static_cast<double>(inputs.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // 12000 characters make about 50 KB of RTF, 1150000 about 5 MB.
 #define SIZES Arg(12000)->Arg(51000)->Arg(kEditorLimit)->Arg(1150000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FloorOnRtf)->SIZES;
@@ -251,6 +296,7 @@ BENCHMARK(BM_FloorOnPage)->SIZES;
 BENCHMARK(BM_Import)->SIZES;
 BENCHMARK(BM_FileFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileExportOfRtf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileImport)->Unit(benchmark::kMillisecond);
 // Books of the editor's largest document, to hold against BM_Export at the same size.
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
@@ -259,6 +305,11 @@ BENCHMARK(BM_Epub)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fb2OfDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EpubOfDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileFb2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesOfAThousandTexts)
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileEpub)->Unit(benchmark::kMillisecond);
 
 }  // namespace

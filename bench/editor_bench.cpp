@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLength = RichEdit::kTextLimit;
+constexpr int kLength = 510000;
 
 /// The bench document: mostly Cyrillic words in paragraphs of varying length, some of them
 /// bold or underlined, paragraphs in the three sizes; as text, as plain-file bytes and as

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <map>
-#include <ostream>
 
 #include "fileio.h"
+#include "inputlog.h"
+#include "inputmessages.h"
+#include "runeach.h"
 
 namespace phonepage {
 
@@ -13,61 +15,64 @@ std::string bookTarget(std::string_view input, const std::optional<std::string>&
   return placedIn(book::bookPath(input, format), folder);
 }
 
+book::BookDetails detailsFor(const book::BookDetails& given, const readers::BookInfo& own) {
+  book::BookDetails details = given;
+  if (details.title.empty()) details.title = own.title;
+  if (details.author.empty()) details.author = own.author;
+  return details;
+}
+
+namespace {
+
+void logBookOf(const std::string& input, const std::string& target, book::BookFormat format,
+               const book::BookDetails& details, const InputOptions& options, InputLog& log) {
+  const Settings settings;
+  const FileContents contents = readWholeFile(input);
+  if (!contents.status) {
+    log.fail("lectorel-convert: cannot read " + contents.status.path + ": " + contents.status.reason + "\n");
+    return;
+  }
+  const readers::ReadOutcome read = documentOfInput(input, contents.bytes, settings, options);
+  if (const auto* refusal = std::get_if<readers::ReadError>(&read)) {
+    logRefusal(log, input, *refusal, settings);
+    return;
+  }
+  const auto& document = std::get<readers::ReadResult>(read);
+  logReading(log, input, document.repairs, document.notices);
+  const auto bytes = book::bookBytes(document.document, detailsFor(details, document.book), input, format,
+                                     settings, book::bookDate());
+  const FileStatus written =
+      bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
+  if (!written) {
+    log.fail("lectorel-convert: cannot write " + written.path + ": " + written.reason + "\n");
+    return;
+  }
+  log.out(input + " -> " + target + "\n");
+}
+
+}  // namespace
+
 ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       book::BookFormat format, const book::BookDetails& details, std::ostream& out,
-                      std::ostream& err, std::optional<codec::TextEncoding> encoding, TextLines lines) {
-  const Settings settings;
-  bool otherFailure = false;
-  bool refused = false;
+                      std::ostream& err, const InputOptions& options, unsigned jobs) {
+  std::vector<InputLog> logs(inputs.size());
+  // Which input owns a book is decided before any converts, in the order of the inputs.
+  std::vector<std::string> targets(inputs.size());
+  std::vector<bool> owns(inputs.size(), true);
   std::map<std::string, std::string> bookOwners;  // book written in this run -> its input
-  for (const std::string& input : inputs) {
-    const auto kind = inputKind(input);
-    if (!kind) {
-      err << "lectorel-convert: cannot convert " << input << ": not a .txt, .rtf or .htm file\n";
-      otherFailure = true;
-      continue;
-    }
-    const std::string target = bookTarget(input, folder, format);
-    const auto [owner, isNew] = bookOwners.emplace(sameFileKey(target), input);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    targets[i] = bookTarget(inputs[i], folder, format);
+    const auto [owner, isNew] = bookOwners.emplace(sameFileKey(targets[i]), inputs[i]);
     if (!isNew) {
-      err << "lectorel-convert: cannot write " << target << ": already the book of " << owner->second << '\n';
-      otherFailure = true;
-      continue;
+      logs[i].fail("lectorel-convert: cannot write " + targets[i] + ": already the book of " + owner->second +
+                   "\n");
+      owns[i] = false;
     }
-    const FileContents contents = readWholeFile(input);
-    if (!contents.status) {
-      err << "lectorel-convert: cannot read " << contents.status.path << ": " << contents.status.reason
-          << '\n';
-      otherFailure = true;
-      continue;
-    }
-    rtf::RtfRepairs repairs;
-    const InputRead read = documentOfInput(contents.bytes, *kind, settings, &repairs, encoding, lines);
-    if (repairs.any())
-      err << "lectorel-convert: repaired " << input << ": " << describeRepairs(repairs) << '\n';
-    if (const auto* refusal = std::get_if<InputRefusal>(&read)) {
-      if (*refusal == InputRefusal::NotText) {
-        err << "lectorel-convert: cannot convert " << input << ": not a text file\n";
-        otherFailure = true;
-      } else {
-        err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
-        refused = true;
-      }
-      continue;
-    }
-    const auto bytes = book::bookBytes(std::get<InputDocument>(read).document, details, input, format,
-                                       settings, book::bookDate());
-    const FileStatus written =
-        bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
-    if (!written) {
-      err << "lectorel-convert: cannot write " << written.path << ": " << written.reason << '\n';
-      otherFailure = true;
-      continue;
-    }
-    out << input << " -> " << target << '\n';
   }
-  if (otherFailure) return ExitCode::Failure;
-  return refused ? ExitCode::NotAPage : ExitCode::Ok;
+  runEach(inputs.size(), jobs, [&](std::size_t i) {
+    if (owns[i]) logBookOf(inputs[i], targets[i], format, details, options, logs[i]);
+  });
+  return printInOrder(logs, out, err);
 }
 
 }  // namespace phonepage

@@ -16,6 +16,7 @@
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "rtfreader.h"
+#include "runeach.h"
 #include "settings.h"
 
 namespace phonepage {
@@ -25,10 +26,10 @@ constexpr std::string_view kTool = "lectorel-convert";
 constexpr std::string_view kUsage =
     "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
     "       lectorel-convert import IN.htm OUT.rtf\n"
-    "       lectorel-convert page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]\n"
+    "       lectorel-convert page IN... [-d DIR] [-j N] [--background R,G,B] [--smartphone|--classic]\n"
     "                        [--encoding NAME] [--reflow]\n"
-    "       lectorel-convert book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L]\n"
-    "                        [--genre G] [--encoding NAME] [--keep-lines]\n"
+    "       lectorel-convert book IN... [-d DIR] [-j N] (--fb2|--epub) [--title T] [--author A]\n"
+    "                        [--lang L] [--genre G] [--encoding NAME] [--keep-lines]\n"
     "       lectorel-convert --help\n";
 constexpr std::string_view kHelp =
     "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
@@ -63,7 +64,7 @@ constexpr std::string_view kHelp =
     "      background as R,G,B (components may be negative, as pages with\n"
     "      lower-case hex digits give).\n"
     "\n"
-    "  page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic] [--encoding NAME]\n"
+    "  page IN... [-d DIR] [-j N] [--background R,G,B] [--smartphone|--classic] [--encoding NAME]\n"
     "           [--reflow]\n"
     "      Writes the phone page of each IN as the window would save it: a .txt\n"
     "      file is read as plain text in Arial 9 pt black, a .rtf file as RTF,\n"
@@ -93,8 +94,12 @@ constexpr std::string_view kHelp =
     "      escape, a file cut short) still gives its page, with a line\n"
     "      \"repaired IN: WHAT\" on stderr; the exit status stays the same.\n"
     "      --reflow gives a .txt file its structure first, as book does.\n"
+    "      Up to N files convert at once (-j N; by default as many as the\n"
+    "      machine has cores). The lines, messages, pages and exit status are\n"
+    "      those of converting one file at a time, printed in the order of\n"
+    "      the files, and which file owns a page is decided in that order.\n"
     "\n"
-    "  book IN... [-d DIR] (--fb2|--epub) [--title T] [--author A] [--lang L] [--genre G]\n"
+    "  book IN... [-d DIR] [-j N] (--fb2|--epub) [--title T] [--author A] [--lang L] [--genre G]\n"
     "           [--encoding NAME] [--keep-lines]\n"
     "      Writes a book for reader apps of each IN, read as page reads it:\n"
     "      FictionBook 2.0 (.fb2) with --fb2, EPUB 3 (.epub) with --epub. A\n"
@@ -110,7 +115,7 @@ constexpr std::string_view kHelp =
     "      else unrecognised. The book is dated today, or by\n"
     "      SOURCE_DATE_EPOCH when set, and the same input gives the same bytes.\n"
     "      Each book goes beside its IN with the extension replaced, or into\n"
-    "      the folder DIR; lines, messages and exit status as for page.\n"
+    "      the folder DIR; lines, messages, -j N and exit status as for page.\n"
     "      A .txt file is given its structure first: the lines of a text\n"
     "      wrapped at a fixed width are joined into its paragraphs (told by\n"
     "      indented first lines or blank lines between them; blank lines that\n"
@@ -170,6 +175,7 @@ struct Arguments {
   book::BookDetails details;
   bool keepLines = false;
   bool reflow = false;
+  unsigned jobs = 0;    // 0: not told, one job per core
   std::string problem;  // empty when the arguments parsed
 };
 
@@ -183,7 +189,16 @@ struct Grammar {
   bool book = false;              // --fb2, --epub, --keep-lines and the book's details
   bool encoding = false;          // --encoding for plain-text inputs
   bool reflow = false;            // --reflow
+  bool jobs = false;              // -j N
 };
+
+// A number of jobs, 1 or more; nothing for anything else.
+std::optional<unsigned> jobCount(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
+  return value;
+}
 
 // The value of an option of a book's details, such as "--title": the next argument.
 std::string* bookDetail(Arguments& parsed, std::string_view option) {
@@ -209,6 +224,17 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
         return parsed;
       }
       parsed.folder = args[++i];
+    } else if (grammar.jobs && arg.starts_with("-j")) {
+      if (arg == "-j" && i + 1 == args.size()) {
+        parsed.problem = "-j needs a number of jobs";
+        return parsed;
+      }
+      const auto jobs = jobCount(arg == "-j" ? std::string_view(args[++i]) : std::string_view(arg).substr(2));
+      if (!jobs) {
+        parsed.problem = "-j wants a number of jobs, 1 or more";
+        return parsed;
+      }
+      parsed.jobs = *jobs;
     } else if ((grammar.smartphone && arg == "--smartphone") || (grammar.classic && arg == "--classic")) {
       const PageKind kind = arg == "--smartphone" ? PageKind::Smartphone : PageKind::Classic;
       if (parsed.kind && *parsed.kind != kind) {
@@ -331,7 +357,7 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
                                                  .smartphone = true,
                                                  .classic = true,
                                                  .anyNumberOfFiles = true,
-                                                 .encoding = true, .reflow = true});
+                                                 .encoding = true, .reflow = true, .jobs = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, kBadColour);
@@ -340,12 +366,13 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!folder) return fileError(err, "write into", folder);
   }
   return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background,
-                      parsed.encoding, parsed.reflow ? TextLines::Structured : TextLines::Kept);
+                      InputOptions{parsed.encoding, parsed.reflow ? TextLines::Structured : TextLines::Kept},
+                      parsed.jobs ? parsed.jobs : defaultJobs());
 }
 
 ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Arguments parsed =
-      splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true, .encoding = true});
+      splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true, .encoding = true, .jobs = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   if (!parsed.bookFormat) return usageError(err, "book needs --fb2 or --epub");
   // A reader app refuses a book whose genre or language it does not know.
@@ -359,7 +386,8 @@ ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!folder) return fileError(err, "write into", folder);
   }
   return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err,
-                      parsed.encoding, parsed.keepLines ? TextLines::Kept : TextLines::Structured);
+                      InputOptions{parsed.encoding, parsed.keepLines ? TextLines::Kept : TextLines::Structured},
+                      parsed.jobs ? parsed.jobs : defaultJobs());
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <map>
-#include <ostream>
 
+#include "documentfile.h"
+#include "inputlog.h"
+#include "inputmessages.h"
 #include "pageimport.h"
 #include "pagewriter.h"
-#include "plaintextfile.h"
-#include "rtfreader.h"
+#include "runeach.h"
 #include "textstructure.h"
 
 namespace phonepage {
@@ -34,52 +35,29 @@ std::string placedIn(std::string path, const std::optional<std::string>& folder)
   return target;
 }
 
-std::optional<InputKind> inputKind(std::string_view path) {
-  const std::string_view name = fileNameOf(path);
-  if (isPagePath(name)) return InputKind::Page;
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return std::nullopt;
-  const std::string extension = lowerAscii(name.substr(dot));
-  if (extension == ".txt") return InputKind::PlainText;
-  if (extension == ".rtf") return InputKind::Rtf;
-  return std::nullopt;
+readers::ReadOutcome documentOfInput(std::string_view path, std::string_view bytes, const Settings& settings,
+                                     const InputOptions& options) {
+  readers::ReadOutcome read = readers::readDocumentFile(path, bytes, settings, {options.encoding});
+  auto* text = std::get_if<readers::ReadResult>(&read);
+  // Only a plain text has its lines as they were typed; every other format has paragraphs.
+  if (text != nullptr && text->encoding && options.lines == TextLines::Structured)
+    text->document = structure::prepareForReading(text->document, settings).document;
+  return read;
 }
 
-InputRead documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
-                          rtf::RtfRepairs* repairs, std::optional<codec::TextEncoding> encoding,
-                          TextLines lines) {
-  switch (kind) {
-    case InputKind::PlainText: {
-      auto read = readers::readPlainTextFile(bytes, encoding);
-      auto* text = std::get_if<readers::ReadResult>(&read);
-      if (text == nullptr) return InputRefusal::NotText;
-      if (lines == TextLines::Structured)
-        text->document = structure::prepareForReading(text->document, settings).document;
-      return InputDocument{std::move(text->document), {}, {}};
-    }
-    case InputKind::Rtf: return InputDocument{rtf::readRtf(bytes, repairs), {}, {}};
-    case InputKind::Page: {
-      const auto imported = importPage(bytes, settings);
-      if (!imported) return InputRefusal::NotAPage;
-      return InputDocument{rtf::readRtf(imported->rtf, repairs), imported->background, imported->kind};
-    }
-  }
-  return InputRefusal::NotAPage;
-}
-
-std::string pageOfInput(const InputDocument& input, const Settings& settings, std::optional<PageKind> told,
+std::string pageOfInput(const readers::ReadResult& input, const Settings& settings, std::optional<PageKind> told,
                         bool pageKeepsBackground) {
   Settings written = settings;
-  if (pageKeepsBackground && input.pageBackground)
-    written.pageBackground = backgroundSetting(*input.pageBackground);
-  return writePage(input.document, written, told.value_or(input.pageKind.value_or(PageKind::Classic)));
+  if (pageKeepsBackground && input.page) written.pageBackground = backgroundSetting(input.page->background);
+  const PageKind own = input.page ? input.page->kind : PageKind::Classic;
+  return writePage(input.document, written, told.value_or(own));
 }
 
-std::optional<std::string> pageForInput(std::string_view bytes, InputKind kind, const Settings& settings,
+std::optional<std::string> pageForInput(std::string_view path, std::string_view bytes, const Settings& settings,
                                         std::optional<PageKind> told, bool pageKeepsBackground,
-                                        rtf::RtfRepairs* repairs, TextLines lines) {
-  const InputRead read = documentOfInput(bytes, kind, settings, repairs, std::nullopt, lines);
-  const auto* input = std::get_if<InputDocument>(&read);
+                                        const InputOptions& options) {
+  const readers::ReadOutcome read = documentOfInput(path, bytes, settings, options);
+  const auto* input = std::get_if<readers::ReadResult>(&read);
   if (input == nullptr) return std::nullopt;
   return pageOfInput(*input, settings, told, pageKeepsBackground);
 }
@@ -90,14 +68,8 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
                              const Settings& settings, std::optional<PageKind> told, bool pageKeepsBackground,
-                             std::optional<codec::TextEncoding> encoding, TextLines lines) {
+                             const InputOptions& options) {
   PageFileResult result;
-  const auto kind = inputKind(input);
-  if (!kind) {
-    result.outcome = PageOutcome::UnknownKind;
-    result.status.path = input;
-    return result;
-  }
   result.page = pageTarget(input, folder);
   const FileContents contents = readWholeFile(input);
   if (!contents.status) {
@@ -105,14 +77,25 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
     result.status = contents.status;
     return result;
   }
-  const InputRead read = documentOfInput(contents.bytes, *kind, settings, &result.repairs, encoding, lines);
-  if (const auto* refusal = std::get_if<InputRefusal>(&read)) {
-    result.outcome = *refusal == InputRefusal::NotText ? PageOutcome::NotText : PageOutcome::NotAPage;
+  const readers::ReadOutcome read = documentOfInput(input, contents.bytes, settings, options);
+  if (const auto* refusal = std::get_if<readers::ReadError>(&read)) {
+    result.outcome = PageOutcome::Refused;
+    result.refusal = *refusal;
     result.status.path = input;
     return result;
   }
-  result.status = writeFileAtomically(
-      result.page, pageOfInput(std::get<InputDocument>(read), settings, told, pageKeepsBackground));
+  const auto& document = std::get<readers::ReadResult>(read);
+  // A page of the program's own is saved again in place; any other web page is the user's
+  // original, which its page must not replace.
+  if (!document.page && sameFileKey(result.page) == sameFileKey(input)) {
+    result.outcome = PageOutcome::Refused;
+    result.refusal = readers::ReadError::NotAPage;
+    result.status.path = input;
+    return result;
+  }
+  result.repairs = document.repairs;
+  result.notices = document.notices;
+  result.status = writeFileAtomically(result.page, pageOfInput(document, settings, told, pageKeepsBackground));
   if (!result.status) result.outcome = PageOutcome::WriteFailed;
   return result;
 }
@@ -131,53 +114,50 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs) {
   return text;
 }
 
+namespace {
+
+void logPageOf(const std::string& input, const std::optional<std::string>& folder, const Settings& settings,
+               std::optional<PageKind> told, bool pageKeepsBackground, const InputOptions& options,
+               InputLog& log) {
+  const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground, options);
+  logReading(log, input, r.repairs, r.notices);
+  switch (r.outcome) {
+    case PageOutcome::Written: log.out(input + " -> " + r.page + "\n"); break;
+    case PageOutcome::Unreadable:
+      log.fail("lectorel-convert: cannot read " + r.status.path + ": " + r.status.reason + "\n");
+      break;
+    case PageOutcome::Refused: logRefusal(log, input, r.refusal, settings); break;
+    case PageOutcome::WriteFailed:
+      log.fail("lectorel-convert: cannot write " + r.status.path + ": " + r.status.reason + "\n");
+      break;
+  }
+}
+
+}  // namespace
+
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told, bool pageKeepsBackground,
-                      std::optional<codec::TextEncoding> encoding, TextLines lines) {
-  bool otherFailure = false;
-  bool refused = false;
+                      std::optional<PageKind> told, bool pageKeepsBackground, const InputOptions& options,
+                      unsigned jobs) {
+  std::vector<InputLog> logs(inputs.size());
+  // Which input owns a page is decided before any converts, in the order of the inputs, so that
+  // it never depends on which conversion ends first.
+  std::vector<bool> owns(inputs.size(), true);
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
-  for (const std::string& input : inputs) {
-    if (inputKind(input)) {
-      const std::string page = pageTarget(input, folder);
-      const auto [owner, isNew] = pageOwners.emplace(sameFileKey(page), input);
-      if (!isNew) {
-        // "a.txt" and "a.rtf" share a page name; the later must not replace the earlier's page.
-        err << "lectorel-convert: cannot write " << page << ": already the page of " << owner->second << '\n';
-        otherFailure = true;
-        continue;
-      }
-    }
-    const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground, encoding, lines);
-    if (r.repairs.any())
-      err << "lectorel-convert: repaired " << input << ": " << describeRepairs(r.repairs) << '\n';
-    switch (r.outcome) {
-      case PageOutcome::Written: out << input << " -> " << r.page << '\n'; break;
-      case PageOutcome::UnknownKind:
-        err << "lectorel-convert: cannot convert " << input << ": not a .txt, .rtf or .htm file\n";
-        otherFailure = true;
-        break;
-      case PageOutcome::Unreadable:
-        err << "lectorel-convert: cannot read " << r.status.path << ": " << r.status.reason << '\n';
-        otherFailure = true;
-        break;
-      case PageOutcome::NotAPage:
-        err << "lectorel-convert: " << input << ": Это не формат " << settings.productName << '\n';
-        refused = true;
-        break;
-      case PageOutcome::NotText:
-        err << "lectorel-convert: cannot convert " << input << ": not a text file\n";
-        otherFailure = true;
-        break;
-      case PageOutcome::WriteFailed:
-        err << "lectorel-convert: cannot write " << r.status.path << ": " << r.status.reason << '\n';
-        otherFailure = true;
-        break;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::string page = pageTarget(inputs[i], folder);
+    const auto [owner, isNew] = pageOwners.emplace(sameFileKey(page), inputs[i]);
+    if (!isNew) {
+      // "a.txt" and "a.rtf" share a page name; the later must not replace the earlier's page.
+      logs[i].fail("lectorel-convert: cannot write " + page + ": already the page of " + owner->second +
+                   "\n");
+      owns[i] = false;
     }
   }
-  if (otherFailure) return ExitCode::Failure;
-  return refused ? ExitCode::NotAPage : ExitCode::Ok;
+  runEach(inputs.size(), jobs, [&](std::size_t i) {
+    if (owns[i]) logPageOf(inputs[i], folder, settings, told, pageKeepsBackground, options, logs[i]);
+  });
+  return printInOrder(logs, out, err);
 }
 
 }  // namespace phonepage

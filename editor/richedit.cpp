@@ -266,25 +266,6 @@ void RichEdit::reportSelectionIfMoved() {
   emit caretOrSelectionChanged();
 }
 
-int RichEdit::room() const {
-  const auto [start, end] = selectedRange();
-  return std::max(0, kTextLimit - (textLength() - (end - start)));
-}
-
-namespace {
-
-// The characters a key press would insert, as QTextEdit handles it.
-int insertedBy(const QKeyEvent* event) {
-  const int key = event->key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) return 1;
-  const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  const QString text = event->text();
-  if (text.isEmpty() || (mods != Qt::NoModifier && mods != Qt::GroupSwitchModifier)) return 0;
-  return text.front().isPrint() ? static_cast<int>(text.size()) : 0;
-}
-
-}  // namespace
-
 void RichEdit::keyPressEvent(QKeyEvent* event) {
   setSelectionHidden(false);
   const bool back = event->matches(QKeySequence::Undo);
@@ -294,24 +275,7 @@ void RichEdit::keyPressEvent(QKeyEvent* event) {
     emit historyStepped();
     return;
   }
-  const int inserted = insertedBy(event);
-  if (inserted > 0 && !isReadOnly() && inserted > room()) {
-    event->accept();
-    return;
-  }
   QTextEdit::keyPressEvent(event);
-}
-
-void RichEdit::inputMethodEvent(QInputMethodEvent* event) {
-  const QString commit = event->commitString();
-  if (commit.size() > room()) {
-    QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(commit.left(room()), event->replacementStart(), event->replacementLength());
-    QTextEdit::inputMethodEvent(&cut);
-    event->accept();
-    return;
-  }
-  QTextEdit::inputMethodEvent(event);
 }
 
 void RichEdit::mousePressEvent(QMouseEvent* event) {
@@ -344,45 +308,17 @@ bool RichEdit::canInsertFromMimeData(const QMimeData* source) const {
   return source != nullptr && !isReadOnly() && (source->hasText() || source->hasFormat(rtfMimeType()));
 }
 
-namespace {
-
-// Keeps the first `room` positions of a model; a paragraph break counts one.
-void truncate(rtf::Document& model, int room) {
-  std::size_t kept = 0;
-  for (; kept < model.paragraphs.size(); ++kept) {
-    rtf::Paragraph& paragraph = model.paragraphs[kept];
-    if (kept > 0 && room-- <= 0) break;
-    for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
-      std::u16string& text = paragraph.runs[r].text;
-      if (static_cast<int>(text.size()) > room) {
-        text.resize(static_cast<std::size_t>(room));
-        paragraph.runs.resize(r + 1);
-        model.paragraphs.resize(kept + 1);
-        return;
-      }
-      room -= static_cast<int>(text.size());
-    }
-  }
-  model.paragraphs.resize(kept);
-}
-
-}  // namespace
-
 void RichEdit::insertFromMimeData(const QMimeData* source) {
   if (!canInsertFromMimeData(source)) return;
   QTextCursor cursor = textCursor();
-  const int room = this->room();
   cursor.beginEditBlock();
   if (mode_ == TextMode::Rich && source->hasFormat(rtfMimeType())) {
     const QByteArray bytes = source->data(rtfMimeType());
-    rtf::Document model =
-        rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    truncate(model, room);
-    DocumentMapper::insert(cursor, model);
+    DocumentMapper::insert(
+        cursor, rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
   } else {
     QString text = source->text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    text.truncate(room);
     cursor.insertText(text);
   }
   cursor.endEditBlock();

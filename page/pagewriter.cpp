@@ -32,6 +32,13 @@ constexpr std::array<std::string_view, 0x80> kEntities = [] {
   return entities;
 }();
 
+// The ASCII characters a page holds as they are: neither control characters nor markup.
+constexpr std::array<bool, 0x80> kPlainAscii = [] {
+  std::array<bool, 0x80> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = kEntities[c].empty();
+  return plain;
+}();
+
 // Writes the preformatted block of a page, paragraph by paragraph, straight from the model.
 class BlockWriter {
 public:
@@ -52,10 +59,17 @@ private:
   // break does not), as the tags that differ from the ones in force: size, bold, underline.
   void run(const rtf::Run& r) {
     const rtf::CharFormat* wanted = &r.format;
-    for (const char16_t ch : r.text) {
-      if (ch < 0x20) {
-        if (ch != u'\t') continue;  // control characters show nothing
-      } else if (ch == u'\u2028') {
+    const char16_t* ch = r.text.data();
+    const char16_t* const end = ch + r.text.size();
+    while (ch != end) {
+      if (wanted == nullptr && highSurrogate_ == 0) {
+        ch = plainCharacters(ch, end);
+        if (ch == end) break;
+      }
+      const char16_t c = *ch++;
+      if (c < 0x20) {
+        if (c != u'\t') continue;  // control characters show nothing
+      } else if (c == u'\u2028') {
         lineEnd();
         continue;
       }
@@ -63,8 +77,34 @@ private:
         apply(*wanted);
         wanted = nullptr;
       }
-      character(ch);
+      character(c);
     }
+  }
+
+  // Letters of one or two UTF-8 bytes without markup, most of any text, straight into the
+  // buffer through a pointer of its own; stops at the first character that needs more.
+  const char16_t* plainCharacters(const char16_t* ch, const char16_t* const end) {
+    char* out = buffer_.data() + used_;
+    char* const full = buffer_.data() + buffer_.size() - 2;
+    for (; ch != end; ++ch) {
+      const char16_t c = *ch;
+      if (out > full) {
+        used_ = static_cast<std::size_t>(out - buffer_.data());
+        flush();
+        out = buffer_.data();
+      }
+      if (c >= 0x80 && c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        out += 2;
+      } else if (c < 0x80 && kPlainAscii[c]) {
+        *out++ = static_cast<char>(c);
+      } else {
+        break;
+      }
+    }
+    used_ = static_cast<std::size_t>(out - buffer_.data());
+    return ch;
   }
 
   void character(char16_t ch) {

@@ -1,32 +1,36 @@
 #include "documentbuilder.h"
 
+#include <iterator>
 #include <utility>
 
 namespace rtf {
 
 void DocumentBuilder::append(std::u16string_view text, const CharFormat& format) {
   if (text.empty()) return;
-  if (!open_.runs.empty() && open_.runs.back().format == format) {
-    open_.runs.back().text.append(text);
+  if (!runs_.empty() && runs_.back().format == format) {
+    runs_.back().text.append(text);
   } else {
-    open_.runs.push_back(Run{std::u16string(text), format});
+    runs_.push_back(Run{std::u16string(text), format});
   }
 }
 
 void DocumentBuilder::endParagraph(const CharFormat& format) {
-  open_.endFormat = format;
-  doc_.paragraphs.push_back(std::move(open_));
-  open_ = Paragraph{};
+  // The open runs gather in one vector that keeps its room from paragraph to paragraph; each
+  // paragraph takes its runs in one allocation of the size it needs.
+  Paragraph& p = doc_.paragraphs.emplace_back();
+  p.runs.assign(std::make_move_iterator(runs_.begin()), std::make_move_iterator(runs_.end()));
+  p.endFormat = format;
+  runs_.clear();
 }
 
 void DocumentBuilder::dropLast(char16_t ch) {
-  if (open_.runs.empty() || open_.runs.back().text.back() != ch) return;
-  open_.runs.back().text.pop_back();
-  if (open_.runs.back().text.empty()) open_.runs.pop_back();
+  if (runs_.empty() || runs_.back().text.back() != ch) return;
+  runs_.back().text.pop_back();
+  if (runs_.back().text.empty()) runs_.pop_back();
 }
 
 Document DocumentBuilder::finish(const CharFormat& format, bool keepEmptyTail) {
-  if (!open_.runs.empty() || keepEmptyTail || doc_.paragraphs.empty()) endParagraph(format);
+  if (!runs_.empty() || keepEmptyTail || doc_.paragraphs.empty()) endParagraph(format);
   Document result = std::move(doc_);
   doc_ = Document{};
   return result;

@@ -11,6 +11,13 @@ namespace {
 
 bool flagOn(const ControlWord& word) { return !word.parameter || *word.parameter != 0; }
 
+// The bytes that show in the text: all but the control bytes other than the tab.
+constexpr std::array<unsigned char, 256> kShows = [] {
+  std::array<unsigned char, 256> shows{};
+  for (unsigned b = 0; b < 256; ++b) shows[b] = b >= 0x20 || b == '\t';
+  return shows;
+}();
+
 int clampComponent(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, 255); }
 
 std::string trimmed(std::string s) {
@@ -47,6 +54,7 @@ void RtfReader::resetCharacter(State& s) const {
 }
 
 void RtfReader::groupOpen() {
+  direct_ = false;
   if (done_) return;
   skipLeft_ = 0;
   afterGroup_ = false;
@@ -59,6 +67,7 @@ void RtfReader::groupOpen() {
 }
 
 void RtfReader::groupClose() {
+  direct_ = false;
   if (done_) return;
   skipLeft_ = 0;
   if (excessDepth_ > 0) {
@@ -79,6 +88,7 @@ void RtfReader::groupClose() {
 }
 
 void RtfReader::controlWord(const ControlWord& word) {
+  direct_ = false;
   if (done_) return;
   afterGroup_ = false;
   State& s = state();
@@ -210,6 +220,7 @@ void RtfReader::colorTableWord(const ControlWord& word) {
 }
 
 void RtfReader::controlSymbol(char symbol) {
+  direct_ = false;
   if (done_ || state().destination == Destination::Skip) return;
   if (symbol == '*') {
     state().destination = Destination::Skip;
@@ -235,6 +246,7 @@ void RtfReader::controlSymbol(char symbol) {
 }
 
 void RtfReader::hexByte(unsigned char b) {
+  direct_ = false;
   if (done_ || state().destination == Destination::Skip) return;
   if (skipLeft_ > 0) {
     --skipLeft_;
@@ -250,16 +262,29 @@ void RtfReader::text(std::string_view bytes) {
   const bool betweenGroups = afterGroup_ && !bodyStarted_;
   afterGroup_ = false;
   if (betweenGroups && bytes.find_first_not_of(' ') == std::string_view::npos) return;
-  while (skipLeft_ > 0 && !bytes.empty()) {
-    --skipLeft_;
-    bytes.remove_prefix(1);
-  }
-  if (bytes.empty()) return;
-  if (state().destination == Destination::Text && !leadByte_ && !isDoubleByte(codePage())) {
-    textRun(bytes);
+  this->bytes(bytes);
+}
+
+void RtfReader::hexBytes(std::string_view run) {
+  if (done_ || state().destination == Destination::Skip) return;
+  bytes(run);
+}
+
+// Bytes of the text, plain or escaped alike, after the fallback characters still to drop.
+void RtfReader::bytes(std::string_view run) {
+  const std::size_t skipped = std::min<std::size_t>(static_cast<std::size_t>(skipLeft_), run.size());
+  skipLeft_ -= static_cast<int>(skipped);
+  run.remove_prefix(skipped);
+  if (run.empty()) return;
+  if (direct_) {
+    appendDecoded(run);
     return;
   }
-  for (char c : bytes) byte(static_cast<unsigned char>(c));
+  if (state().destination == Destination::Text && !leadByte_ && !isDoubleByte(codePage())) {
+    textRun(run);
+    return;
+  }
+  for (char c : run) byte(static_cast<unsigned char>(c));
 }
 
 // Most of a document comes as runs of plain bytes in one state: they go in as character()
@@ -267,19 +292,30 @@ void RtfReader::text(std::string_view bytes) {
 void RtfReader::textRun(std::string_view bytes) {
   if (state().hidden) return;
   const std::array<char16_t, 256>& decode = byteTable(codePage());
-  auto isText = [](unsigned char b) { return b >= 0x20 || b == '\t'; };
   std::size_t i = 0;
-  while (i < bytes.size() && !isText(static_cast<unsigned char>(bytes[i]))) ++i;
+  while (i < bytes.size() && !kShows[static_cast<unsigned char>(bytes[i])]) ++i;
   if (i == bytes.size()) return;
   character(decode[static_cast<unsigned char>(bytes[i++])]);
-  const std::size_t kept = pending_.size();
-  pending_.resize(kept + bytes.size() - i);
-  char16_t* out = pending_.data() + kept;
-  for (; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (isText(b)) *out++ = decode[b];
+  appendDecoded(bytes.substr(i));
+  direct_ = true;
+}
+
+// Control bytes other than the tab show nothing: each byte is written, and kept only if it
+// shows. The characters gather in a buffer on the stack, whose appends cost less than growing
+// the pending text a character at a time.
+void RtfReader::appendDecoded(std::string_view bytes) {
+  std::array<char16_t, 512> decoded;
+  while (!bytes.empty()) {
+    const std::size_t count = std::min(bytes.size(), decoded.size());
+    char16_t* out = decoded.data();
+    for (const char c : bytes.substr(0, count)) {
+      const auto b = static_cast<unsigned char>(c);
+      *out = table_[b];
+      out += kShows[b];
+    }
+    pending_.append(decoded.data(), static_cast<std::size_t>(out - decoded.data()));
+    bytes.remove_prefix(count);
   }
-  pending_.resize(static_cast<std::size_t>(out - pending_.data()));
 }
 
 const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
@@ -291,6 +327,7 @@ const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
 }
 
 void RtfReader::binary(std::string_view) {
+  direct_ = false;
   // Pictures and objects are not part of the text; the payload only counts
   // as one fallback character after \uN.
   if (skipLeft_ > 0) --skipLeft_;

@@ -9,12 +9,17 @@ namespace {
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// The value of a hex digit of either case, -1 for any other byte.
+constexpr std::array<signed char, 256> kHexValue = [] {
+  std::array<signed char, 256> t{};
+  for (auto& v : t) v = -1;
+  for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<signed char>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) t[c] = static_cast<signed char>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) t[c] = static_cast<signed char>(c - 'A' + 10);
+  return t;
+}();
+
+int hexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -53,8 +58,8 @@ void RtfTokenizer::backslash() {
   if (isLetter(c)) {
     controlWord();
   } else if (c == '\'') {
-    ++pos_;
-    hexEscape();
+    --pos_;
+    hexRun();
   } else {
     ++pos_;
     listener_.controlSymbol(c == '\r' ? '\n' : c);
@@ -110,6 +115,33 @@ void RtfTokenizer::hexEscape() {
   }
   if (digits > 0) listener_.hexByte(static_cast<unsigned char>(value));
   if (digits < 2) listener_.invalidHex();
+}
+
+// Text in a code page beyond ASCII is mostly escapes one after another: a run of whole ones
+// goes to the listener at once, and a malformed one is taken on its own after it.
+void RtfTokenizer::hexRun() {
+  const char* const start = in_.data() + pos_;
+  const char* const end = in_.data() + in_.size();
+  const char* at = start;
+  char* const first = run_.data();
+  char* out = first;
+  while (end - at >= 4 && at[0] == '\\' && at[1] == '\'') {
+    const int high = hexValue(at[2]);
+    const int low = hexValue(at[3]);
+    if ((high | low) < 0) break;
+    *out++ = static_cast<char>(high * 16 + low);
+    at += 4;
+    if (out == first + run_.size()) {
+      listener_.hexBytes(std::string_view(first, run_.size()));
+      out = first;
+    }
+  }
+  pos_ = static_cast<std::size_t>(at - in_.data());
+  if (out != first) listener_.hexBytes(std::string_view(first, static_cast<std::size_t>(out - first)));
+  if (at == start) {
+    pos_ += 2;  // the backslash and apostrophe of an escape without two hex digits
+    hexEscape();
+  }
 }
 
 void RtfTokenizer::plainText() {

@@ -133,10 +133,11 @@ TEST_F(BookCommand, GoesOnPastFailuresAndReportsEach) {
   put("a.txt", "a");
   put("a.rtf", "{\\rtf1 b}");
   put("not.htm", lectorel::testing::testData("cli/not-a-page.htm"));
-  put("c.doc", "c");
-  const auto refused = run({"book", path("not.htm"), path("a.txt"), "--fb2"});
-  EXPECT_EQ(refused.code, ExitCode::NotAPage);
-  EXPECT_EQ(refused.err, "lectorel-convert: " + path("not.htm") + ": Это не формат Lectorel\n");
+  put("c.doc", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));  // a program, no text
+  // Another program's web page is a text like any other: it becomes a book beside it.
+  const auto webPage = run({"book", path("not.htm"), "--fb2"});
+  EXPECT_EQ(webPage.code, ExitCode::Ok) << webPage.err;
+  EXPECT_EQ(webPage.out, path("not.htm") + " -> " + path("not.fb2") + "\n");
   const auto failed =
       run({"book", path("a.txt"), path("a.rtf"), path("missing.txt"), path("c.doc"), "--fb2"});
   EXPECT_EQ(failed.code, ExitCode::Failure);
@@ -145,7 +146,7 @@ TEST_F(BookCommand, GoesOnPastFailuresAndReportsEach) {
             std::string::npos);
   EXPECT_NE(failed.err.find("cannot read " + path("missing.txt") + ": No such file or directory"),
             std::string::npos);
-  EXPECT_NE(failed.err.find("cannot convert " + path("c.doc") + ": not a .txt, .rtf or .htm file"),
+  EXPECT_NE(failed.err.find("cannot convert " + path("c.doc") + ": not a text file"),
             std::string::npos);
 }
 
@@ -156,7 +157,7 @@ TEST_F(BookCommand, ProgramExitStatuses) {
   put("b.htm", lectorel::testing::testData("cli/not-a-page.htm"));
   EXPECT_EQ(lectorel::testing::shellStatus(tool + " book --epub " + path("a.txt") + quiet), 0);
   EXPECT_EQ(bytesOf("stdout"), path("a.txt") + " -> " + path("a.epub") + "\n");
-  EXPECT_EQ(lectorel::testing::shellStatus(tool + " book --fb2 " + path("b.htm") + quiet), 3);
+  EXPECT_EQ(lectorel::testing::shellStatus(tool + " book --fb2 " + path("b.htm") + quiet), 0);
   EXPECT_EQ(lectorel::testing::shellStatus(tool + " book " + path("a.txt") + quiet), 2);
 }
 

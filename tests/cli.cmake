@@ -15,6 +15,12 @@ if(TARGET lectorel_cli)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookcommand_test.cpp
     LIBS lectorel_cli lectorel_book PkgConfig::LIBZIP_FOR_TESTS)
 endif()
+# Inputs converted on many threads: the same pages, books and messages as one at a time.
+if(TARGET lectorel_cli)
+  lectorel_add_test(runeach_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/runeach_test.cpp
+    LIBS lectorel_cli lectorel_files)
+endif()
 # One page for one document: Save through the window, the preview and the page command.
 if(TARGET lectorel_cli AND LECTOREL_BUILD_GUI)
   lectorel_add_test(onepage_test GUI

@@ -9,6 +9,8 @@
 #include "userwindow.h"
 #include "testdata.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 
 #include <filesystem>
@@ -493,7 +495,7 @@ void writeLines(const QString& file, const std::string& line, std::size_t count)
 
 }  // namespace
 
-TEST_F(DocumentCommandsTest, AFileUpToTheLargestSizeOpensWholeFarPastTheTextLimit) {
+TEST_F(DocumentCommandsTest, AFileUpToTheLargestSizeOpensWhole) {
   const std::string line = cp1251TextLine();
   const std::size_t lines = docpath::kLargestDocumentBytes / line.size();
   writeLines(path(QStringLiteral("docs/big.txt")), line, lines);
@@ -503,12 +505,48 @@ TEST_F(DocumentCommandsTest, AFileUpToTheLargestSizeOpensWholeFarPastTheTextLimi
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   // Every line and its break, and the empty paragraph after the last break.
   EXPECT_EQ(w->editor().textLength(), static_cast<int>(lines * (line.size() - 1)));
-  EXPECT_GT(w->editor().textLength(), RichEdit::kTextLimit);
   w->dragSelect(0, 12);
   EXPECT_EQ(w->editor().textCursor().selectedText(), QStringLiteral("Съешь же ещё"));
   w->clickAt(3);
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 4"));
+}
+
+TEST_F(DocumentCommandsTest, TypingAndPastingGoOnPastHalfAMillionCharacters) {
+  // Just under 510000 characters, and both typing and pasting take the text past them.
+  constexpr int kMark = 510000;
+  const std::string line = cp1251TextLine();
+  const std::size_t lines = (kMark - 1) / (line.size() - 1);
+  writeLines(path(QStringLiteral("docs/long.txt")), line, lines);
+  auto w = start();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/long.txt"))};
+  w->click(app::kOpenButton);
+  const int loaded = w->editor().textLength();
+  ASSERT_LT(loaded, kMark);
+  const QString typed = QStringLiteral("the end ").repeated(8);
+  ASSERT_GT(loaded + typed.size(), kMark);
+  QTest::keyClick(&w->editor(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&w->editor(), typed);
+  EXPECT_EQ(w->editor().textLength(), loaded + typed.size());
+  const QString pasted(60, u'ж');
+  QApplication::clipboard()->setText(pasted);
+  QTest::keyClick(&w->editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->editor().textLength(), loaded + typed.size() + pasted.size());
+  EXPECT_TRUE(w->editor().toPlainText().endsWith(typed + pasted));
+  EXPECT_TRUE(isModified(w->editor()));
+}
+
+TEST_F(DocumentCommandsTest, AFileJustPastTheLargestSizeIsRefusedWithItsSizeAndTheLimit) {
+  writeBytes(path(QStringLiteral("docs/over.txt")), "");
+  std::filesystem::resize_file(path(QStringLiteral("docs/over.txt")).toStdString(),
+                               docpath::kLargestDocumentBytes + 1);
+  auto w = start();
+  w->dialogs->openAnswers = {path(QStringLiteral("docs/over.txt"))};
+  w->click(app::kOpenButton);
+  ASSERT_EQ(w->dialogs->boxes.size(), 1);
+  EXPECT_EQ(w->dialogs->boxes.first(),
+            QStringLiteral("Внимание|Файл слишком велик\n%1\n16,0 МБ; открываются файлы до 16 МБ")
+                .arg(path(QStringLiteral("docs/over.txt"))));
 }
 
 TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
@@ -523,7 +561,7 @@ TEST_F(DocumentCommandsTest, AFiftyMegabyteFileIsRefusedAndNothingChanges) {
   w->click(app::kOpenButton);
   ASSERT_EQ(w->dialogs->boxes.size(), 1);
   EXPECT_EQ(w->dialogs->boxes.first(),
-            QStringLiteral("Внимание|Файл слишком велик\n%1\n50,0 МБ; открываются файлы до 4 МБ")
+            QStringLiteral("Внимание|Файл слишком велик\n%1\n50,0 МБ; открываются файлы до 16 МБ")
                 .arg(path(QStringLiteral("docs/huge.txt"))));
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("kept"));
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/small.txt")));

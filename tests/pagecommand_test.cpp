@@ -24,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using phonepage::ExitCode;
-using phonepage::InputKind;
 using phonepage::readWholeFile;
 using phonepage::writeFileAtomically;
 
@@ -43,30 +42,6 @@ protected:
   std::string bytesOf(const std::string& name) const { return readWholeFile(path(name)).bytes; }
   static ToolRun run(const std::vector<std::string>& args) { return lectorel::testing::runTool(args); }
 };
-
-TEST(PageInputKind, ByExtensionInAnyLetterCase) {
-  const std::pair<const char*, std::optional<InputKind>> cases[] = {
-      {"story.txt", InputKind::PlainText},
-      {"STORY.TXT", InputKind::PlainText},
-      {"a/b.c/story.Txt", InputKind::PlainText},
-      {"notes.rtf", InputKind::Rtf},
-      {"notes.RTF", InputKind::Rtf},
-      {"page.htm", InputKind::Page},
-      {"PAGE.HTM", InputKind::Page},
-      {"a.b.htm", InputKind::Page},
-      {".txt", InputKind::PlainText},
-      {"page.html", std::nullopt},
-      {"story", std::nullopt},
-      {"story.", std::nullopt},
-      {"dir.txt/story", std::nullopt},
-      {"myhtm", InputKind::Page},  // the window's rule: the name ends in "htm"
-      {"story.xhtm", InputKind::Page},
-      {"dir.htm/story", std::nullopt},
-      {"story.txt.bak", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const auto& [name, kind] : cases) EXPECT_EQ(phonepage::inputKind(name), kind) << name;
-}
 
 TEST(PageTarget, BesideTheInputOrInTheFolder) {
   const std::tuple<const char*, std::optional<std::string>, const char*> cases[] = {
@@ -138,7 +113,7 @@ TEST_F(PageCommand, PagesKeepTheirKindUnlessTold) {
 }
 
 TEST(PageForInput, PlainTextTakesTheInitialFormat) {
-  const auto page = phonepage::pageForInput("x", InputKind::PlainText, Settings{});
+  const auto page = phonepage::pageForInput("x.txt", "x", Settings{});
   ASSERT_TRUE(page.has_value());
   EXPECT_NE(page->find("text=\"#000000\""), std::string::npos);
   EXPECT_NE(page->find("<pre></big></small>x\r\n</pre>"), std::string::npos);
@@ -171,10 +146,10 @@ TEST_F(PageCommand, APageKeepsItsOwnBackground) {
 
 // A text full of what a browser would take as markup: its page, and that page opened and saved again.
 TEST(PageForInput, AHostileTextGivesItsGoldenPageAndSavesAgainByteForByte) {
-  const auto page = phonepage::pageForInput(data("convert", "hostile.txt"), InputKind::PlainText, Settings{});
+  const auto page = phonepage::pageForInput("hostile.txt", data("convert", "hostile.txt"), Settings{});
   ASSERT_TRUE(page.has_value());
   EXPECT_TRUE(lectorel::testing::matchesGolden(*page, "convert/hostile.htm"));
-  EXPECT_EQ(phonepage::pageForInput(*page, InputKind::Page, Settings{}), page);
+  EXPECT_EQ(phonepage::pageForInput("hostile.htm", *page, Settings{}), page);
 }
 
 // For every third-party document: the page shows exactly the text that the
@@ -187,7 +162,7 @@ TEST(PageForInput, ThirdPartyRtfShowsTheReadersText) {
     if (entry.path().extension() != ".rtf") continue;
     ++files;
     const std::string bytes = readWholeFile(entry.path().string()).bytes;
-    const auto page = phonepage::pageForInput(bytes, InputKind::Rtf, Settings{});
+    const auto page = phonepage::pageForInput(entry.path().string(), bytes, Settings{});
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(fuzzcheck::pageText(*page), fuzzcheck::expectedPageText(rtf::readRtf(bytes))) << entry.path();
   }
@@ -229,7 +204,7 @@ TEST_F(PageCommand, CarriesOnPastFailedFiles) {
   put("good.rtf", data("convert", "example.rtf"));
   put("foreign.htm", data("cli", "not-a-page.htm"));
   put("empty.htm", "");
-  put("notes.doc", "x");
+  put("notes.doc", std::string("MZ\0\0\x90\0\x03\0", 8));  // a program, no text
   fs::create_directories(dir_ / "taken.htm");
   put("taken.txt", "x");
   const std::string good = path("good.txt") + " -> " + path("good.htm") + "\n";
@@ -245,21 +220,21 @@ TEST_F(PageCommand, CarriesOnPastFailedFiles) {
   const Case cases[] = {
       {"all good", {"good.txt"}, ExitCode::Ok, good, ""},
       {"refused page", {"good.txt", "foreign.htm"}, ExitCode::NotAPage, good, refused},
-      {"empty page is refused",
+      {"an empty page is no page",
        {"empty.htm"},
-       ExitCode::NotAPage,
+       ExitCode::Failure,
        "",
-       "lectorel-convert: " + path("empty.htm") + ": Это не формат Lectorel\n"},
+       "lectorel-convert: cannot convert " + path("empty.htm") + ": the file is damaged\n"},
       {"missing input",
        {"missing.txt", "good.txt"},
        ExitCode::Failure,
        good,
        "lectorel-convert: cannot read " + path("missing.txt") + ": No such file or directory\n"},
-      {"unknown kind",
+      {"no text",
        {"notes.doc", "good.txt"},
        ExitCode::Failure,
        good,
-       "lectorel-convert: cannot convert " + path("notes.doc") + ": not a .txt, .rtf or .htm file\n"},
+       "lectorel-convert: cannot convert " + path("notes.doc") + ": not a text file\n"},
       {"unwritable page",
        {"good.txt", "taken.txt"},
        ExitCode::Failure,
@@ -319,6 +294,12 @@ TEST_F(PageCommand, UsageErrors) {
       {"export", "a.rtf", "b.htm", "-d", "."},
       {"export", "a.rtf", "b.htm", "--classic"},
       {"page", "a.txt", "--smartphone", "--classic"},
+      {"page", "a.txt", "-j"},
+      {"page", "a.txt", "-j", "0"},
+      {"page", "a.txt", "-j", "two"},
+      {"page", "a.txt", "-j4x"},
+      {"book", "a.txt", "--fb2", "-j", "-1"},
+      {"export", "a.rtf", "b.htm", "-j", "2"},
   };
   for (const auto& args : cases) {
     const ToolRun r = run(args);
@@ -355,7 +336,7 @@ TEST(PageRepairs, DescribedForAPerson) {
 
 TEST_F(PageCommand, HelpExplainsIt) {
   const ToolRun r = run({"--help"});
-  EXPECT_NE(r.out.find("page IN... [-d DIR] [--background R,G,B] [--smartphone|--classic]"),
+  EXPECT_NE(r.out.find("page IN... [-d DIR] [-j N] [--background R,G,B] [--smartphone|--classic]"),
             std::string::npos);
   EXPECT_NE(r.out.find("export IN.rtf OUT.htm [--background R,G,B] [--smartphone]"), std::string::npos);
 }

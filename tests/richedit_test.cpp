@@ -28,6 +28,9 @@ protected:
     edit->setFocus();
   }
 
+  // As long a text as the benchmarks load; many slices of the layout.
+  static constexpr int kLongText = 510000;
+
   // `length` positions of Cyrillic words in paragraphs of 100 positions (breaks included).
   rtf::Document filled(int length) {
     rtf::Document d;
@@ -74,33 +77,19 @@ TEST_F(RichEditTest, EnterStartsAParagraphAndShiftEnterBreaksTheLine) {
   EXPECT_EQ(caretLinePos(*edit), (CaretPos{2, 1}));
 }
 
-TEST_F(RichEditTest, TypingStopsAtTheTextLimit) {
-  edit->replaceContent(filled(RichEdit::kTextLimit - 1));
+TEST_F(RichEditTest, TypingAndPastingKnowNoLimitOfLength) {
+  edit->replaceContent(filled(600000));
+  const int loaded = edit->textLength();
+  EXPECT_FALSE(isModified(*edit));
   setSelection(*edit, 0, 0);
   type("xy");
-  EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
-  EXPECT_TRUE(edit->toPlainText().startsWith("xж"));
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
-  EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
-  // Typing over a selection frees its room first.
-  setSelection(*edit, 0, 1);
-  type("z");
-  EXPECT_TRUE(edit->toPlainText().startsWith("zж"));
-}
-
-TEST_F(RichEditTest, PastingIsCutAtTheTextLimit) {
-  edit->replaceContent(filled(RichEdit::kTextLimit - 3));
+  EXPECT_EQ(edit->textLength(), loaded + 3);
+  EXPECT_TRUE(edit->toPlainText().startsWith("xy\nж"));
   QApplication::clipboard()->setText("12345");
-  setSelection(*edit, 0, 0);
   pasteClipboard(*edit);
-  EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
-  EXPECT_TRUE(edit->toPlainText().startsWith("123ж"));
-}
-
-TEST_F(RichEditTest, ALoadedTextMayExceedTheLimit) {
-  edit->replaceContent(filled(RichEdit::kTextLimit + 10));
-  EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit + 10);
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_EQ(edit->textLength(), loaded + 8);
+  EXPECT_TRUE(edit->toPlainText().startsWith("xy\n12345ж"));
 }
 
 TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
@@ -168,7 +157,7 @@ TEST_F(RichEditTest, ALongTextIsLaidOutInSlicesBetweenEvents) {
     ~FastBlink() { hints->setCursorFlashTime(before); }
   } blink;
   edit->setFocus();
-  edit->replaceContent(filled(RichEdit::kTextLimit));
+  edit->replaceContent(filled(kLongText));
   EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
   EXPECT_EQ(laidOutCharacters(text), text.characterCount());
   const QScrollBar& bar = *edit->verticalScrollBar();

@@ -16,7 +16,8 @@ public:
   void groupOpen() override { tokens.push_back("{"); }
   void groupClose() override { tokens.push_back("}"); }
   void controlWord(const ControlWord& w) override {
-    std::string t = "\\" + std::string(w.name);
+    std::string t(1, '\\');
+    t += w.name;
     if (w.parameter) t += std::to_string(*w.parameter);
     if (w.spaceConsumed) t += "_";
     tokens.push_back(t);
@@ -64,6 +65,38 @@ TEST(RtfTokenizer, SplitsBytesIntoTokens) {
       {"\\u-99999999999999999999?", {"\\u-2147483647", "text:?"}},
   };
   for (const Case& c : cases) EXPECT_EQ(tokens(c.input), c.expected) << c.input;
+}
+
+// Takes escapes a run at a time, as the reader does, and notes the malformed ones.
+class RunRecorder : public Recorder {
+public:
+  void hexBytes(std::string_view bytes) override {
+    std::string t = "run:";
+    for (const char b : bytes) t += std::to_string(static_cast<unsigned char>(b)) + ",";
+    tokens.push_back(t);
+  }
+  void invalidHex() override { tokens.push_back("invalid"); }
+};
+
+TEST(RtfTokenizer, EscapesThatFollowOneAnotherComeAsOneRun) {
+  struct Case {
+    std::string input;
+    Tokens expected;
+  };
+  const std::vector<Case> cases = {
+      {"\\'cf\\'E8\\'f0 \\'e0", {"run:207,232,240,", "text: ", "run:224,"}},
+      {"\\'cf\\'e\\'e0", {"run:207,", "hex:14", "invalid", "run:224,"}},
+      {"\\'cf\\'zz", {"run:207,", "invalid", "text:zz"}},
+      {"\\'cf\\'", {"run:207,", "invalid"}},
+      {"\\'cf\\'0", {"run:207,", "hex:0", "invalid"}},
+      {"\\'cf\\\\'e0", {"run:207,", "sym:\\", "text:'e0"}},
+      {"\\'cf\\par\\'e0", {"run:207,", "\\par", "run:224,"}},
+  };
+  for (const Case& c : cases) {
+    RunRecorder r;
+    RtfTokenizer(r).tokenize(c.input);
+    EXPECT_EQ(r.tokens, c.expected) << c.input;
+  }
 }
 
 TEST(RtfTokenizer, TakesDeepNestingWithoutRecursion) {

@@ -198,7 +198,7 @@ TEST_F(StreamOps, ALongFileLoadsWhole) {
   const fs::path file = temp("big.txt");
   std::ofstream(file, std::ios::binary) << big;
   ASSERT_TRUE(loadFromFile(*edit, file, 1));
-  EXPECT_GT(edit->textLength(), RichEdit::kTextLimit);
+  EXPECT_GT(edit->textLength(), 510000);
   const fs::path out = temp("big.out");
   ASSERT_TRUE(saveToFile(*edit, out, 1));
   EXPECT_TRUE(readBytes(out) == big);

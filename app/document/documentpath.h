@@ -25,9 +25,9 @@ std::string withExtensionDot(std::string path);
 /// Whether a file can be read: it opens and its first byte reads (a folder does not).
 phonepage::FileStatus probeReadable(const std::string& path);
 
-/// The largest file the window opens: eight times the editor's text limit in Windows-1251,
-/// and small enough to load in well under a second, so the window never freezes on a huge file.
-inline constexpr std::uintmax_t kLargestDocumentBytes = 4u * 1024 * 1024;
+/// The largest file the window opens: a long novel in UTF-8 (three million characters take
+/// about 5 MB) with room to spare, while a huge file is refused before the window loads it.
+inline constexpr std::uintmax_t kLargestDocumentBytes = 16u * 1024 * 1024;
 
 /// The size of a regular file; nothing for a missing file or anything else.
 std::optional<std::uintmax_t> regularFileSize(const std::string& path);

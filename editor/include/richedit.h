@@ -16,9 +16,6 @@ class RichEdit : public QTextEdit {
   Q_OBJECT
 
 public:
-  /// The most characters that typing and pasting may bring the text to.
-  static constexpr int kTextLimit = 510000;
-
   enum class TextMode { Plain = 1, Rich = 2 };
 
   explicit RichEdit(QWidget* parent = nullptr);
@@ -103,7 +100,6 @@ signals:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -112,8 +108,6 @@ protected:
 
 private:
   void reportSelectionIfMoved();
-  /// How many characters may still be inserted in place of the selection.
-  int room() const;
   void paintWithoutSelection(QPaintEvent* event);
   /// Keeps the view for the focus return of the action at hand.
   void keepViewForThisEvent();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "color.h"
+#include "pagekind.h"
+#include "rtfreader.h"
 #include "styledtext.h"
 #include "textencoding.h"
 
@@ -26,12 +29,20 @@ enum class Notice {
   MarkupMended,     // the markup was not well-formed and was read as far as it goes
 };
 
+/// A phone page's own look, kept so that saving it again writes the same page.
+struct PageLook {
+  Rgb background;  // as the page writes it, components possibly outside 0..255
+  phonepage::PageKind kind = phonepage::PageKind::Classic;
+};
+
 /// A file read into the document.
 struct ReadResult {
   rtf::Document document;
   BookInfo book;
   std::optional<codec::TextEncoding> encoding;  // the plain text's encoding; none for other formats
   std::vector<Notice> notices;                  // each at most once, in the order met
+  rtf::RtfRepairs repairs;                      // what reading RTF had to mend
+  std::optional<PageLook> page;                 // set for a page the program wrote
 };
 
 /// Why a file gives no document.

@@ -16,7 +16,7 @@ public:
   void endParagraph(const CharFormat& format);
 
   /// Whether the open paragraph holds any text yet.
-  bool paragraphHasText() const { return !open_.runs.empty(); }
+  bool paragraphHasText() const { return !runs_.empty(); }
 
   /// Removes the last character of the open paragraph, if it is `ch`.
   void dropLast(char16_t ch);
@@ -27,7 +27,7 @@ public:
 
 private:
   Document doc_;
-  Paragraph open_;
+  std::vector<Run> runs_;  // of the open paragraph
 };
 
 }  // namespace rtf

@@ -38,6 +38,7 @@ public:
   void controlWord(const ControlWord& word) override;
   void controlSymbol(char symbol) override;
   void hexByte(unsigned char byte) override;
+  void hexBytes(std::string_view bytes) override;
   void text(std::string_view bytes) override;
   void binary(std::string_view payload) override;
   void invalidHex() override;
@@ -85,6 +86,8 @@ private:
   void character(char16_t ch);
   void byte(unsigned char b);
   void textRun(std::string_view bytes);
+  void bytes(std::string_view run);
+  void appendDecoded(std::string_view bytes);
   /// The characters of the bytes of a single-byte code page.
   const std::array<char16_t, 256>& byteTable(int codePage);
   void paragraphBreak();
@@ -111,6 +114,9 @@ private:
   bool leadByte_ = false;     // the first byte of a double-byte character was met
   bool bodyStarted_ = false;  // document text or a paragraph end was met
   bool afterGroup_ = false;   // the last token closed a group
+  // The last token added text to the pending run and none since changed how text goes in, so
+  // more bytes join that run straight through the byte table.
+  bool direct_ = false;
 
   int docCodePage_ = 1252;
   mutable std::optional<std::pair<int, int>> codePageCache_;  // font index, its code page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,10 @@ public:
   virtual void controlSymbol(char symbol) = 0;
   /// "\'hh": one byte in the current code page.
   virtual void hexByte(unsigned char byte) = 0;
+  /// Escapes "\'hh" that follow one another, as their bytes: the same as a hexByte for each.
+  virtual void hexBytes(std::string_view bytes) {
+    for (const char b : bytes) hexByte(static_cast<unsigned char>(b));
+  }
   /// Plain bytes; never holds CR, LF or zero bytes, which RTF text ignores.
   virtual void text(std::string_view bytes) = 0;
   /// The payload of "\binN"; the "\bin" word itself is reported first.
@@ -53,11 +58,13 @@ private:
   void backslash();
   void controlWord();
   void hexEscape();
+  void hexRun();
   void plainText();
 
   RtfListener& listener_;
   std::string_view in_;
   std::size_t pos_ = 0;
+  std::array<char, 1024> run_;  // the bytes of the escapes of a run, passed on when it fills
 };
 
 }  // namespace rtf

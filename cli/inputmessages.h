@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "inputlog.h"
+#include "readresult.h"
+#include "settings.h"
+
+/// The converter's words for what reading an input gave.
+namespace phonepage {
+
+/// Logs why an input gives no document: a refused page as a refusal, anything else as a failure.
+void logRefusal(InputLog& log, const std::string& input, readers::ReadError why, const Settings& settings);
+
+/// Logs what reading had to mend and what the document leaves out, a line each; neither changes
+/// the exit status.
+void logReading(InputLog& log, const std::string& input, const rtf::RtfRepairs& repairs,
+                const std::vector<readers::Notice>& notices);
+
+}  // namespace phonepage
