@@ -421,6 +421,34 @@ TEST_F(MainWindowTest, DraggingTheSizeGripResizesTheWindow) {
   EXPECT_EQ(gripPixels(), 1);
 }
 
+// A window that fills the screen has no size to drag to: its grip is not drawn, and pressing
+// where it sits starts no resize.
+TEST_F(MainWindowTest, AWindowFillingTheScreenHasNoSizeGrip) {
+  tk::SizeGrip* grip = form->statusBar()->grip();
+  const auto gripColours = [this, grip] {
+    const QImage image = form->statusBar()->grab(grip->geometry()).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return colours.size();
+  };
+  ASSERT_GT(gripColours(), 1);
+  for (const Qt::WindowState filling : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    SCOPED_TRACE(static_cast<int>(filling));
+    form->setWindowState(filling);
+    EXPECT_FALSE(grip->canResize());
+    EXPECT_EQ(gripColours(), 1) << "the grip is drawn only where it can be used";
+    const QSize before = form->size();
+    const QPoint start = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, start);
+    EXPECT_FALSE(grip->resizingHere());
+    QTest::mouseMove(grip, start - QPoint(40, 40));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, start - QPoint(40, 40));
+    EXPECT_EQ(form->size(), before);
+    form->setWindowState(Qt::WindowNoState);
+  }
+}
+
 // Each button of a question answers Alt with its underlined letter; Esc is the safe answer.
 TEST_F(MainWindowTest, QuestionBoxesAnswerTheirAcceleratorKeys) {
   const struct {
