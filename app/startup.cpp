@@ -24,6 +24,8 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -31,7 +33,7 @@ namespace {
 
 void reportError(AppState& state, const QString& kind, const QString& description) {
   state.kit.dialogs().showStopBox(QStringLiteral("Error: %1\nDescription: %2").arg(kind, description),
-                              QStringLiteral("Program Error"), false);
+                                  QStringLiteral("Program Error"), false);
   state.kit.exitProcess(0);
 }
 
@@ -124,7 +126,7 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   if (lock.state() == tk::InstanceLock::State::HeldElsewhere) {
     if (int code = 0; line.file && handedOver(lock, *line.file, code)) return code;
     state->kit.dialogs().showStopBox(QStringLiteral("Программа уже запущена"),
-                                 QString::fromStdString(Settings{}.productName));
+                                     QString::fromStdString(Settings{}.productName));
     return 0;
   }
   initSettings(state->settings, state->window, exe);
@@ -135,17 +137,29 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   const EndSignals endSignals([&state] { state->kit.exitProcess(0); });
 
   std::unique_ptr<tk::Form> form;
+  // Listening before the window is made: a second start, a file manager's opening of several
+  // files at once, need not wait for the window. Files handed meanwhile open once it is there.
+  std::vector<std::string> handedEarly;
+  bool windowReady = false;
   std::unique_ptr<HandOverServer> handOver;
+  if (lock.state() == tk::InstanceLock::State::Acquired) {
+    handOver =
+        std::make_unique<HandOverServer>([&state, &handedEarly, &windowReady](const std::string& path) {
+          if (windowReady)
+            openHandedFile(*state, path);
+          else
+            handedEarly.push_back(path);
+        });
+    handOver->listen(handover::socketPath(lock.file()));
+  }
   try {
     form.reset(MainWindow::define(*state));
     if (line.file) state->hooks.openAtStart = [&state, file = *line.file] { openChosenFile(*state, file); };
     MainWindow::prepare(*state, form.get());
     MainWindow::activate(*state, form.get());
-    if (lock.state() == tk::InstanceLock::State::Acquired && !ended) {
-      handOver = std::make_unique<HandOverServer>(
-          [&state](const std::string& path) { openHandedFile(*state, path); });
-      handOver->listen(handover::socketPath(lock.file()));
-    }
+    windowReady = true;
+    for (const std::string& path : std::exchange(handedEarly, {}))
+      if (!ended) openHandedFile(*state, path);
     if (options.afterActivation && !ended) options.afterActivation(*state);
     if (!ended) application.exec();
   } catch (...) {
