@@ -1,6 +1,5 @@
 #pragma once
 
-#include "commandhooks.h"
 #include "kit.h"
 #include "pagekind.h"
 #include "settings.h"
@@ -10,15 +9,17 @@ class RichEdit;
 
 namespace app {
 
-/// Everything the handlers share: the page and window settings, the toolkit, the editor and the test stand-ins for commands.
+class MainWindow;
+
+/// Everything the commands share: the page and window settings, the system's dialogs, the main
+/// window and its editor while they exist, and the kind of page Save writes.
 struct AppState {
   Settings settings;
   WindowSettings window;
   tk::Kit kit;
+  MainWindow* mainWindow = nullptr;
   RichEdit* editor = nullptr;
-  /// The kind of page Save writes.
   phonepage::PageKind pageKind = phonepage::PageKind::Classic;
-  CommandHooks hooks;
 };
 
 }  // namespace app

@@ -83,8 +83,6 @@ void initSettings(Settings& settings, WindowSettings& window, std::string_view e
   settings = Settings{};
   window = WindowSettings{};
   window.programFolder = appFolder(exePath);
-  for (std::size_t row = 0; row < window.colorRows.size(); ++row)
-    window.colorNames[row] = window.colorRows[row].name;
   // The program's folder is no place of the user's: without the default document there, the
   // window starts with a new document.
   const std::string beside = defaultDocument(window.programFolder);
@@ -136,7 +134,7 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   // hand-over server takes its socket with it.
   const EndSignals endSignals([&state] { state->kit.exitProcess(0); });
 
-  std::unique_ptr<tk::Form> form;
+  std::unique_ptr<MainWindow> window;
   // Listening before the window is made: a second start, a file manager's opening of several
   // files at once, need not wait for the window. Files handed meanwhile open once it is there.
   std::vector<std::string> handedEarly;
@@ -153,10 +151,8 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
     handOver->listen(handover::socketPath(lock.file()));
   }
   try {
-    form.reset(MainWindow::define(*state));
-    if (line.file) state->hooks.openAtStart = [&state, file = *line.file] { openChosenFile(*state, file); };
-    MainWindow::prepare(*state, form.get());
-    MainWindow::activate(*state, form.get());
+    window = std::make_unique<MainWindow>(*state, line.file);
+    window->activate();
     windowReady = true;
     for (const std::string& path : std::exchange(handedEarly, {}))
       if (!ended) openHandedFile(*state, path);

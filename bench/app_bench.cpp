@@ -72,7 +72,7 @@ private:
 struct Bench {
   QTemporaryDir folder;
   app::AppState state;
-  std::unique_ptr<tk::Form> form;
+  std::unique_ptr<app::MainWindow> form;
   std::string documentRtf;
   /// The page the preview is to show once the user pauses.
   std::string typedPage;
@@ -82,9 +82,8 @@ struct Bench {
     app::initSettings(state.settings, state.window,
                       (folder.path() + QStringLiteral("/lectorel")).toStdString());
     state.kit.setDialogs(std::make_unique<FixedDialogs>(folder.filePath(QStringLiteral("page"))));
-    form.reset(app::MainWindow::define(state));
-    app::MainWindow::prepare(state, form.get());
-    app::MainWindow::activate(state, form.get());
+    form = std::make_unique<app::MainWindow>(state);
+    form->activate();
     documentRtf = folder.filePath(QStringLiteral("document.rtf")).toStdString();
     writeDocument();
     // The page that Open reads back.
@@ -148,14 +147,14 @@ struct Bench {
     form->repaint();
   }
 
-  void click(QStringView button) { qobject_cast<QAbstractButton*>(form->control(button))->click(); }
+  void click(QStringView button) { form->findChild<QAbstractButton*>(button.toString())->click(); }
   /// The user's choice of a picker entry (1-based).
   void choose(QStringView picker, int entry) {
-    auto* combo = qobject_cast<QComboBox*>(form->control(picker));
+    auto* combo = form->findChild<QComboBox*>(picker.toString());
     combo->setCurrentIndex(entry - 1);
     emit combo->activated(entry - 1);
   }
-  void trigger(QStringView entry) { qobject_cast<QAction*>(form->control(entry))->trigger(); }
+  void trigger(QStringView entry) { form->findChild<QAction*>(entry.toString())->trigger(); }
   /// The phone preview window, once opened.
   QWidget* preview() { return form->findChild<QWidget*>(app::kPhonePreview.toString()); }
   void selectAll() {

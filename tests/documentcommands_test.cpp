@@ -140,8 +140,9 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   RichEdit& edit = w->editor();
   EXPECT_EQ(edit.backColor(), (rtf::Color{255, 128, 0}));
-  EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0})) << "a later save keeps the page's background";
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 12) << "the picker shows it at once";
+  EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0}))
+      << "a later save keeps the page's background";
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 12) << "the picker shows it at once";
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   const int word = static_cast<int>(edit.toPlainText().indexOf(QStringLiteral("Жирное")));
   ASSERT_GE(word, 0);
@@ -156,8 +157,8 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_FALSE(plain.bold);
   EXPECT_EQ(plain.size, 9);
   EXPECT_EQ(plain.color, 255);
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2);
-  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10) << "the page's text colour";
+  EXPECT_EQ(w->entry(app::kSizePicker), 2);
+  EXPECT_EQ(w->entry(app::kTextColorPicker), 10) << "the page's text colour";
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
 }
 
@@ -230,7 +231,7 @@ TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
   // The documents folder is the home here, which has none.
   EXPECT_EQ(w->status(1), path(QStringLiteral("noname")));
   EXPECT_EQ(w->editor().backColor(), (rtf::Color{255, 128, 0})) << "New keeps the background";
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 12);
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 12);
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
   w->dialogs->saveAnswers = {path(QStringLiteral("noname"))};
   w->click(app::kSaveButton);
@@ -657,7 +658,7 @@ TEST_F(DocumentCommandsTest, TheEditorShowsThePagesBackground) {
   w->dialogs->openAnswers = {story};
   w->click(app::kOpenButton);
   EXPECT_EQ(shown(), QColor(0, 128, 128));
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 7);
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 7);
 }
 
 }  // namespace

@@ -41,14 +41,13 @@ TEST(StartupTest, SettingsAtStart) {
   Settings settings;
   settings.pageBackground = Rgb{1, 2, 3};
   app::WindowSettings window;
-  window.boldShown = true;
+  window.documentPath = "/elsewhere/story.txt";
   app::initSettings(settings, window, "/usr/local/Lectorel/lectorel");
   EXPECT_EQ(window.programFolder, "/usr/local/Lectorel");
   EXPECT_EQ(window.documentPath, app::documentsFolder() + "/noname") << "no default document there";
-  EXPECT_FALSE(window.boldShown);
   EXPECT_EQ(settings.pageBackground, (Rgb{212, 208, 200}));
   EXPECT_EQ(window.colorRows[11].color, (Rgb{255, 128, 0}));
-  for (const std::string& name : window.colorNames) EXPECT_TRUE(name.empty());
+  for (const app::ColorRow& row : window.colorRows) EXPECT_TRUE(row.name.empty());
   EXPECT_EQ(window.sizeNames[1], "Средний");
   EXPECT_EQ(settings.pageSizes[1], 9);
 }

@@ -2,7 +2,8 @@
 
 #include "appstate.h"
 #include "booksave.h"
-#include "controlnames.h"
+#include "mainwindow.h"
+#include "statusbar.h"
 #include "documentpath.h"
 #include "feedback.h"
 #include "pageimport.h"
@@ -54,7 +55,7 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
 }
 
 void showDocumentPath(AppState& state, const std::string& path) {
-  state.kit.setProperty(kMainWindow, kStatusBar, u"Item", qs(path), 1);
+  if (state.mainWindow) state.mainWindow->statusBar()->setItemText(1, qs(path));
   state.window.documentPath = path;
 }
 
@@ -87,8 +88,8 @@ bool openPage(AppState& state, const std::string& path) {
   const phonepage::FileContents read = phonepage::readWholeFile(path);
   const std::optional<phonepage::ImportResult> page = phonepage::importPage(read.bytes, state.settings);
   if (!page) {
-    state.kit.dialogs().showStopBox(QStringLiteral("Это не формат ") + qs(state.settings.productName), kWarning,
-                                false);
+    state.kit.dialogs().showStopBox(QStringLiteral("Это не формат ") + qs(state.settings.productName),
+                                    kWarning, false);
     return false;
   }
   streamInBytes(edit, page->rtf, 2);
@@ -106,7 +107,7 @@ bool settleChanges(AppState& state) {
   if (!state.editor || !isModified(*state.editor)) return true;
   switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
                                              QStringLiteral("Несохранённые изменения"))) {
-    case tk::Answer::Yes: return saveAsPage(state);
+    case tk::Answer::Yes: return saveDocument(state);
     case tk::Answer::No: return true;
     case tk::Answer::Cancel: break;
   }
@@ -212,8 +213,8 @@ std::string savedFile(const std::string& name) {
 std::string chooseSaveName(AppState& state) {
   docpath::FolderAndName suggested = saveSuggestion(state);
   while (true) {
-    const QString chosen = state.kit.dialogs().chooseFileToSave(saveFileTypes(), QStringLiteral("Сохранение файла"),
-                                                       qs(suggested.folder), true, qs(suggested.name));
+    const QString chosen = state.kit.dialogs().chooseFileToSave(
+        saveFileTypes(), QStringLiteral("Сохранение файла"), qs(suggested.folder), true, qs(suggested.name));
     if (chosen.isEmpty()) return {};
     const std::string name = docpath::withExtensionDot(chosen.toStdString());
     const std::string written = savedFile(name);
@@ -228,7 +229,7 @@ std::string chooseSaveName(AppState& state) {
 
 }  // namespace
 
-bool saveAsPage(AppState& state) {
+bool saveDocument(AppState& state) {
   if (!state.editor) return false;
   const std::string name = chooseSaveName(state);
   if (name.empty()) return false;

@@ -17,12 +17,12 @@ void onEditor(AppState& state, void (*operation)(RichEdit&)) {
 // A history step leaves the selection where it was, so the editor reports no change of it.
 void undoAction(AppState& state) {
   onEditor(state, &undoEdit);
-  refreshSelectionFeedback(state);
+  selectionFeedback(state);
 }
 
 void redoAction(AppState& state) {
   onEditor(state, &redoEdit);
-  refreshSelectionFeedback(state);
+  selectionFeedback(state);
 }
 
 void copyAction(AppState& state) { onEditor(state, &copySelection); }

@@ -2,25 +2,31 @@
 
 #include "appstate.h"
 #include "charformatops.h"
-#include "controlnames.h"
+#include "mainwindow.h"
 #include "feedback.h"
 #include "phonepageactions.h"
 #include "richeditops.h"
+
+#include <QComboBox>
 
 namespace app {
 
 namespace {
 
-// The 1-based entry chosen in a picker of the main window; 0 when none is.
-int chosenEntry(AppState& state, QStringView picker) {
-  return state.kit.getProperty(kMainWindow, picker, u"Value").toInt();
+// The row of a table that the entry chosen in a picker stands for; none when no entry is chosen.
+template <class Table>
+const typename Table::value_type* chosenRow(const QComboBox* picker, const Table& table) {
+  const int entry = picker ? picker->currentIndex() : -1;
+  if (entry < 0 || entry >= static_cast<int>(table.size())) return nullptr;
+  return &table[static_cast<std::size_t>(entry)];
 }
 
 void resizeSelection(AppState& state) {
-  const int entry = chosenEntry(state, kSizePicker);
-  if (entry < 1 || entry > static_cast<int>(state.settings.pageSizes.size()) || !state.editor) return;
+  if (!state.mainWindow || !state.editor) return;
+  const int* chosen = chosenRow(state.mainWindow->sizePicker(), state.settings.pageSizes);
+  if (!chosen) return;
   RichEdit& edit = *state.editor;
-  const int size = state.settings.pageSizes[static_cast<std::size_t>(entry - 1)];
+  const int size = *chosen;
   const SelRange range = selectionRange(edit);
   if (range.start == range.end) return;
   // The size alone, merged once over the range: each character keeps the rest of its format,
@@ -32,19 +38,20 @@ void resizeSelection(AppState& state) {
 }
 
 void colorWholeText(AppState& state) {
-  const int entry = chosenEntry(state, kTextColorPicker);
-  if (entry < 1 || entry > static_cast<int>(state.window.colorRows.size()) || !state.editor) return;
-  const Rgb& c = state.window.colorRows[static_cast<std::size_t>(entry - 1)].color;
+  if (!state.mainWindow || !state.editor) return;
+  const ColorRow* chosen = chosenRow(state.mainWindow->textColorPicker(), state.window.colorRows);
+  if (!chosen) return;
   FontRecord change;
-  change.color = colorNumber(c);
+  change.color = colorNumber(chosen->color);
   mergeCharFormat(*state.editor, FormatScope::WholeText, change, fontmask::kColor);
 }
 
 void setPageBackground(AppState& state) {
-  const int entry = chosenEntry(state, kBackgroundPicker);
-  if (entry < 1 || entry > static_cast<int>(state.window.colorRows.size())) return;
+  if (!state.mainWindow) return;
+  const ColorRow* chosen = chosenRow(state.mainWindow->backgroundPicker(), state.window.colorRows);
+  if (!chosen) return;
   Rgb& background = state.settings.pageBackground;
-  background = state.window.colorRows[static_cast<std::size_t>(entry - 1)].color;
+  background = chosen->color;
   if (state.editor) setBackground(*state.editor, background);
 }
 
@@ -52,29 +59,29 @@ void setPageBackground(AppState& state) {
 
 void boldAction(AppState& state, bool on) {
   if (state.editor) setBold(*state.editor, on);
-  refreshSelectionFeedback(state);
+  selectionFeedback(state);
 }
 
 void underlineAction(AppState& state, bool on) {
   if (state.editor) setUnderline(*state.editor, on);
-  refreshSelectionFeedback(state);
+  selectionFeedback(state);
 }
 
 void applySize(AppState& state) {
   resizeSelection(state);
-  refreshSelectionFeedback(state);
+  selectionFeedback(state);
 }
 
 void applyTextColor(AppState& state) {
   colorWholeText(state);
-  refreshSelectionFeedback(state);
+  selectionFeedback(state);
 }
 
 void applyPageBackground(AppState& state) {
   setPageBackground(state);
   // The background is no part of the document, so the preview is told.
   refreshPhonePreview(state);
-  refreshSelectionFeedback(state);
+  selectionFeedback(state);
 }
 
 }  // namespace app
