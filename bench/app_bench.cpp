@@ -11,6 +11,8 @@
 #include "slicedlayout.h"
 #include "startup.h"
 #include "statusbar.h"
+#include "fileio.h"
+#include "rtfwriter.h"
 #include "streamops.h"
 #include "mainwindow.h"
 #include "phonepageactions.h"
@@ -36,10 +38,27 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace {
+
+// A file read whole and streamed into the control, as the window opens one.
+[[maybe_unused]] void loadRtfFile(RichEdit& edit, const std::filesystem::path& file) {
+  streamInRtf(edit, phonepage::readWholeFile(file.string()).bytes);
+}
+[[maybe_unused]] void loadPlainFile(RichEdit& edit, const std::filesystem::path& file) {
+  streamInPlainText(edit, phonepage::readWholeFile(file.string()).bytes);
+}
+// The control's document written as RTF, as a save writes it.
+[[maybe_unused]] bool saveRtfFile(RichEdit& edit, const std::filesystem::path& file) {
+  return static_cast<bool>(phonepage::writeFileAtomically(file.string(), rtf::writeRtf(edit.content())));
+}
+
+}  // namespace
 
 namespace {
 
@@ -133,12 +152,12 @@ struct Bench {
     std::fwrite(rtf.data(), 1, rtf.size(), out);
     std::fclose(out);
     // The document as the editor itself writes it.
-    loadFromFile(*state.editor, source, 2);
-    saveToFile(*state.editor, documentRtf, 2);
+    loadRtfFile(*state.editor, source);
+    saveRtfFile(*state.editor, documentRtf);
   }
 
   RichEdit& edit() { return *state.editor; }
-  void load() { loadFromFile(edit(), documentRtf, 2); }
+  void load() { loadRtfFile(edit(), documentRtf); }
 
   /// What the screen shows once the event at hand is handled: posted events delivered, the
   /// window painted.

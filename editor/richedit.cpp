@@ -178,9 +178,8 @@ void RichEdit::stepHistory(bool back) {
 
 rtf::Document RichEdit::content() const { return DocumentMapper::read(*document(), defaultFormat_); }
 
-void RichEdit::replaceContent(const rtf::Document& model, TextMode mode) {
+void RichEdit::replaceContent(const rtf::Document& model) {
   ++quiet_;
-  mode_ = mode;
   // The control's own cursor leaves the document while it loads: riding along with the new
   // text, it would have the whole document laid out at once when it moves back to the start,
   // instead of step by step as the layout does for new text.
@@ -210,12 +209,6 @@ void RichEdit::applyFormat(QTextCursor range, const QTextCharFormat& change, boo
   range.mergeCharFormat(change);
   if (blocksToo) range.mergeBlockCharFormat(change);
   range.endEditBlock();
-}
-
-bool RichEdit::setTextMode(TextMode mode) {
-  if (textLength() != 0) return false;
-  mode_ = mode;
-  return true;
 }
 
 void RichEdit::setSelectionHidden(bool hidden) {
@@ -373,7 +366,7 @@ void RichEdit::insertFromMimeData(const QMimeData* source) {
   QTextCursor cursor = textCursor();
   const int room = this->room();
   cursor.beginEditBlock();
-  if (mode_ == TextMode::Rich && source->hasFormat(rtfMimeType())) {
+  if (source->hasFormat(rtfMimeType())) {
     const QByteArray bytes = source->data(rtfMimeType());
     rtf::Document model =
         rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -81,14 +81,14 @@ TEST_F(DocumentCommandsTest, ADefaultDocumentThatCannotBeReadAtStartIsReported) 
   EXPECT_EQ(w->dialogs->boxes[0], QStringLiteral("Внимание|Не удалось прочитать файл\n") +
                                       path(QStringLiteral("prog/lectorel.txt")) +
                                       QStringLiteral("\nЭто папка, а не файл"));
-  EXPECT_FALSE(isModified(w->editor()));
+  EXPECT_FALSE(w->editor().document()->isModified());
 }
 
 TEST_F(DocumentCommandsTest, TheDefaultDocumentOpensAtStart) {
   ASSERT_TRUE(QFile::copy(story, path(QStringLiteral("prog/lectorel.txt"))));
   auto w = start();
   EXPECT_TRUE(w->editor().toPlainText().startsWith(QStringLiteral("Лекторел готовит тексты\n")));
-  EXPECT_FALSE(isModified(w->editor()));
+  EXPECT_FALSE(w->editor().document()->isModified());
 }
 
 TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
@@ -118,7 +118,7 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   // The document is the page now.
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("docs/story.htm")).toStdString());
-  EXPECT_FALSE(isModified(w->editor()));
+  EXPECT_FALSE(w->editor().document()->isModified());
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
             (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}))
       << "no leftovers";
@@ -150,13 +150,13 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   const FontRecord bold = charFormatOf(edit);
   EXPECT_TRUE(bold.bold);
   EXPECT_EQ(bold.size, 12);
-  EXPECT_EQ(bold.color, 255);
-  EXPECT_EQ(uniformMask(edit), fontmask::kAll);
+  EXPECT_EQ(bold.color, (rtf::Color{255, 0, 0}));
+  EXPECT_EQ(uniformAttributes(edit), UniformAttributes{});
   setSelection(edit, 0, 5);
   const FontRecord plain = charFormatOf(edit);
   EXPECT_FALSE(plain.bold);
   EXPECT_EQ(plain.size, 9);
-  EXPECT_EQ(plain.color, 255);
+  EXPECT_EQ(plain.color, (rtf::Color{255, 0, 0}));
   EXPECT_EQ(w->entry(app::kSizePicker), 2);
   EXPECT_EQ(w->entry(app::kTextColorPicker), 10) << "the page's text colour";
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
@@ -345,7 +345,7 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
     w->click(app::kSaveButton);
     EXPECT_EQ(w->dialogs->boxes,
               QStringList{QStringLiteral("Внимание|") + cannotSave + u'\n' + c.named + u'\n' + c.reason});
-    EXPECT_TRUE(isModified(w->editor())) << "not saved, still modified";
+    EXPECT_TRUE(w->editor().document()->isModified()) << "not saved, still modified";
   }
   EXPECT_TRUE(QDir(path(QStringLiteral("busy"))).entryList(QDir::Files).isEmpty());
 }
@@ -469,7 +469,7 @@ TEST_F(DocumentCommandsTest, AFileThatIsNoTextIsRefusedAndTheDocumentKept) {
     w->dialogs->boxes.clear();
     EXPECT_EQ(w->editor().toPlainText(), before);
     EXPECT_EQ(w->status(1), story);
-    EXPECT_TRUE(isModified(w->editor())) << "the unsaved typing is still there";
+    EXPECT_TRUE(w->editor().document()->isModified()) << "the unsaved typing is still there";
   }
   EXPECT_EQ(w->editor().toPlainText(), QString());
 }

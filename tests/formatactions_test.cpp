@@ -43,12 +43,10 @@ rtf::Document mixedDocument() {
 // The size action as the rule states it: one character at a time, each keeping its own format.
 void sizeOneByOne(RichEdit& edit, int size) {
   const SelRange range = selectionRange(edit);
-  hideSelection(edit, true);
+  edit.setSelectionHidden(true);
   for (int i = range.start; i < range.end; ++i) {
     setSelection(edit, i, i + 1);
-    const FontRecord r = charFormatOf(edit);
-    setCharFormat(edit, FormatScope::Selection, r.face, size, r.bold, r.italic, r.color, r.underline,
-                  r.strikeOut);
+    mergeCharFormat(edit, FormatScope::Selection, {.size = size});
   }
 }
 

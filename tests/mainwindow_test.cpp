@@ -48,7 +48,9 @@ protected:
     // The window as it is made, shown and answering its size, with no document opened into it.
     form = std::make_unique<app::MainWindow>(state);
     form->show();
+    QCoreApplication::sendPostedEvents();
     form->setActivated(true);
+    QApplication::processEvents();
     form->returnFocus();
   }
   template <class T>

@@ -45,13 +45,12 @@ protected:
 };
 
 TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {
-  const FontRecord expected{"Arial", 9, false, false, 0, false, false, 204};
+  const FontRecord expected{"Arial", 9, false, false, {0, 0, 0}, false, false, 204};
   EXPECT_EQ(charFormatOf(*edit), expected);
   EXPECT_EQ(defaultCharFormat(*edit), expected);
   type("abc");
   setSelection(*edit, 0, -1);
   EXPECT_EQ(charFormatOf(*edit), expected);
-  EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
 }
 
 TEST_F(RichEditTest, TabInsertsATab) {
@@ -92,7 +91,7 @@ TEST_F(RichEditTest, PastingIsCutAtTheTextLimit) {
   edit->replaceContent(filled(RichEdit::kTextLimit - 3));
   QApplication::clipboard()->setText("12345");
   setSelection(*edit, 0, 0);
-  pasteClipboard(*edit);
+  edit->paste();
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
   EXPECT_TRUE(edit->toPlainText().startsWith("123ж"));
 }
@@ -100,13 +99,13 @@ TEST_F(RichEditTest, PastingIsCutAtTheTextLimit) {
 TEST_F(RichEditTest, ALoadedTextMayExceedTheLimit) {
   edit->replaceContent(filled(RichEdit::kTextLimit + 10));
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit + 10);
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_FALSE(edit->document()->isModified());
 }
 
 TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
   setValue(*edit, "some text");
   setSelection(*edit, 0, 4);
-  hideSelection(*edit, true);
+  edit->setSelectionHidden(true);
   EXPECT_TRUE(edit->selectionHidden());
   QTest::keyClick(edit->viewport(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_FALSE(edit->selectionHidden());
@@ -124,9 +123,9 @@ TEST_F(RichEditTest, MouseClickNotifiesOnce) {
 TEST_F(RichEditTest, ReplacingContentResetsHistoryAndMode) {
   type("abc");
   edit->replaceContent(filled(3));
-  undoEdit(*edit);
+  edit->stepHistory(true);
   EXPECT_EQ(edit->textLength(), 3);
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_FALSE(edit->document()->isModified());
   EXPECT_EQ(selectionRange(*edit), (SelRange{0, 0}));
 }
 

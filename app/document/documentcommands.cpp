@@ -59,18 +59,18 @@ void showDocumentPath(AppState& state, const std::string& path) {
   state.window.documentPath = path;
 }
 
-// Streams a file into the editor. The file is read before the editor is touched, so one that
-// cannot be read is said so and the editor keeps its document; one that is missing may leave
-// it empty, quietly.
-bool streamDocumentIn(AppState& state, const std::string& path, int format, bool quietWhenMissing = false) {
+// Streams a text file into the editor. The file is read before the editor is touched, so one
+// that cannot be read is said so and the editor keeps its document; one that is missing may
+// leave it empty, quietly.
+bool openText(AppState& state, const std::string& path, bool quietWhenMissing) {
   const phonepage::FileContents read = phonepage::readWholeFile(path);
   if (read.status) {
     // Shown as text, a program or a picture would be garbage the user could only lose work over.
-    if (format == 1 && !rtf::isTextFile(read.bytes)) {
+    if (!rtf::isTextFile(read.bytes)) {
       state.kit.dialogs().showStopBox(QStringLiteral("Это не текстовый файл"), kWarning, false);
       return false;
     }
-    streamInBytes(*state.editor, read.bytes, format);
+    streamInPlainText(*state.editor, read.bytes);
     return true;
   }
   if (quietWhenMissing && read.status.error == ENOENT) {
@@ -92,7 +92,7 @@ bool openPage(AppState& state, const std::string& path) {
                                     kWarning, false);
     return false;
   }
-  streamInBytes(edit, page->rtf, 2);
+  streamInRtf(edit, page->rtf);
   setBackground(edit, page->background);
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.pageBackground = phonepage::backgroundSetting(page->background);
@@ -104,7 +104,7 @@ bool openPage(AppState& state, const std::string& path) {
 }  // namespace
 
 bool settleChanges(AppState& state) {
-  if (!state.editor || !isModified(*state.editor)) return true;
+  if (!state.editor || !state.editor->document()->isModified()) return true;
   switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
                                              QStringLiteral("Несохранённые изменения"))) {
     case tk::Answer::Yes: return saveDocument(state);
@@ -120,7 +120,6 @@ namespace {
 void startEmptyDocument(AppState& state, const std::string& path) {
   state.window.documentPath = path;
   setValue(*state.editor, QStringLiteral(" "));
-  setTextMode(*state.editor, RichEdit::TextMode::Rich);
   setBackground(*state.editor, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
@@ -145,7 +144,7 @@ namespace {
 
 void openFile(AppState& state, const std::string& path, bool chosen) {
   RichEdit& edit = *state.editor;
-  showWebAddresses(edit, true);
+  edit.setUrlDetection(true);
   if (chosen) {
     // The user picked this file: one that vanished or cannot be read is said so, and the
     // document stays as it was.
@@ -161,11 +160,11 @@ void openFile(AppState& state, const std::string& path, bool chosen) {
   }
   if (phonepage::isPagePath(path)) {
     if (!openPage(state, path)) return;
-  } else if (!streamDocumentIn(state, path, 1, !chosen)) {
+  } else if (!openText(state, path, !chosen)) {
     // A missing default document at start leaves the editor empty under its name.
     return;
   }
-  clearModified(edit);
+  edit.document()->setModified(false);
   // A text has no background of its own: it shows on the page's.
   setBackground(edit, state.settings.pageBackground);
   selectionFeedback(state);
@@ -243,7 +242,7 @@ bool saveDocument(AppState& state) {
     reportFile(state, QStringLiteral("Не удалось сохранить страницу"), written);
     return false;
   }
-  clearModified(*state.editor);
+  state.editor->document()->setModified(false);
   // From now on the document is the page: the next Save and the status bar name it.
   showDocumentPath(state, pagePath);
   return true;

@@ -2,32 +2,35 @@
 
 #include "appstate.h"
 #include "feedback.h"
-#include "richeditops.h"
+#include "richedit.h"
 
 namespace app {
 
 namespace {
 
-void onEditor(AppState& state, void (*operation)(RichEdit&)) {
-  if (state.editor) operation(*state.editor);
+void stepHistory(AppState& state, bool back) {
+  if (!state.editor) return;
+  state.editor->stepHistory(back);
+  // A history step leaves the selection where it was, so the editor reports no change of it.
+  selectionFeedback(state);
 }
 
 }  // namespace
 
-// A history step leaves the selection where it was, so the editor reports no change of it.
-void undoAction(AppState& state) {
-  onEditor(state, &undoEdit);
-  selectionFeedback(state);
+void undoAction(AppState& state) { stepHistory(state, true); }
+void redoAction(AppState& state) { stepHistory(state, false); }
+
+void copyAction(AppState& state) {
+  if (state.editor) state.editor->copy();
 }
 
-void redoAction(AppState& state) {
-  onEditor(state, &redoEdit);
-  selectionFeedback(state);
+void cutAction(AppState& state) {
+  if (state.editor) state.editor->cut();
 }
 
-void copyAction(AppState& state) { onEditor(state, &copySelection); }
-void cutAction(AppState& state) { onEditor(state, &cutSelection); }
-void pasteAction(AppState& state) { onEditor(state, &pasteClipboard); }
+void pasteAction(AppState& state) {
+  if (state.editor) state.editor->paste();
+}
 
 void selectAllAction(AppState& state) {
   if (state.editor) state.editor->selectWholeText();

@@ -40,7 +40,7 @@ void showSelectionFormat(AppState& state) {
   window->actionBold()->setChecked(font.bold);
   window->actionUnderline()->setChecked(font.underline);
   // The pickers show what the document has, not the last choice made in them.
-  showEntry(*window->textColorPicker(), colorEntry(state.window, colorFromNumber(font.color)));
+  showEntry(*window->textColorPicker(), colorEntry(state.window, font.color));
   showEntry(*window->backgroundPicker(), colorEntry(state.window, state.settings.pageBackground));
   emit window->selectionFormatShown();
 }
@@ -52,7 +52,7 @@ void showClipboardAndCaret(AppState& state) {
   const bool selected = selectionLength(edit) > 0;
   window->actionCopy()->setEnabled(selected);
   window->actionCut()->setEnabled(selected);
-  window->actionPaste()->setEnabled(canPaste(edit));
+  window->actionPaste()->setEnabled(edit.canPaste());
   showCaretPlace(state);
 }
 

@@ -32,18 +32,14 @@ void resizeSelection(AppState& state) {
   // The size alone, merged once over the range: each character keeps the rest of its format,
   // as if it had been given the size on its own. The user's selection stays as it was made,
   // highlighted, so the next format applies to the same text.
-  FontRecord change;
-  change.size = size;
-  mergeCharFormat(edit, FormatScope::Selection, change, fontmask::kSize);
+  mergeCharFormat(edit, FormatScope::Selection, {.size = size});
 }
 
 void colorWholeText(AppState& state) {
   if (!state.mainWindow || !state.editor) return;
   const ColorRow* chosen = chosenRow(state.mainWindow->textColorPicker(), state.window.colorRows);
   if (!chosen) return;
-  FontRecord change;
-  change.color = colorNumber(chosen->color);
-  mergeCharFormat(*state.editor, FormatScope::WholeText, change, fontmask::kColor);
+  mergeCharFormat(*state.editor, FormatScope::WholeText, {.color = chosen->color});
 }
 
 void setPageBackground(AppState& state) {

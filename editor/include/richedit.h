@@ -19,8 +19,6 @@ public:
   /// The most characters that typing and pasting may bring the text to.
   static constexpr int kTextLimit = 510000;
 
-  enum class TextMode { Plain = 1, Rich = 2 };
-
   explicit RichEdit(QWidget* parent = nullptr);
   ~RichEdit() override;
 
@@ -52,9 +50,9 @@ public:
 
   /// The whole content as a model.
   rtf::Document content() const;
-  /// Replaces the whole content: no undo history, not modified, caret at the start, the
-  /// given text mode, and one selection-change notification.
-  void replaceContent(const rtf::Document& model, TextMode mode = TextMode::Rich);
+  /// Replaces the whole content: no undo history, not modified, caret at the start, and one
+  /// selection-change notification.
+  void replaceContent(const rtf::Document& model);
 
   /// The format of new text in an emptied control: "Arial", 9 points, black.
   const rtf::CharFormat& defaultFormat() const { return defaultFormat_; }
@@ -65,10 +63,6 @@ public:
   void applyFormat(QTextCursor range, const QTextCharFormat& change, bool blocksToo = false);
 
   static constexpr int kLazyRelayoutFrom = 50000;
-
-  TextMode textMode() const { return mode_; }
-  /// Changes the mode only while the control holds no text; returns whether it did.
-  bool setTextMode(TextMode mode);
 
   bool selectionHidden() const { return selectionHidden_; }
   /// Hides the selection highlight until the user next presses a key or a mouse button in the control.
@@ -120,7 +114,6 @@ private:
 
   rtf::CharFormat defaultFormat_;
   rtf::Color back_{192, 192, 192};
-  TextMode mode_ = TextMode::Rich;
   bool selectionHidden_ = false;
   bool viewHeld_ = false;
   bool viewKeptForEvent_ = false;
