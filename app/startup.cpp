@@ -87,7 +87,7 @@ void initSettings(Settings& settings, WindowSettings& window, std::string_view e
   // window starts with a new document.
   const std::string beside = defaultDocument(window.programFolder);
   std::error_code error;
-  window.documentPath = std::filesystem::exists(beside, error) ? beside : newDocumentPath();
+  window.startDocument = std::filesystem::exists(beside, error) ? beside : newDocumentPath();
 }
 
 std::string executablePath() {

@@ -1,6 +1,6 @@
 #include "richedit.h"
 
-#include "backgroundlayout.h"
+#include "layoutgoal.h"
 #include "documentmapper.h"
 #include "lazyrelayout.h"
 #include "qtcolor.h"
@@ -42,7 +42,7 @@ RichEdit::RichEdit(QWidget* parent)
     : QTextEdit(parent),
       lines_(new LineIndex(document())),
       slices_(new SlicedLayout(document())),
-      background_(new BackgroundLayout(slices_, lines_)),
+      layoutGoal_(new LayoutGoal(slices_, lines_)),
       urls_(new UrlHighlighter(this)) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
@@ -61,7 +61,7 @@ RichEdit::RichEdit(QWidget* parent)
   setBackColor(back_);
   connect(this, &QTextEdit::cursorPositionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(this, &QTextEdit::selectionChanged, this, &RichEdit::reportSelectionIfMoved);
-  connect(background_, &BackgroundLayout::reached, this, &RichEdit::lineLaidOut);
+  connect(layoutGoal_, &LayoutGoal::reached, this, &RichEdit::lineLaidOut);
   for (QObject* child : children())
     if (child->inherits("QWidgetTextControl")) control_ = child;
   if (control_) control_->installEventFilter(this);
@@ -113,7 +113,7 @@ std::optional<std::pair<int, int>> RichEdit::laidOutLineOf(int position) const {
   return std::pair{line->number, line->start};
 }
 
-void RichEdit::layOutTowards(int position) { background_->reach(position); }
+void RichEdit::layOutTowards(int position) { layoutGoal_->reach(position); }
 
 void RichEdit::selectWholeText() {
   // Unlike setting a cursor, this neither brings the caret into view nor asks where the

@@ -61,7 +61,7 @@ TEST_F(DocumentCommandsTest, WithoutTheDefaultDocumentANewDocumentStartsInTheDoc
   auto w = start();
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   EXPECT_EQ(w->status(1), path(QStringLiteral("Documents/noname")));
-  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("Documents/noname")).toStdString());
+  EXPECT_EQ(w->state.documentPath, path(QStringLiteral("Documents/noname")).toStdString());
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 1"));
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
@@ -117,7 +117,7 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   EXPECT_TRUE(lectorel::testing::matchesGolden(page, "app/story.htm"));
   // The document is the page now.
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
-  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("docs/story.htm")).toStdString());
+  EXPECT_EQ(w->state.documentPath, path(QStringLiteral("docs/story.htm")).toStdString());
   EXPECT_FALSE(w->editor().document()->isModified());
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
             (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}))
@@ -607,7 +607,7 @@ TEST_F(DocumentCommandsTest, TheDocumentKnowsItsPageAfterSave) {
   w->dialogs->saveAnswers = {path(QStringLiteral("a/x.htm"))};
   w->click(app::kSaveButton);
   EXPECT_EQ(w->status(1), path(QStringLiteral("a/x.htm")));
-  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("a/x.htm")).toStdString());
+  EXPECT_EQ(w->state.documentPath, path(QStringLiteral("a/x.htm")).toStdString());
   QTest::keyClicks(&w->editor(), QStringLiteral(" second"));
   w->dialogs->saveAnswers = {QString()};
   w->click(app::kSaveButton);

@@ -13,7 +13,7 @@ TEST(WindowSettings, StartValues) {
   EXPECT_EQ(s.windowWidth, 450);
   EXPECT_EQ(s.windowHeight, 560);
   EXPECT_TRUE(s.programFolder.empty());
-  EXPECT_TRUE(s.documentPath.empty());
+  EXPECT_TRUE(s.startDocument.empty());
   for (const auto& row : s.colorRows) EXPECT_TRUE(row.name.empty());
 }
 

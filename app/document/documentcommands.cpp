@@ -56,7 +56,7 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
 
 void showDocumentPath(AppState& state, const std::string& path) {
   if (state.mainWindow) state.mainWindow->statusBar()->setItemText(1, qs(path));
-  state.window.documentPath = path;
+  state.documentPath = path;
 }
 
 // Streams a text file into the editor. The file is read before the editor is touched, so one
@@ -118,7 +118,7 @@ namespace {
 
 // An empty document under the given path, on the page's background.
 void startEmptyDocument(AppState& state, const std::string& path) {
-  state.window.documentPath = path;
+  state.documentPath = path;
   setValue(*state.editor, QStringLiteral(" "));
   setBackground(*state.editor, state.settings.pageBackground);
   selectionFeedback(state);
@@ -134,10 +134,11 @@ void newDocument(AppState& state) {
 
 void openStartDocument(AppState& state) {
   if (!state.editor) return;
-  if (state.window.documentPath == defaultDocument(state.window.programFolder))
-    openDocument(state, state.window.documentPath);
+  const std::string& start = state.window.startDocument;
+  if (start == defaultDocument(state.window.programFolder))
+    openDocument(state, start);
   else
-    startEmptyDocument(state, state.window.documentPath);
+    startEmptyDocument(state, start);
 }
 
 namespace {
@@ -195,7 +196,7 @@ namespace {
 // Where Save starts: the document's own folder when the user may write there, the documents
 // folder otherwise (a default document beside an installed program), and the page's name.
 docpath::FolderAndName saveSuggestion(const AppState& state) {
-  docpath::FolderAndName suggested = docpath::splitDocumentPath(state.window.documentPath);
+  docpath::FolderAndName suggested = docpath::splitDocumentPath(state.documentPath);
   if (!docpath::mayWriteIn(suggested.folder)) suggested.folder = documentsFolder();
   suggested.name = docpath::suggestedPageName(suggested.name);
   return suggested;
@@ -217,7 +218,7 @@ std::string chooseSaveName(AppState& state) {
     if (chosen.isEmpty()) return {};
     const std::string name = docpath::withExtensionDot(chosen.toStdString());
     const std::string written = savedFile(name);
-    if (!docpath::replacesAnotherFile(written, state.window.documentPath)) return name;
+    if (!docpath::replacesAnotherFile(written, state.documentPath)) return name;
     suggested = docpath::splitDocumentPath(written);
     const QString question =
         QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(qs(suggested.name));

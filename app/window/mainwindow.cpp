@@ -182,6 +182,7 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
     : tk::Form(preparedTitle(state)), state_(state), startFile_(std::move(startFile)) {
   setObjectName(kMainWindow.toString());
   state_.mainWindow = this;
+  state_.documentPath = state_.window.startDocument;
   const WindowSettings& s = state_.window;
   setGeometry(70, 10, s.windowWidth, s.windowHeight);
   if (const QPixmap icon = picture("main"); !icon.isNull()) setWindowIcon(QIcon(icon));
@@ -230,7 +231,7 @@ void MainWindow::createStatusBar() {
   // Line and column items wide enough for six digits in the bar's own font.
   const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
   // A long path and the web address may not fit their items: a tooltip shows them whole.
-  bar->setItems({{QString::fromStdString(s.documentPath), 0, {}, false, true},
+  bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
                  {QString::fromStdString(s.webAddress), 100, picture("website"), true, true}});

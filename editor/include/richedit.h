@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class BackgroundLayout;
+class LayoutGoal;
 class LineIndex;
 class SlicedLayout;
 class UrlHighlighter;
@@ -123,7 +123,7 @@ private:
   LineIndex* lines_;
   // A long text, loaded or changed whole, is laid out between events, a slice at a time.
   SlicedLayout* slices_;
-  BackgroundLayout* background_;
+  LayoutGoal* layoutGoal_;
   UrlHighlighter* urls_;
   QObject* control_ = nullptr;  // Qt's text control inside, whose timer blinks the caret
 };

@@ -47,7 +47,7 @@ struct WindowSettings {
   std::array<std::string, 3> sizeNames{"Крупный", "Средний", "Мелкий"};
   int windowWidth = 450;
   int windowHeight = 560;
-  std::string documentPath;  // the default document beside the program, or a new one in the documents folder
+  std::string startDocument;  // the default document beside the program, or a new one in the documents folder
 };
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include "settings.h"
 #include "windowsettings.h"
 
+#include <string>
+
 class RichEdit;
 
 namespace app {
@@ -17,6 +19,8 @@ struct AppState {
   Settings settings;
   WindowSettings window;
   tk::Kit kit;
+  /// The document shown: where it was read from or last saved to, or where a new one will go.
+  std::string documentPath;
   MainWindow* mainWindow = nullptr;
   RichEdit* editor = nullptr;
   phonepage::PageKind pageKind = phonepage::PageKind::Classic;
