@@ -24,6 +24,8 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -31,7 +33,7 @@ namespace {
 
 void reportError(AppState& state, const QString& kind, const QString& description) {
   state.kit.dialogs().showStopBox(QStringLiteral("Error: %1\nDescription: %2").arg(kind, description),
-                              QStringLiteral("Program Error"), false);
+                                  QStringLiteral("Program Error"), false);
   state.kit.exitProcess(0);
 }
 
@@ -81,13 +83,11 @@ void initSettings(Settings& settings, WindowSettings& window, std::string_view e
   settings = Settings{};
   window = WindowSettings{};
   window.programFolder = appFolder(exePath);
-  for (std::size_t row = 0; row < window.colorRows.size(); ++row)
-    window.colorNames[row] = window.colorRows[row].name;
   // The program's folder is no place of the user's: without the default document there, the
   // window starts with a new document.
   const std::string beside = defaultDocument(window.programFolder);
   std::error_code error;
-  window.documentPath = std::filesystem::exists(beside, error) ? beside : newDocumentPath();
+  window.startDocument = std::filesystem::exists(beside, error) ? beside : newDocumentPath();
 }
 
 std::string executablePath() {
@@ -124,7 +124,7 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   if (lock.state() == tk::InstanceLock::State::HeldElsewhere) {
     if (int code = 0; line.file && handedOver(lock, *line.file, code)) return code;
     state->kit.dialogs().showStopBox(QStringLiteral("Программа уже запущена"),
-                                 QString::fromStdString(Settings{}.productName));
+                                     QString::fromStdString(Settings{}.productName));
     return 0;
   }
   initSettings(state->settings, state->window, exe);
@@ -134,18 +134,28 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   // hand-over server takes its socket with it.
   const EndSignals endSignals([&state] { state->kit.exitProcess(0); });
 
-  std::unique_ptr<tk::Form> form;
+  std::unique_ptr<MainWindow> window;
+  // Listening before the window is made: a second start, a file manager's opening of several
+  // files at once, need not wait for the window. Files handed meanwhile open once it is there.
+  std::vector<std::string> handedEarly;
+  bool windowReady = false;
   std::unique_ptr<HandOverServer> handOver;
+  if (lock.state() == tk::InstanceLock::State::Acquired) {
+    handOver =
+        std::make_unique<HandOverServer>([&state, &handedEarly, &windowReady](const std::string& path) {
+          if (windowReady)
+            openHandedFile(*state, path);
+          else
+            handedEarly.push_back(path);
+        });
+    handOver->listen(handover::socketPath(lock.file()));
+  }
   try {
-    form.reset(MainWindow::define(*state));
-    if (line.file) state->hooks.openAtStart = [&state, file = *line.file] { openChosenFile(*state, file); };
-    MainWindow::prepare(*state, form.get());
-    MainWindow::activate(*state, form.get());
-    if (lock.state() == tk::InstanceLock::State::Acquired && !ended) {
-      handOver = std::make_unique<HandOverServer>(
-          [&state](const std::string& path) { openHandedFile(*state, path); });
-      handOver->listen(handover::socketPath(lock.file()));
-    }
+    window = std::make_unique<MainWindow>(*state, line.file);
+    window->activate();
+    windowReady = true;
+    for (const std::string& path : std::exchange(handedEarly, {}))
+      if (!ended) openHandedFile(*state, path);
     if (options.afterActivation && !ended) options.afterActivation(*state);
     if (!ended) application.exec();
   } catch (...) {

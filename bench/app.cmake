@@ -2,6 +2,9 @@
 if(TARGET lectorel_app)
   add_executable(app_bench ${CMAKE_CURRENT_LIST_DIR}/app_bench.cpp)
   target_link_libraries(app_bench PRIVATE lectorel_app lectorel_editor benchmark::benchmark lectorel_warnings)
+  # The window's own headers: the benchmark drives the window as the tests do.
+  target_include_directories(app_bench PRIVATE ${PROJECT_SOURCE_DIR}/app/window ${PROJECT_SOURCE_DIR}/app/commands
+    ${PROJECT_SOURCE_DIR}/app/document)
 endif()
 
 # Start-up: the real program to its first frame against a bare window, as child processes.

@@ -11,6 +11,8 @@
 #include "slicedlayout.h"
 #include "startup.h"
 #include "statusbar.h"
+#include "fileio.h"
+#include "rtfwriter.h"
 #include "streamops.h"
 #include "mainwindow.h"
 #include "phonepageactions.h"
@@ -36,10 +38,27 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace {
+
+// A file read whole and streamed into the control, as the window opens one.
+[[maybe_unused]] void loadRtfFile(RichEdit& edit, const std::filesystem::path& file) {
+  streamInRtf(edit, phonepage::readWholeFile(file.string()).bytes);
+}
+[[maybe_unused]] void loadPlainFile(RichEdit& edit, const std::filesystem::path& file) {
+  streamInPlainText(edit, phonepage::readWholeFile(file.string()).bytes);
+}
+// The control's document written as RTF, as a save writes it.
+[[maybe_unused]] bool saveRtfFile(RichEdit& edit, const std::filesystem::path& file) {
+  return static_cast<bool>(phonepage::writeFileAtomically(file.string(), rtf::writeRtf(edit.content())));
+}
+
+}  // namespace
 
 namespace {
 
@@ -72,7 +91,7 @@ private:
 struct Bench {
   QTemporaryDir folder;
   app::AppState state;
-  std::unique_ptr<tk::Form> form;
+  std::unique_ptr<app::MainWindow> form;
   std::string documentRtf;
   /// The page the preview is to show once the user pauses.
   std::string typedPage;
@@ -82,9 +101,8 @@ struct Bench {
     app::initSettings(state.settings, state.window,
                       (folder.path() + QStringLiteral("/lectorel")).toStdString());
     state.kit.setDialogs(std::make_unique<FixedDialogs>(folder.filePath(QStringLiteral("page"))));
-    form.reset(app::MainWindow::define(state));
-    app::MainWindow::prepare(state, form.get());
-    app::MainWindow::activate(state, form.get());
+    form = std::make_unique<app::MainWindow>(state);
+    form->activate();
     documentRtf = folder.filePath(QStringLiteral("document.rtf")).toStdString();
     writeDocument();
     // The page that Open reads back.
@@ -134,12 +152,12 @@ struct Bench {
     std::fwrite(rtf.data(), 1, rtf.size(), out);
     std::fclose(out);
     // The document as the editor itself writes it.
-    loadFromFile(*state.editor, source, 2);
-    saveToFile(*state.editor, documentRtf, 2);
+    loadRtfFile(*state.editor, source);
+    saveRtfFile(*state.editor, documentRtf);
   }
 
   RichEdit& edit() { return *state.editor; }
-  void load() { loadFromFile(edit(), documentRtf, 2); }
+  void load() { loadRtfFile(edit(), documentRtf); }
 
   /// What the screen shows once the event at hand is handled: posted events delivered, the
   /// window painted.
@@ -148,14 +166,14 @@ struct Bench {
     form->repaint();
   }
 
-  void click(QStringView button) { qobject_cast<QAbstractButton*>(form->control(button))->click(); }
+  void click(QStringView button) { form->findChild<QAbstractButton*>(button.toString())->click(); }
   /// The user's choice of a picker entry (1-based).
   void choose(QStringView picker, int entry) {
-    auto* combo = qobject_cast<QComboBox*>(form->control(picker));
+    auto* combo = form->findChild<QComboBox*>(picker.toString());
     combo->setCurrentIndex(entry - 1);
     emit combo->activated(entry - 1);
   }
-  void trigger(QStringView entry) { qobject_cast<QAction*>(form->control(entry))->trigger(); }
+  void trigger(QStringView entry) { form->findChild<QAction*>(entry.toString())->trigger(); }
   /// The phone preview window, once opened.
   QWidget* preview() { return form->findChild<QWidget*>(app::kPhonePreview.toString()); }
   void selectAll() {

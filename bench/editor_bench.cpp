@@ -5,6 +5,8 @@
 #include "plaintextreader.h"
 #include "rtfreader.h"
 #include "richeditops.h"
+#include "fileio.h"
+#include "rtfwriter.h"
 #include "streamops.h"
 
 #include <QApplication>
@@ -17,6 +19,22 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
+namespace {
+
+// A file read whole and streamed into the control, as the window opens one.
+[[maybe_unused]] void loadRtfFile(RichEdit& edit, const std::filesystem::path& file) {
+  streamInRtf(edit, phonepage::readWholeFile(file.string()).bytes);
+}
+[[maybe_unused]] void loadPlainFile(RichEdit& edit, const std::filesystem::path& file) {
+  streamInPlainText(edit, phonepage::readWholeFile(file.string()).bytes);
+}
+// The control's document written as RTF, as a save writes it.
+[[maybe_unused]] bool saveRtfFile(RichEdit& edit, const std::filesystem::path& file) {
+  return static_cast<bool>(phonepage::writeFileAtomically(file.string(), rtf::writeRtf(edit.content())));
+}
+
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -107,7 +125,7 @@ std::unique_ptr<RichEdit> makeEdit() {
   auto edit = std::make_unique<RichEdit>();
   edit->resize(430, 450);
   edit->show();
-  showWebAddresses(*edit, true);
+  edit->setUrlDetection(true);
   QApplication::processEvents();
   return edit;
 }
@@ -130,32 +148,32 @@ BENCHMARK(BM_SetPlainTextInTheControl)->Unit(benchmark::kMillisecond);
 
 void BM_StreamInPlain(benchmark::State& state) {
   auto edit = makeEdit();
-  for (auto _ : state) benchmark::DoNotOptimize(loadFromFile(*edit, files().plain, 1));
+  for (auto _ : state) loadPlainFile(*edit, files().plain);
   state.counters["chars"] = edit->textLength();
 }
 BENCHMARK(BM_StreamInPlain)->Unit(benchmark::kMillisecond);
 
 void BM_StreamInImportRtf(benchmark::State& state) {
   auto edit = makeEdit();
-  for (auto _ : state) benchmark::DoNotOptimize(loadFromFile(*edit, files().rtf, 2));
+  for (auto _ : state) loadRtfFile(*edit, files().rtf);
   state.counters["chars"] = edit->textLength();
 }
 BENCHMARK(BM_StreamInImportRtf)->Unit(benchmark::kMillisecond);
 
 void BM_StreamOut(benchmark::State& state) {
   auto edit = makeEdit();
-  loadFromFile(*edit, files().rtf, 2);
-  for (auto _ : state) benchmark::DoNotOptimize(saveToFile(*edit, files().out, 2));
+  loadRtfFile(*edit, files().rtf);
+  for (auto _ : state) benchmark::DoNotOptimize(saveRtfFile(*edit, files().out));
   state.counters["bytes"] = static_cast<double>(fs::file_size(files().out));
 }
 BENCHMARK(BM_StreamOut)->Unit(benchmark::kMillisecond);
 
 void BM_SetFontSizeWholeText(benchmark::State& state) {
   auto edit = makeEdit();
-  loadFromFile(*edit, files().rtf, 2);
+  loadRtfFile(*edit, files().rtf);
   int size = 12;
   for (auto _ : state) {
-    setCharFormat(*edit, FormatScope::WholeText, "", size, false, false, 0, false, false, fontmask::kSize);
+    mergeCharFormat(*edit, FormatScope::WholeText, {.size = size});
     size = size == 12 ? 8 : 12;
   }
 }
@@ -165,7 +183,7 @@ BENCHMARK(BM_SetFontSizeWholeText)->Unit(benchmark::kMillisecond);
 // its last character selected, which has the control show the end of the document.
 void BM_SetFontSizeOverTheSelection(benchmark::State& state) {
   auto edit = makeEdit();
-  loadFromFile(*edit, files().rtf, 2);
+  loadRtfFile(*edit, files().rtf);
   int size = 12;
   const bool reselect = state.range(0) != 0;
   for (auto _ : state) {
@@ -173,7 +191,7 @@ void BM_SetFontSizeOverTheSelection(benchmark::State& state) {
     setSelection(*edit, 0, -1);
     state.ResumeTiming();
     const SelRange range = selectionRange(*edit);
-    setCharFormat(*edit, FormatScope::Selection, "", size, false, false, 0, false, false, fontmask::kSize);
+    mergeCharFormat(*edit, FormatScope::Selection, {.size = size});
     if (reselect) setSelection(*edit, range.end - 1, range.end);
     size = size == 12 ? 8 : 12;
   }
@@ -186,7 +204,7 @@ void BM_LinePosAtEndFirstQuery(benchmark::State& state) {
   auto edit = makeEdit();
   for (auto _ : state) {
     state.PauseTiming();
-    loadFromFile(*edit, files().rtf, 2);
+    loadRtfFile(*edit, files().rtf);
     setSelection(*edit, 0, -1);
     state.ResumeTiming();
     benchmark::DoNotOptimize(caretLinePos(*edit));
@@ -197,7 +215,7 @@ BENCHMARK(BM_LinePosAtEndFirstQuery)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_LinePosAtEnd(benchmark::State& state) {
   auto edit = makeEdit();
-  loadFromFile(*edit, files().rtf, 2);
+  loadRtfFile(*edit, files().rtf);
   setSelection(*edit, 0, -1);
   benchmark::DoNotOptimize(caretLinePos(*edit));
   for (auto _ : state) benchmark::DoNotOptimize(caretLinePos(*edit));
@@ -208,7 +226,7 @@ BENCHMARK(BM_LinePosAtEnd)->Unit(benchmark::kMicrosecond);
 // Typing at the start, then the status bar asks for the caret at the end.
 void BM_LinePosAtEndAfterAnEditAtTheStart(benchmark::State& state) {
   auto edit = makeEdit();
-  loadFromFile(*edit, files().rtf, 2);
+  loadRtfFile(*edit, files().rtf);
   setSelection(*edit, 0, -1);
   benchmark::DoNotOptimize(caretLinePos(*edit));
   QTextCursor start(edit->document());

@@ -3,7 +3,6 @@
 #include "documentmapper.h"
 #include "lazyrelayout.h"
 #include "qtcolor.h"
-#include "richeditops.h"
 
 #include <QFont>
 #include <QTextBlock>
@@ -15,35 +14,48 @@
 namespace {
 
 FontRecord recordOf(const rtf::CharFormat& format) {
-  return FontRecord{
-      QString::fromStdString(format.face), format.halfPoints / 2, format.bold,      format.italic,
-      colorNumber(format.color),           format.underline,      format.strikeOut, format.charset};
+  return FontRecord{QString::fromStdString(format.face),
+                    format.halfPoints / 2,
+                    format.bold,
+                    format.italic,
+                    format.color,
+                    format.underline,
+                    format.strikeOut,
+                    format.charset};
 }
 
-std::uint32_t differences(const rtf::CharFormat& a, const rtf::CharFormat& b) {
-  using namespace fontmask;
-  std::uint32_t diff = 0;
-  if (a.face != b.face) diff |= kFace;
-  if (a.halfPoints != b.halfPoints) diff |= kSize;
-  if (a.bold != b.bold) diff |= kBold;
-  if (a.italic != b.italic) diff |= kItalic;
-  if (a.underline != b.underline) diff |= kUnderline;
-  if (a.strikeOut != b.strikeOut) diff |= kStrikeOut;
-  if (!(a.color == b.color)) diff |= kColor;
-  if (a.charset != b.charset) diff |= kCharset;
-  return diff;
+UniformAttributes sameIn(const rtf::CharFormat& a, const rtf::CharFormat& b) {
+  return {.face = a.face == b.face,
+          .size = a.halfPoints == b.halfPoints,
+          .bold = a.bold == b.bold,
+          .italic = a.italic == b.italic,
+          .underline = a.underline == b.underline,
+          .strikeOut = a.strikeOut == b.strikeOut,
+          .color = a.color == b.color,
+          .charset = a.charset == b.charset};
 }
 
-/// The selection's format (its first character's) and the mask of attributes it shares throughout.
+void keepOnly(UniformAttributes& uniform, const UniformAttributes& same) {
+  uniform.face &= same.face;
+  uniform.size &= same.size;
+  uniform.bold &= same.bold;
+  uniform.italic &= same.italic;
+  uniform.underline &= same.underline;
+  uniform.strikeOut &= same.strikeOut;
+  uniform.color &= same.color;
+  uniform.charset &= same.charset;
+}
+
+/// The selection's format (its first character's) and the attributes it shares throughout.
 struct SelectionFormat {
   rtf::CharFormat format;
-  std::uint32_t uniform = fontmask::kAll;
+  UniformAttributes uniform;
 };
 
 SelectionFormat selectionFormat(RichEdit& edit) {
   const QTextCursor cursor = edit.textCursor();
   const rtf::CharFormat& fallback = edit.defaultFormat();
-  SelectionFormat out{DocumentMapper::fromQt(cursor.charFormat(), fallback)};
+  SelectionFormat out{DocumentMapper::fromQt(cursor.charFormat(), fallback), {}};
   if (!cursor.hasSelection()) return out;
   const int start = cursor.selectionStart();
   const int end = cursor.selectionEnd();
@@ -63,26 +75,22 @@ SelectionFormat selectionFormat(RichEdit& edit) {
       if (seen.empty())
         out.format = format;
       else
-        out.uniform &= ~differences(out.format, format);
+        keepOnly(out.uniform, sameIn(out.format, format));
       seen.push_back(index);
     }
   }
   return out;
 }
 
-QTextCharFormat qtChanges(std::uint32_t mask, const QString& face, int size, bool bold, bool italic,
-                          int color, bool underline, bool strikeOut) {
-  using namespace fontmask;
+QTextCharFormat qtChange(const CharFormatChange& change) {
   QTextCharFormat f;
-  if (mask & kFace) f.setFontFamilies(QStringList{face});
-  if (mask & kSize) f.setFontPointSize(size);
-  if (mask & kBold) f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-  if (mask & kItalic) f.setFontItalic(italic);
-  if (mask & kUnderline) f.setFontUnderline(underline);
-  if (mask & kStrikeOut) f.setFontStrikeOut(strikeOut);
-  if (mask & kColor) {
-    f.setForeground(toQColor(colorFromNumber(color)));
-  }
+  if (change.face) f.setFontFamilies(QStringList{*change.face});
+  if (change.size) f.setFontPointSize(*change.size);
+  if (change.bold) f.setFontWeight(*change.bold ? QFont::Bold : QFont::Normal);
+  if (change.italic) f.setFontItalic(*change.italic);
+  if (change.underline) f.setFontUnderline(*change.underline);
+  if (change.strikeOut) f.setFontStrikeOut(*change.strikeOut);
+  if (change.color) f.setForeground(toQColor(*change.color));
   return f;
 }
 
@@ -102,44 +110,24 @@ FontRecord charFormatOf(RichEdit& edit) { return recordOf(selectionFormat(edit).
 
 FontRecord defaultCharFormat(RichEdit& edit) { return recordOf(edit.defaultFormat()); }
 
-std::uint32_t uniformMask(RichEdit& edit) { return selectionFormat(edit).uniform; }
+UniformAttributes uniformAttributes(RichEdit& edit) { return selectionFormat(edit).uniform; }
 
-bool setCharFormat(RichEdit& edit, FormatScope scope, const QString& face, int size, bool bold, bool italic,
-                   int color, bool underline, bool strikeOut, std::uint32_t mask) {
-  using namespace fontmask;
-  if (mask == 0) mask = uniformMask(edit);
-  if (size <= 0) mask &= ~kSize;
-  if (face.isEmpty()) mask &= ~kFace;
-  mask &= ~kCharset;
-  const QTextCharFormat change = qtChanges(mask, face, size, bold, italic, color, underline, strikeOut);
-  if (scope == FormatScope::WholeText || edit.textMode() == RichEdit::TextMode::Plain) {
-    applyToWholeText(edit, change);
-    return true;
+void mergeCharFormat(RichEdit& edit, FormatScope scope, const CharFormatChange& change) {
+  const QTextCharFormat qt = qtChange(change);
+  if (scope == FormatScope::WholeText) {
+    applyToWholeText(edit, qt);
+    return;
   }
   QTextCursor cursor = edit.textCursor();
   if (!cursor.hasSelection()) {
-    edit.mergeCurrentCharFormat(change);
-    return true;
+    edit.mergeCurrentCharFormat(qt);
+    return;
   }
-  edit.applyFormat(cursor, change);
-  return true;
+  edit.applyFormat(cursor, qt);
 }
 
-bool mergeCharFormat(RichEdit& edit, FormatScope scope, const FontRecord& format, std::uint32_t mask) {
-  return setCharFormat(edit, scope, format.face, format.size, format.bold, format.italic, format.color,
-                       format.underline, format.strikeOut, mask);
-}
+void setBold(RichEdit& edit, bool on) { mergeCharFormat(edit, FormatScope::Selection, {.bold = on}); }
 
-bool setBold(RichEdit& edit, bool state, bool whole) {
-  FontRecord change;
-  change.bold = state;
-  return mergeCharFormat(edit, whole ? FormatScope::WholeText : FormatScope::Selection, change,
-                         fontmask::kBold);
-}
-
-bool setUnderline(RichEdit& edit, bool state, bool whole) {
-  FontRecord change;
-  change.underline = state;
-  return mergeCharFormat(edit, whole ? FormatScope::WholeText : FormatScope::Selection, change,
-                         fontmask::kUnderline);
+void setUnderline(RichEdit& edit, bool on) {
+  mergeCharFormat(edit, FormatScope::Selection, {.underline = on});
 }

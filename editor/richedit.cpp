@@ -1,6 +1,6 @@
 #include "richedit.h"
 
-#include "backgroundlayout.h"
+#include "layoutgoal.h"
 #include "documentmapper.h"
 #include "lazyrelayout.h"
 #include "qtcolor.h"
@@ -42,7 +42,7 @@ RichEdit::RichEdit(QWidget* parent)
     : QTextEdit(parent),
       lines_(new LineIndex(document())),
       slices_(new SlicedLayout(document())),
-      background_(new BackgroundLayout(slices_, lines_)),
+      layoutGoal_(new LayoutGoal(slices_, lines_)),
       urls_(new UrlHighlighter(this)) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
@@ -61,7 +61,7 @@ RichEdit::RichEdit(QWidget* parent)
   setBackColor(back_);
   connect(this, &QTextEdit::cursorPositionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(this, &QTextEdit::selectionChanged, this, &RichEdit::reportSelectionIfMoved);
-  connect(background_, &BackgroundLayout::reached, this, &RichEdit::lineLaidOut);
+  connect(layoutGoal_, &LayoutGoal::reached, this, &RichEdit::lineLaidOut);
   for (QObject* child : children())
     if (child->inherits("QWidgetTextControl")) control_ = child;
   if (control_) control_->installEventFilter(this);
@@ -113,7 +113,7 @@ std::optional<std::pair<int, int>> RichEdit::laidOutLineOf(int position) const {
   return std::pair{line->number, line->start};
 }
 
-void RichEdit::layOutTowards(int position) { background_->reach(position); }
+void RichEdit::layOutTowards(int position) { layoutGoal_->reach(position); }
 
 void RichEdit::selectWholeText() {
   // Unlike setting a cursor, this neither brings the caret into view nor asks where the
@@ -178,9 +178,8 @@ void RichEdit::stepHistory(bool back) {
 
 rtf::Document RichEdit::content() const { return DocumentMapper::read(*document(), defaultFormat_); }
 
-void RichEdit::replaceContent(const rtf::Document& model, TextMode mode) {
+void RichEdit::replaceContent(const rtf::Document& model) {
   ++quiet_;
-  mode_ = mode;
   // The control's own cursor leaves the document while it loads: riding along with the new
   // text, it would have the whole document laid out at once when it moves back to the start,
   // instead of step by step as the layout does for new text.
@@ -210,12 +209,6 @@ void RichEdit::applyFormat(QTextCursor range, const QTextCharFormat& change, boo
   range.mergeCharFormat(change);
   if (blocksToo) range.mergeBlockCharFormat(change);
   range.endEditBlock();
-}
-
-bool RichEdit::setTextMode(TextMode mode) {
-  if (textLength() != 0) return false;
-  mode_ = mode;
-  return true;
 }
 
 void RichEdit::setSelectionHidden(bool hidden) {
@@ -312,7 +305,7 @@ void RichEdit::insertFromMimeData(const QMimeData* source) {
   if (!canInsertFromMimeData(source)) return;
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();
-  if (mode_ == TextMode::Rich && source->hasFormat(rtfMimeType())) {
+  if (source->hasFormat(rtfMimeType())) {
     const QByteArray bytes = source->data(rtfMimeType());
     DocumentMapper::insert(
         cursor, rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));

@@ -36,22 +36,6 @@ std::optional<CaretPos> laidOutLinePos(RichEdit& edit) {
   return CaretPos{line->first, end - line->second};
 }
 
-bool canPaste(RichEdit& edit) { return edit.canPaste(); }
-void copySelection(RichEdit& edit) { edit.copy(); }
-void cutSelection(RichEdit& edit) { edit.cut(); }
-void pasteClipboard(RichEdit& edit) { edit.paste(); }
-void undoEdit(RichEdit& edit) { edit.stepHistory(true); }
-void redoEdit(RichEdit& edit) { edit.stepHistory(false); }
-
-void hideSelection(RichEdit& edit, bool hide) { edit.setSelectionHidden(hide); }
-
-bool isModified(RichEdit& edit) { return edit.document()->isModified(); }
-void clearModified(RichEdit& edit) { edit.document()->setModified(false); }
-
-bool setTextMode(RichEdit& edit, RichEdit::TextMode mode) { return edit.setTextMode(mode); }
-
-void showWebAddresses(RichEdit& edit, bool on) { edit.setUrlDetection(on); }
-
 namespace {
 
 rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) {
@@ -79,8 +63,7 @@ QString valueRuleText(const QString& value) {
 
 void setValue(RichEdit& edit, const QString& value) {
   if (edit.toPlainText() == value) return;
-  // Setting the text is no stream: the control keeps its text mode.
-  edit.replaceContent(plainDocument(valueRuleText(value), edit.defaultFormat()), edit.textMode());
+  edit.replaceContent(plainDocument(valueRuleText(value), edit.defaultFormat()));
 }
 
 void setBackground(RichEdit& edit, const std::optional<rtf::Color>& color) {

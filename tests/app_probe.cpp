@@ -24,7 +24,7 @@ public:
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
   QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
   QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
-                  const QString&) override {
+                           const QString&) override {
     return {};
   }
   bool openAddress(const QString&) override { return true; }
@@ -35,7 +35,7 @@ void printDocument(app::AppState& state) {
   static std::string last;
   QString text = state.editor ? state.editor->toPlainText() : QString();
   text.replace(QChar(u'\n'), QStringLiteral("\\n"));
-  const std::string line = "DOCUMENT|" + state.window.documentPath + "|" + text.toStdString() + "\n";
+  const std::string line = "DOCUMENT|" + state.documentPath + "|" + text.toStdString() + "\n";
   if (line == last) return;
   last = line;
   std::fputs(line.c_str(), stdout);
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   app::StartupOptions options;
   options.dialogs = std::make_unique<PrintingDialogs>();
   options.afterActivation = [how](app::AppState& state) {
-    std::printf("STARTED|%s|%s\n", state.window.programFolder.c_str(), state.window.documentPath.c_str());
+    std::printf("STARTED|%s|%s\n", state.window.programFolder.c_str(), state.documentPath.c_str());
     std::fflush(stdout);
     if (how == "document" || how == "watch") printDocument(state);
     if (how == "watch" && state.editor)

@@ -121,7 +121,7 @@ TEST_F(BookSaveTest, SavesAnFb2WithTheTitleAndAuthorTyped) {
     EXPECT_NE(fb2.find(part), std::string::npos) << part << "\n" << fb2;
   }
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/story.htm")))) << "a book is no page";
-  EXPECT_TRUE(isModified(w->editor())) << "the document is still to be saved as a page";
+  EXPECT_TRUE(w->editor().document()->isModified()) << "the document is still to be saved as a page";
 }
 
 TEST_F(BookSaveTest, SavesAnEpubAndRemembersTheAuthor) {

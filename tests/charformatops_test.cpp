@@ -42,9 +42,9 @@ protected:
 TEST_F(CharFormatOps, RecordOfTheSelection) {
   load();
   setSelection(*edit, 2, 4);
-  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 12, true, false, 0, false, false, 204}));
+  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 12, true, false, {0, 0, 0}, false, false, 204}));
   setSelection(*edit, 4, 6);
-  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 8, false, false, 255, true, false, 204}));
+  EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 8, false, false, {255, 0, 0}, true, false, 204}));
   // Mixed: the first character's values.
   setSelection(*edit, 1, 5);
   EXPECT_EQ(charFormatOf(*edit).size, 9);
@@ -58,31 +58,30 @@ TEST_F(CharFormatOps, HalfPointSizesRoundDown) {
   EXPECT_EQ(charFormatOf(*edit).size, 11);
 }
 
-struct MaskCase {
+struct UniformCase {
   int start, end;
-  std::uint32_t uniform;
+  UniformAttributes uniform;
 };
 
-TEST_F(CharFormatOps, UniformMaskTellsWhatIsTheSame) {
+TEST_F(CharFormatOps, UniformAttributesTellWhatIsTheSame) {
   load();
-  using namespace fontmask;
-  const MaskCase cases[] = {
-      {0, 0, kAll},
-      {0, 2, kAll},
-      {1, 3, kAll & ~(kSize | kBold)},
-      {1, 5, kAll & ~(kSize | kBold | kUnderline | kColor)},
-      {2, 4, kAll},
+  const UniformCase cases[] = {
+      {0, 0, {}},
+      {0, 2, {}},
+      {1, 3, {.size = false, .bold = false}},
+      {1, 5, {.size = false, .bold = false, .underline = false, .color = false}},
+      {2, 4, {}},
   };
-  for (const MaskCase& c : cases) {
+  for (const UniformCase& c : cases) {
     setSelection(*edit, c.start, c.end);
-    EXPECT_EQ(uniformMask(*edit), c.uniform) << c.start << "," << c.end;
+    EXPECT_EQ(uniformAttributes(*edit), c.uniform) << c.start << "," << c.end;
   }
 }
 
 TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
   load();
   setSelection(*edit, 1, 5);
-  EXPECT_TRUE(setBold(*edit, true));
+  setBold(*edit, true);
   const auto f = formatsOf(0);
   EXPECT_FALSE(f[0].bold);
   for (int i = 1; i < 5; ++i) EXPECT_TRUE(f[static_cast<std::size_t>(i)].bold) << i;
@@ -96,8 +95,8 @@ TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
   for (int i = 1; i < 5; ++i) EXPECT_TRUE(g[static_cast<std::size_t>(i)].underline) << i;
   EXPECT_EQ(g[2].halfPoints, 24);
   // One step of the history each.
-  undoEdit(*edit);
-  undoEdit(*edit);
+  edit->stepHistory(true);
+  edit->stepHistory(true);
   EXPECT_EQ(formatsOf(0), (std::vector<rtf::CharFormat>{fmt(18), fmt(18), fmt(24, true), fmt(24, true),
                                                         fmt(16, false, true, {255, 0, 0}),
                                                         fmt(16, false, true, {255, 0, 0})}));
@@ -117,12 +116,12 @@ TEST_F(CharFormatOps, BoldAtABareCaretOnlyAffectsTypedText) {
   EXPECT_FALSE(f[1].bold);
 }
 
-TEST_F(CharFormatOps, DefaultMaskLeavesMixedAttributes) {
+TEST_F(CharFormatOps, AttributesAChangeLeavesOutStayMixed) {
   load();
   setSelection(*edit, 1, 5);
-  // Size 0 keeps each character's size; colour is mixed, so it stays too.
+  // The change names no size and no colour: each character keeps its own.
   const FontRecord r = charFormatOf(*edit);
-  setCharFormat(*edit, FormatScope::WholeText, r.face, 0, r.bold, true, 0x00FF00, r.underline, r.strikeOut);
+  mergeCharFormat(*edit, FormatScope::WholeText, {.face = r.face, .italic = true, .strikeOut = r.strikeOut});
   const auto f = formatsOf(0);
   EXPECT_EQ(f[0].halfPoints, 18);
   EXPECT_EQ(f[2].halfPoints, 24);
@@ -136,11 +135,7 @@ TEST_F(CharFormatOps, MergingAFormatChangesOnlyTheNamedAttributes) {
   load();
   const auto before = formatsOf(0);
   setSelection(*edit, 0, 6);
-  FontRecord change;
-  change.size = 20;
-  change.italic = true;
-  change.color = 128;
-  ASSERT_TRUE(mergeCharFormat(*edit, FormatScope::Selection, change, fontmask::kSize));
+  mergeCharFormat(*edit, FormatScope::Selection, {.size = 20});
   const auto after = formatsOf(0);
   for (std::size_t i = 0; i < after.size(); ++i) {
     SCOPED_TRACE(i);
@@ -155,8 +150,14 @@ TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
   load();
   setSelection(*edit, 0, 1);
   const FontRecord r = charFormatOf(*edit);
-  setCharFormat(*edit, FormatScope::WholeText, r.face, r.size, r.bold, r.italic, 128, r.underline,
-                r.strikeOut);
+  mergeCharFormat(*edit, FormatScope::WholeText,
+                  {.face = r.face,
+                   .size = r.size,
+                   .bold = r.bold,
+                   .italic = r.italic,
+                   .underline = r.underline,
+                   .strikeOut = r.strikeOut,
+                   .color = rtf::Color{128, 0, 0}});
   const rtf::Document d = edit->content();
   for (const auto& p : d.paragraphs) {
     EXPECT_EQ(p.endFormat.color, (rtf::Color{128, 0, 0}));
@@ -171,9 +172,7 @@ TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
   load();
   for (int i = 1; i < 5; ++i) {
     setSelection(*edit, i, i + 1);
-    const FontRecord r = charFormatOf(*edit);
-    setCharFormat(*edit, FormatScope::Selection, r.face, 8, r.bold, r.italic, r.color, r.underline,
-                  r.strikeOut);
+    mergeCharFormat(*edit, FormatScope::Selection, {.size = 8});
   }
   const auto f = formatsOf(0);
   EXPECT_EQ(f[0].halfPoints, 18);
@@ -183,30 +182,17 @@ TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
   EXPECT_EQ(selectionRange(*edit), (SelRange{4, 5}));
 }
 
-TEST_F(CharFormatOps, ExplicitMaskChangesOnlyItsAttributes) {
+TEST_F(CharFormatOps, AChangeSetsOnlyWhatItNames) {
   load();
   setSelection(*edit, 0, 6);
-  setCharFormat(*edit, FormatScope::Selection, "Times New Roman", 20, true, true, 255, true, true,
-                fontmask::kStrikeOut | fontmask::kFace);
+  mergeCharFormat(*edit, FormatScope::Selection,
+                  {.face = QStringLiteral("Times New Roman"), .strikeOut = true});
   for (const auto& c : formatsOf(0)) {
     EXPECT_TRUE(c.strikeOut);
     EXPECT_EQ(c.face, "Times New Roman");
     EXPECT_FALSE(c.italic);
   }
   EXPECT_EQ(formatsOf(0)[0].halfPoints, 18);
-}
-
-TEST_F(CharFormatOps, PlainTextModeFormatsTheWholeText) {
-  setValue(*edit, " ");
-  ASSERT_TRUE(setTextMode(*edit, RichEdit::TextMode::Plain));
-  edit->setFocus();
-  QTest::keyClicks(edit->viewport(), "one two");
-  setSelection(*edit, 0, 3);
-  setBold(*edit, true);
-  for (const auto& c : formatsOf(0)) EXPECT_TRUE(c.bold);
-  setSelection(*edit, 7, 7);
-  setUnderline(*edit, true);
-  for (const auto& c : formatsOf(0)) EXPECT_TRUE(c.underline);
 }
 
 // A change over a large text is laid out again in steps: the lines must still come out as
@@ -227,7 +213,7 @@ TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
 
   for (const FormatScope scope : {FormatScope::WholeText, FormatScope::Selection}) {
     setSelection(*edit, 0, -1);
-    ASSERT_TRUE(setCharFormat(*edit, scope, "", 14, false, false, 0, false, false, fontmask::kSize));
+    mergeCharFormat(*edit, scope, {.size = 14});
     RichEdit fresh;
     fresh.resize(edit->size());
     fresh.show();
@@ -240,7 +226,7 @@ TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
     setSelection(*edit, 3, 4);
     EXPECT_EQ(charFormatOf(*edit).size, 14);
 
-    undoEdit(*edit);
+    edit->stepHistory(true);
     setSelection(*edit, end, end);
     EXPECT_EQ(caretLinePos(*edit), before);
     setSelection(*edit, 3, 4);
@@ -251,7 +237,7 @@ TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
 TEST_F(CharFormatOps, DefaultFormatRecord) {
   load();
   setSelection(*edit, 2, 4);
-  EXPECT_EQ(defaultCharFormat(*edit), (FontRecord{"Arial", 9, false, false, 0, false, false, 204}));
+  EXPECT_EQ(defaultCharFormat(*edit), (FontRecord{"Arial", 9, false, false, {0, 0, 0}, false, false, 204}));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(DocumentCommandsTest, WithoutTheDefaultDocumentANewDocumentStartsInTheDoc
   auto w = start();
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   EXPECT_EQ(w->status(1), path(QStringLiteral("Documents/noname")));
-  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("Documents/noname")).toStdString());
+  EXPECT_EQ(w->state.documentPath, path(QStringLiteral("Documents/noname")).toStdString());
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 1"));
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 1"));
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
@@ -83,14 +83,14 @@ TEST_F(DocumentCommandsTest, ADefaultDocumentThatCannotBeReadAtStartIsReported) 
   EXPECT_EQ(w->dialogs->boxes[0], QStringLiteral("Внимание|Не удалось прочитать файл\n") +
                                       path(QStringLiteral("prog/lectorel.txt")) +
                                       QStringLiteral("\nЭто папка, а не файл"));
-  EXPECT_FALSE(isModified(w->editor()));
+  EXPECT_FALSE(w->editor().document()->isModified());
 }
 
 TEST_F(DocumentCommandsTest, TheDefaultDocumentOpensAtStart) {
   ASSERT_TRUE(QFile::copy(story, path(QStringLiteral("prog/lectorel.txt"))));
   auto w = start();
   EXPECT_TRUE(w->editor().toPlainText().startsWith(QStringLiteral("Лекторел готовит тексты\n")));
-  EXPECT_FALSE(isModified(w->editor()));
+  EXPECT_FALSE(w->editor().document()->isModified());
 }
 
 TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
@@ -119,8 +119,8 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   EXPECT_TRUE(lectorel::testing::matchesGolden(page, "app/story.htm"));
   // The document is the page now.
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
-  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("docs/story.htm")).toStdString());
-  EXPECT_FALSE(isModified(w->editor()));
+  EXPECT_EQ(w->state.documentPath, path(QStringLiteral("docs/story.htm")).toStdString());
+  EXPECT_FALSE(w->editor().document()->isModified());
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
             (QStringList{QStringLiteral("story.htm"), QStringLiteral("story.txt")}))
       << "no leftovers";
@@ -142,8 +142,9 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   RichEdit& edit = w->editor();
   EXPECT_EQ(edit.backColor(), (rtf::Color{255, 128, 0}));
-  EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0})) << "a later save keeps the page's background";
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 12) << "the picker shows it at once";
+  EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0}))
+      << "a later save keeps the page's background";
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 12) << "the picker shows it at once";
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   const int word = static_cast<int>(edit.toPlainText().indexOf(QStringLiteral("Жирное")));
   ASSERT_GE(word, 0);
@@ -151,15 +152,15 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   const FontRecord bold = charFormatOf(edit);
   EXPECT_TRUE(bold.bold);
   EXPECT_EQ(bold.size, 12);
-  EXPECT_EQ(bold.color, 255);
-  EXPECT_EQ(uniformMask(edit), fontmask::kAll);
+  EXPECT_EQ(bold.color, (rtf::Color{255, 0, 0}));
+  EXPECT_EQ(uniformAttributes(edit), UniformAttributes{});
   setSelection(edit, 0, 5);
   const FontRecord plain = charFormatOf(edit);
   EXPECT_FALSE(plain.bold);
   EXPECT_EQ(plain.size, 9);
-  EXPECT_EQ(plain.color, 255);
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2);
-  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10) << "the page's text colour";
+  EXPECT_EQ(plain.color, (rtf::Color{255, 0, 0}));
+  EXPECT_EQ(w->entry(app::kSizePicker), 2);
+  EXPECT_EQ(w->entry(app::kTextColorPicker), 10) << "the page's text colour";
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
 }
 
@@ -232,7 +233,7 @@ TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
   // The documents folder is the home here, which has none.
   EXPECT_EQ(w->status(1), path(QStringLiteral("noname")));
   EXPECT_EQ(w->editor().backColor(), (rtf::Color{255, 128, 0})) << "New keeps the background";
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 12);
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 12);
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
   w->dialogs->saveAnswers = {path(QStringLiteral("noname"))};
   w->click(app::kSaveButton);
@@ -346,7 +347,7 @@ TEST_F(DocumentCommandsTest, ASaveThatCannotWriteSaysWhichFileAndWhy) {
     w->click(app::kSaveButton);
     EXPECT_EQ(w->dialogs->boxes,
               QStringList{QStringLiteral("Внимание|") + cannotSave + u'\n' + c.named + u'\n' + c.reason});
-    EXPECT_TRUE(isModified(w->editor())) << "not saved, still modified";
+    EXPECT_TRUE(w->editor().document()->isModified()) << "not saved, still modified";
   }
   EXPECT_TRUE(QDir(path(QStringLiteral("busy"))).entryList(QDir::Files).isEmpty());
 }
@@ -470,7 +471,7 @@ TEST_F(DocumentCommandsTest, AFileThatIsNoTextIsRefusedAndTheDocumentKept) {
     w->dialogs->boxes.clear();
     EXPECT_EQ(w->editor().toPlainText(), before);
     EXPECT_EQ(w->status(1), story);
-    EXPECT_TRUE(isModified(w->editor())) << "the unsaved typing is still there";
+    EXPECT_TRUE(w->editor().document()->isModified()) << "the unsaved typing is still there";
   }
   EXPECT_EQ(w->editor().toPlainText(), QString());
 }
@@ -533,7 +534,7 @@ TEST_F(DocumentCommandsTest, TypingAndPastingGoOnPastHalfAMillionCharacters) {
   QTest::keyClick(&w->editor(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(w->editor().textLength(), loaded + typed.size() + pasted.size());
   EXPECT_TRUE(w->editor().toPlainText().endsWith(typed + pasted));
-  EXPECT_TRUE(isModified(w->editor()));
+  EXPECT_TRUE(w->editor().document()->isModified());
 }
 
 TEST_F(DocumentCommandsTest, AFileJustPastTheLargestSizeIsRefusedWithItsSizeAndTheLimit) {
@@ -644,7 +645,7 @@ TEST_F(DocumentCommandsTest, TheDocumentKnowsItsPageAfterSave) {
   w->dialogs->saveAnswers = {path(QStringLiteral("a/x.htm"))};
   w->click(app::kSaveButton);
   EXPECT_EQ(w->status(1), path(QStringLiteral("a/x.htm")));
-  EXPECT_EQ(w->state.window.documentPath, path(QStringLiteral("a/x.htm")).toStdString());
+  EXPECT_EQ(w->state.documentPath, path(QStringLiteral("a/x.htm")).toStdString());
   QTest::keyClicks(&w->editor(), QStringLiteral(" second"));
   w->dialogs->saveAnswers = {QString()};
   w->click(app::kSaveButton);
@@ -695,7 +696,7 @@ TEST_F(DocumentCommandsTest, TheEditorShowsThePagesBackground) {
   w->dialogs->openAnswers = {story};
   w->click(app::kOpenButton);
   EXPECT_EQ(shown(), QColor(0, 128, 128));
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 7);
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 7);
 }
 
 }  // namespace

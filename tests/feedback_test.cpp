@@ -25,7 +25,7 @@ protected:
     QTest::keyClick(&w->editor(), Qt::Key_Return);
     QTest::keyClicks(&w->editor(), QStringLiteral("third line here"));
   }
-  bool enabled(QStringView entry) { return w->property(entry, u"Enabled").toBool(); }
+  bool enabled(QStringView entry) { return w->get<QAction>(entry)->isEnabled(); }
   std::pair<QString, QString> lineAndColumn() { return {w->status(2), w->status(3)}; }
   static std::pair<QString, QString> shown(int line, int column) {
     return {QStringLiteral(" Стр.: %1").arg(line), QStringLiteral(" Кол.: %1").arg(column)};
@@ -43,7 +43,6 @@ TEST_F(FeedbackTest, StatusShowsLineAndColumnAfterClicks) {
     w->clickAt(c.position);
     ASSERT_EQ(selectionRange(w->editor()).end, c.position);
     EXPECT_EQ(lineAndColumn(), shown(c.line, c.column)) << c.position;
-    EXPECT_EQ(w->state.window.shownCaretPos, (std::vector<int>{c.line - 1, c.column - 1}));
   }
 }
 
@@ -112,7 +111,6 @@ TEST_F(FeedbackTest, AfterSelectAllOnALargeTextTheLineIsNeverWrongAndSoonRight) 
   }
   ASSERT_TRUE(right.has_value());
   EXPECT_GE(right->line, 3000);
-  EXPECT_EQ(w->state.window.shownCaretPos, (std::vector<int>{right->line, right->column}));
   // The layout had not reached the end when the selection was made.
   EXPECT_TRUE(waited);
   // The view stayed at the top, where the user left it.
@@ -124,7 +122,7 @@ TEST_F(FeedbackTest, ShowingASizeNeverChangesText) {
   for (int p : {0, 5, 12, 20}) w->clickAt(p);
   w->dragSelect(2, 30);
   EXPECT_EQ(w->editor().content(), before);
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2);
+  EXPECT_EQ(w->entry(app::kSizePicker), 2);
 }
 
 TEST_F(FeedbackTest, NewAndOpenShowTheFreshDocument) {
@@ -132,8 +130,8 @@ TEST_F(FeedbackTest, NewAndOpenShowTheFreshDocument) {
   w->click(app::kNewButton);
   EXPECT_EQ(lineAndColumn(), shown(1, 1));
   EXPECT_FALSE(enabled(app::kCopyEntry));
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2);
-  EXPECT_FALSE(w->property(app::kBoldButton, u"FontBold").toBool());
+  EXPECT_EQ(w->entry(app::kSizePicker), 2);
+  EXPECT_FALSE(w->pressed(app::kBoldButton));
 }
 
 }  // namespace

@@ -43,12 +43,10 @@ rtf::Document mixedDocument() {
 // The size action as the rule states it: one character at a time, each keeping its own format.
 void sizeOneByOne(RichEdit& edit, int size) {
   const SelRange range = selectionRange(edit);
-  hideSelection(edit, true);
+  edit.setSelectionHidden(true);
   for (int i = range.start; i < range.end; ++i) {
     setSelection(edit, i, i + 1);
-    const FontRecord r = charFormatOf(edit);
-    setCharFormat(edit, FormatScope::Selection, r.face, size, r.bold, r.italic, r.color, r.underline,
-                  r.strikeOut);
+    mergeCharFormat(edit, FormatScope::Selection, {.size = size});
   }
 }
 
@@ -58,12 +56,7 @@ protected:
     InFreshFolder::SetUp();
     w = std::make_unique<UserWindow>(root.path());
     w->editor().replaceContent(mixedDocument());
-    int* count = &feedbacks;
-    app::AppState* state = &w->state;
-    w->state.hooks.selectionFeedback = [count, state] {
-      ++*count;
-      app::selectionFeedback(*state);
-    };
+    QObject::connect(w->form.get(), &app::MainWindow::selectionFormatShown, [this] { ++feedbacks; });
   }
   std::unique_ptr<UserWindow> w;
   int feedbacks = 0;
@@ -98,7 +91,7 @@ TEST_F(FormatActionsTest, SizeActionGivesWhatTheCharacterByCharacterRuleGives) {
     EXPECT_EQ(w->editor().textCursor().position(), c.rightToLeft ? range.start : range.end);
     EXPECT_FALSE(w->editor().selectionHidden());
     EXPECT_EQ(feedbacks, 1);
-    EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), c.entry);
+    EXPECT_EQ(w->entry(app::kSizePicker), c.entry);
     const CaretPos caret = caretLinePos(w->editor());
     EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: %1").arg(caret.line + 1));
     EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: %1").arg(caret.column + 1));
@@ -143,20 +136,20 @@ TEST_F(FormatActionsTest, SizeActionWithoutSelectionChangesNothing) {
   w->choose(app::kSizePicker, 1);
   EXPECT_EQ(w->editor().content(), before);
   EXPECT_EQ(charFormatOf(w->editor()).size, 9) << "the format for typed text stays";
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 2) << "and the picker shows it";
+  EXPECT_EQ(w->entry(app::kSizePicker), 2) << "and the picker shows it";
   EXPECT_EQ(selectionRange(w->editor()), (SelRange{2, 2}));
 }
 
 TEST_F(FormatActionsTest, ACaretInTextOfAnotherSizeShowsNoEntryAndChoosingStillApplies) {
   w->clickAt(12);  // inside " under", 8 points
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 3);
+  EXPECT_EQ(w->entry(app::kSizePicker), 3);
   w->clickAt(6);  // inside "bold", 12 points
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 1);
+  EXPECT_EQ(w->entry(app::kSizePicker), 1);
   w->clickAt(24);  // inside "строка", 11.5 points: read as 11, not in the table
   EXPECT_EQ(charFormatOf(w->editor()).size, 11);
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 0);
+  EXPECT_EQ(w->entry(app::kSizePicker), 0);
   w->dragSelect(23, 26);
-  EXPECT_EQ(w->property(app::kSizePicker, u"Value").toInt(), 0);
+  EXPECT_EQ(w->entry(app::kSizePicker), 0);
   w->choose(app::kSizePicker, 2);
   setSelection(w->editor(), 23, 26);
   EXPECT_EQ(charFormatOf(w->editor()).size, 9);
@@ -190,7 +183,7 @@ TEST_F(FormatActionsTest, BoldAndUnderlineToggleAtEveryPress) {
       for (const bool expected : {true, false, true}) {
         t.press(*w);
         EXPECT_EQ(t.state(charFormatOf(w->editor())), expected);
-        EXPECT_EQ(w->property(t.button, u"FontBold").toBool(), expected) << "the button shows it at once";
+        EXPECT_EQ(w->pressed(t.button), expected) << "the button shows it at once";
       }
       EXPECT_EQ(selectionRange(w->editor()), caret ? (SelRange{2, 2}) : (SelRange{0, 3}));
       if (caret) {
@@ -219,13 +212,13 @@ TEST_F(FormatActionsTest, UndoAndRedoOfASizeShowInThePicker) {
   EXPECT_EQ(picker->currentText(), QStringLiteral("Крупный"));
   // The same for bold and the text colour.
   w->click(app::kBoldButton);
-  ASSERT_TRUE(w->property(app::kBoldButton, u"FontBold").toBool());
+  ASSERT_TRUE(w->pressed(app::kBoldButton));
   w->click(app::kUndoButton);
-  EXPECT_FALSE(w->property(app::kBoldButton, u"FontBold").toBool());
+  EXPECT_FALSE(w->pressed(app::kBoldButton));
   w->choose(app::kTextColorPicker, 10);
-  ASSERT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10);
+  ASSERT_EQ(w->entry(app::kTextColorPicker), 10);
   QTest::keyClick(&w->editor(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 1);
+  EXPECT_EQ(w->entry(app::kTextColorPicker), 1);
 }
 
 TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {
@@ -236,7 +229,7 @@ TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {
   QTest::keyClicks(&w->editor(), QStringLiteral("Z"));
   setSelection(w->editor(), 1, 2);
   EXPECT_TRUE(charFormatOf(w->editor()).underline);
-  EXPECT_TRUE(w->property(app::kUnderlineButton, u"FontBold").toBool());
+  EXPECT_TRUE(w->pressed(app::kUnderlineButton));
 }
 
 TEST_F(FormatActionsTest, TextColourGoesToTheWholeTextAndNothingElse) {
@@ -287,12 +280,10 @@ TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
   const struct {
     const char* what;
     std::function<void()> apply;
-  } cases[] = {
-      {"bold", [this] { w->click(app::kBoldButton); }},
-      {"underline", [this] { w->click(app::kUnderlineButton); }},
-      {"size",
-       [this] { w->choose(app::kSizePicker, w->property(app::kSizePicker, u"Value").toInt() == 1 ? 3 : 1); }},
-      {"colour", [this] { w->choose(app::kTextColorPicker, 10); }}};
+  } cases[] = {{"bold", [this] { w->click(app::kBoldButton); }},
+               {"underline", [this] { w->click(app::kUnderlineButton); }},
+               {"size", [this] { w->choose(app::kSizePicker, w->entry(app::kSizePicker) == 1 ? 3 : 1); }},
+               {"colour", [this] { w->choose(app::kTextColorPicker, 10); }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     // The user reads in the middle, selects all and formats.

@@ -227,6 +227,35 @@ TEST_F(HandOverProcessTest, SecondStartWithAFileHandsItToTheRunningWindow) {
   first.waitForFinished(60000);
 }
 
+// Two files opened at once from a file manager: two starts, neither waiting for the other.
+// Whichever gets the lock first is the window; the other waits until it listens and hands its
+// file over, so both files reach the one window and no message shows.
+TEST_F(HandOverProcessTest, TwoStartsAtOnceBothReachTheOneWindow) {
+  const QString other = docs.filePath(QStringLiteral("other.txt"));
+  testwin::writeBytes(other, "Second file.\n");
+  ProbeRun runner(lockFolder.path());
+  QProcess starts[2];
+  runner.start(starts[0], probe, "watch", {story});
+  runner.start(starts[1], probe, "watch", {other});
+  int window = -1;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (int i = 0; i < 2; ++i)
+          if (starts[i].state() == QProcess::NotRunning) window = 1 - i;
+        return window >= 0;
+      },
+      60000));
+  QProcess& handing = starts[1 - window];
+  EXPECT_EQ(handing.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(handing.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(handing.readAllStandardOutput()), QString()) << "no window and no message";
+  const QString handed = window == 0 ? other : story;
+  EXPECT_TRUE(testwin::awaitLine(starts[window], QStringLiteral("DOCUMENT|") + handed)
+                  .startsWith(QStringLiteral("DOCUMENT|") + handed));
+  starts[window].kill();
+  starts[window].waitForFinished(60000);
+}
+
 TEST_F(HandOverProcessTest, CopyThatDoesNotAnswerLeavesTheMessage) {
   const auto lock = tk::InstanceLock::acquire(probe.toStdString(), lockFolder.path().toStdString());
   ASSERT_EQ(lock.state(), tk::InstanceLock::State::Acquired);

@@ -49,16 +49,45 @@ bool isSource(const fs::path& file) {
   return ext == ".h" || ext == ".cpp";
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+/// The most headers and sources one folder holds before it is split by concern.
+constexpr std::size_t kMostSourcesInAFolder = 20;
+
+/// Where a header lives: its room, and whether it is one the room shows others (in an include/).
+struct HeaderHome {
+  const Room* room;
+  bool shown;
+};
+
 // Which room holds each header, by its file name: includes name headers without their folder.
-std::map<std::string, const Room*> headerRooms(const fs::path& root) {
-  std::map<std::string, const Room*> rooms;
+std::map<std::string, HeaderHome> headerRooms(const fs::path& root) {
+  std::map<std::string, HeaderHome> rooms;
   for (const Room& room : kRooms) {
     if (!fs::is_directory(root / room.folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / room.folder))
       if (entry.is_regular_file() && entry.path().extension() == ".h")
-        rooms[entry.path().filename().string()] = &room;
+        rooms[entry.path().filename().string()] = {&room, entry.path().parent_path().filename() == "include"};
   }
   return rooms;
+}
+
+// A control property named by a string (setProperty("Value"), getProperty(window, control,
+// u"Checked")): nothing checks the name, so a misspelt one silently does nothing. Typed members
+// say it instead.
+bool namesAPropertyByString(std::string_view line) {
+  for (std::size_t at = line.find("roperty("); at != std::string_view::npos;
+       at = line.find("roperty(", at + 1)) {
+    if (at == 0 || (line[at - 1] != 'p' && line[at - 1] != 'P')) continue;
+    // The call's arguments, to its closing parenthesis or the end of the line.
+    int depth = 1;
+    for (std::size_t i = at + 8; i < line.size() && depth > 0; ++i) {
+      if (line[i] == '(') ++depth;
+      if (line[i] == ')') --depth;
+      if (line[i] == '"') return true;
+    }
+  }
+  return false;
 }
 
 bool mayInclude(const Room& from, const Room& to) {
@@ -72,8 +101,6 @@ struct Include {
   char open;  // '<' or '"'
   std::string name;
 };
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The header an include line names; nothing for any other line.
 std::optional<Include> includeOf(std::string_view line) {
@@ -106,9 +133,9 @@ bool isQtHeader(std::string_view name) {
                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
-// One line per offence: "file:line: what is wrong".
+// One line per offence: "file:line: what is wrong", or "folder/: what is wrong".
 std::vector<std::string> layeringOffences(const fs::path& root) {
-  const std::map<std::string, const Room*> headers = headerRooms(root);
+  const std::map<std::string, HeaderHome> headers = headerRooms(root);
   std::vector<std::string> offences;
   std::vector<fs::path> files;
   for (const Room& room : kRooms) {
@@ -117,16 +144,24 @@ std::vector<std::string> layeringOffences(const fs::path& root) {
       if (entry.is_regular_file() && isSource(entry.path())) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
+  std::map<fs::path, std::size_t> perFolder;
+  for (const fs::path& file : files) ++perFolder[fs::relative(file.parent_path(), root)];
+  for (const auto& [folder, count] : perFolder)
+    if (count > kMostSourcesInAFolder)
+      offences.push_back(folder.string() + "/: " + std::to_string(count) + " sources, more than " +
+                         std::to_string(kMostSourcesInAFolder) + "; split it by concern");
   for (const fs::path& file : files) {
     const fs::path relative = fs::relative(file, root);
     const Room& room = *roomOf(relative);
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+      const std::string where = relative.string() + ':' + std::to_string(number) + ": ";
+      if (!room.qtFree && namesAPropertyByString(line))
+        offences.push_back(where + "a control property named by a string");
       const std::optional<Include> include = includeOf(line);
       if (!include) continue;
       const std::string& name = include->name;
-      const std::string where = relative.string() + ':' + std::to_string(number) + ": ";
       if (include->open == '<') {
         if (room.qtFree && isQtHeader(name))
           offences.push_back(where + "Qt header <" + name + "> in " + room.folder + "/, which stays Qt-free");
@@ -134,9 +169,12 @@ std::vector<std::string> layeringOffences(const fs::path& root) {
       }
       const auto found = headers.find(fs::path(name).filename().string());
       if (found == headers.end()) continue;
-      const Room& target = *found->second;
+      const Room& target = *found->second.room;
       if (!mayInclude(room, target))
         offences.push_back(where + room.folder + "/ includes \"" + name + "\" of " + target.folder + "/");
+      else if (&target != &room && !found->second.shown)
+        offences.push_back(where + room.folder + "/ includes \"" + name + "\", which " + target.folder +
+                           "/ keeps to itself");
     }
   }
   return offences;
@@ -197,6 +235,29 @@ TEST_F(LayeringOffences, RoomsOfTheSameLevelStayApart) {
                                         "editor/richedit.cpp:1: editor/ includes \"kit.h\" of toolkit/",
                                         "files/fileio.cpp:2: files/ includes \"cp1251.h\" of codec/",
                                     }));
+}
+
+// The window reaches its controls through typed members and a library's own workings through
+// its include/ only; a folder past its share of sources is split by concern.
+TEST_F(LayeringOffences, PropertiesByNameInnerHeadersAndCrowdedFolders) {
+  write("toolkit/include/form.h", "#pragma once\n");
+  write("toolkit/sizegrip.h", "#pragma once\n");
+  write("app/window/feedback.cpp",
+        "#include \"form.h\"\n#include \"sizegrip.h\"\n"
+        "  kit.setProperty(kMainWindow, kSizePicker, u\"Value\", 1);\n"
+        "  button->setProperty(\"FontBold\", true);\n"
+        "  combo->property(QStringLiteral(\"Checked\"));\n"
+        "  edit->setProperty(name, value);\n  edit->setFont(font); // \"a property\"\n");
+  write("page/pagewriter.cpp", "const char* text = \"setProperty(\\\"x\\\")\";\n");
+  for (int i = 0; i < 21; ++i) write("app/commands/command" + std::to_string(i) + ".cpp", "\n");
+  EXPECT_EQ(layeringOffences(dir_),
+            (std::vector<std::string>{
+                "app/commands/: 21 sources, more than 20; split it by concern",
+                "app/window/feedback.cpp:2: app/ includes \"sizegrip.h\", which toolkit/ keeps to itself",
+                "app/window/feedback.cpp:3: a control property named by a string",
+                "app/window/feedback.cpp:4: a control property named by a string",
+                "app/window/feedback.cpp:5: a control property named by a string",
+            }));
 }
 
 }  // namespace

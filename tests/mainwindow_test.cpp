@@ -45,23 +45,25 @@ protected:
     ensureApplication();
     app::initSettings(state.settings, state.window, "/opt/Lectorel/lectorel");
     state.kit.setExitHandler([](int) {});
-    // The window as it is defined: no document opened into it, no feedback shown on it.
-    state.hooks.openAtStart = [] {};
-    state.hooks.selectionFeedback = [] {};
-    form.reset(app::MainWindow::define(state));
-    app::MainWindow::prepare(state, form.get());
-    app::MainWindow::activate(state, form.get());
+    // The window as it is made, shown and answering its size, with no document opened into it.
+    form = std::make_unique<app::MainWindow>(state);
+    form->show();
+    QCoreApplication::sendPostedEvents();
+    form->setActivated(true);
+    QApplication::processEvents();
+    form->returnFocus();
   }
   template <class T>
   T* get(QStringView name) {
-    return dynamic_cast<T*>(form->control(name));
+    return form->findChild<T*>(name.toString());
   }
 
   app::AppState state;
-  std::unique_ptr<tk::Form> form;
+  std::unique_ptr<app::MainWindow> form;
 };
 
-TEST_F(MainWindowTest, ControlsInTheOrderOfCreation) {
+// Each name a test or the accessibility tree knows stands for one control.
+TEST_F(MainWindowTest, EachControlByItsOwnName) {
   const QStringView inOrder[] = {
       app::kStatusBar,         app::kCopyEntry,           app::kCutEntry,         app::kPasteEntry,
       app::kPreviewEntry,      app::kSmartphonePageEntry, app::kTopPicture,       app::kEditor,
@@ -70,23 +72,7 @@ TEST_F(MainWindowTest, ControlsInTheOrderOfCreation) {
       app::kSizePicker,        app::kColorSwatches,       app::kTextColorCaption, app::kTextColorPicker,
       app::kBackgroundCaption, app::kBackgroundPicker,    app::kUndoButton,       app::kRedoButton,
       app::kCloseButton,       app::kMinimizeButton,      app::kToolbarLine};
-  QStringList expected;
-  for (QStringView name : inOrder) expected << name.toString();
-  EXPECT_EQ(form->controlNames(), expected);
-}
-
-TEST_F(MainWindowTest, SetValueClearsBlanksAndDropsTrailingSpaces) {
-  const struct {
-    QString value;
-    QString expected;
-  } cases[] = {{QStringLiteral("Привет  "), QStringLiteral("Привет")},
-               {QStringLiteral(" "), QString()},
-               {QStringLiteral(" \t\r\n"), QString()},
-               {QStringLiteral("a\nb"), QStringLiteral("a\nb")}};
-  for (const auto& c : cases) {
-    ASSERT_TRUE(state.kit.setValue(app::kMainWindow, app::kTitleLabel, c.value));
-    EXPECT_EQ(get<QLabel>(app::kTitleLabel)->text(), c.expected) << c.value.toStdString();
-  }
+  for (QStringView name : inOrder) EXPECT_EQ(form->findChildren<QObject*>(name.toString()).size(), 1) << name;
 }
 
 TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
@@ -216,16 +202,14 @@ TEST_F(MainWindowTest, PickersStartOnMediumAndOnTheBlackSwatch) {
   EXPECT_EQ(size->itemText(2), QStringLiteral("Мелкий"));
   EXPECT_EQ(size->currentText(), QStringLiteral("Средний"));
   EXPECT_EQ(size->isEditable(), false);
-  // Names are found whatever their letter case.
-  auto* images = dynamic_cast<tk::ImageList*>(
-      state.kit.control(app::kMainWindow.toString().toLower(), app::kColorSwatches.toString().toUpper()));
+  auto* images = get<tk::ImageList>(app::kColorSwatches);
   ASSERT_NE(images, nullptr);
   EXPECT_EQ(images->count(), 48);
   for (QStringView name : {app::kTextColorPicker, app::kBackgroundPicker}) {
     SCOPED_TRACE(name);
     auto* picker = get<QComboBox>(name);
     ASSERT_EQ(picker->count(), 16);
-    EXPECT_EQ(state.kit.getProperty(app::kMainWindow, name, u"Value").toInt(), 1);
+    EXPECT_EQ(picker->currentIndex(), 0);
     for (int k = 1; k <= 16; ++k) {
       EXPECT_TRUE(picker->itemText(k - 1).isEmpty());
       const QImage swatch = picker->itemIcon(k - 1).pixmap(QSize(28, 18)).toImage();
@@ -287,7 +271,7 @@ TEST_F(MainWindowTest, ContextMenuEntries) {
     EXPECT_TRUE(actions[i]->isEnabled()) << i;
     EXPECT_FALSE(actions[i]->isChecked()) << i;
     if (!names[i].isEmpty()) {
-      EXPECT_EQ(state.kit.control(app::kMainWindow, names[i]), actions[i]);
+      EXPECT_EQ(get<QAction>(names[i]), actions[i]);
     }
   }
 }
@@ -419,6 +403,34 @@ TEST_F(MainWindowTest, DraggingTheSizeGripResizesTheWindow) {
   form->setFixedSize(450, 560);
   EXPECT_FALSE(grip->canResize());
   EXPECT_EQ(gripPixels(), 1);
+}
+
+// A window that fills the screen has no size to drag to: its grip is not drawn, and pressing
+// where it sits starts no resize.
+TEST_F(MainWindowTest, AWindowFillingTheScreenHasNoSizeGrip) {
+  tk::SizeGrip* grip = form->statusBar()->grip();
+  const auto gripColours = [this, grip] {
+    const QImage image = form->statusBar()->grab(grip->geometry()).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return colours.size();
+  };
+  ASSERT_GT(gripColours(), 1);
+  for (const Qt::WindowState filling : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    SCOPED_TRACE(static_cast<int>(filling));
+    form->setWindowState(filling);
+    EXPECT_FALSE(grip->canResize());
+    EXPECT_EQ(gripColours(), 1) << "the grip is drawn only where it can be used";
+    const QSize before = form->size();
+    const QPoint start = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, start);
+    EXPECT_FALSE(grip->resizingHere());
+    QTest::mouseMove(grip, start - QPoint(40, 40));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, start - QPoint(40, 40));
+    EXPECT_EQ(form->size(), before);
+    form->setWindowState(Qt::WindowNoState);
+  }
 }
 
 // Each button of a question answers Alt with its underlined letter; Esc is the safe answer.

@@ -48,13 +48,12 @@ protected:
 };
 
 TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {
-  const FontRecord expected{"Arial", 9, false, false, 0, false, false, 204};
+  const FontRecord expected{"Arial", 9, false, false, {0, 0, 0}, false, false, 204};
   EXPECT_EQ(charFormatOf(*edit), expected);
   EXPECT_EQ(defaultCharFormat(*edit), expected);
   type("abc");
   setSelection(*edit, 0, -1);
   EXPECT_EQ(charFormatOf(*edit), expected);
-  EXPECT_EQ(edit->textMode(), RichEdit::TextMode::Rich);
 }
 
 TEST_F(RichEditTest, TabInsertsATab) {
@@ -80,14 +79,14 @@ TEST_F(RichEditTest, EnterStartsAParagraphAndShiftEnterBreaksTheLine) {
 TEST_F(RichEditTest, TypingAndPastingKnowNoLimitOfLength) {
   edit->replaceContent(filled(600000));
   const int loaded = edit->textLength();
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_FALSE(edit->document()->isModified());
   setSelection(*edit, 0, 0);
   type("xy");
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
   EXPECT_EQ(edit->textLength(), loaded + 3);
   EXPECT_TRUE(edit->toPlainText().startsWith("xy\nж"));
   QApplication::clipboard()->setText("12345");
-  pasteClipboard(*edit);
+  edit->paste();
   EXPECT_EQ(edit->textLength(), loaded + 8);
   EXPECT_TRUE(edit->toPlainText().startsWith("xy\n12345ж"));
 }
@@ -95,7 +94,7 @@ TEST_F(RichEditTest, TypingAndPastingKnowNoLimitOfLength) {
 TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
   setValue(*edit, "some text");
   setSelection(*edit, 0, 4);
-  hideSelection(*edit, true);
+  edit->setSelectionHidden(true);
   EXPECT_TRUE(edit->selectionHidden());
   QTest::keyClick(edit->viewport(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_FALSE(edit->selectionHidden());
@@ -113,9 +112,9 @@ TEST_F(RichEditTest, MouseClickNotifiesOnce) {
 TEST_F(RichEditTest, ReplacingContentResetsHistoryAndMode) {
   type("abc");
   edit->replaceContent(filled(3));
-  undoEdit(*edit);
+  edit->stepHistory(true);
   EXPECT_EQ(edit->textLength(), 3);
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_FALSE(edit->document()->isModified());
   EXPECT_EQ(selectionRange(*edit), (SelRange{0, 0}));
 }
 

@@ -66,7 +66,7 @@ TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
   // A character-by-character loop raises one notification per character.
   for (int i = 0; i < 3; ++i) {
     setSelection(*edit, i, i + 1);
-    setCharFormat(*edit, FormatScope::Selection, "", 12, false, false, 0, false, false);
+    mergeCharFormat(*edit, FormatScope::Selection, {.size = 12});
   }
   EXPECT_EQ(spy.count(), 9);
 }
@@ -143,18 +143,18 @@ TEST_F(RichEditOps, UndoAndRedoAreMultiLevel) {
   setSelection(*edit, 0, 2);
   setBold(*edit, true);
   EXPECT_TRUE(charFormatOf(*edit).bold);
-  undoEdit(*edit);
+  edit->stepHistory(true);
   EXPECT_FALSE(charFormatOf(*edit).bold);
   EXPECT_EQ(edit->toPlainText(), "ab\ncd");
-  undoEdit(*edit);
-  undoEdit(*edit);
-  undoEdit(*edit);
+  edit->stepHistory(true);
+  edit->stepHistory(true);
+  edit->stepHistory(true);
   EXPECT_EQ(edit->toPlainText(), "");
-  redoEdit(*edit);
-  redoEdit(*edit);
+  edit->stepHistory(false);
+  edit->stepHistory(false);
   EXPECT_EQ(edit->toPlainText(), "ab\n");
-  redoEdit(*edit);
-  redoEdit(*edit);
+  edit->stepHistory(false);
+  edit->stepHistory(false);
   EXPECT_EQ(edit->toPlainText(), "ab\ncd");
   setSelection(*edit, 0, 2);
   EXPECT_TRUE(charFormatOf(*edit).bold);
@@ -164,49 +164,24 @@ TEST_F(RichEditOps, UndoWithNothingToUndoChangesNothing) {
   setValue(*edit, "kept");
   setSelection(*edit, 1, 3);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
-  undoEdit(*edit);
-  redoEdit(*edit);
+  edit->stepHistory(true);
+  edit->stepHistory(false);
   EXPECT_EQ(edit->toPlainText(), "kept");
   EXPECT_EQ(selectionRange(*edit), (SelRange{1, 3}));
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_FALSE(edit->document()->isModified());
   EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(RichEditOps, ModifiedFlag) {
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_FALSE(edit->document()->isModified());
   edit->setFocus();
   type("abc");
-  EXPECT_TRUE(isModified(*edit)) << "reading the flag leaves it";
-  EXPECT_TRUE(isModified(*edit));
-  clearModified(*edit);
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_TRUE(edit->document()->isModified()) << "reading the flag leaves it";
+  EXPECT_TRUE(edit->document()->isModified());
+  edit->document()->setModified(false);
+  EXPECT_FALSE(edit->document()->isModified());
   type("d");
-  EXPECT_TRUE(isModified(*edit));
-}
-
-struct ModeCase {
-  bool empty;
-  RichEdit::TextMode mode;
-  bool accepted;
-  RichEdit::TextMode after;
-};
-
-TEST_F(RichEditOps, TextModeChangesOnlyWhileEmpty) {
-  using Mode = RichEdit::TextMode;
-  const ModeCase cases[] = {
-      {true, Mode::Plain, true, Mode::Plain},
-      {true, Mode::Rich, true, Mode::Rich},
-      {false, Mode::Plain, false, Mode::Rich},
-      {false, Mode::Rich, false, Mode::Rich},
-  };
-  for (const ModeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.empty ? "empty, " : "with text, ") << static_cast<int>(c.mode));
-    setValue(*edit, " ");
-    setTextMode(*edit, Mode::Rich);
-    if (!c.empty) setValue(*edit, "text");
-    EXPECT_EQ(setTextMode(*edit, c.mode), c.accepted);
-    EXPECT_EQ(edit->textMode(), c.after);
-  }
+  EXPECT_TRUE(edit->document()->isModified());
 }
 
 struct ValueCase {
@@ -241,7 +216,7 @@ TEST_F(RichEditOps, SetValueOnExactlyTheSameTextChangesNothing) {
 
 TEST_F(RichEditOps, SetValueReplacesFormattingToo) {
   setValue(*edit, "bold");
-  setBold(*edit, true, true);
+  mergeCharFormat(*edit, FormatScope::WholeText, {.bold = true});
   setValue(*edit, "plain");
   setSelection(*edit, 0, -1);
   EXPECT_EQ(charFormatOf(*edit), defaultCharFormat(*edit));
@@ -277,23 +252,23 @@ TEST_F(RichEditOps, BackgroundColourNumbers) {
 
 TEST_F(RichEditOps, ClipboardActions) {
   QApplication::clipboard()->clear();
-  EXPECT_FALSE(canPaste(*edit));
+  EXPECT_FALSE(edit->canPaste());
   setValue(*edit, "Hello world");
   setSelection(*edit, 5, 11);
-  cutSelection(*edit);
+  edit->cut();
   EXPECT_EQ(edit->toPlainText(), "Hello");
-  EXPECT_TRUE(canPaste(*edit));
+  EXPECT_TRUE(edit->canPaste());
   setSelection(*edit, 0, 0);
-  pasteClipboard(*edit);
+  edit->paste();
   EXPECT_EQ(edit->toPlainText(), " worldHello");
   setSelection(*edit, 6, 11);
-  copySelection(*edit);
+  edit->copy();
   setSelection(*edit, 0, -1);
-  pasteClipboard(*edit);
+  edit->paste();
   EXPECT_EQ(edit->toPlainText(), "Hello");
   // An empty selection copies nothing and keeps the clipboard.
   setSelection(*edit, 1, 1);
-  copySelection(*edit);
+  edit->copy();
   EXPECT_EQ(QApplication::clipboard()->text(), "Hello");
 }
 
@@ -302,21 +277,14 @@ TEST_F(RichEditOps, PasteKeepsTheCopiedFormats) {
   setSelection(*edit, 6, 10);
   setBold(*edit, true);
   setSelection(*edit, 6, 12);  // "bold", the break and "n"
-  copySelection(*edit);
+  edit->copy();
   ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(RichEdit::rtfMimeType()));
   setSelection(*edit, 0, 0);
-  pasteClipboard(*edit);
+  edit->paste();
   EXPECT_EQ(edit->toPlainText(), "bold\nnplain bold\nnext");
   setSelection(*edit, 0, 4);
   EXPECT_TRUE(charFormatOf(*edit).bold);
   setSelection(*edit, 5, 6);
-  EXPECT_FALSE(charFormatOf(*edit).bold);
-  // A plain-text control takes the text only, in its one format.
-  setValue(*edit, " ");
-  ASSERT_TRUE(setTextMode(*edit, RichEdit::TextMode::Plain));
-  pasteClipboard(*edit);
-  EXPECT_EQ(edit->toPlainText(), "bold\nn");
-  setSelection(*edit, 0, 4);
   EXPECT_FALSE(charFormatOf(*edit).bold);
 }
 
@@ -338,19 +306,19 @@ TEST_F(RichEditOps, HiddenSelectionIsNotPainted) {
   EXPECT_EQ(highlightPixels(*edit), 0);
   setSelection(*edit, 5, 13);
   EXPECT_GT(highlightPixels(*edit), 50);
-  hideSelection(*edit, true);
+  edit->setSelectionHidden(true);
   EXPECT_EQ(highlightPixels(*edit), 0);
   EXPECT_EQ(selectionRange(*edit), (SelRange{5, 13}));
-  hideSelection(*edit, false);
+  edit->setSelectionHidden(false);
   EXPECT_GT(highlightPixels(*edit), 50);
 }
 
 TEST_F(RichEditOps, UrlDetectionIsDisplayOnly) {
   setValue(*edit, "see http://example.org/x now\nand www.example.com too");
   const rtf::Document before = edit->content();
-  showWebAddresses(*edit, true);
+  edit->setUrlDetection(true);
   EXPECT_EQ(edit->content(), before);
-  EXPECT_FALSE(isModified(*edit));
+  EXPECT_FALSE(edit->document()->isModified());
   const QTextBlock first = edit->document()->firstBlock();
   const QList<QTextLayout::FormatRange> links = first.layout()->formats();
   ASSERT_EQ(links.size(), 1);
@@ -359,13 +327,13 @@ TEST_F(RichEditOps, UrlDetectionIsDisplayOnly) {
   ASSERT_EQ(first.next().layout()->formats().size(), 1);
   setSelection(*edit, 4, 10);
   EXPECT_FALSE(charFormatOf(*edit).underline);
-  showWebAddresses(*edit, false);
+  edit->setUrlDetection(false);
   EXPECT_TRUE(edit->document()->firstBlock().layout()->formats().isEmpty());
   EXPECT_EQ(edit->content(), before);
 }
 
 TEST_F(RichEditOps, UrlLinksFollowTheTyping) {
-  showWebAddresses(*edit, true);
+  edit->setUrlDetection(true);
   auto links = [&](int paragraph) {
     QTextBlock block = edit->document()->findBlockByNumber(paragraph);
     QList<std::pair<int, int>> out;
@@ -383,11 +351,11 @@ TEST_F(RichEditOps, UrlLinksFollowTheTyping) {
   setSelection(*edit, 3, 4);
   type("x");
   EXPECT_TRUE(links(0).isEmpty());
-  showWebAddresses(*edit, false);
+  edit->setUrlDetection(false);
   setSelection(*edit, 8, 8);
   type(" http://b.ru");
   EXPECT_TRUE(links(0).isEmpty());
-  showWebAddresses(*edit, true);
+  edit->setUrlDetection(true);
   EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{9, 11}}));
 }
 

@@ -41,14 +41,13 @@ TEST(StartupTest, SettingsAtStart) {
   Settings settings;
   settings.pageBackground = Rgb{1, 2, 3};
   app::WindowSettings window;
-  window.boldShown = true;
+  window.startDocument = "/elsewhere/story.txt";
   app::initSettings(settings, window, "/usr/local/Lectorel/lectorel");
   EXPECT_EQ(window.programFolder, "/usr/local/Lectorel");
-  EXPECT_EQ(window.documentPath, app::documentsFolder() + "/noname") << "no default document there";
-  EXPECT_FALSE(window.boldShown);
+  EXPECT_EQ(window.startDocument, app::documentsFolder() + "/noname") << "no default document there";
   EXPECT_EQ(settings.pageBackground, (Rgb{212, 208, 200}));
   EXPECT_EQ(window.colorRows[11].color, (Rgb{255, 128, 0}));
-  for (const std::string& name : window.colorNames) EXPECT_TRUE(name.empty());
+  for (const app::ColorRow& row : window.colorRows) EXPECT_TRUE(row.name.empty());
   EXPECT_EQ(window.sizeNames[1], "Средний");
   EXPECT_EQ(settings.pageSizes[1], 9);
 }
@@ -66,15 +65,15 @@ TEST(StartupTest, TheDocumentAtStart) {
   app::WindowSettings window;
   const std::string exe = home.filePath(QStringLiteral("prog/lectorel")).toStdString();
   app::initSettings(settings, window, exe);
-  EXPECT_EQ(window.documentPath, home.filePath(QStringLiteral("noname")).toStdString());
+  EXPECT_EQ(window.startDocument, home.filePath(QStringLiteral("noname")).toStdString());
   QDir(home.path()).mkpath(QStringLiteral("Documents"));
   app::initSettings(settings, window, exe);
-  EXPECT_EQ(window.documentPath, home.filePath(QStringLiteral("Documents/noname")).toStdString());
+  EXPECT_EQ(window.startDocument, home.filePath(QStringLiteral("Documents/noname")).toStdString());
   QFile text(home.filePath(QStringLiteral("prog/lectorel.txt")));
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.close();
   app::initSettings(settings, window, exe);
-  EXPECT_EQ(window.documentPath, home.filePath(QStringLiteral("prog/lectorel.txt")).toStdString());
+  EXPECT_EQ(window.startDocument, home.filePath(QStringLiteral("prog/lectorel.txt")).toStdString());
   qputenv("HOME", savedHome);
   if (savedConfig.isEmpty())
     qunsetenv("XDG_CONFIG_HOME");

@@ -5,7 +5,7 @@
 
 #include "appstate.h"
 #include "controlnames.h"
-#include "form.h"
+#include "ownerbutton.h"
 #include "richedit.h"
 #include "startup.h"
 #include "statusbar.h"
@@ -61,6 +61,7 @@ public:
   QStringList boxes;               // "title|text"
   std::deque<tk::Answer> answers;  // to questions; No when none is queued
   QStringList questions;           // "title|text"
+  QStringList addresses;           // handed to the web opener
 
   void showStopBox(const QString& text, const QString& title, bool) override { boxes << title + u'|' + text; }
   tk::Answer askYesNoCancel(const QString& text, const QString& title) override {
@@ -77,12 +78,15 @@ public:
     calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false});
     return answer(openAnswers, false);
   }
-  QString chooseFileToSave(const std::vector<tk::FileFilter>& filters, const QString& title, const QString& folder,
-                  bool keep, const QString& fileName) override {
+  QString chooseFileToSave(const std::vector<tk::FileFilter>& filters, const QString& title,
+                           const QString& folder, bool keep, const QString& fileName) override {
     calls.push_back({QStringLiteral("save"), title, filters, folder, fileName, keep});
     return answer(saveAnswers, keep);
   }
-  bool openAddress(const QString&) override { return true; }
+  bool openAddress(const QString& address) override {
+    addresses << address;
+    return true;
+  }
 
 private:
   static QString answer(std::deque<QString>& queue, bool keep) {
@@ -105,14 +109,14 @@ public:
     dialogs = scripted.get();
     state.kit.setDialogs(std::move(scripted));
     state.kit.setExitHandler([this](int code) { exitCode = code; });
-    form.reset(app::MainWindow::define(state));
-    app::MainWindow::prepare(state, form.get());
-    if (activate) app::MainWindow::activate(state, form.get());
+    form = std::make_unique<app::MainWindow>(state);
+    if (activate) form->activate();
   }
 
+  /// A control by the name a test knows it by: widgets, menu entries, the swatches.
   template <class T = QWidget>
   T* get(QStringView name) {
-    return dynamic_cast<T*>(form->control(name));
+    return form->findChild<T*>(name.toString());
   }
   RichEdit& editor() { return *state.editor; }
   void click(QStringView name) { QTest::mouseClick(get(name), Qt::LeftButton); }
@@ -150,12 +154,13 @@ public:
     QTest::mouseClick(editor().viewport(), Qt::LeftButton, {}, pointOf(position));
   }
   QString status(int item) { return form->statusBar()->itemText(item); }
-  QVariant property(QStringView control, const char16_t* name) {
-    return state.kit.getProperty(app::kMainWindow, control, name);
-  }
+  /// The entry a picker shows, counted from 1; 0 for none.
+  int entry(QStringView picker) { return get<QComboBox>(picker)->currentIndex() + 1; }
+  /// Whether a toolbar button shows its format as on.
+  bool pressed(QStringView button) { return get<tk::OwnerButton>(button)->isChecked(); }
 
   app::AppState state;
-  std::unique_ptr<tk::Form> form;
+  std::unique_ptr<app::MainWindow> form;
   ScriptedDialogs* dialogs = nullptr;
   std::optional<int> exitCode;
 };

@@ -1,17 +1,13 @@
 #include "windowactions.h"
 
-#include "appstate.h"
-#include "controlnames.h"
-#include "form.h"
-#include "ownerbutton.h"
-#include "richedit.h"
-#include "startup.h"
-#include "statusbar.h"
-#include "mainwindow.h"
-#include "guiapp.h"
-#include "textstreams.h"
+#include "charformatops.h"
+#include "richeditops.h"
+#include "userwindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <functional>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,182 +22,169 @@
 
 namespace {
 
-using lectorel::testing::ensureApplication;
+using testwin::UserWindow;
 
-class RecordingDialogs : public tk::Dialogs {
-public:
-  explicit RecordingDialogs(QStringList* log) : log_(log) {}
-  void showStopBox(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
-  tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
-  tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
-  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
-  QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
-                  const QString&) override {
-    return {};
-  }
-  bool openAddress(const QString& address) override {
-    *log_ << QStringLiteral("open|") + address;
-    return true;
-  }
-
-private:
-  QStringList* log_;
-};
-
-// The window with every command replaced by a note of its name and event context.
-class WindowActionsTest : public ::testing::Test {
+// The real window, in a fresh folder, each of its controls used as a user would.
+class WindowActionsTest : public testwin::InFreshFolder {
 protected:
   void SetUp() override {
-    ensureApplication();
-    app::initSettings(state.settings, state.window, "/opt/Lectorel/lectorel");
-    state.kit.setExitHandler([this](int code) { exitCode = code; });
-    state.kit.setDialogs(std::make_unique<RecordingDialogs>(&log));
-    auto note = [this](const char* what) {
-      return [this, what] { log << QString::fromLatin1(what) + u'@' + state.kit.contextControl(); };
-    };
-    app::CommandHooks& h = state.hooks;
-    h.openAtStart = note("openAtStart");
-    h.newDocument = note("newDocument");
-    h.openDocument = [this](const std::string& path) {
-      log << QStringLiteral("openDocument(%1)@%2")
-                 .arg(QString::fromStdString(path), state.kit.contextControl());
-    };
-    h.saveAsPage = note("saveAsPage");
-    h.boldAction = [this](bool on) { log << QStringLiteral("BOLD(%1)").arg(on); };
-    h.underlineAction = [this](bool on) { log << QStringLiteral("UNDER(%1)").arg(on); };
-    h.applySize = note("applySize");
-    h.applyTextColor = note("applyTextColor");
-    h.applyPageBackground = note("applyPageBackground");
-    h.undoAction = note("undoAction");
-    h.redoAction = note("redoAction");
-    h.copyAction = note("copyAction");
-    h.cutAction = note("cutAction");
-    h.pasteAction = note("pasteAction");
-    h.selectAllAction = note("selectAllAction");
-    form.reset(app::MainWindow::define(state));
-    app::MainWindow::prepare(state, form.get());
-    app::MainWindow::activate(state, form.get());
-    h.selectionFeedback = note("selectionFeedback");
+    InFreshFolder::SetUp();
+    w = std::make_unique<UserWindow>(root.path());
+    w->editor().setPlainText(QStringLiteral("one two three"));
+    w->editor().document()->setModified(false);
   }
-  template <class T>
+  bool editorHasFocus() { return w->form->focusWidget() == &w->editor(); }
+  template <class T = QWidget>
   T* get(QStringView name) {
-    return dynamic_cast<T*>(form->control(name));
+    return w->get<T>(name);
   }
-  void click(QStringView name) { QTest::mouseClick(get<QWidget>(name), Qt::LeftButton); }
-  bool editorHasFocus() { return form->focusWidget() == state.editor; }
+  void click(QStringView name) { w->click(name); }
 
-  QStringList log;
-  std::optional<int> exitCode;
-  app::AppState state;
-  std::unique_ptr<tk::Form> form;
+  std::unique_ptr<UserWindow> w;
 };
 
 TEST_F(WindowActionsTest, InitialisationOpensTheStartDocument) {
-  EXPECT_EQ(log, QStringList{QStringLiteral("openAtStart@")});
+  testwin::writeBytes(path(QStringLiteral("lectorel.txt")), "beside the program");
+  const UserWindow beside(root.path());
+  EXPECT_EQ(beside.form->editor()->toPlainText(), QStringLiteral("beside the program"));
+  testwin::writeBytes(path(QStringLiteral("given.txt")), "given at start");
+  app::AppState state;
+  app::initSettings(state.settings, state.window, path(QStringLiteral("lectorel")).toStdString());
+  app::MainWindow given(state, path(QStringLiteral("given.txt")).toStdString());
+  given.activate();
+  EXPECT_EQ(given.editor()->toPlainText(), QStringLiteral("given at start"))
+      << "in place of the start document";
+  EXPECT_EQ(given.statusBar()->itemText(1), path(QStringLiteral("given.txt")));
 }
 
 TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
-  form->resize(250, 200);
+  w->form->resize(250, 200);
   const struct {
     QStringView control;
-    const char16_t* property;
+    int (QWidget::*measure)() const;
     int value;
-  } small[] = {{app::kCloseButton, u"Col", 225},   {app::kMinimizeButton, u"Col", 208},
-               {app::kEditor, u"Width", 234},      {app::kEditor, u"Height", 95},
-               {app::kTitleLabel, u"Width", 200},  {app::kTopPicture, u"Width", 450},
-               {app::kCaptionLine, u"Width", 450}, {app::kToolbarLine, u"Width", 450}};
-  for (const auto& c : small)
-    EXPECT_EQ(state.kit.getProperty(app::kMainWindow, c.control, c.property).toInt(), c.value) << c.control;
-  EXPECT_EQ(form->statusBar()->width(), 250);
-  form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-250x200.png"));
-  form->resize(450, 560);
-  EXPECT_EQ(get<QWidget>(app::kCloseButton)->geometry(), QRect(425, 5, 16, 16));
-  EXPECT_EQ(get<QWidget>(app::kMinimizeButton)->geometry(), QRect(408, 5, 16, 16));
-  EXPECT_EQ(get<QWidget>(app::kEditor)->geometry(), QRect(5, 75, 434, 455));
-  EXPECT_EQ(get<QWidget>(app::kTitleLabel)->geometry(), QRect(10, 5, 400, 20));
+  } small[] = {{app::kCloseButton, &QWidget::x, 225},     {app::kMinimizeButton, &QWidget::x, 208},
+               {app::kEditor, &QWidget::width, 234},      {app::kEditor, &QWidget::height, 95},
+               {app::kTitleLabel, &QWidget::width, 200},  {app::kTopPicture, &QWidget::width, 450},
+               {app::kCaptionLine, &QWidget::width, 450}, {app::kToolbarLine, &QWidget::width, 450}};
+  for (const auto& c : small) EXPECT_EQ((get(c.control)->*c.measure)(), c.value) << c.control;
+  EXPECT_EQ(w->form->statusBar()->width(), 250);
+  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-250x200.png"));
+  w->form->resize(450, 560);
+  EXPECT_EQ(get(app::kCloseButton)->geometry(), QRect(425, 5, 16, 16));
+  EXPECT_EQ(get(app::kMinimizeButton)->geometry(), QRect(408, 5, 16, 16));
+  EXPECT_EQ(get(app::kEditor)->geometry(), QRect(5, 75, 434, 455));
+  EXPECT_EQ(get(app::kTitleLabel)->geometry(), QRect(10, 5, 400, 20));
 }
 
 TEST_F(WindowActionsTest, SizeEventsBeforeTheActivationMoveNothing) {
   app::AppState fresh;
   app::initSettings(fresh.settings, fresh.window, "/opt/Lectorel/lectorel");
-  std::unique_ptr<tk::Form> hidden(app::MainWindow::define(fresh));
-  hidden->resize(300, 300);
-  EXPECT_EQ(fresh.kit.getProperty(app::kMainWindow, app::kEditor, u"Width").toInt(), 434);
+  app::MainWindow hidden(fresh);
+  hidden.resize(300, 300);
+  EXPECT_EQ(hidden.editor()->width(), 434);
 }
 
+// Each toolbar button does what it says, then gives the focus back to the text.
 TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
   const struct {
     QStringView button;
-    const char* logged;
-    bool focusReturns;
-  } cases[] = {{app::kNewButton, "newDocument@NewButton", true},
-               {app::kOpenButton, "openDocument()@OpenButton", true},
-               {app::kSaveButton, "saveAsPage@SaveButton", true},
-               {app::kBoldButton, "BOLD(1)", true},
-               {app::kUnderlineButton, "UNDER(1)", true},
-               {app::kUndoButton, "undoAction@UndoButton", true},
-               {app::kRedoButton, "redoAction@RedoButton", true}};
+    std::function<bool(UserWindow&)> done;
+  } cases[] = {
+      {app::kBoldButton, [](UserWindow& u) { return charFormatOf(u.editor()).bold; }},
+      {app::kUnderlineButton, [](UserWindow& u) { return charFormatOf(u.editor()).underline; }},
+      {app::kUndoButton, [](UserWindow& u) { return !charFormatOf(u.editor()).underline; }},
+      {app::kRedoButton, [](UserWindow& u) { return charFormatOf(u.editor()).underline; }},
+      {app::kOpenButton,
+       [](UserWindow& u) { return u.dialogs->calls.size() == 1 && u.dialogs->calls[0].kind == u"open"; }},
+      {app::kSaveButton,
+       [](UserWindow& u) { return u.dialogs->calls.size() == 2 && u.dialogs->calls[1].kind == u"save"; }},
+      {app::kNewButton, [](UserWindow& u) { return u.editor().toPlainText().isEmpty(); }}};
+  setSelection(w->editor(), 0, 3);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    get<QWidget>(app::kNewButton)->setFocus();
-    log.clear();
+    get(app::kMinimizeButton)->setFocus();
     click(c.button);
-    EXPECT_EQ(log.value(0), QString::fromLatin1(c.logged));
-    EXPECT_EQ(editorHasFocus(), c.focusReturns);
+    EXPECT_TRUE(c.done(*w));
+    EXPECT_TRUE(editorHasFocus());
   }
-  state.window.boldShown = true;
-  log.clear();
+  // Bold was on where the caret is: the next press takes it off.
+  w->editor().setPlainText(QStringLiteral("one"));
+  setSelection(w->editor(), 0, 3);
   click(app::kBoldButton);
-  EXPECT_EQ(log, QStringList{QStringLiteral("BOLD(0)")});
+  ASSERT_TRUE(w->pressed(app::kBoldButton));
+  click(app::kBoldButton);
+  EXPECT_FALSE(charFormatOf(w->editor()).bold);
+  EXPECT_FALSE(w->pressed(app::kBoldButton));
 }
 
 TEST_F(WindowActionsTest, OnlyTheUsersChoiceRunsAPickersAction) {
-  for (QStringView name : {app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker}) {
-    log.clear();
-    state.kit.setProperty(app::kMainWindow, name, u"Value", 3);
-    EXPECT_TRUE(log.isEmpty()) << name;
-  }
+  const Rgb background = w->state.settings.pageBackground;
+  setSelection(w->editor(), 0, 3);
+  const rtf::Document before = w->editor().content();
+  for (QStringView name : {app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker})
+    get<QComboBox>(name)->setCurrentIndex(2);
+  EXPECT_EQ(w->editor().content(), before) << "showing an entry formats nothing";
+  EXPECT_EQ(w->state.settings.pageBackground, background);
   auto* size = get<QComboBox>(app::kSizePicker);
   size->setFocus();
-  state.kit.setProperty(app::kMainWindow, app::kSizePicker, u"Value", 1);
+  size->setCurrentIndex(0);
   QTest::keyClick(size, Qt::Key_Down);
-  EXPECT_EQ(state.kit.getProperty(app::kMainWindow, app::kSizePicker, u"Value").toInt(), 2);
-  EXPECT_EQ(log, QStringList{QStringLiteral("applySize@SizePicker")});
+  EXPECT_EQ(w->entry(app::kSizePicker), 2);
+  EXPECT_EQ(charFormatOf(w->editor()).size, w->state.settings.pageSizes[1]);
   EXPECT_TRUE(editorHasFocus());
-  log.clear();
-  QTest::keyClick(get<QComboBox>(app::kBackgroundPicker), Qt::Key_Up);
-  EXPECT_EQ(log, QStringList{QStringLiteral("applyPageBackground@BackgroundPicker")});
+  auto* back = get<QComboBox>(app::kBackgroundPicker);
+  back->setCurrentIndex(2);
+  QTest::keyClick(back, Qt::Key_Up);
+  EXPECT_EQ(w->state.settings.pageBackground, w->state.window.colorRows[1].color);
+  EXPECT_TRUE(editorHasFocus());
 }
 
 TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
-  const QList<QAction*> actions = form->contextMenu()->actions();
-  const char* expected[] = {"copyAction@CopyEntry", "cutAction@CutEntry", "pasteAction@PasteEntry", nullptr,
-                            "selectAllAction@"};
-  for (int i = 0; i < 5; ++i) {
-    if (!expected[i]) continue;
-    get<QWidget>(app::kNewButton)->setFocus();
-    log.clear();
-    actions[i]->trigger();
-    EXPECT_EQ(log, QStringList{QString::fromLatin1(expected[i])});
-    EXPECT_TRUE(editorHasFocus()) << i;
+  const QList<QAction*> actions = w->form->contextMenu()->actions();
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->clear();
+  const struct {
+    int entry;
+    std::function<void()> before;
+    std::function<bool()> done;
+  } cases[] = {
+      {0, [this] { setSelection(w->editor(), 0, 3); }, [clipboard] { return clipboard->text() == u"one"; }},
+      {1, [this] { setSelection(w->editor(), 4, 8); },
+       [this] {
+         return w->editor().toPlainText() == u"one three" && QApplication::clipboard()->text() == u"two ";
+       }},
+      {2, [this] { setSelection(w->editor(), 0, 0); },
+       [this] { return w->editor().toPlainText() == u"two one three"; }},
+      {4, [] {},
+       [this] {
+         return selectionRange(w->editor()) == SelRange{0, w->editor().textLength()};
+       }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    c.before();
+    get(app::kNewButton)->setFocus();
+    actions[c.entry]->trigger();
+    EXPECT_TRUE(c.done());
+    EXPECT_TRUE(editorHasFocus());
   }
 }
 
 TEST_F(WindowActionsTest, SelectionChangeInTheEditorRunsTheFeedback) {
-  log.clear();
-  QTest::keyClicks(state.editor, QStringLiteral("ab"));
-  EXPECT_EQ(log, (QStringList{QStringLiteral("selectionFeedback@Editor"),
-                              QStringLiteral("selectionFeedback@Editor")}));
+  w->editor().setPlainText(QString());
+  QTest::keyClicks(&w->editor(), QStringLiteral("ab"));
+  EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 3"));
+  QTest::keyClick(&w->editor(), Qt::Key_Left);
+  EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 2"));
 }
 
 TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
-  auto* bar = form->statusBar();
+  auto* bar = w->form->statusBar();
   for (int item = 1; item <= 3; ++item)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(item).center());
-  EXPECT_TRUE(log.filter(QStringLiteral("open|")).isEmpty());
+  EXPECT_TRUE(w->dialogs->addresses.isEmpty());
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(4).center());
-  EXPECT_EQ(log.filter(QStringLiteral("open|")),
-            QStringList{QStringLiteral("open|") + QString::fromStdString(state.window.webAddress)});
+  EXPECT_EQ(w->dialogs->addresses, QStringList{QString::fromStdString(w->state.window.webAddress)});
 }
 
 // A file of the user's named like the old working file, in the current directory: never the
@@ -233,21 +216,21 @@ TEST_F(WindowActionsTest, BothWaysOfClosingEndWithZero) {
   ASSERT_TRUE(here.created());
   for (const bool button : {true, false}) {
     SCOPED_TRACE(button ? "close button" : "close from outside");
-    exitCode.reset();
+    w->exitCode.reset();
     if (button)
       click(app::kCloseButton);
     else
-      form->close();
+      w->form->close();
     EXPECT_TRUE(here.untouched());
-    ASSERT_TRUE(exitCode.has_value());
-    EXPECT_EQ(*exitCode, 0);
+    ASSERT_TRUE(w->exitCode.has_value());
+    EXPECT_EQ(*w->exitCode, 0);
   }
 }
 
 TEST_F(WindowActionsTest, MinimizeButton) {
   click(app::kMinimizeButton);
-  EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
-  EXPECT_FALSE(exitCode.has_value());
+  EXPECT_TRUE(w->form->windowState() & Qt::WindowMinimized);
+  EXPECT_FALSE(w->exitCode.has_value());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "windowinput.h"
+#include "mainwindow.h"
 
 #include "charformatops.h"
 #include "richeditops.h"
@@ -132,11 +132,11 @@ TEST_F(WindowCommandsTest, ResizeAt250By200KeepsWorking) {
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
   w->click(app::kOpenButton);
   w->form->resize(250, 200);
-  EXPECT_EQ(w->property(app::kCloseButton, u"Col").toInt(), 225);
-  EXPECT_EQ(w->property(app::kMinimizeButton, u"Col").toInt(), 208);
-  EXPECT_EQ(w->property(app::kEditor, u"Width").toInt(), 234);
-  EXPECT_EQ(w->property(app::kEditor, u"Height").toInt(), 95);
-  EXPECT_EQ(w->property(app::kTitleLabel, u"Width").toInt(), 200);
+  EXPECT_EQ(w->get(app::kCloseButton)->x(), 225);
+  EXPECT_EQ(w->get(app::kMinimizeButton)->x(), 208);
+  EXPECT_EQ(w->get(app::kEditor)->width(), 234);
+  EXPECT_EQ(w->get(app::kEditor)->height(), 95);
+  EXPECT_EQ(w->get(app::kTitleLabel)->width(), 200);
   w->clickAt(11);
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 2"));
   w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-commands-250x200.png"));
@@ -253,27 +253,27 @@ TEST_F(WindowCommandsTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnde
 
 TEST_F(WindowCommandsTest, ThePickersFollowTheDocument) {
   // At start: black text; the page background {212, 208, 200} is none of the sixteen.
-  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 1);
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 0);
+  EXPECT_EQ(w->entry(app::kTextColorPicker), 1);
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 0);
   w->dialogs->openAnswers = {path(QStringLiteral("note.txt"))};
   w->click(app::kOpenButton);
   w->choose(app::kTextColorPicker, 10);
   w->choose(app::kBackgroundPicker, 5);
-  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10);
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 5);
+  EXPECT_EQ(w->entry(app::kTextColorPicker), 10);
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 5);
   // A selection change reads them back from the document and the setting.
   w->clickAt(2);
-  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 10);
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 5);
+  EXPECT_EQ(w->entry(app::kTextColorPicker), 10);
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 5);
   w->dialogs->answers = {tk::Answer::No};
   w->click(app::kNewButton);
-  EXPECT_EQ(w->property(app::kTextColorPicker, u"Value").toInt(), 1) << "a new document is black";
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 5) << "the page background stays";
+  EXPECT_EQ(w->entry(app::kTextColorPicker), 1) << "a new document is black";
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 5) << "the page background stays";
   // A background setting outside the table shows no entry.
   w->state.settings.pageBackground = Rgb{1, 2, 3};
   w->clickAt(0);
   QTest::keyClicks(&w->editor(), QStringLiteral("z"));
-  EXPECT_EQ(w->property(app::kBackgroundPicker, u"Value").toInt(), 0);
+  EXPECT_EQ(w->entry(app::kBackgroundPicker), 0);
 }
 
 namespace {
@@ -302,7 +302,7 @@ TEST_F(WindowKeysTest, CtrlYRedoesAndCtrlQCloses) {
   EXPECT_TRUE(charFormatOf(w.editor()).bold);
   setSelection(w.editor(), 1, 2);
   EXPECT_TRUE(charFormatOf(w.editor()).underline) << "each press one step";
-  EXPECT_TRUE(w.property(app::kUnderlineButton, u"FontBold").toBool());
+  EXPECT_TRUE(w.pressed(app::kUnderlineButton));
 
   w.dialogs->answers = {tk::Answer::Cancel};
   QTest::keyClick(&w.editor(), Qt::Key_Q, Qt::ControlModifier);

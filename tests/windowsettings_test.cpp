@@ -7,17 +7,14 @@ namespace {
 TEST(WindowSettings, StartValues) {
   const app::WindowSettings s;
   EXPECT_FALSE(s.webAddress.empty());
-  EXPECT_FALSE(s.boldShown);
-  EXPECT_FALSE(s.underlineShown);
   EXPECT_EQ(s.swatchWidth, 28);
   EXPECT_EQ(s.swatchHeight, 18);
   EXPECT_EQ(s.sizeNames, (std::array<std::string, 3>{"Крупный", "Средний", "Мелкий"}));
   EXPECT_EQ(s.windowWidth, 450);
   EXPECT_EQ(s.windowHeight, 560);
-  EXPECT_TRUE(s.shownCaretPos.empty());
   EXPECT_TRUE(s.programFolder.empty());
-  EXPECT_TRUE(s.documentPath.empty());
-  for (const auto& name : s.colorNames) EXPECT_TRUE(name.empty());
+  EXPECT_TRUE(s.startDocument.empty());
+  for (const auto& row : s.colorRows) EXPECT_TRUE(row.name.empty());
 }
 
 TEST(WindowSettings, ColourTable) {

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 
 namespace tk {
 
@@ -16,10 +18,9 @@ constexpr int kBorder = 4;  // width of the sizing border
 
 }  // namespace
 
-Form::Form(const QString& name, const QString& title, QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint),
-      name_(name) {
+Form::Form(const QString& title, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowSystemMenuHint) {
   setWindowTitle(title);
   setAttribute(Qt::WA_AlwaysShowToolTips);
   QPalette palette = this->palette();
@@ -29,26 +30,7 @@ Form::Form(const QString& name, const QString& title, QWidget* parent)
   qApp->installEventFilter(this);
 }
 
-QString Form::key(QStringView name) { return name.toString().toCaseFolded(); }
-
-void Form::addControl(const QString& name, QObject* control) {
-  controls_.emplace_back(key(name), control);
-  names_.append(name);
-}
-
-QObject* Form::control(QStringView name) const {
-  const QString wanted = key(name);
-  for (const auto& [k, object] : controls_)
-    if (k == wanted) return object.data();
-  return nullptr;
-}
-
-QStringList Form::controlNames() const { return names_; }
-
-void Form::setStatusBar(StatusBar* bar) {
-  statusBar_ = bar;
-  addControl(kStatusBarName.toString(), bar);
-}
+void Form::setStatusBar(StatusBar* bar) { statusBar_ = bar; }
 
 void Form::setContextMenu(QMenu* menu) { menu_ = menu; }
 
@@ -82,11 +64,22 @@ void Form::placeEdges() {
 }
 
 QWidget* Form::controlAt(QPoint pos) const {
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-    auto* widget = qobject_cast<QWidget*>(it->second.data());
-    if (widget && widget->isVisible() && widget->geometry().contains(pos)) return widget;
+  // The sizing border lies over the controls but is none of them.
+  const QObjectList& children = this->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* widget = qobject_cast<QWidget*>(*it);
+    if (!widget || widget->isWindow() || qobject_cast<SizeEdge*>(widget)) continue;
+    if (widget->isVisible() && widget->geometry().contains(pos)) return widget;
   }
   return nullptr;
+}
+
+void Form::centerOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect whole = screen->geometry();
+  const QRect frame = frameGeometry();
+  move(whole.x() + (whole.width() - frame.width()) / 2, whole.y() + (whole.height() - frame.height()) / 2);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #include "ownerbutton.h"
 
+#include <QAction>
 #include <QBitmap>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -70,6 +71,14 @@ void OwnerButton::setCaptionColor(std::optional<QColor> color) {
   update();
 }
 
+void OwnerButton::setAction(QAction* action) {
+  action_ = action;
+  setCheckable(action->isCheckable());
+  setChecked(action->isChecked());
+  connect(this, &QAbstractButton::clicked, action, &QAction::trigger);
+  connect(action, &QAction::toggled, this, &QAbstractButton::setChecked);
+}
+
 QColor OwnerButton::pressedFace(const QColor& face) {
   return QColor(face.red() * 97 / 100, face.green() * 97 / 100, face.blue() * 97 / 100);
 }
@@ -132,7 +141,9 @@ void OwnerButton::paintContent(QPainter& painter, QPoint shift) const {
     painter.drawPixmap(at + shift, shown);
   }
   if (text().isEmpty()) return;
-  painter.setFont(font());
+  QFont caption = font();
+  if (isCheckable()) caption.setBold(isChecked());
+  painter.setFont(caption);
   const QRect box = rect().translated(shift);
   if (!isEnabled()) {
     painter.setPen(kHighlight);

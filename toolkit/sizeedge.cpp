@@ -25,7 +25,9 @@ SizeEdge::SizeEdge(Qt::Edges edges, QWidget* parent) : QWidget(parent), edges_(e
 }
 
 void SizeEdge::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && window()->windowHandle()) {
+  // A window that fills the screen keeps its size until it is restored.
+  const bool filling = window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (event->button() == Qt::LeftButton && !filling && window()->windowHandle()) {
     window()->windowHandle()->startSystemResize(edges_);
     event->accept();
     return;

@@ -2,7 +2,8 @@
 
 #include "appstate.h"
 #include "booksave.h"
-#include "controlnames.h"
+#include "mainwindow.h"
+#include "statusbar.h"
 #include "documentpath.h"
 #include "feedback.h"
 #include "pageimport.h"
@@ -54,22 +55,22 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
 }
 
 void showDocumentPath(AppState& state, const std::string& path) {
-  state.kit.setProperty(kMainWindow, kStatusBar, u"Item", qs(path), 1);
-  state.window.documentPath = path;
+  if (state.mainWindow) state.mainWindow->statusBar()->setItemText(1, qs(path));
+  state.documentPath = path;
 }
 
-// Streams a file into the editor. The file is read before the editor is touched, so one that
-// cannot be read is said so and the editor keeps its document; one that is missing may leave
-// it empty, quietly.
-bool streamDocumentIn(AppState& state, const std::string& path, int format, bool quietWhenMissing = false) {
+// Streams a text file into the editor. The file is read before the editor is touched, so one
+// that cannot be read is said so and the editor keeps its document; one that is missing may
+// leave it empty, quietly.
+bool openText(AppState& state, const std::string& path, bool quietWhenMissing) {
   const phonepage::FileContents read = phonepage::readWholeFile(path);
   if (read.status) {
     // Shown as text, a program or a picture would be garbage the user could only lose work over.
-    if (format == 1 && !rtf::isTextFile(read.bytes)) {
+    if (!rtf::isTextFile(read.bytes)) {
       state.kit.dialogs().showStopBox(QStringLiteral("Это не текстовый файл"), kWarning, false);
       return false;
     }
-    streamInBytes(*state.editor, read.bytes, format);
+    streamInPlainText(*state.editor, read.bytes);
     return true;
   }
   if (quietWhenMissing && read.status.error == ENOENT) {
@@ -87,11 +88,11 @@ bool openPage(AppState& state, const std::string& path) {
   const phonepage::FileContents read = phonepage::readWholeFile(path);
   const std::optional<phonepage::ImportResult> page = phonepage::importPage(read.bytes, state.settings);
   if (!page) {
-    state.kit.dialogs().showStopBox(QStringLiteral("Это не формат ") + qs(state.settings.productName), kWarning,
-                                false);
+    state.kit.dialogs().showStopBox(QStringLiteral("Это не формат ") + qs(state.settings.productName),
+                                    kWarning, false);
     return false;
   }
-  streamInBytes(edit, page->rtf, 2);
+  streamInRtf(edit, page->rtf);
   setBackground(edit, page->background);
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.pageBackground = phonepage::backgroundSetting(page->background);
@@ -103,10 +104,10 @@ bool openPage(AppState& state, const std::string& path) {
 }  // namespace
 
 bool settleChanges(AppState& state) {
-  if (!state.editor || !isModified(*state.editor)) return true;
+  if (!state.editor || !state.editor->document()->isModified()) return true;
   switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
                                              QStringLiteral("Несохранённые изменения"))) {
-    case tk::Answer::Yes: return saveAsPage(state);
+    case tk::Answer::Yes: return saveDocument(state);
     case tk::Answer::No: return true;
     case tk::Answer::Cancel: break;
   }
@@ -117,9 +118,8 @@ namespace {
 
 // An empty document under the given path, on the page's background.
 void startEmptyDocument(AppState& state, const std::string& path) {
-  state.window.documentPath = path;
+  state.documentPath = path;
   setValue(*state.editor, QStringLiteral(" "));
-  setTextMode(*state.editor, RichEdit::TextMode::Rich);
   setBackground(*state.editor, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
@@ -134,17 +134,18 @@ void newDocument(AppState& state) {
 
 void openStartDocument(AppState& state) {
   if (!state.editor) return;
-  if (state.window.documentPath == defaultDocument(state.window.programFolder))
-    openDocument(state, state.window.documentPath);
+  const std::string& start = state.window.startDocument;
+  if (start == defaultDocument(state.window.programFolder))
+    openDocument(state, start);
   else
-    startEmptyDocument(state, state.window.documentPath);
+    startEmptyDocument(state, start);
 }
 
 namespace {
 
 void openFile(AppState& state, const std::string& path, bool chosen) {
   RichEdit& edit = *state.editor;
-  showWebAddresses(edit, true);
+  edit.setUrlDetection(true);
   if (chosen) {
     // The user picked this file: one that vanished or cannot be read is said so, and the
     // document stays as it was.
@@ -160,11 +161,11 @@ void openFile(AppState& state, const std::string& path, bool chosen) {
   }
   if (phonepage::isPagePath(path)) {
     if (!openPage(state, path)) return;
-  } else if (!streamDocumentIn(state, path, 1, !chosen)) {
+  } else if (!openText(state, path, !chosen)) {
     // A missing default document at start leaves the editor empty under its name.
     return;
   }
-  clearModified(edit);
+  edit.document()->setModified(false);
   // A text has no background of its own: it shows on the page's.
   setBackground(edit, state.settings.pageBackground);
   selectionFeedback(state);
@@ -195,7 +196,7 @@ namespace {
 // Where Save starts: the document's own folder when the user may write there, the documents
 // folder otherwise (a default document beside an installed program), and the page's name.
 docpath::FolderAndName saveSuggestion(const AppState& state) {
-  docpath::FolderAndName suggested = docpath::splitDocumentPath(state.window.documentPath);
+  docpath::FolderAndName suggested = docpath::splitDocumentPath(state.documentPath);
   if (!docpath::mayWriteIn(suggested.folder)) suggested.folder = documentsFolder();
   suggested.name = docpath::suggestedPageName(suggested.name);
   return suggested;
@@ -212,12 +213,12 @@ std::string savedFile(const std::string& name) {
 std::string chooseSaveName(AppState& state) {
   docpath::FolderAndName suggested = saveSuggestion(state);
   while (true) {
-    const QString chosen = state.kit.dialogs().chooseFileToSave(saveFileTypes(), QStringLiteral("Сохранение файла"),
-                                                       qs(suggested.folder), true, qs(suggested.name));
+    const QString chosen = state.kit.dialogs().chooseFileToSave(
+        saveFileTypes(), QStringLiteral("Сохранение файла"), qs(suggested.folder), true, qs(suggested.name));
     if (chosen.isEmpty()) return {};
     const std::string name = docpath::withExtensionDot(chosen.toStdString());
     const std::string written = savedFile(name);
-    if (!docpath::replacesAnotherFile(written, state.window.documentPath)) return name;
+    if (!docpath::replacesAnotherFile(written, state.documentPath)) return name;
     suggested = docpath::splitDocumentPath(written);
     const QString question =
         QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(qs(suggested.name));
@@ -228,7 +229,7 @@ std::string chooseSaveName(AppState& state) {
 
 }  // namespace
 
-bool saveAsPage(AppState& state) {
+bool saveDocument(AppState& state) {
   if (!state.editor) return false;
   const std::string name = chooseSaveName(state);
   if (name.empty()) return false;
@@ -242,7 +243,7 @@ bool saveAsPage(AppState& state) {
     reportFile(state, QStringLiteral("Не удалось сохранить страницу"), written);
     return false;
   }
-  clearModified(*state.editor);
+  state.editor->document()->setModified(false);
   // From now on the document is the page: the next Save and the status bar name it.
   showDocumentPath(state, pagePath);
   return true;

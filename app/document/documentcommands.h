@@ -18,11 +18,12 @@ void openStartDocument(AppState& state);
 void openDocument(AppState& state, const std::string& path);
 /// Opens a file the user picked some other way (dropped on the window), as the dialog's would be.
 void openChosenFile(AppState& state, const std::string& path);
-/// Saves the document as a phone page under a name the user chooses, asking before another
-/// existing file is replaced; the page becomes the document. The page is the one the preview
+/// Saves the document under a name the user chooses, as a phone page or, by the name's
+/// extension, a book, asking before another existing file is replaced; a page becomes the
+/// document. The page is the one the preview
 /// shows (currentPage), written from the editor's document in memory; a failure is reported with
 /// the file and the reason, and the old page survives it. True when the page was written.
-bool saveAsPage(AppState& state);
+bool saveDocument(AppState& state);
 /// Before the document is replaced or the window closed: a document with changes no Save has
 /// written asks whether to save them. True when the caller may go on.
 bool settleChanges(AppState& state);

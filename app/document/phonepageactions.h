@@ -4,12 +4,6 @@
 
 #include <string>
 
-class QMenu;
-
-namespace tk {
-class Form;
-}
-
 namespace app {
 
 struct AppState;
@@ -17,13 +11,6 @@ struct AppState;
 /// The page Save would write for the editor's document now: the same RTF the editor
 /// streams out, through the same export, as a page of the window's kind.
 std::string currentPage(const AppState& state);
-
-/// Ends the context menu with "Просмотр на телефоне" and, behind a separator, the checkable
-/// "Страница для смартфона", which starts as the kind chosen in the last run.
-void addPhonePageEntries(AppState& state, tk::Form* form, QMenu* menu);
-
-/// F5 in the main window opens the preview.
-void addPreviewShortcut(AppState& state, tk::Form* form);
 
 /// Opens the preview of the current page, or brings it up to date and to the front; while it
 /// is open it follows every change of the document.

@@ -1,10 +1,7 @@
 #include "handedfile.h"
 
 #include "appstate.h"
-#include "controlnames.h"
-#include "documentcommands.h"
-#include "form.h"
-#include "windowactions.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,7 +13,7 @@ namespace {
 // How often a file that waits for a dialog to close looks again.
 constexpr int kDialogPollMs = 200;
 
-void bringToFront(tk::Form& form) {
+void bringToFront(QWidget& form) {
   form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
   form.show();
   form.raise();
@@ -26,7 +23,7 @@ void bringToFront(tk::Form& form) {
 }  // namespace
 
 void openHandedFile(AppState& state, const std::string& path) {
-  tk::Form* form = state.kit.window(kMainWindow);
+  MainWindow* form = state.mainWindow;
   if (!form) return;
   // The user is answering a dialog; a document changing under it would surprise them.
   if (QApplication::activeModalWidget()) {
@@ -34,10 +31,7 @@ void openHandedFile(AppState& state, const std::string& path) {
     return;
   }
   bringToFront(*form);
-  state.kit.runHandler(kMainWindow.toString(), QString(), [&state, path] {
-    openChosenFile(state, path);
-    returnFocus(state);
-  });
+  form->openFile(path);
 }
 
 }  // namespace app

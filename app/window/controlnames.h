@@ -1,9 +1,8 @@
 #pragma once
 
-// The names the main window and its dialogs register their controls under. Code and tests
-// reach a control only through these; the names never reach the user.
-
-#include "form.h"
+// The object names of the main window's controls and of its dialogs, for tests and the
+// accessibility tree; the window itself holds its controls as members. The names never reach
+// the user.
 
 #include <QStringView>
 
@@ -37,7 +36,7 @@ inline constexpr QStringView kToolbarLine = u"ToolbarLine";
 
 // The text and the status bar under it.
 inline constexpr QStringView kEditor = u"Editor";
-inline constexpr QStringView kStatusBar = tk::Form::kStatusBarName;
+inline constexpr QStringView kStatusBar = u"StatusBar";
 
 // The context menu's named entries; "Выделить все" has no name and runs with none.
 inline constexpr QStringView kCopyEntry = u"CopyEntry";

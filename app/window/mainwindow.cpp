@@ -4,11 +4,11 @@
 #include "clicklabel.h"
 #include "colorswatch.h"
 #include "controlnames.h"
+#include "handedfile.h"
 #include "desktopstyle.h"
 #include "documentcommands.h"
 #include "editactions.h"
 #include "feedback.h"
-#include "form.h"
 #include "formatactions.h"
 #include "imagelist.h"
 #include "keptview.h"
@@ -18,15 +18,19 @@
 #include "richeditops.h"
 #include "statusbar.h"
 #include "windowactions.h"
-#include "windowinput.h"
+#include "filedrop.h"
+#include "pagekindsetting.h"
 #include "windowlayout.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -43,7 +47,7 @@ const QColor kCaptionBlue(0, 130, 200);
 const QColor kSilver(192, 192, 192);
 const QColor kGrey(128, 128, 128);
 
-QFont font(const char* family, int points, bool bold = false, bool underline = false) {
+QFont fontOf(const char* family, int points, bool bold = false, bool underline = false) {
   QFont f(QString::fromLatin1(family));
   f.setPointSize(points);
   f.setBold(bold);
@@ -61,43 +65,17 @@ QPixmap picture(const char* name) {
 #endif
 }
 
+// Names stand for tests and the accessibility tree only.
 template <class T>
-T* place(tk::Form* form, QStringView name, T* widget, QRect geometry) {
+T* place(QStringView name, T* widget, QRect geometry) {
   widget->setObjectName(name.toString());
   widget->setGeometry(geometry);
-  form->addControl(name.toString(), widget);
   return widget;
 }
 
-using Command = void (*)(AppState&);
-
-// A stand-in a test put in place of the command runs instead of it.
-void run(AppState& state, const std::function<void()>& standIn, Command command) {
-  if (standIn)
-    standIn();
-  else
-    command(state);
-}
-
-// Runs an event's action with its window and control as the event context.
-std::function<void()> handler(AppState& state, QStringView control, std::function<void()> action) {
-  return [&state, name = control.toString(), action = std::move(action)] {
-    state.kit.runHandler(kMainWindow.toString(), name, action);
-  };
-}
-
-// Most actions end by giving the focus back to the editor.
-std::function<void()> withFocusReturn(AppState& state, const std::function<void()>& standIn,
-                                      Command command) {
-  return [&state, &standIn, command] {
-    run(state, standIn, command);
-    returnFocus(state);
-  };
-}
-
 template <class Label = QLabel>
-Label* whiteLabel(tk::Form* form, const QString& text, Qt::Alignment alignment, const QFont& f) {
-  auto* label = new Label(text, form);
+Label* whiteLabel(QWidget* window, const QString& text, Qt::Alignment alignment, const QFont& f) {
+  auto* label = new Label(text, window);
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setFont(f);
   QPalette palette = label->palette();
@@ -106,8 +84,8 @@ Label* whiteLabel(tk::Form* form, const QString& text, Qt::Alignment alignment, 
   return label;
 }
 
-QLabel* line(tk::Form* form, const QColor& color) {
-  auto* label = new QLabel(form);
+QLabel* line(QWidget* window, const QColor& color) {
+  auto* label = new QLabel(window);
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, color);
@@ -115,234 +93,71 @@ QLabel* line(tk::Form* form, const QColor& color) {
   return label;
 }
 
-tk::OwnerButton* toolButton(tk::Form* form, QStringView name, QRect geometry, const QString& tip) {
-  auto* button = place(form, name, new tk::OwnerButton(tk::OwnerButton::Look::Classic, form), geometry);
+tk::OwnerButton* toolButton(QWidget* window, QStringView name, int col, const QString& tip, QAction* action) {
+  auto* button =
+      place(name, new tk::OwnerButton(tk::OwnerButton::Look::Classic, window), QRect(col, 35, 30, 30));
   button->setFaceColor(QColor(Qt::white));
   button->setToolTip(tip);
+  button->setAction(action);
   return button;
 }
 
-QComboBox* picker(tk::Form* form, QStringView name, int col, int width, const QString& tip) {
-  auto* combo = place(form, name, new QComboBox(form), QRect(col, 40, width, kPickerHeight));
+tk::OwnerButton* pictureButton(QWidget* window, QStringView name, int col, const QString& tip,
+                               const char* pictureName, QAction* action) {
+  tk::OwnerButton* button = toolButton(window, name, col, tip, action);
+  button->setPicture(picture(pictureName));
+  return button;
+}
+
+// Bold and underline: a blue letter, bold while the action is on.
+tk::OwnerButton* formatButton(QWidget* window, QStringView name, int col, const QString& tip,
+                              const QString& letter, bool underline, QAction* action) {
+  tk::OwnerButton* button = toolButton(window, name, col, tip, action);
+  button->setText(letter);
+  button->setFont(fontOf("Times", 16, underline, underline));
+  button->setCaptionColor(kCaptionBlue);
+  return button;
+}
+
+QComboBox* picker(QWidget* window, QStringView name, int col, int width, const QString& tip) {
+  auto* combo = place(name, new QComboBox(window), QRect(col, 40, width, kPickerHeight));
   combo->setEditable(false);
-  combo->setFont(font("Arial", 11));
+  combo->setFont(fontOf("Arial", 11));
   combo->setToolTip(tip);
   return combo;
 }
 
-// A picker's choice: its format command with the focus return, the lines on screen kept
-// where they were.
-void connectChoice(AppState& state, tk::Form* form, QComboBox* combo, const std::function<void()>& standIn,
-                   Command command) {
-  QObject::connect(combo, &QComboBox::activated, form,
-                   handler(state, combo->objectName(), [&state, &standIn, command] {
-                     const KeptView view(state.editor);
-                     run(state, standIn, command);
-                     returnFocus(state);
-                   }));
-}
-
-// Both colour pickers: the swatches of the image list as entries, the user's choice to its command.
-QComboBox* colorPicker(AppState& state, tk::Form* form, QStringView name, int col, const QString& tip,
-                       const tk::ImageList& images, const std::vector<QString>& texts,
-                       const std::function<void()>& standIn, Command command) {
-  QComboBox* combo = picker(form, name, col, 53, tip);
+// Both colour pickers: the swatches of the image list as entries.
+QComboBox* colorPicker(QWidget* window, QStringView name, int col, const QString& tip,
+                       const tk::ImageList& images) {
+  QComboBox* combo = picker(window, name, col, 53, tip);
+  const std::vector<QString> texts(static_cast<std::size_t>(images.count() / 3));
   tk::fillImageCombo(*combo, images, texts);
   combo->setMaxVisibleItems(static_cast<int>(texts.size()));
-  connectChoice(state, form, combo, standIn, command);
   return combo;
 }
 
-void defineStatusBar(AppState& state, tk::Form* form) {
-  auto* bar = new tk::StatusBar(form);
-  bar->setObjectName(kStatusBar.toString());
-  bar->setFont(font("Arial", 8));
-  const WindowSettings& s = state.window;
-  // Line and column items wide enough for six digits in the bar's own font.
-  const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
-  // A long path and the web address may not fit their items: a tooltip shows them whole.
-  bar->setItems({{QString::fromStdString(s.documentPath), 0, {}, false, true},
-                 {QStringLiteral(" Стр.:"), numbers, {}, false},
-                 {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true}});
-  form->setStatusBar(bar);
-  QObject::connect(bar, &tk::StatusBar::itemClicked, form, [&state](int item) {
-    if (item == 4)
-      state.kit.runHandler(kMainWindow.toString(), kStatusBar.toString(), [&state] { openWebAction(state); });
-  });
+void pickerCaption(QWidget* window, QStringView name, const QString& text, int col, int width) {
+  place(name, whiteLabel(window, text, Qt::AlignHCenter, fontOf("Arial", 10)), QRect(col, 27, width, 13));
 }
 
-void defineContextMenu(AppState& state, tk::Form* form) {
-  auto* menu = new QMenu(form);
-  const struct {
-    QStringView name;
-    QString text;
-    const std::function<void()>& standIn;
-    Command command;
-  } entries[] = {{kCopyEntry, QStringLiteral("Копировать"), state.hooks.copyAction, &copyAction},
-                 {kCutEntry, QStringLiteral("Вырезать"), state.hooks.cutAction, &cutAction},
-                 {kPasteEntry, QStringLiteral("Вставить"), state.hooks.pasteAction, &pasteAction}};
-  for (const auto& entry : entries) {
-    QAction* action = menu->addAction(entry.text);
-    action->setObjectName(entry.name.toString());
-    form->addControl(action->objectName(), action);
-    QObject::connect(action, &QAction::triggered, form,
-                     handler(state, entry.name, withFocusReturn(state, entry.standIn, entry.command)));
-  }
-  menu->addSeparator();
-  QAction* all = menu->addAction(QStringLiteral("Выделить все"));
-  QObject::connect(all, &QAction::triggered, form,
-                   handler(state, {}, withFocusReturn(state, state.hooks.selectAllAction, &selectAllAction)));
-  addPhonePageEntries(state, form, menu);
-  form->setContextMenu(menu);
+tk::OwnerButton* windowButton(QWidget* window, QStringView name, QRect geometry, const char* pictureName,
+                              const QString& tip, QAction* action) {
+  auto* button = place(name, new tk::OwnerButton(tk::OwnerButton::Look::Themed, window), geometry);
+  button->setPicture(picture(pictureName));
+  button->setToolTip(tip);
+  button->setAction(action);
+  return button;
 }
 
 // Qt lays a new editor's first, empty page out in the application's font. Made while that is
 // the editor's own, the window loads no font that it never shows.
-RichEdit* newEditor(tk::Form* form) {
+RichEdit* newEditor(QWidget* window) {
   const QFont application = QApplication::font();
   QApplication::setFont(RichEdit::baseFont());
-  auto* editor = new RichEdit(form);
+  auto* editor = new RichEdit(window);
   QApplication::setFont(application);
   return editor;
-}
-
-void defineBand(AppState& state, tk::Form* form, const WindowLayout& layout) {
-  const int w = state.window.windowWidth;
-  auto* top = place(form, kTopPicture, new QLabel(form), QRect(0, 0, w, 75));
-  const QPixmap ramp = picture("top");
-  if (!ramp.isNull()) top->setPixmap(ramp.scaled(w, 75, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-
-  auto* editor = place(form, kEditor, newEditor(form), layout.editor);
-  editor->setFocusPolicy(Qt::ClickFocus);
-  editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The editor shows the page's background from the start: what the user sees is the page.
-  editor->setBackColor(state.settings.pageBackground);
-  const auto feedback = [&state] { run(state, state.hooks.selectionFeedback, &selectionFeedback); };
-  QObject::connect(editor, &RichEdit::caretOrSelectionChanged, form, handler(state, kEditor, feedback));
-  QObject::connect(editor, &RichEdit::historyStepped, form, handler(state, kEditor, feedback));
-
-  auto* title = whiteLabel<tk::ClickLabel>(form, QString::fromStdString(state.settings.productName),
-                                           Qt::AlignLeft, font("Arial", 10, true));
-  place(form, kTitleLabel, title, layout.title);
-  QObject::connect(title, &tk::ClickLabel::pressed, form,
-                   handler(state, kTitleLabel, [&state] { startWindowMove(state); }));
-
-  place(form, kCaptionLine, line(form, kSilver), QRect(0, 25, w, 1));
-}
-
-void connectClick(AppState& state, tk::Form* form, tk::OwnerButton* button, std::function<void()> action) {
-  QObject::connect(button, &QAbstractButton::clicked, form,
-                   handler(state, button->objectName(), std::move(action)));
-}
-
-tk::OwnerButton* pictureButton(AppState& state, tk::Form* form, QStringView name, int col, const QString& tip,
-                               const char* pictureName, std::function<void()> action) {
-  auto* button = toolButton(form, name, QRect(col, 35, 30, 30), tip);
-  button->setPicture(picture(pictureName));
-  connectClick(state, form, button, std::move(action));
-  return button;
-}
-
-// Bold and underline: a blue letter that toggles the flag the feedback keeps.
-tk::OwnerButton* formatButton(AppState& state, tk::Form* form, QStringView name, int col, const QString& tip,
-                              const QString& letter, bool underline, const std::function<void(bool)>& standIn,
-                              void (*command)(AppState&, bool), const bool& flag) {
-  auto* button = toolButton(form, name, QRect(col, 35, 30, 30), tip);
-  button->setText(letter);
-  button->setFont(font("Times", 16, underline, underline));
-  button->setCaptionColor(kCaptionBlue);
-  connectClick(state, form, button, [&state, &standIn, command, &flag] {
-    const KeptView view(state.editor);
-    if (standIn)
-      standIn(!flag);
-    else
-      command(state, !flag);
-    returnFocus(state);
-  });
-  return button;
-}
-
-// New, Open, Save, Bold and Underline, left to right.
-void defineEditButtons(AppState& state, tk::Form* form, std::vector<QWidget*>& tabChain) {
-  CommandHooks& hooks = state.hooks;
-  tabChain.push_back(pictureButton(state, form, kNewButton, 10, QStringLiteral("Создать"), "new",
-                                   withFocusReturn(state, hooks.newDocument, &newDocument)));
-  tabChain.push_back(pictureButton(state, form, kOpenButton, 40, QStringLiteral("Открыть"), "open", [&state] {
-    if (state.hooks.openDocument)
-      state.hooks.openDocument(std::string());
-    else
-      openDocument(state, std::string());
-    returnFocus(state);
-  }));
-  tabChain.push_back(
-      pictureButton(state, form, kSaveButton, 70, QStringLiteral("Сохранить"), "save",
-                    withFocusReturn(state, hooks.saveAsPage, [](AppState& s) { saveAsPage(s); })));
-  tabChain.push_back(formatButton(state, form, kBoldButton, 105, QStringLiteral("Полужирный"),
-                                  QStringLiteral("B"), false, hooks.boldAction, &boldAction,
-                                  state.window.boldShown));
-  tabChain.push_back(formatButton(state, form, kUnderlineButton, 135, QStringLiteral("Подчеркнутый"),
-                                  QStringLiteral("U"), true, hooks.underlineAction, &underlineAction,
-                                  state.window.underlineShown));
-}
-
-void pickerCaption(tk::Form* form, QStringView name, const QString& text, int col, int width) {
-  place(form, name, whiteLabel(form, text, Qt::AlignHCenter, font("Arial", 10)), QRect(col, 27, width, 13));
-}
-
-// The size picker and the two colour pickers, each under its caption.
-void definePickers(AppState& state, tk::Form* form, std::vector<QWidget*>& tabChain) {
-  const WindowSettings& s = state.window;
-  pickerCaption(form, kSizeCaption, QStringLiteral("Шрифт"), 170, 90);
-  QComboBox* size = picker(form, kSizePicker, 170, 90, QStringLiteral("Размер шрифта"));
-  for (const std::string& name : s.sizeNames) size->addItem(QString::fromStdString(name));
-  size->setCurrentIndex(1);
-  size->setMaxVisibleItems(3);
-  // The entries' own colour survives any restyling of the open list.
-  for (int i = 0; i < size->count(); ++i) size->setItemData(i, kCaptionBlue, Qt::ForegroundRole);
-  connectChoice(state, form, size, state.hooks.applySize, &applySize);
-  tabChain.push_back(size);
-
-  auto* images = new tk::ImageList(QSize(s.swatchWidth, s.swatchHeight), form);
-  images->setObjectName(kColorSwatches.toString());
-  form->addControl(images->objectName(), images);
-  fillSwatches(*images, s);
-
-  std::vector<QString> colorTexts;
-  for (const std::string& name : s.colorNames) colorTexts.push_back(QString::fromStdString(name));
-  pickerCaption(form, kTextColorCaption, QStringLiteral("Текст"), 260, 53);
-  tabChain.push_back(colorPicker(state, form, kTextColorPicker, 260, QStringLiteral("Цвет текста"), *images,
-                                 colorTexts, state.hooks.applyTextColor, &applyTextColor));
-  pickerCaption(form, kBackgroundCaption, QStringLiteral("Фон"), 313, 53);
-  tabChain.push_back(colorPicker(state, form, kBackgroundPicker, 313, QStringLiteral("Цвет фона"), *images,
-                                 colorTexts, state.hooks.applyPageBackground, &applyPageBackground));
-}
-
-void defineHistoryButtons(AppState& state, tk::Form* form, std::vector<QWidget*>& tabChain) {
-  tabChain.push_back(pictureButton(state, form, kUndoButton, 375, QStringLiteral("Отменить"), "undo",
-                                   withFocusReturn(state, state.hooks.undoAction, &undoAction)));
-  tabChain.push_back(pictureButton(state, form, kRedoButton, 405, QStringLiteral("Вернуть"), "redo",
-                                   withFocusReturn(state, state.hooks.redoAction, &redoAction)));
-}
-
-tk::OwnerButton* windowButton(AppState& state, tk::Form* form, QStringView name, QRect geometry,
-                              const char* pictureName, const QString& tip, std::function<void()> action) {
-  auto* button = place(form, name, new tk::OwnerButton(tk::OwnerButton::Look::Themed, form), geometry);
-  button->setPicture(picture(pictureName));
-  button->setToolTip(tip);
-  connectClick(state, form, button, std::move(action));
-  return button;
-}
-
-// Close and minimise at the right of the caption, and the line under the toolbar.
-void defineWindowButtons(AppState& state, tk::Form* form, const WindowLayout& layout,
-                         std::vector<QWidget*>& tabChain) {
-  tabChain.push_back(windowButton(state, form, kCloseButton, layout.closeButton, "closewin",
-                                  QStringLiteral("Закрыть"), [&state] { closeAction(state); }));
-  tabChain.push_back(windowButton(state, form, kMinimizeButton, layout.minimizeButton, "minwin",
-                                  QStringLiteral("Свернуть"), [&state] { minimizeAction(state); }));
-  place(form, kToolbarLine, line(form, kGrey), QRect(0, 70, state.window.windowWidth, 1));
 }
 
 // White balloon tips with black text.
@@ -353,65 +168,347 @@ void colourTooltips() {
   QToolTip::setPalette(tips);
 }
 
-}  // namespace
-
-tk::Form* MainWindow::define(AppState& state) {
-  // The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
+// The system's "Times" is an old Type 1 font, slow to open; Liberation Serif has its metrics.
+// Before the first control, so that none is polished twice.
+QString preparedTitle(const AppState& state) {
   QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
-  // Before the first control, so that none is polished twice.
   tk::DesktopStyle::install();
-  const WindowSettings& s = state.window;
-  auto* form = new tk::Form(kMainWindow.toString(), QString::fromStdString(state.settings.productName));
-  state.kit.addWindow(form);
-  state.kit.setValueRule(valueRuleText);
-  form->setGeometry(70, 10, s.windowWidth, s.windowHeight);
-  if (const QPixmap icon = picture("main"); !icon.isNull()) form->setWindowIcon(QIcon(icon));
-  QObject::connect(form, &tk::Form::closeRequested, form,
-                   handler(state, {}, [&state] { closeAction(state); }));
-  QObject::connect(form, &tk::Form::resized, form, [&state, form] {
-    if (form->isActivated())
-      state.kit.runHandler(kMainWindow.toString(), QString(), [&state] { layOutForSize(state); });
-  });
-
-  const WindowLayout layout = layoutFor(s.windowWidth, s.windowHeight);
-  defineStatusBar(state, form);
-  defineContextMenu(state, form);
-  defineBand(state, form, layout);
-  // Tab walks the buttons and pickers in the order of creation, never the editor.
-  std::vector<QWidget*> tabChain;
-  defineEditButtons(state, form, tabChain);
-  definePickers(state, form, tabChain);
-  defineHistoryButtons(state, form, tabChain);
-  defineWindowButtons(state, form, layout, tabChain);
-  for (std::size_t i = 0; i + 1 < tabChain.size(); ++i) QWidget::setTabOrder(tabChain[i], tabChain[i + 1]);
-
-  form->endDefinition();
-  addKeysAndFileDrop(state, form);
-  return form;
+  return QString::fromStdString(state.settings.productName);
 }
 
-void MainWindow::prepare(AppState& state, tk::Form* form) {
-  tk::Kit& kit = state.kit;
-  kit.doMethod(form->name(), u"Center");
-  state.editor = kit.controlAs<RichEdit>(form->name(), kEditor);
-  kit.setWindowProperty(form->name(), u"MaxWidth", state.window.windowWidth);
-  kit.setWindowProperty(form->name(), u"MaxHeight", state.window.windowHeight);
-  kit.setWindowProperty(form->name(), u"MinWidth", 250);
-  kit.setWindowProperty(form->name(), u"MinHeight", 200);
-  if (state.editor) state.editor->document()->setModified(false);
+}  // namespace
+
+MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
+    : tk::Form(preparedTitle(state)), state_(state), startFile_(std::move(startFile)) {
+  setObjectName(kMainWindow.toString());
+  state_.mainWindow = this;
+  state_.documentPath = state_.window.startDocument;
+  const WindowSettings& s = state_.window;
+  setGeometry(70, 10, s.windowWidth, s.windowHeight);
+  if (const QPixmap icon = picture("main"); !icon.isNull()) setWindowIcon(QIcon(icon));
+  connect(this, &tk::Form::closeRequested, this, &MainWindow::windowClose);
+  connect(this, &tk::Form::resized, this, &MainWindow::sizeChanged);
+
+  createStatusBar();
+  createContextMenu();
+  createBand();
+  // Tab walks the buttons and pickers in the order of creation, never the editor.
+  createEditButtons();
+  createPickers();
+  createHistoryButtons();
+  createWindowButtons();
+  setTabChain();
+  endDefinition();
+  createFileDrop();
+
+  centerOnScreen();
+  setMaximumSize(s.windowWidth, s.windowHeight);
+  setMinimumSize(250, 200);
+  editor_->document()->setModified(false);
   colourTooltips();
 }
 
-void MainWindow::activate(AppState& state, tk::Form* form) {
-  form->show();
+MainWindow::~MainWindow() {
+  if (state_.mainWindow == this) state_.mainWindow = nullptr;
+  if (state_.editor == editor_) state_.editor = nullptr;
+}
+
+QAction* MainWindow::newAction(const QString& text, const QKeySequence& keys, void (MainWindow::*slot)()) {
+  auto* action = new QAction(text, this);
+  if (!keys.isEmpty()) {
+    action->setShortcut(keys);
+    addAction(action);
+  }
+  connect(action, &QAction::triggered, this, slot);
+  return action;
+}
+
+void MainWindow::createStatusBar() {
+  auto* bar = new tk::StatusBar(this);
+  bar->setObjectName(kStatusBar.toString());
+  bar->setFont(fontOf("Arial", 8));
+  const WindowSettings& s = state_.window;
+  // Line and column items wide enough for six digits in the bar's own font.
+  const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
+  // A long path and the web address may not fit their items: a tooltip shows them whole.
+  bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true},
+                 {QStringLiteral(" Стр.:"), numbers, {}, false},
+                 {QStringLiteral(" Кол.:"), numbers, {}, false},
+                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true}});
+  setStatusBar(bar);
+  connect(bar, &tk::StatusBar::itemClicked, this, &MainWindow::statusItemClicked);
+}
+
+void MainWindow::createContextMenu() {
+  auto* menu = new QMenu(this);
+  copy_ = newAction(QStringLiteral("Копировать"), {}, &MainWindow::editCopy);
+  copy_->setObjectName(kCopyEntry.toString());
+  cut_ = newAction(QStringLiteral("Вырезать"), {}, &MainWindow::editCut);
+  cut_->setObjectName(kCutEntry.toString());
+  paste_ = newAction(QStringLiteral("Вставить"), {}, &MainWindow::editPaste);
+  paste_->setObjectName(kPasteEntry.toString());
+  selectAll_ = newAction(QStringLiteral("Выделить все"), {}, &MainWindow::editSelectAll);
+  menu->addActions({copy_, cut_, paste_});
+  menu->addSeparator();
+  menu->addAction(selectAll_);
+
+  menu->addSeparator();
+  preview_ =
+      newAction(QStringLiteral("Просмотр на телефоне"), QKeySequence(Qt::Key_F5), &MainWindow::showPreview);
+  preview_->setObjectName(kPreviewEntry.toString());
+  menu->addAction(preview_);
+
+  menu->addSeparator();
+  state_.pageKind = storedPageKind();
+  smartphonePage_ = new QAction(QStringLiteral("Страница для смартфона"), this);
+  smartphonePage_->setObjectName(kSmartphonePageEntry.toString());
+  smartphonePage_->setCheckable(true);
+  smartphonePage_->setChecked(state_.pageKind == phonepage::PageKind::Smartphone);
+  // Only the user's choice runs the action; the program sets the check quietly.
+  connect(smartphonePage_, &QAction::triggered, this, &MainWindow::pageForSmartphone);
+  menu->addAction(smartphonePage_);
+  setContextMenu(menu);
+}
+
+void MainWindow::createBand() {
+  const int w = state_.window.windowWidth;
+  const WindowLayout layout = layoutFor(w, state_.window.windowHeight);
+  topPicture_ = place(kTopPicture, new QLabel(this), QRect(0, 0, w, 75));
+  const QPixmap ramp = picture("top");
+  if (!ramp.isNull())
+    topPicture_->setPixmap(ramp.scaled(w, 75, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+  editor_ = place(kEditor, newEditor(this), layout.editor);
+  state_.editor = editor_;
+  editor_->setFocusPolicy(Qt::ClickFocus);
+  editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The editor shows the page's background from the start: what the user sees is the page.
+  editor_->setBackColor(state_.settings.pageBackground);
+  connect(editor_, &RichEdit::caretOrSelectionChanged, this, &MainWindow::selectionMoved);
+  connect(editor_, &RichEdit::historyStepped, this, &MainWindow::selectionMoved);
+  // The line and column wait for the layout far down a large text, and follow once it is there.
+  connect(editor_, &RichEdit::lineLaidOut, this, &MainWindow::caretLaidOut);
+
+  title_ = whiteLabel<tk::ClickLabel>(this, windowTitle(), Qt::AlignLeft, fontOf("Arial", 10, true));
+  place(kTitleLabel, title_, layout.title);
+  connect(title_, &tk::ClickLabel::pressed, this, &MainWindow::windowMove);
+
+  place(kCaptionLine, line(this, kSilver), QRect(0, 25, w, 1));
+}
+
+// New, Open, Save, Bold and Underline, left to right.
+void MainWindow::createEditButtons() {
+  new_ = newAction(QStringLiteral("Создать"), QKeySequence::New, &MainWindow::fileNew);
+  open_ = newAction(QStringLiteral("Открыть"), QKeySequence::Open, &MainWindow::fileOpen);
+  save_ = newAction(QStringLiteral("Сохранить"), QKeySequence::Save, &MainWindow::fileSave);
+  bold_ = new QAction(QStringLiteral("Полужирный"), this);
+  bold_->setCheckable(true);
+  bold_->setShortcut(QKeySequence::Bold);
+  addAction(bold_);
+  connect(bold_, &QAction::triggered, this, &MainWindow::textBold);
+  underline_ = new QAction(QStringLiteral("Подчеркнутый"), this);
+  underline_->setCheckable(true);
+  underline_->setShortcut(QKeySequence::Underline);
+  addAction(underline_);
+  connect(underline_, &QAction::triggered, this, &MainWindow::textUnderline);
+
+  tabChain_.push_back(pictureButton(this, kNewButton, 10, new_->text(), "new", new_));
+  tabChain_.push_back(pictureButton(this, kOpenButton, 40, open_->text(), "open", open_));
+  tabChain_.push_back(pictureButton(this, kSaveButton, 70, save_->text(), "save", save_));
+  tabChain_.push_back(formatButton(this, kBoldButton, 105, bold_->text(), QStringLiteral("B"), false, bold_));
+  tabChain_.push_back(
+      formatButton(this, kUnderlineButton, 135, underline_->text(), QStringLiteral("U"), true, underline_));
+}
+
+// The size picker and the two colour pickers, each under its caption.
+void MainWindow::createPickers() {
+  const WindowSettings& s = state_.window;
+  pickerCaption(this, kSizeCaption, QStringLiteral("Шрифт"), 170, 90);
+  sizePicker_ = picker(this, kSizePicker, 170, 90, QStringLiteral("Размер шрифта"));
+  for (const std::string& name : s.sizeNames) sizePicker_->addItem(QString::fromStdString(name));
+  sizePicker_->setCurrentIndex(1);
+  sizePicker_->setMaxVisibleItems(3);
+  // The entries' own colour survives any restyling of the open list.
+  for (int i = 0; i < sizePicker_->count(); ++i)
+    sizePicker_->setItemData(i, kCaptionBlue, Qt::ForegroundRole);
+  // Only the user's choice runs a picker's command; the feedback shows entries quietly.
+  connect(sizePicker_, &QComboBox::activated, this, &MainWindow::textSize);
+  tabChain_.push_back(sizePicker_);
+
+  swatches_ = new tk::ImageList(QSize(s.swatchWidth, s.swatchHeight), this);
+  swatches_->setObjectName(kColorSwatches.toString());
+  fillSwatches(*swatches_, s);
+
+  pickerCaption(this, kTextColorCaption, QStringLiteral("Текст"), 260, 53);
+  textColorPicker_ = colorPicker(this, kTextColorPicker, 260, QStringLiteral("Цвет текста"), *swatches_);
+  connect(textColorPicker_, &QComboBox::activated, this, &MainWindow::textColor);
+  tabChain_.push_back(textColorPicker_);
+  pickerCaption(this, kBackgroundCaption, QStringLiteral("Фон"), 313, 53);
+  backgroundPicker_ = colorPicker(this, kBackgroundPicker, 313, QStringLiteral("Цвет фона"), *swatches_);
+  connect(backgroundPicker_, &QComboBox::activated, this, &MainWindow::pageBackground);
+  tabChain_.push_back(backgroundPicker_);
+}
+
+void MainWindow::createHistoryButtons() {
+  undo_ = newAction(QStringLiteral("Отменить"), {}, &MainWindow::editUndo);
+  // Ctrl+Y redoes wherever the desktop's own keys lack it; in the editor, where they have it,
+  // the editor takes the key first.
+  redo_ = newAction(QStringLiteral("Вернуть"), QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::editRedo);
+  tabChain_.push_back(pictureButton(this, kUndoButton, 375, undo_->text(), "undo", undo_));
+  tabChain_.push_back(pictureButton(this, kRedoButton, 405, redo_->text(), "redo", redo_));
+}
+
+// Close and minimise at the right of the caption, and the line under the toolbar.
+void MainWindow::createWindowButtons() {
+  const WindowLayout layout = layoutFor(state_.window.windowWidth, state_.window.windowHeight);
+  // Ctrl+Q closes as the close button does, asking about unsaved changes.
+  close_ = newAction(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::windowClose);
+  minimize_ = newAction(QStringLiteral("Свернуть"), {}, &MainWindow::windowMinimize);
+  closeButton_ = windowButton(this, kCloseButton, layout.closeButton, "closewin", close_->text(), close_);
+  tabChain_.push_back(closeButton_);
+  minimizeButton_ =
+      windowButton(this, kMinimizeButton, layout.minimizeButton, "minwin", minimize_->text(), minimize_);
+  tabChain_.push_back(minimizeButton_);
+  place(kToolbarLine, line(this, kGrey), QRect(0, 70, state_.window.windowWidth, 1));
+}
+
+void MainWindow::setTabChain() {
+  for (std::size_t i = 0; i + 1 < tabChain_.size(); ++i) QWidget::setTabOrder(tabChain_[i], tabChain_[i + 1]);
+}
+
+void MainWindow::createFileDrop() {
+  auto* drop = new FileDrop([this](const std::string& path) { openFile(path); }, this);
+  drop->watch(this);
+  drop->watch(editor_->viewport());
+}
+
+void MainWindow::activate() {
+  show();
   // The first frame waits for the document, so that the window is drawn once, with it.
   QCoreApplication::sendPostedEvents();
-  form->setActivated(true);
-  state.kit.runHandler(form->name(), QString(),
-                       [&state] { run(state, state.hooks.openAtStart, &openStartDocument); });
+  setActivated(true);
+  if (startFile_)
+    openChosenFile(state_, *startFile_);
+  else
+    openStartDocument(state_);
   QApplication::processEvents();
   // Typing goes to the text from the first moment.
-  returnFocus(state);
+  returnFocus();
+}
+
+void MainWindow::openFile(const std::string& path) {
+  openChosenFile(state_, path);
+  returnFocus();
+}
+
+void MainWindow::returnFocus() { focusEditor(*editor_); }
+
+void MainWindow::fileNew() {
+  newDocument(state_);
+  returnFocus();
+}
+
+void MainWindow::fileOpen() {
+  openDocument(state_, std::string());
+  returnFocus();
+}
+
+void MainWindow::fileSave() {
+  saveDocument(state_);
+  returnFocus();
+}
+
+void MainWindow::textBold(bool on) {
+  const KeptView view(editor_);
+  app::boldAction(state_, on);
+  returnFocus();
+}
+
+void MainWindow::textUnderline(bool on) {
+  const KeptView view(editor_);
+  app::underlineAction(state_, on);
+  returnFocus();
+}
+
+void MainWindow::textSize() {
+  const KeptView view(editor_);
+  applySize(state_);
+  returnFocus();
+}
+
+void MainWindow::textColor() {
+  const KeptView view(editor_);
+  applyTextColor(state_);
+  returnFocus();
+}
+
+void MainWindow::pageBackground() {
+  const KeptView view(editor_);
+  applyPageBackground(state_);
+  returnFocus();
+}
+
+void MainWindow::editUndo() {
+  undoAction(state_);
+  returnFocus();
+}
+
+void MainWindow::editRedo() {
+  redoAction(state_);
+  returnFocus();
+}
+
+void MainWindow::editCopy() {
+  app::copyAction(state_);
+  returnFocus();
+}
+
+void MainWindow::editCut() {
+  app::cutAction(state_);
+  returnFocus();
+}
+
+void MainWindow::editPaste() {
+  app::pasteAction(state_);
+  returnFocus();
+}
+
+void MainWindow::editSelectAll() {
+  selectAllAction(state_);
+  returnFocus();
+}
+
+void MainWindow::showPreview() { showPhonePreview(state_); }
+
+void MainWindow::pageForSmartphone(bool on) {
+  setPageKind(state_, on ? phonepage::PageKind::Smartphone : phonepage::PageKind::Classic);
+  returnFocus();
+}
+
+void MainWindow::windowClose() { closeAction(state_); }
+
+void MainWindow::windowMinimize() { showMinimized(); }
+
+void MainWindow::windowMove() {
+  if (windowHandle()) windowHandle()->startSystemMove();
+}
+
+void MainWindow::statusItemClicked(int item) {
+  if (item == 4) openWebAction(state_);
+}
+
+void MainWindow::selectionMoved() { selectionFeedback(state_); }
+
+void MainWindow::caretLaidOut() { showCaretPlace(state_); }
+
+void MainWindow::sizeChanged() {
+  if (!isActivated()) return;
+  const WindowLayout layout = layoutFor(width(), height());
+  closeButton_->move(layout.closeButton.x(), closeButton_->y());
+  minimizeButton_->move(layout.minimizeButton.x(), minimizeButton_->y());
+  editor_->resize(layout.editor.size());
+  title_->resize(layout.title.width(), title_->height());
 }
 
 }  // namespace app

@@ -1,10 +1,10 @@
 #pragma once
 
-// Reading and writing the character format of the editor's selection.
+// Reading the character format of the editor's selection and merging changes into it.
 
 #include "richedit.h"
 
-#include <cstdint>
+#include <optional>
 
 /// The eight values of a character format as the program reads them.
 struct FontRecord {
@@ -12,26 +12,37 @@ struct FontRecord {
   int size = 0;  // whole points, half-points / 2 rounded down
   bool bold = false;
   bool italic = false;
-  int color = 0;  // red + green * 256 + blue * 65536
+  rtf::Color color;
   bool underline = false;
   bool strikeOut = false;
   int charset = 0;
   bool operator==(const FontRecord&) const = default;
 };
 
-/// Attribute bits of a format mask.
-namespace fontmask {
-inline constexpr std::uint32_t kBold = 0x1;
-inline constexpr std::uint32_t kItalic = 0x2;
-inline constexpr std::uint32_t kUnderline = 0x4;
-inline constexpr std::uint32_t kStrikeOut = 0x8;
-inline constexpr std::uint32_t kCharset = 0x08000000;
-inline constexpr std::uint32_t kFace = 0x20000000;
-inline constexpr std::uint32_t kColor = 0x40000000;
-inline constexpr std::uint32_t kSize = 0x80000000;
-inline constexpr std::uint32_t kAll =
-    kBold | kItalic | kUnderline | kStrikeOut | kCharset | kFace | kColor | kSize;
-}  // namespace fontmask
+/// Which attributes are the same throughout a selection.
+struct UniformAttributes {
+  bool face = true;
+  bool size = true;
+  bool bold = true;
+  bool italic = true;
+  bool underline = true;
+  bool strikeOut = true;
+  bool color = true;
+  bool charset = true;
+  bool operator==(const UniformAttributes&) const = default;
+};
+
+/// A change of character format: each attribute given is set, each left out stays as every
+/// character has it. The character set never changes.
+struct CharFormatChange {
+  std::optional<QString> face = std::nullopt;
+  std::optional<int> size = std::nullopt;  // whole points
+  std::optional<bool> bold = std::nullopt;
+  std::optional<bool> italic = std::nullopt;
+  std::optional<bool> underline = std::nullopt;
+  std::optional<bool> strikeOut = std::nullopt;
+  std::optional<rtf::Color> color = std::nullopt;
+};
 
 /// The record of the selection; for a bare caret, the format typed text would get. A mixed
 /// attribute reads as the first selected character has it.
@@ -40,7 +51,7 @@ FontRecord charFormatOf(RichEdit& edit);
 FontRecord defaultCharFormat(RichEdit& edit);
 
 /// The attributes that are the same throughout the selection (all of them for a bare caret).
-std::uint32_t uniformMask(RichEdit& edit);
+UniformAttributes uniformAttributes(RichEdit& edit);
 
 /// The text a format goes to.
 enum class FormatScope {
@@ -49,18 +60,11 @@ enum class FormatScope {
   WholeText,
 };
 
-/// Applies a format. Only the attributes in `mask` change; mask 0 means the attributes uniform
-/// over the selection. Size 0 and an empty face leave sizes and faces as they are; the character
-/// set never changes. In plain-text mode the format always goes to the whole text. The change
-/// is one step of the undo history.
-bool setCharFormat(RichEdit& edit, FormatScope scope, const QString& face, int size, bool bold, bool italic,
-                   int color, bool underline, bool strikeOut, std::uint32_t mask = 0);
+/// Merges the change into the text of `scope`, leaving every attribute it does not give as it
+/// is, as one step of the undo history.
+void mergeCharFormat(RichEdit& edit, FormatScope scope, const CharFormatChange& change);
 
-/// Merges the attributes of `format` named in `mask` into the text of `scope`, leaving every
-/// other attribute as it is.
-bool mergeCharFormat(RichEdit& edit, FormatScope scope, const FontRecord& format, std::uint32_t mask);
-
-/// Switches bold for the selection (or the whole text), leaving every other attribute.
-bool setBold(RichEdit& edit, bool state, bool whole = false);
-/// Switches underline for the selection (or the whole text), leaving every other attribute.
-bool setUnderline(RichEdit& edit, bool state, bool whole = false);
+/// Switches bold for the selection, leaving every other attribute.
+void setBold(RichEdit& edit, bool on);
+/// Switches underline for the selection, leaving every other attribute.
+void setUnderline(RichEdit& edit, bool on);

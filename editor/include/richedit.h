@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class BackgroundLayout;
+class LayoutGoal;
 class LineIndex;
 class SlicedLayout;
 class UrlHighlighter;
@@ -16,7 +16,6 @@ class RichEdit : public QTextEdit {
   Q_OBJECT
 
 public:
-  enum class TextMode { Plain = 1, Rich = 2 };
 
   explicit RichEdit(QWidget* parent = nullptr);
   ~RichEdit() override;
@@ -49,9 +48,9 @@ public:
 
   /// The whole content as a model.
   rtf::Document content() const;
-  /// Replaces the whole content: no undo history, not modified, caret at the start, the
-  /// given text mode, and one selection-change notification.
-  void replaceContent(const rtf::Document& model, TextMode mode = TextMode::Rich);
+  /// Replaces the whole content: no undo history, not modified, caret at the start, and one
+  /// selection-change notification.
+  void replaceContent(const rtf::Document& model);
 
   /// The format of new text in an emptied control: "Arial", 9 points, black.
   const rtf::CharFormat& defaultFormat() const { return defaultFormat_; }
@@ -62,10 +61,6 @@ public:
   void applyFormat(QTextCursor range, const QTextCharFormat& change, bool blocksToo = false);
 
   static constexpr int kLazyRelayoutFrom = 50000;
-
-  TextMode textMode() const { return mode_; }
-  /// Changes the mode only while the control holds no text; returns whether it did.
-  bool setTextMode(TextMode mode);
 
   bool selectionHidden() const { return selectionHidden_; }
   /// Hides the selection highlight until the user next presses a key or a mouse button in the control.
@@ -114,7 +109,6 @@ private:
 
   rtf::CharFormat defaultFormat_;
   rtf::Color back_{192, 192, 192};
-  TextMode mode_ = TextMode::Rich;
   bool selectionHidden_ = false;
   bool viewHeld_ = false;
   bool viewKeptForEvent_ = false;
@@ -124,7 +118,7 @@ private:
   LineIndex* lines_;
   // A long text, loaded or changed whole, is laid out between events, a slice at a time.
   SlicedLayout* slices_;
-  BackgroundLayout* background_;
+  LayoutGoal* layoutGoal_;
   UrlHighlighter* urls_;
   QObject* control_ = nullptr;  // Qt's text control inside, whose timer blinks the caret
 };

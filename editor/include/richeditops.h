@@ -34,24 +34,6 @@ CaretPos caretLinePos(RichEdit& edit);
 /// nothing out; instead the control lays the text out down there between events and raises
 /// lineLaidOut() when it gets there.
 std::optional<CaretPos> laidOutLinePos(RichEdit& edit);
-/// Whether the clipboard holds something the control can paste.
-bool canPaste(RichEdit& edit);
-void copySelection(RichEdit& edit);
-void cutSelection(RichEdit& edit);
-void pasteClipboard(RichEdit& edit);
-/// Steps the multi-level history; with nothing to step, nothing changes.
-void undoEdit(RichEdit& edit);
-void redoEdit(RichEdit& edit);
-/// Hides the selection highlight, or shows it again.
-void hideSelection(RichEdit& edit, bool hide);
-/// Whether the text changed since it was loaded, saved or last marked unchanged.
-bool isModified(RichEdit& edit);
-/// Marks the text unchanged, as after a load or a save.
-void clearModified(RichEdit& edit);
-/// Accepted only while the control is empty.
-bool setTextMode(RichEdit& edit, RichEdit::TextMode mode);
-/// Shows web addresses as links (display only).
-void showWebAddresses(RichEdit& edit, bool on);
 
 /// The program's set-value rule for a control's text: blank text (spaces, tabs and line ends
 /// only) becomes empty, and trailing spaces go.

@@ -1,12 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include <utility>
-#include <vector>
 
 class QMenu;
 
@@ -15,22 +11,12 @@ namespace tk {
 class SizeEdge;
 class StatusBar;
 
-/// A frameless top-level window whose controls are reached by name, letter case ignored.
+/// A frameless top-level window with a sizing border, a status bar at its foot and one context
+/// menu for all its controls.
 class Form : public QWidget {
   Q_OBJECT
 public:
-  Form(const QString& name, const QString& title, QWidget* parent = nullptr);
-
-  /// The name the status bar is registered under.
-  static constexpr QStringView kStatusBarName = u"StatusBar";
-
-  const QString& name() const { return name_; }
-
-  /// Registers a control under its name; widgets and menu entries alike.
-  void addControl(const QString& name, QObject* control);
-  QObject* control(QStringView name) const;
-  /// The names of the controls in the order they were added.
-  QStringList controlNames() const;
+  explicit Form(const QString& title, QWidget* parent = nullptr);
 
   void setStatusBar(StatusBar* bar);
   StatusBar* statusBar() const { return statusBar_; }
@@ -43,10 +29,10 @@ public:
   void setActivated(bool on) { activated_ = on; }
   bool isActivated() const { return activated_; }
 
-  /// The topmost registered widget under a point of the window, or null.
+  /// The topmost control (a child of the window's own) under a point of the window, or null.
   QWidget* controlAt(QPoint pos) const;
-
-  static QString key(QStringView name);
+  /// Centres the window on the whole screen, not only its work area.
+  void centerOnScreen();
 
 signals:
   /// The size changed (neither minimized nor maximized), after the status bar's layout.
@@ -65,9 +51,6 @@ private:
   void placeEdges();
   bool openContextMenu(QWidget* target, QPoint globalPos);
 
-  QString name_;
-  std::vector<std::pair<QString, QPointer<QObject>>> controls_;
-  QList<QString> names_;
   StatusBar* statusBar_ = nullptr;
   QMenu* menu_ = nullptr;
   QList<SizeEdge*> edges_;

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QAction;
+
 namespace tk {
 
 /// A push button the program draws itself: a classic 3-D look or the style's themed look.
@@ -21,6 +23,10 @@ public:
   /// No face colour means the system's button face.
   void setFaceColor(std::optional<QColor> color);
   void setCaptionColor(std::optional<QColor> color);
+  /// The button stands for the action: a click triggers it, and a checkable action's state
+  /// is the button's, shown as a bold caption.
+  void setAction(QAction* action);
+  QAction* action() const { return action_; }
 
   Look look() const { return look_; }
   bool isHovered() const { return hovered_; }
@@ -37,6 +43,8 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  /// The action decides the state, not the click.
+  void nextCheckState() override {}
 
 private:
   void paintClassicFrame(QPainter& painter, bool pressed) const;
@@ -48,6 +56,7 @@ private:
   QPixmap picture_;
   std::optional<QColor> face_;
   std::optional<QColor> caption_;
+  QAction* action_ = nullptr;
 };
 
 }  // namespace tk

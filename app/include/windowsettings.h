@@ -18,12 +18,11 @@ struct ColorRow {
   std::string name;
 };
 
-/// The window's own state: its size, pictures, picker tables, paths and the toolbar's flags. Texts are UTF-8.
+/// What the window is made with: its size, the pickers' tables, the program's folder, the web
+/// address, and the document it starts with. Texts are UTF-8.
 struct WindowSettings {
   std::string programFolder;  // the executable's folder, set at start-up
   std::string webAddress = LECTOREL_WEB_ADDRESS;
-  bool boldShown = false;
-  bool underlineShown = false;
   // The colour swatches of the pickers.
   int swatchWidth = 28;
   int swatchHeight = 18;
@@ -45,12 +44,10 @@ struct WindowSettings {
       {{0, 255, 255}, ""},
       {{255, 255, 255}, ""},
   }};
-  std::array<std::string, 16> colorNames{};  // from colorRows's name column
   std::array<std::string, 3> sizeNames{"Крупный", "Средний", "Мелкий"};
   int windowWidth = 450;
   int windowHeight = 560;
-  std::vector<int> shownCaretPos;  // {line, column} as last shown
-  std::string documentPath;  // the default document beside the program, or a new one in the documents folder
+  std::string startDocument;  // the default document beside the program, or a new one in the documents folder
 };
 
 }  // namespace app

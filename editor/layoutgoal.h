@@ -6,13 +6,13 @@ class LineIndex;
 class SlicedLayout;
 class QTimer;
 
-/// Waits, while the document is laid out in slices between events, until the line at a position
-/// is known, and says so.
-class BackgroundLayout : public QObject {
+/// A position the layout heads for: while the document is laid out in slices between events,
+/// waits until the line at the position is known, and says so.
+class LayoutGoal : public QObject {
   Q_OBJECT
 
 public:
-  BackgroundLayout(SlicedLayout* slices, LineIndex* lines);
+  LayoutGoal(SlicedLayout* slices, LineIndex* lines);
 
   /// Heads for `position` (a later call moves the goal); reached() follows once the line
   /// index knows the line there.

@@ -1,19 +1,19 @@
-#include "backgroundlayout.h"
+#include "layoutgoal.h"
 
 #include "lineindex.h"
 #include "slicedlayout.h"
 
 #include <QTimer>
 
-BackgroundLayout::BackgroundLayout(SlicedLayout* slices, LineIndex* lines)
+LayoutGoal::LayoutGoal(SlicedLayout* slices, LineIndex* lines)
     : QObject(slices), slices_(slices), lines_(lines), soon_(new QTimer(this)) {
   soon_->setSingleShot(true);
   soon_->setInterval(0);
-  connect(soon_, &QTimer::timeout, this, &BackgroundLayout::check);
-  connect(slices_, &SlicedLayout::advanced, this, &BackgroundLayout::check);
+  connect(soon_, &QTimer::timeout, this, &LayoutGoal::check);
+  connect(slices_, &SlicedLayout::advanced, this, &LayoutGoal::check);
 }
 
-void BackgroundLayout::reach(int position) {
+void LayoutGoal::reach(int position) {
   goal_ = position;
   waiting_ = true;
   slices_->start();
@@ -21,7 +21,7 @@ void BackgroundLayout::reach(int position) {
   soon_->start();
 }
 
-void BackgroundLayout::check() {
+void LayoutGoal::check() {
   if (!waiting_) return;
   if (lines_->laidOutLineOf(goal_)) {
     waiting_ = false;
