@@ -119,7 +119,11 @@ TextEncoding byLetters(std::string_view bytes) {
   return page;
 }
 
-TextEncoding byCodePage(std::string_view bytes) {
+TextEncoding byCodePage(std::string_view whole) {
+  // The code page shows in the first pages of a text as well as in all of it, and a long book
+  // opens without the wait.
+  constexpr std::size_t kSample = 64 * 1024;
+  const std::string_view bytes = whole.substr(0, kSample);
   const auto told = byEnca(bytes);
   // enca is taken at its word unless Windows-1251 reads more of the bytes as letters.
   TextEncoding page = told && (*told == TextEncoding::Windows1251 ||
