@@ -83,6 +83,9 @@ private:
         *dst = static_cast<char>(ch);
         ++used_;
       }
+    } else if (ch < 0x800) {  // all of Cyrillic, on its own path: a page is mostly that
+      highSurrogate_ = 0;
+      used_ += static_cast<std::size_t>(codec::putUtf8(dst, ch) - dst);
     } else if (ch < 0xD800 || ch >= 0xE000) {
       highSurrogate_ = 0;
       used_ += static_cast<std::size_t>(codec::putUtf8(dst, ch) - dst);
