@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utf8.h"
+
 namespace book {
 namespace {
 
@@ -12,26 +14,6 @@ TextSize sizeOf(int halfPoints, const Settings& settings) {
   if (halfPoints == settings.pageSizes[0] * 2) return TextSize::Large;
   if (halfPoints == settings.pageSizes[2] * 2) return TextSize::Small;
   return TextSize::Normal;
-}
-
-// The UTF-8 of one character at `out`; returns the byte after it.
-char* putUtf8(char* out, char32_t ch) {
-  if (ch < 0x80) {
-    *out++ = static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    *out++ = static_cast<char>(0xC0 | (ch >> 6));
-    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    *out++ = static_cast<char>(0xE0 | (ch >> 12));
-    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    *out++ = static_cast<char>(0xF0 | (ch >> 18));
-    *out++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
-  }
-  return out;
 }
 
 void appendToLine(Line& line, std::string_view text, Look look) {
@@ -70,7 +52,7 @@ void appendRun(BookParagraph& paragraph, const rtf::Run& run, Look look) {
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     }
     if (ch == u'\n' || ch == u'\r' || !isXmlCharacter(ch)) continue;
-    out = putUtf8(out, ch);
+    out = codec::putUtf8(out, ch);
   }
   appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)), look);
 }

@@ -1,5 +1,7 @@
 #include "cp1251.h"
 
+#include "cyrillictables.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -7,43 +9,6 @@
 
 namespace cp1251 {
 namespace {
-
-// Upper half of the code page, 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F.
-// clang-format off
-constexpr std::array<char16_t, 64> kHigh = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-};
-// clang-format on
-
-// Every byte's character in UTF-8, the unassigned byte's given apart: built
-// once, so a conversion is one lookup per byte.
-// Each byte's UTF-8 form as toUtf8 writes it, kept four bytes wide so that a copy can always
-// take all four and count only `length` of them.
-struct Utf8Forms {
-  std::array<std::array<char, 4>, 256> bytes{};
-  std::array<unsigned char, 256> length{};
-};
-
-Utf8Forms utf8FormsOfBytes() {
-  Utf8Forms forms;
-  for (int b = 0; b < 256; ++b) {
-    std::string form(1, '\0');  // the unassigned byte
-    if (b != 0x98) {
-      form.clear();
-      appendUtf8(form, toUnicode(static_cast<unsigned char>(b)));
-    }
-    forms.length[b] = static_cast<unsigned char>(form.size());
-    std::copy(form.begin(), form.end(), forms.bytes[b].begin());
-  }
-  return forms;
-}
 
 // Reverse map for the part of the BMP that the import can produce.
 struct ReverseTable {
@@ -75,9 +40,7 @@ const ReverseTable& reverseTable() {
 }  // namespace
 
 char32_t toUnicode(unsigned char byte) {
-  if (byte < 0x80) return byte;
-  if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
-  return kHigh[byte - 0x80];
+  return byte < 0x80 ? char32_t{byte} : char32_t{codec::kWindows1251[byte - 0x80]};
 }
 
 std::optional<unsigned char> fromUnicode(char32_t ch) {
@@ -85,24 +48,6 @@ std::optional<unsigned char> fromUnicode(char32_t ch) {
   const ReverseTable& rev = reverseTable();
   if (ch < 0x10000 && rev.present[ch]) return rev.byte[ch];
   return std::nullopt;
-}
-
-void appendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out.push_back(static_cast<char>(ch));
-  } else if (ch < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else if (ch < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  }
 }
 
 void appendRtfUnicode(std::string& out, char32_t ch) {
@@ -117,20 +62,6 @@ void appendRtfUnicode(std::string& out, char32_t ch) {
   } else {
     unit(ch);
   }
-}
-
-std::string toUtf8(std::string_view text) {
-  static const Utf8Forms forms = utf8FormsOfBytes();
-  std::string out;
-  out.resize(text.size() * 3 + 1);  // room for a whole four-byte copy at the end
-  char* dst = out.data();
-  for (char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    std::memcpy(dst, forms.bytes[b].data(), 4);
-    dst += forms.length[b];
-  }
-  out.resize(static_cast<std::size_t>(dst - out.data()));
-  return out;
 }
 
 std::string fromUtf8(std::string_view text) {

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "cp1251.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "utf8.h"
 #include "settings.h"
 #include "textreplace.h"
 
@@ -76,7 +76,7 @@ std::string utf8Text(std::u16string_view text, std::string_view lineBreak, bool 
       if (ch >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000) continue;
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     }
-    if (keep(ch)) cp1251::appendUtf8(out, ch);
+    if (keep(ch)) codec::appendUtf8(out, ch);
   }
   return out;
 }
@@ -124,7 +124,7 @@ std::string decodedEntities(std::string_view text) {
     }
     if (!ch) continue;
     out.append(text.substr(copied, at - copied));
-    cp1251::appendUtf8(out, *ch);
+    codec::appendUtf8(out, *ch);
     copied = semicolon + 1;
   }
   out.append(text.substr(copied));

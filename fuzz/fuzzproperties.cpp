@@ -12,6 +12,8 @@
 #include "rtfwriter.h"
 #include "settings.h"
 #include "textstructure.h"
+#include "textfileproperty.h"
+#include "utf8.h"
 
 #include <cstdint>
 
@@ -131,16 +133,26 @@ Verdict checkImport(std::string_view bytes) {
   return std::nullopt;
 }
 
+// Windows-1251 bytes as UTF-8, the unassigned byte as a zero byte, as pages were once written.
+std::string windows1251AsUtf8(std::string_view bytes) {
+  std::string out;
+  for (const char c : bytes) {
+    const char32_t ch = cp1251::toUnicode(static_cast<unsigned char>(c));
+    codec::appendUtf8(out, ch == cp1251::kUnassigned ? U'\0' : ch);
+  }
+  return out;
+}
+
 Verdict checkCodecs(std::string_view bytes) {
-  const std::string utf8 = cp1251::toUtf8(bytes);
-  if (!isValidUtf8(utf8)) return "toUtf8 gives invalid UTF-8";
+  const std::string utf8 = windows1251AsUtf8(bytes);
+  if (!isValidUtf8(utf8)) return "Windows-1251 as UTF-8 is invalid UTF-8";
   // Back again, every byte returns except the unassigned one, which the
   // export wrote as a zero byte.
   std::string expected(bytes);
   for (char& c : expected) {
     if (static_cast<unsigned char>(c) == 0x98) c = '\0';
   }
-  if (cp1251::fromUtf8(utf8) != expected) return "fromUtf8(toUtf8(x)) differs from x";
+  if (cp1251::fromUtf8(utf8) != expected) return "fromUtf8 of x as UTF-8 differs from x";
 
   const std::string back = cp1251::fromUtf8(bytes);
   if (back.size() > bytes.size()) return "fromUtf8 grew the text";
@@ -299,6 +311,7 @@ const std::vector<Target>& targets() {
       {"page", checkPage},           {"book", checkBook},
       {"fb2", checkFb2Reader},       {"webpage", checkWebPageReader}, {"epub", checkEpubReader},
       {"structure", checkStructure},
+      {"textfile", checkTextFile},
   };
   return all;
 }

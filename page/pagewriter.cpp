@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rtfwriter.h"
+#include "utf8.h"
 
 namespace phonepage {
 namespace {
@@ -122,26 +123,17 @@ private:
         *dst = static_cast<char>(ch);
         ++used_;
       }
-    } else if (ch < 0x800) {
+    } else if (ch < 0x800) {  // all of Cyrillic, on its own path: a page is mostly that
       highSurrogate_ = 0;
-      dst[0] = static_cast<char>(0xC0 | (ch >> 6));
-      dst[1] = static_cast<char>(0x80 | (ch & 0x3F));
-      used_ += 2;
+      used_ += static_cast<std::size_t>(codec::putUtf8(dst, ch) - dst);
     } else if (ch < 0xD800 || ch >= 0xE000) {
       highSurrogate_ = 0;
-      dst[0] = static_cast<char>(0xE0 | (ch >> 12));
-      dst[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-      dst[2] = static_cast<char>(0x80 | (ch & 0x3F));
-      used_ += 3;
+      used_ += static_cast<std::size_t>(codec::putUtf8(dst, ch) - dst);
     } else if (ch < 0xDC00) {
       highSurrogate_ = ch;  // waits for its low half
     } else if (highSurrogate_ != 0) {
       const char32_t joined = 0x10000 + ((char32_t{highSurrogate_} - 0xD800) << 10) + (ch - 0xDC00u);
-      dst[0] = static_cast<char>(0xF0 | (joined >> 18));
-      dst[1] = static_cast<char>(0x80 | ((joined >> 12) & 0x3F));
-      dst[2] = static_cast<char>(0x80 | ((joined >> 6) & 0x3F));
-      dst[3] = static_cast<char>(0x80 | (joined & 0x3F));
-      used_ += 4;
+      used_ += static_cast<std::size_t>(codec::putUtf8(dst, joined) - dst);
       highSurrogate_ = 0;
     }
     // A low half without its high half is no character.

@@ -1,8 +1,8 @@
 #include "encodingdetection.h"
 
 #include "encodingnames.h"
+#include "plaintextreader.h"
 #include "textdecoding.h"
-#include "utf8.h"
 
 #include <enca.h>
 
@@ -39,18 +39,6 @@ std::optional<TextEncoding> byHighBytes(std::string_view bytes) {
   if (oddHigh * 4 >= units * 3 && evenHigh * 4 < units) return TextEncoding::Utf16Le;
   if (evenHigh * 4 >= units * 3 && oddHigh * 4 < units) return TextEncoding::Utf16Be;
   return std::nullopt;
-}
-
-bool hasMultiByteUtf8(std::string_view bytes) {
-  bool multiByte = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    char32_t ch = 0;
-    const std::size_t n = codec::utf8Sequence(bytes, i, ch);
-    if (n == 0) return false;
-    multiByte = multiByte || n > 1;
-    i += n;
-  }
-  return multiByte;
 }
 
 constexpr std::array kCodePages = {TextEncoding::Windows1251, TextEncoding::Koi8R, TextEncoding::Cp866,
@@ -119,7 +107,11 @@ TextEncoding byLetters(std::string_view bytes) {
   return page;
 }
 
-TextEncoding byCodePage(std::string_view bytes) {
+TextEncoding byCodePage(std::string_view whole) {
+  // The code page shows in the first pages of a text as well as in all of it, and a long book
+  // opens without the wait.
+  constexpr std::size_t kSample = 64 * 1024;
+  const std::string_view bytes = whole.substr(0, kSample);
   const auto told = byEnca(bytes);
   // enca is taken at its word unless Windows-1251 reads more of the bytes as letters.
   TextEncoding page = told && (*told == TextEncoding::Windows1251 ||
@@ -136,7 +128,7 @@ TextEncoding byCodePage(std::string_view bytes) {
 TextEncoding detectEncoding(std::string_view bytes) {
   if (const auto marked = byByteOrderMark(bytes)) return *marked;
   if (const auto wide = byHighBytes(bytes)) return *wide;
-  if (hasMultiByteUtf8(bytes)) return TextEncoding::Utf8;
+  if (rtf::looksLikeUtf8(bytes)) return TextEncoding::Utf8;
   if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     return TextEncoding::Windows1251;
   return byCodePage(bytes);

@@ -1,8 +1,8 @@
 #include "plaintextreader.h"
 
-#include "cp1251.h"
 #include "documentbuilder.h"
-#include "utf8decoder.h"
+#include "textdecoding.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -12,36 +12,6 @@ namespace rtf {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-void appendUtf16(std::u16string& out, char32_t ch) {
-  if (ch < 0x10000) {
-    out.push_back(static_cast<char16_t>(ch));
-  } else {
-    ch -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (ch >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (ch & 0x3FF)));
-  }
-}
-
-std::u16string utf16Of(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
-  decodeUtf8(s, [&out](char32_t ch) { appendUtf16(out, ch); });
-  return out;
-}
-
-std::u16string decodeCp1251(std::string_view s) {
-  // A whole file goes through here: one look-up per byte, no call.
-  static const std::array<char16_t, 256> table = [] {
-    std::array<char16_t, 256> t{};
-    for (unsigned b = 0; b < 256; ++b)
-      t[b] = static_cast<char16_t>(cp1251::toUnicode(static_cast<unsigned char>(b)));
-    return t;
-  }();
-  std::u16string out(s.size(), u'\0');
-  for (std::size_t i = 0; i < s.size(); ++i) out[i] = table[static_cast<unsigned char>(s[i])];
-  return out;
-}
 
 // Control characters other than the tab have no place in the editor.
 bool isText(char16_t ch) { return ch >= 0x20 || ch == u'\t'; }
@@ -53,7 +23,7 @@ bool looksLikeUtf8(std::string_view bytes) {
   bool multiByte = false;
   for (std::size_t i = 0; i < bytes.size();) {
     char32_t ch = 0;
-    const std::size_t n = utf8Sequence(bytes, i, ch);
+    const std::size_t n = codec::utf8Sequence(bytes, i, ch);
     if (n == 0) return false;
     multiByte = multiByte || n > 1;
     i += n;
@@ -62,16 +32,6 @@ bool looksLikeUtf8(std::string_view bytes) {
 }
 
 namespace {
-
-bool isValidUtf8(std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    char32_t ch = 0;
-    const std::size_t n = utf8Sequence(bytes, i, ch);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
 
 // Latin letters, the Cyrillic alphabet and its Ё and ё.
 bool isCp1251Letter(unsigned char b) {
@@ -93,7 +53,7 @@ bool isTextFile(std::string_view bytes) {
   if (static_cast<std::size_t>(controls) * 100 > bytes.size()) return false;
   std::string_view body = bytes;
   if (body.starts_with(kBom)) body.remove_prefix(kBom.size());
-  if (isValidUtf8(body)) return true;
+  if (codec::isValidUtf8(body)) return true;
   // Printable ASCII reads the same in every code page; in the upper half, a Windows-1251 text
   // is mostly Cyrillic letters.
   std::size_t upper = 0;
@@ -108,11 +68,8 @@ bool isTextFile(std::string_view bytes) {
 }
 
 Document readPlainText(std::string_view bytes, const CharFormat& format) {
-  if (looksLikeUtf8(bytes)) {
-    if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-    return documentOfText(utf16Of(bytes), format);
-  }
-  return documentOfText(decodeCp1251(bytes), format);
+  const auto encoding = looksLikeUtf8(bytes) ? codec::TextEncoding::Utf8 : codec::TextEncoding::Windows1251;
+  return documentOfText(codec::decodeText(bytes, encoding), format);
 }
 
 Document documentOfText(std::u16string_view text, const CharFormat& format) {

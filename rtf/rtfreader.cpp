@@ -1,8 +1,8 @@
 #include "rtfreader.h"
 
 #include "codepages.h"
-#include "cp1251.h"
 #include "rtfwords.h"
+#include "utf8.h"
 
 #include <algorithm>
 
@@ -200,7 +200,7 @@ void RtfReader::fontTableWord(const ControlWord& word) {
     forgetFormats();
   } else if (word.name == "u" && fontEntry_ >= 0) {
     const int code = param < 0 ? param + 65536 : param;
-    if (code > 0 && code < 0xD800) cp1251::appendUtf8(fontName_, static_cast<char32_t>(code));
+    if (code > 0 && code < 0xD800) codec::appendUtf8(fontName_, static_cast<char32_t>(code));
     skipLeft_ = state().unicodeSkip;
   }
 }
@@ -353,7 +353,7 @@ void RtfReader::byte(unsigned char b) {
         const Font& f = fonts_[fontEntry_];
         int cp = f.codePage ? f.codePage : codePageOfCharset(f.charset);
         if (!isKnownCodePage(cp) || cp == kSymbolCodePage) cp = docCodePage_;
-        if (b >= 0x20) cp1251::appendUtf8(fontName_, decodeByte(cp, b));
+        if (b >= 0x20) codec::appendUtf8(fontName_, decodeByte(cp, b));
       }
       break;
     case Destination::ColorTable:

@@ -2,7 +2,7 @@
 
 #include "codepages.h"
 #include "cp1251.h"
-#include "utf8decoder.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -118,7 +118,7 @@ void RtfWriter::writeHeader() {
 // A face name keeps the characters that the code page lacks, as \uN with a "?" for older
 // readers.
 void RtfWriter::writeFaceName(std::string_view face) {
-  decodeUtf8(face, [this](char32_t ch) {
+  codec::decodeUtf8(face, [this](char32_t ch) {
     if (ch < 0x20 || ch == U';') {
       out_ += '?';
     } else {

@@ -1,5 +1,6 @@
 #include "cp1251.h"
 #include "testdata.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,22 @@ std::string bytes(std::initializer_list<int> values) {
   return out;
 }
 
+// Windows-1251 bytes as UTF-8, the unassigned byte as a zero byte, as pages were once written.
+std::string asUtf8(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const char32_t ch = cp1251::toUnicode(static_cast<unsigned char>(c));
+    codec::appendUtf8(out, ch == cp1251::kUnassigned ? U'\0' : ch);
+  }
+  return out;
+}
+
 TEST(Cp1251, UpperHalfMatchesReferenceTable) {
   std::string upper;
   for (int b = 0x80; b <= 0xFF; ++b) {
     if (b != 0x98) upper.push_back(static_cast<char>(b));
   }
-  EXPECT_TRUE(lectorel::testing::matchesGolden(cp1251::toUtf8(upper), "convert/cp1251-upper-half.utf8"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(asUtf8(upper), "convert/cp1251-upper-half.utf8"));
 }
 
 struct CharCase {
@@ -62,22 +73,6 @@ TEST(Cp1251, FromUnicodeInvertsEveryAssignedByte) {
   EXPECT_FALSE(cp1251::fromUnicode(U'😀').has_value());
 }
 
-TEST(Cp1251, AppendUtf8AllLengths) {
-  std::string out;
-  cp1251::appendUtf8(out, U'A');
-  cp1251::appendUtf8(out, U'П');
-  cp1251::appendUtf8(out, U'€');
-  cp1251::appendUtf8(out, U'😀');
-  EXPECT_EQ(out, "AП€😀");
-}
-
-TEST(Cp1251, ToUtf8ControlBytesPassAndUnassignedBecomesZero) {
-  EXPECT_EQ(cp1251::toUtf8(bytes({0x00, 0x09, 0x0D, 0x0A, 0x1F})), bytes({0x00, 0x09, 0x0D, 0x0A, 0x1F}));
-  EXPECT_EQ(cp1251::toUtf8(bytes({0x98})), std::string(1, '\0'));
-  EXPECT_EQ(cp1251::toUtf8(bytes({0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2})), "Привет");
-  EXPECT_EQ(cp1251::toUtf8(""), "");
-}
-
 struct ImportCase {
   const char* name;
   std::string utf8;
@@ -109,7 +104,7 @@ TEST(Cp1251, RoundTripGivesBackEveryByteButTheUnassigned) {
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
   std::string expected = all;
   expected[0x98] = '\0';
-  EXPECT_EQ(cp1251::fromUtf8(cp1251::toUtf8(all)), expected);
+  EXPECT_EQ(cp1251::fromUtf8(asUtf8(all)), expected);
 }
 
 // The import's state machine written plainly, one byte at a time.

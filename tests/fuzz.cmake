@@ -4,5 +4,6 @@ lectorel_add_test(fuzzproperties_test
           ${PROJECT_SOURCE_DIR}/fuzz/fuzzproperties.cpp ${PROJECT_SOURCE_DIR}/fuzz/fuzzproperties.h
           ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.cpp ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.h
           ${PROJECT_SOURCE_DIR}/fuzz/readerproperties.cpp ${PROJECT_SOURCE_DIR}/fuzz/readerproperties.h
+          ${PROJECT_SOURCE_DIR}/fuzz/textfileproperty.cpp ${PROJECT_SOURCE_DIR}/fuzz/textfileproperty.h
   LIBS lectorel_rtf lectorel_page lectorel_book lectorel_readers lectorel_structure)
 target_include_directories(fuzzproperties_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "iconvtext.h"
+#include "testdata.h"
 #include "textdecoding.h"
 
 namespace {
@@ -120,6 +121,39 @@ TEST(PlainTextFile, AnOldTextEndingInCtrlZAndDosTablesAreText) {
   EXPECT_EQ(paragraphsOf(read),
             (std::vector<std::u16string>{u"Список книг, которые стоит прочитать летом, на даче или в поезде",
                                          u"╔════════╗", u"║ Ответ  ║", u"╚════════╝", u""}));
+}
+
+// The committed samples (tests/data/readers/make_samples.sh), each found in its own encoding.
+TEST(PlainTextFile, TheSamplesReadInTheirOwnEncodings) {
+  const struct {
+    const char* file;
+    TextEncoding encoding;
+  } samples[] = {
+      {"windows-1251.txt", TextEncoding::Windows1251},
+      {"koi8-r.txt", TextEncoding::Koi8R},
+      {"cp866.txt", TextEncoding::Cp866},
+      {"iso-8859-5.txt", TextEncoding::Iso8859_5},
+      {"mac-cyrillic.txt", TextEncoding::MacCyrillic},
+      {"utf-8.txt", TextEncoding::Utf8},
+      {"utf-8-bom.txt", TextEncoding::Utf8},
+      {"utf-16le-bom.txt", TextEncoding::Utf16Le},
+      {"utf-16le.txt", TextEncoding::Utf16Le},
+      {"utf-16be-bom.txt", TextEncoding::Utf16Be},
+      {"utf-16be.txt", TextEncoding::Utf16Be},
+  };
+  const std::vector<std::u16string> poem = {u"Мороз и солнце; день чудесный!",
+                                            u"Ещё ты дремлешь, друг прелестный,",
+                                            u"Пора, красавица, проснись.", u""};
+  for (const auto& sample : samples) {
+    const readers::ReadOutcome read = readers::readPlainTextFile(
+        lectorel::testing::testData(std::string("readers/") + sample.file), std::nullopt);
+    EXPECT_EQ(encodingOf(read), sample.encoding) << sample.file;
+    EXPECT_EQ(paragraphsOf(read), poem) << sample.file;
+  }
+  const readers::ReadOutcome ukrainian =
+      readers::readPlainTextFile(lectorel::testing::testData("readers/koi8-u.txt"), std::nullopt);
+  EXPECT_EQ(encodingOf(ukrainian), TextEncoding::Koi8U);
+  EXPECT_EQ(paragraphsOf(ukrainian)[1], u"хрущі над вишнями гудуть, плугатарі з плугами йдуть.");
 }
 
 }  // namespace

@@ -11,3 +11,7 @@ lectorel_add_test(odtreader_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/odtreader_tes
 # Which reader a file gets, and the limits it is read within.
 lectorel_add_test(documentfile_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/documentfile_test.cpp
   LIBS lectorel_readers lectorel_archive)
+# The code-page tables are what their script makes of Python's codecs.
+add_test(NAME cyrillic_tables_made
+  COMMAND sh -c "python3 codec/make_cyrillic_tables.py | cmp - codec/cyrillictables.cpp"
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

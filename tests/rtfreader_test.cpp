@@ -2,6 +2,7 @@
 
 #include "cp1251.h"
 #include "testdata.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ std::string utf8(std::u16string_view text) {
     if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size()) {
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     }
-    cp1251::appendUtf8(out, ch);
+    codec::appendUtf8(out, ch);
   }
   return out;
 }

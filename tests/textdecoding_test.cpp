@@ -109,6 +109,19 @@ TEST(TextDecoding, Utf16PairsJoinAndWhatCannotBeReadIsReplaced) {
   EXPECT_EQ(codec::decodeText(std::string_view("\xD8\x3D\xDE\x00", 4), TextEncoding::Utf16Be), u"\U0001F600");
 }
 
+TEST(Utf8, EncodesEveryLengthAndDecodesStrictly) {
+  std::string out;
+  for (const char32_t ch : {U'A', U'П', U'€', U'😀'}) codec::appendUtf8(out, ch);
+  EXPECT_EQ(out, "AП€😀");
+  std::u32string back;
+  codec::decodeUtf8(out + "\xC0\x8A\xED\xA0\x80\xF4\x90\x80\x80\xE2\x82",
+                    [&back](char32_t ch) { back += ch; });
+  // An overlong form, a surrogate, a code past U+10FFFF and a cut sequence: one U+FFFD a byte.
+  EXPECT_EQ(back, U"AП€😀" + std::u32string(11, U'\uFFFD'));
+  EXPECT_TRUE(codec::isValidUtf8(out));
+  EXPECT_FALSE(codec::isValidUtf8("\xC0\x8A"));
+}
+
 TEST(EncodingNames, DisplayNamesAndAliasesInAnyCase) {
   struct Case {
     const char* name;

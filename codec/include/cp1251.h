@@ -16,17 +16,10 @@ char32_t toUnicode(unsigned char byte);
 /// The Windows-1251 byte of a Unicode character, if the code page has it.
 std::optional<unsigned char> fromUnicode(char32_t ch);
 
-/// Appends the UTF-8 form of a Unicode scalar value.
-void appendUtf8(std::string& out, char32_t ch);
-
 /// Appends the RTF form of a character that the code page lacks: "\uN?" for each of
 /// its UTF-16 units, N the unit as a signed 16-bit number and "?" the stand-in for
 /// readers that do not know the word.
 void appendRtfUnicode(std::string& out, char32_t ch);
-
-/// Windows-1251 bytes as UTF-8: bytes below 0x20 pass unchanged, 0x98 becomes
-/// one zero byte, every other byte becomes the UTF-8 of its character.
-std::string toUtf8(std::string_view text);
 
 /// Stands in the import's text for a character that the code page lacks;
 /// the unassigned byte, so it never stands for a character of its own.
