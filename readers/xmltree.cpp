@@ -1,6 +1,7 @@
 #include "xmltree.h"
 
 #include "quieterrors.h"
+#include "utf8decoder.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
@@ -138,14 +139,20 @@ xmlNode* firstElement(xmlNode* root, std::string_view name) {
 std::string tidiedText(std::string_view text) {
   std::string out;
   bool space = false;
-  for (char ch : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char ch = text[i];
     if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f') {
       space = !out.empty();
+      ++i;
       continue;
     }
     if (space) out += ' ';
     space = false;
-    out += ch;
+    // Recovery can leave bytes that are no UTF-8 in the tree; they stand as U+FFFD.
+    char32_t decoded = 0;
+    const std::size_t n = rtf::utf8Sequence(text, i, decoded);
+    out.append(n ? text.substr(i, n) : std::string_view("\xEF\xBF\xBD"));
+    i += n ? n : 1;
   }
   return out;
 }

@@ -78,7 +78,8 @@ std::string entityText(const xmlNode* reference);
 /// there is none.
 xmlNode* firstElement(xmlNode* root, std::string_view name);
 
-/// Text as metadata carry it: each run of white space one space, none at the ends.
+/// Text as metadata carry it: each run of white space one space, none at the ends, and valid
+/// UTF-8, a byte that starts no character as U+FFFD.
 std::string tidiedText(std::string_view text);
 
 /// The text with ASCII capitals in lower case, as HTML compares names.
