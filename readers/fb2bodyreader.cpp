@@ -80,6 +80,9 @@ bool Fb2BodyReader::enter(xmlNode* node) {
     return false;
   }
   rtf::CharFormat format = look();
+  // A title's lines, its paragraphs and empty lines, make one heading parted by line breaks: a
+  // heading per line would start a chapter at each, and the book's writer writes one heading's
+  // lines as the title's paragraphs again.
   if (name == "title") {
     out_.endBlock(look(), false);
     if (titleIsHeading(node)) format = inLargeSize(format);

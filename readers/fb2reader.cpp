@@ -31,6 +31,7 @@ BookInfo bookInfo(const xmlNode* root) {
 }  // namespace
 
 ReadOutcome readFb2(std::string_view bytes) {
+  if (bytes.size() > kMaxMarkupBytes) return ReadError::TooLarge;
   const XmlTree tree = XmlTree::parseXml(bytes);
   xmlNode* root = tree.root();
   if (root == nullptr) return ReadError::Damaged;

@@ -21,16 +21,24 @@ bool isUtf8(std::string_view bytes) {
 }
 
 // libxml2 takes a page that declares nothing for Latin-1; pages today are UTF-8, and older
-// Russian ones Windows-1251.
+// Russian ones Windows-1251. Pages declare their encoding near the start (HTML asks for the
+// first 1024 bytes), so only a start is parsed to learn whether this one does.
 XmlTree parsedPage(std::string_view bytes) {
-  XmlTree tree = XmlTree::parseHtml(bytes, nullptr);
-  if (!tree.encoding().empty()) return tree;
+  constexpr std::size_t kDeclarationReach = 4096;
+  if (bytes.size() > kDeclarationReach) {
+    if (!XmlTree::parseHtml(bytes.substr(0, kDeclarationReach), nullptr).encoding().empty())
+      return XmlTree::parseHtml(bytes, nullptr);
+  } else {
+    XmlTree tree = XmlTree::parseHtml(bytes, nullptr);
+    if (!tree.encoding().empty()) return tree;
+  }
   return XmlTree::parseHtml(bytes, isUtf8(bytes) ? "UTF-8" : "windows-1251");
 }
 
 }  // namespace
 
 ReadOutcome readWebPage(std::string_view bytes) {
+  if (bytes.size() > kMaxMarkupBytes) return ReadError::TooLarge;
   const XmlTree tree = parsedPage(bytes);
   xmlNode* root = tree.root();
   if (root == nullptr) return ReadError::Damaged;

@@ -8,7 +8,7 @@
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 
-#include <climits>
+#include <algorithm>
 #include <string>
 
 namespace readers {
@@ -60,7 +60,7 @@ XmlTree XmlTree::parseXml(std::string_view bytes) {
   parser->_private = &keeper;
   parser->sax->getEntity = entityOrItsName;
   tree.doc_.reset(xmlCtxtReadMemory(parser, bytes.data(), byteCount(bytes), nullptr, nullptr, kXmlOptions));
-  tree.mended_ = parser->wellFormed == 0 || keeper.made || bytes.size() > INT_MAX;
+  tree.mended_ = parser->wellFormed == 0 || keeper.made;
   xmlFreeParserCtxt(parser);
   return tree;
 }

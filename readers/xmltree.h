@@ -2,11 +2,15 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace readers {
+
+/// The most bytes libxml2 reads at once; a longer markup file is too large to open.
+inline constexpr std::size_t kMaxMarkupBytes = 0x7FFFFFFF;
 
 /// A document libxml2 parsed, owned, and whether the parser had to mend its markup.
 class XmlTree {

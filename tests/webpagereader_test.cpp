@@ -59,6 +59,14 @@ TEST(WebPageReader, ThePagesEncodingIsItsMetaElseUtf8ElseWindows1251) {
   EXPECT_EQ(readOk(testData("readers/undeclared-cp1251-page.htm")).document, declared);
   EXPECT_EQ(readOk(testData("readers/undeclared-utf8-page.htm")).document, declared);
   EXPECT_EQ(readOk(testData("readers/cp1251-page.htm")).book.title, "Старая страница");
+  // Past the start where pages declare their encoding, the same rules hold.
+  const std::string more(5000, ' ');
+  for (const char* name : {"readers/cp1251-page.htm", "readers/undeclared-cp1251-page.htm"}) {
+    std::string page = testData(name);
+    page.insert(page.find("</body>"), more + "<p>\xB8\xE6</p>");  // "ёж" in Windows-1251
+    EXPECT_NE(plainText(readOk(page).document).find(u"ёжик, «ёлка»"), std::u16string::npos) << name;
+    EXPECT_NE(plainText(readOk(page).document).find(u"\nёж\n"), std::u16string::npos) << name;
+  }
 }
 
 TEST(WebPageReader, LectorelsOwnPagesAreToldApart) {
