@@ -41,9 +41,11 @@ bool isNotesBody(const xmlNode* body) {
   return name == "notes" || name == "comments";
 }
 
-// A title is a heading in the large size, except a note's, which would make each note a chapter.
+// The titles of the body and its sections are headings in the large size; a note's would make
+// each note a chapter, and those of poems and stanzas are no chapters either.
 bool Fb2BodyReader::titleIsHeading(const xmlNode* title) const {
-  return !notesBody_ || (title->parent != nullptr && isElement(title->parent, "body"));
+  const xmlNode* parent = title->parent;
+  return isElement(parent, "body") || (!notesBody_ && isElement(parent, "section"));
 }
 
 void Fb2BodyReader::readBody(xmlNode* body) {

@@ -24,7 +24,8 @@ constexpr int kHtmlOptions =
 
 // An undefined entity such as "&nbsp;" in a book written for a DTD nobody loads: libxml2 drops
 // it, so the parser is handed an entity of its own: HTML's character of that name when HTML has
-// one, else the reference as it was written. The reader counts it as mended markup.
+// one, else the reference as it was written. The reader counts it as mended markup, unless the
+// document names an external DTD that would define it.
 struct EntityKeeper {
   bool made = false;
 };
@@ -36,8 +37,10 @@ xmlEntity* entityOrItsName(void* context, const xmlChar* name) {
   if (parser->myDoc->intSubset == nullptr &&
       xmlCreateIntSubset(parser->myDoc, nullptr, nullptr, nullptr) == nullptr)
     return nullptr;
-  static_cast<EntityKeeper*>(parser->_private)->made = true;
   const htmlEntityDesc* html = htmlEntityLookup(name);
+  // XHTML names its DTD, which is never loaded: HTML's entities are what it defines.
+  if (html == nullptr || parser->hasExternalSubset == 0)
+    static_cast<EntityKeeper*>(parser->_private)->made = true;
   const std::string content = html != nullptr
                                   ? "&#" + std::to_string(html->value) + ";"
                                   : "&amp;" + std::string(reinterpret_cast<const char*>(name)) + ";";
