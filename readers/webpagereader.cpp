@@ -5,6 +5,7 @@
 #include "utf8decoder.h"
 #include "xmltree.h"
 
+#include <algorithm>
 #include <string>
 
 namespace readers {
@@ -44,7 +45,7 @@ ReadOutcome readWebPage(std::string_view bytes) {
   if (root == nullptr) return ReadError::Damaged;
   ReadResult result;
   // Browsers take tag soup as it comes, so a page's repairs are not told as mended markup.
-  result.book.title = tidiedText(textContent(firstElement(root, "title")));
+  result.book.title = tidiedText(textContent(firstElement(firstElement(root, "head"), "title")));
   HtmlBodyReader reader({.headingLevels = 6, .keepSpaces = false}, result.notices);
   reader.read(bodyOf(root));
   result.document = reader.finish();
@@ -52,7 +53,9 @@ ReadOutcome readWebPage(std::string_view bytes) {
 }
 
 bool isLectorelPage(std::string_view bytes) {
-  const XmlTree tree = parsedPage(bytes);
+  // The generator stands in the head, at the start of the page.
+  const XmlTree tree =
+      XmlTree::parseHtml(bytes.substr(0, std::min<std::size_t>(bytes.size(), 4096)), nullptr);
   xmlNode* head = firstElement(tree.root(), "head");
   if (head == nullptr) return false;
   const std::string product = asciiLowered(Settings{}.productName);

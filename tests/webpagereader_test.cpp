@@ -51,6 +51,11 @@ TEST(WebPageReader, OnlyTheBodysTextBecomesTheDocument) {
   EXPECT_NE(text.find(u"Строка\u2028вторая строка\n"), std::u16string::npos);
   EXPECT_NE(text.find(u"\n  стихи   с отступом\n    вторая строка\n"), std::u16string::npos);
   EXPECT_NE(text.find(u"\nячейка\tвторая\nтретья\n"), std::u16string::npos);
+  // Only the head's title is the page's.
+  const readers::ReadResult untitled =
+      readOk("<html><body><svg><title>рисунок</title></svg>текст</body></html>");
+  EXPECT_EQ(untitled.book.title, "");
+  EXPECT_EQ(plainText(untitled.document), u"текст\n");
 }
 
 TEST(WebPageReader, ThePagesEncodingIsItsMetaElseUtf8ElseWindows1251) {
