@@ -38,6 +38,9 @@ ReadOutcome readFb2(std::string_view bytes) {
   ReadResult result;
   if (tree.mended()) addNotice(result.notices, Notice::MarkupMended);
   result.book = bookInfo(root);
+  // The cover is a picture the document does not keep either.
+  if (firstElement(firstElement(childElement(root, "description"), "coverpage"), "image") != nullptr)
+    addNotice(result.notices, Notice::PicturesLeftOut);
   // A tag left open before a body puts the body inside it: bodies are looked for at any depth.
   std::vector<xmlNode*> bodies;
   std::vector<xmlNode*> notes;

@@ -21,6 +21,7 @@ FB2_HEAD = """<?xml version="1.0" encoding="{encoding}"?>
 <genre>prose_classic</genre>
 <author><first-name>Антон</first-name><middle-name>Павлович</middle-name><last-name>Чехов</last-name></author>
 <book-title>Рассказы  о   разном</book-title>
+<coverpage><image l:href="#cover.jpg"/></coverpage>
 <lang>ru</lang>
 </title-info>
 </description>
