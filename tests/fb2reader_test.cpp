@@ -137,6 +137,7 @@ TEST(Fb2Reader, OwnBookSavedAgainGivesTheSameBytes) {
   const readers::ReadResult result = readOk(original);
   EXPECT_TRUE(result.notices.empty());
   EXPECT_EQ(result.book, (readers::BookInfo{"story", "Анна Петрова"}));
+  EXPECT_TRUE(matchesGolden(rtf::writeRtf(result.document), "readers/own-book.fb2.rtf"));
   const std::string again = savedAsFb2(result);
   EXPECT_EQ(withoutIdentifier(again), withoutIdentifier(original));
   EXPECT_EQ(savedAsFb2(readOk(again)), again);

@@ -51,6 +51,11 @@ TEST(WebPageReader, OnlyTheBodysTextBecomesTheDocument) {
   EXPECT_NE(text.find(u"Строка\u2028вторая строка\n"), std::u16string::npos);
   EXPECT_NE(text.find(u"\n  стихи   с отступом\n    вторая строка\n"), std::u16string::npos);
   EXPECT_NE(text.find(u"\nячейка\tвторая\nтретья\n"), std::u16string::npos);
+  // Only the head's title is the page's.
+  const readers::ReadResult untitled =
+      readOk("<html><body><svg><title>рисунок</title></svg>текст</body></html>");
+  EXPECT_EQ(untitled.book.title, "");
+  EXPECT_EQ(plainText(untitled.document), u"текст\n");
 }
 
 TEST(WebPageReader, ThePagesEncodingIsItsMetaElseUtf8ElseWindows1251) {
@@ -59,6 +64,14 @@ TEST(WebPageReader, ThePagesEncodingIsItsMetaElseUtf8ElseWindows1251) {
   EXPECT_EQ(readOk(testData("readers/undeclared-cp1251-page.htm")).document, declared);
   EXPECT_EQ(readOk(testData("readers/undeclared-utf8-page.htm")).document, declared);
   EXPECT_EQ(readOk(testData("readers/cp1251-page.htm")).book.title, "Старая страница");
+  // Past the start where pages declare their encoding, the same rules hold.
+  const std::string more(5000, ' ');
+  for (const char* name : {"readers/cp1251-page.htm", "readers/undeclared-cp1251-page.htm"}) {
+    std::string page = testData(name);
+    page.insert(page.find("</body>"), more + "<p>\xB8\xE6</p>");  // "ёж" in Windows-1251
+    EXPECT_NE(plainText(readOk(page).document).find(u"ёжик, «ёлка»"), std::u16string::npos) << name;
+    EXPECT_NE(plainText(readOk(page).document).find(u"\nёж\n"), std::u16string::npos) << name;
+  }
 }
 
 TEST(WebPageReader, LectorelsOwnPagesAreToldApart) {

@@ -51,6 +51,7 @@ ReadOutcome readEpub(const EntryReader& fileAt) {
   if (!opfPath) return ReadError::Unsafe;
   const std::optional<std::string> opfBytes = fileAt(*opfPath);
   if (!opfBytes) return ReadError::Damaged;
+  if (opfBytes->size() > kMaxMarkupBytes) return ReadError::TooLarge;
   const XmlTree package = XmlTree::parseXml(*opfBytes);
   if (package.root() == nullptr) return ReadError::Damaged;
 
@@ -84,6 +85,7 @@ ReadOutcome readEpub(const EntryReader& fileAt) {
   for (const std::string& path : documents) {
     const std::optional<std::string> bytes = fileAt(path);
     if (!bytes) continue;
+    if (bytes->size() > kMaxMarkupBytes) return ReadError::TooLarge;
     const XmlTree document = parsedDocument(*bytes);
     if (document.root() == nullptr) continue;
     if (document.mended()) addNotice(result.notices, Notice::MarkupMended);

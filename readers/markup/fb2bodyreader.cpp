@@ -41,9 +41,11 @@ bool isNotesBody(const xmlNode* body) {
   return name == "notes" || name == "comments";
 }
 
-// A title is a heading in the large size, except a note's, which would make each note a chapter.
+// The titles of the body and its sections are headings in the large size; a note's would make
+// each note a chapter, and those of poems and stanzas are no chapters either.
 bool Fb2BodyReader::titleIsHeading(const xmlNode* title) const {
-  return !notesBody_ || (title->parent != nullptr && isElement(title->parent, "body"));
+  const xmlNode* parent = title->parent;
+  return isElement(parent, "body") || (!notesBody_ && isElement(parent, "section"));
 }
 
 void Fb2BodyReader::readBody(xmlNode* body) {
@@ -80,6 +82,9 @@ bool Fb2BodyReader::enter(xmlNode* node) {
     return false;
   }
   rtf::CharFormat format = look();
+  // A title's lines, its paragraphs and empty lines, make one heading parted by line breaks: a
+  // heading per line would start a chapter at each, and the book's writer writes one heading's
+  // lines as the title's paragraphs again.
   if (name == "title") {
     out_.endBlock(look(), false);
     if (titleIsHeading(node)) format = inLargeSize(format);

@@ -31,12 +31,16 @@ BookInfo bookInfo(const xmlNode* root) {
 }  // namespace
 
 ReadOutcome readFb2(std::string_view bytes) {
+  if (bytes.size() > kMaxMarkupBytes) return ReadError::TooLarge;
   const XmlTree tree = XmlTree::parseXml(bytes);
   xmlNode* root = tree.root();
   if (root == nullptr) return ReadError::Damaged;
   ReadResult result;
   if (tree.mended()) addNotice(result.notices, Notice::MarkupMended);
   result.book = bookInfo(root);
+  // The cover is a picture the document does not keep either.
+  if (firstElement(firstElement(childElement(root, "description"), "coverpage"), "image") != nullptr)
+    addNotice(result.notices, Notice::PicturesLeftOut);
   // A tag left open before a body puts the body inside it: bodies are looked for at any depth.
   std::vector<xmlNode*> bodies;
   std::vector<xmlNode*> notes;

@@ -5,6 +5,7 @@
 #include "utf8decoder.h"
 #include "xmltree.h"
 
+#include <algorithm>
 #include <string>
 
 namespace readers {
@@ -21,22 +22,30 @@ bool isUtf8(std::string_view bytes) {
 }
 
 // libxml2 takes a page that declares nothing for Latin-1; pages today are UTF-8, and older
-// Russian ones Windows-1251.
+// Russian ones Windows-1251. Pages declare their encoding near the start (HTML asks for the
+// first 1024 bytes), so only a start is parsed to learn whether this one does.
 XmlTree parsedPage(std::string_view bytes) {
-  XmlTree tree = XmlTree::parseHtml(bytes, nullptr);
-  if (!tree.encoding().empty()) return tree;
+  constexpr std::size_t kDeclarationReach = 4096;
+  if (bytes.size() > kDeclarationReach) {
+    if (!XmlTree::parseHtml(bytes.substr(0, kDeclarationReach), nullptr).encoding().empty())
+      return XmlTree::parseHtml(bytes, nullptr);
+  } else {
+    XmlTree tree = XmlTree::parseHtml(bytes, nullptr);
+    if (!tree.encoding().empty()) return tree;
+  }
   return XmlTree::parseHtml(bytes, isUtf8(bytes) ? "UTF-8" : "windows-1251");
 }
 
 }  // namespace
 
 ReadOutcome readWebPage(std::string_view bytes) {
+  if (bytes.size() > kMaxMarkupBytes) return ReadError::TooLarge;
   const XmlTree tree = parsedPage(bytes);
   xmlNode* root = tree.root();
   if (root == nullptr) return ReadError::Damaged;
   ReadResult result;
   // Browsers take tag soup as it comes, so a page's repairs are not told as mended markup.
-  result.book.title = tidiedText(textContent(firstElement(root, "title")));
+  result.book.title = tidiedText(textContent(firstElement(firstElement(root, "head"), "title")));
   HtmlBodyReader reader({.headingLevels = 6, .keepSpaces = false}, result.notices);
   reader.read(bodyOf(root));
   result.document = reader.finish();
@@ -44,7 +53,9 @@ ReadOutcome readWebPage(std::string_view bytes) {
 }
 
 bool isLectorelPage(std::string_view bytes) {
-  const XmlTree tree = parsedPage(bytes);
+  // The generator stands in the head, at the start of the page.
+  const XmlTree tree =
+      XmlTree::parseHtml(bytes.substr(0, std::min<std::size_t>(bytes.size(), 4096)), nullptr);
   xmlNode* head = firstElement(tree.root(), "head");
   if (head == nullptr) return false;
   const std::string product = asciiLowered(Settings{}.productName);

@@ -1,13 +1,14 @@
 #include "xmltree.h"
 
 #include "quieterrors.h"
+#include "utf8decoder.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 
-#include <climits>
+#include <algorithm>
 #include <string>
 
 namespace readers {
@@ -23,7 +24,8 @@ constexpr int kHtmlOptions =
 
 // An undefined entity such as "&nbsp;" in a book written for a DTD nobody loads: libxml2 drops
 // it, so the parser is handed an entity of its own: HTML's character of that name when HTML has
-// one, else the reference as it was written. The reader counts it as mended markup.
+// one, else the reference as it was written. The reader counts it as mended markup, unless the
+// document names an external DTD that would define it.
 struct EntityKeeper {
   bool made = false;
 };
@@ -35,8 +37,10 @@ xmlEntity* entityOrItsName(void* context, const xmlChar* name) {
   if (parser->myDoc->intSubset == nullptr &&
       xmlCreateIntSubset(parser->myDoc, nullptr, nullptr, nullptr) == nullptr)
     return nullptr;
-  static_cast<EntityKeeper*>(parser->_private)->made = true;
   const htmlEntityDesc* html = htmlEntityLookup(name);
+  // XHTML names its DTD, which is never loaded: HTML's entities are what it defines.
+  if (html == nullptr || parser->hasExternalSubset == 0)
+    static_cast<EntityKeeper*>(parser->_private)->made = true;
   const std::string content = html != nullptr
                                   ? "&#" + std::to_string(html->value) + ";"
                                   : "&amp;" + std::string(reinterpret_cast<const char*>(name)) + ";";
@@ -59,7 +63,7 @@ XmlTree XmlTree::parseXml(std::string_view bytes) {
   parser->_private = &keeper;
   parser->sax->getEntity = entityOrItsName;
   tree.doc_.reset(xmlCtxtReadMemory(parser, bytes.data(), byteCount(bytes), nullptr, nullptr, kXmlOptions));
-  tree.mended_ = parser->wellFormed == 0 || keeper.made || bytes.size() > INT_MAX;
+  tree.mended_ = parser->wellFormed == 0 || keeper.made;
   xmlFreeParserCtxt(parser);
   return tree;
 }
@@ -138,14 +142,20 @@ xmlNode* firstElement(xmlNode* root, std::string_view name) {
 std::string tidiedText(std::string_view text) {
   std::string out;
   bool space = false;
-  for (char ch : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char ch = text[i];
     if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f') {
       space = !out.empty();
+      ++i;
       continue;
     }
     if (space) out += ' ';
     space = false;
-    out += ch;
+    // Recovery can leave bytes that are no UTF-8 in the tree; they stand as U+FFFD.
+    char32_t decoded = 0;
+    const std::size_t n = rtf::utf8Sequence(text, i, decoded);
+    out.append(n ? text.substr(i, n) : std::string_view("\xEF\xBF\xBD"));
+    i += n ? n : 1;
   }
   return out;
 }

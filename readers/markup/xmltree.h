@@ -2,11 +2,15 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace readers {
+
+/// The most bytes libxml2 reads at once; a longer markup file is too large to open.
+inline constexpr std::size_t kMaxMarkupBytes = 0x7FFFFFFF;
 
 /// A document libxml2 parsed, owned, and whether the parser had to mend its markup.
 class XmlTree {
@@ -78,7 +82,8 @@ std::string entityText(const xmlNode* reference);
 /// there is none.
 xmlNode* firstElement(xmlNode* root, std::string_view name);
 
-/// Text as metadata carry it: each run of white space one space, none at the ends.
+/// Text as metadata carry it: each run of white space one space, none at the ends, and valid
+/// UTF-8, a byte that starts no character as U+FFFD.
 std::string tidiedText(std::string_view text);
 
 /// The text with ASCII capitals in lower case, as HTML compares names.

@@ -21,6 +21,7 @@ FB2_HEAD = """<?xml version="1.0" encoding="{encoding}"?>
 <genre>prose_classic</genre>
 <author><first-name>Антон</first-name><middle-name>Павлович</middle-name><last-name>Чехов</last-name></author>
 <book-title>Рассказы  о   разном</book-title>
+<coverpage><image l:href="#cover.jpg"/></coverpage>
 <lang>ru</lang>
 </title-info>
 </description>
@@ -38,6 +39,7 @@ FB2_BODY = """<body>
 <p>   Отступ   остаётся,
    а перенос строки — нет.</p>
 <poem>
+<title><p>Стихи</p></title>
 <stanza><v>Первая строка,</v><v>вторая строка.</v></stanza>
 <stanza><v>Третья.</v></stanza>
 <text-author>Поэт</text-author>
@@ -214,7 +216,7 @@ epub("epub2.epub", [
         '<h2>Выстрел</h2>\n<div class="epigraph"><p><i>Стрелялись мы.</i></p>\n<p>Баратынский</p></div>\n'
         '<p>Мы стояли в местечке ***. Жизнь армейского офицера\n    известна.</p>\n'
         '<p><img src="../Images/cover.jpg" alt=""/></p>\n'
-        '<h4>I</h4>\n<p>Один <b>только</b> человек&#160;<small>принадлежал</small> обществу.</p>')),
+        '<h4>I</h4>\n<p>Один <b>только</b> человек&nbsp;<small>принадлежал</small> обществу.</p>')),
     ("OEBPS/Text/chapter2.xhtml", xhtml('<h2>Метель</h2>\n<p>В конце 1811 года, <span>в эпоху</span> '
                                         'нам достопамятную.<br/>Жил-был.</p>')),
     ("OEBPS/Text/unused.xhtml", xhtml("<p>Не в спине.</p>")),
