@@ -160,13 +160,25 @@ private:
   bool continues(const SourceLine& previous, const SourceLine& line) const {
     const std::u16string_view body = line.body();
     const std::u16string_view before = previous.body();
-    if (indentOf(line) >= 2 || isDash(body.front())) return false;
+    if (indentOf(line) >= 2 || startsDialogue(previous, body)) return false;
     if (isSceneBreak(body) || isSceneBreak(before)) return false;
     // A line that ends well short of the width was ended on purpose, as verse and letters are.
     const bool endedEarly = (previous.length + 1 + firstWordColumns(body)) * 10 <= facts_.width * 7;
     if (endedEarly && (endsSentence(before) || startsInUpperCase(body) || indentOf(previous) > 10))
       return false;
     return true;
+  }
+
+  // A dash at the start of a line begins a speech, unless the dash went to the line only
+  // because the line before had no room for it, or a word in lower case follows it
+  // («— сказал он»).
+  bool startsDialogue(const SourceLine& previous, std::u16string_view body) const {
+    if (!isDash(body.front())) return false;
+    const bool noRoomBefore = previous.length + 2 > facts_.fullWidth;
+    std::size_t word = 1;
+    while (word < body.size() && isBlank(body[word])) ++word;
+    const bool goesOnInLowerCase = word < body.size() && isLower(body[word]);
+    return !noRoomBefore && !goesOnInLowerCase;
   }
 
   // A line of its own: not a line that goes on with the paragraph before it.
@@ -207,13 +219,20 @@ private:
     return next && !isNumeralLine(next) && !isNumeralLine(previousTextLine(i));
   }
 
-  // A story's name in capitals, on a line between blank lines.
+  // A story's name in capitals: on a line between blank lines, or at the top of the text
+  // above a heading or a blank line; in a text of a line per paragraph, any line in capitals
+  // that ends no sentence.
   bool isCapitalTitle(std::size_t i) const {
     const std::u16string_view body = lines_[i].body();
     std::size_t capitals = 0;
-    if (!betweenBlankLines(i) || body.size() > 80 || isDash(body.front()) || isSceneBreak(body)) return false;
+    if (body.size() > 80 || isDash(body.front()) || isSceneBreak(body)) return false;
     if (!hasNoLowerCase(body, capitals) || capitals < 3 || capitals * 2 < body.size()) return false;
-    return body.back() != u',' && body.back() != u';';
+    if (body.back() == u',' || body.back() == u';') return false;
+    if (betweenBlankLines(i)) return true;
+    const auto next = i + 1 < lines_.size() ? std::optional<std::size_t>(i + 1) : std::nullopt;
+    if (!previousTextLine(i) && (!next || lines_[*next].blank || headingKind(lines_[*next].body())))
+      return true;
+    return facts_.layout == Layout::LinePerParagraph && !endsSentence(body);
   }
 
   // The name of a chapter on the line after its number: short, and no sentence.
