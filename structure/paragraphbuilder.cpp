@@ -64,9 +64,12 @@ class ParagraphBuilder {
 public:
   ParagraphBuilder(const std::vector<SourceLine>& lines, const LayoutFacts& facts,
                    const rtf::CharFormat& format, const Settings& settings)
-      : lines_(lines), facts_(facts), format_(format), headingFormat_(format) {
-    // Only the lines of a wrapped text are joined, and only there can a word be broken.
-    if (facts.hardWrapped) vocabulary_.emplace(lines);
+      : lines_(lines),
+        facts_(facts),
+        format_(format),
+        headingFormat_(format),
+        // Only the lines of a wrapped text are joined, and only there can a word be broken.
+        vocabulary_(facts.hardWrapped ? Vocabulary(lines) : Vocabulary()) {
     headingFormat_.halfPoints = settings.pageSizes[0] * 2;
   }
 
@@ -167,10 +170,13 @@ private:
     return i && headingKind(lines_[*i].body()) == HeadingKind::Numeral;
   }
 
-  // A number among numbers is a list, and one with no text after it heads nothing.
+  // A number among numbers is a list, one with no text after it heads nothing, and one inside
+  // a sentence (a page's number in a scanned book) is none either.
   bool numeralHeadsText(std::size_t i) const {
     const auto next = nextTextLine(i);
-    return next && !isNumeralLine(next) && !isNumeralLine(previousTextLine(i));
+    const auto previous = previousTextLine(i);
+    if (!next || isNumeralLine(next) || isNumeralLine(previous)) return false;
+    return !previous || endsSentence(lines_[*previous].body()) || !startsInLowerCase(lines_[*next].body());
   }
 
   // A story's name in capitals: on a line between blank lines, or at the top of the text
@@ -269,7 +275,7 @@ private:
       while (start > 0 && isLetter(text_[start - 1])) --start;
       std::u16string whole = lowered(std::u16string_view(text_).substr(start, size - 1 - start));
       for (std::size_t k = 0; k < body.size() && isLetter(body[k]); ++k) whole += toLower(body[k]);
-      if (vocabulary_ && vocabulary_->has(whole)) {
+      if (vocabulary_.has(whole)) {
         text_.pop_back();
         ++report_.hyphensRemoved;
       }
@@ -293,7 +299,7 @@ private:
   const LayoutFacts& facts_;
   rtf::CharFormat format_;
   rtf::CharFormat headingFormat_;
-  std::optional<Vocabulary> vocabulary_;
+  Vocabulary vocabulary_;
   std::vector<rtf::Paragraph> paragraphs_;
   Report report_;
   std::u16string text_;

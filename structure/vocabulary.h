@@ -11,6 +11,7 @@ namespace structure {
 /// The words of a text, in lower case, to tell a word broken at a line end from a hyphenated one.
 class Vocabulary {
 public:
+  Vocabulary() = default;
   explicit Vocabulary(const std::vector<SourceLine>& lines);
   bool has(const std::u16string& word) const { return words_.contains(word); }
 

@@ -154,6 +154,16 @@ TEST(TextStructure, AWordBrokenAtALineEndLosesItsHyphenOnlyWhereTheTextHasItWhol
   }
 }
 
+TEST(TextStructure, ANumberInsideASentenceIsNoHeading) {
+  const Structured result = prepared(
+      "     Он долго шел по дороге, и дорога все не кончалась, и он думал о том, что\n"
+      "                                  12\n"
+      "его ждет дома, и о том, что скажет ему отец, когда увидит его снова.\n"
+      "     Отец ничего не сказал, только посмотрел на него долгим взглядом и\n"
+      "отвернулся к окну, где уже темнело и зажигались первые огни.\n");
+  EXPECT_EQ(result.report.chapters, 0u);
+}
+
 TEST(TextStructure, AChapterNameJoinsItsNumberInOneHeadingOfTwoLines) {
   const Structured result = prepared(testData("structure/indented.txt"));
   const std::vector<book::Chapter> chapters = book::splitChapters(result.document, Settings{});
