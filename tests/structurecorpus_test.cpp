@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bookchapters.h"
 #include "cp1251.h"
 #include "plaintextreader.h"
 #include "testdata.h"
@@ -169,6 +170,11 @@ TEST(StructureCorpus, RecoversTheTrueParagraphsAndChapters) {
     // Each text on its own keeps most of its paragraphs and never takes text for headings.
     EXPECT_GE(share(is.paragraphs, truth.paragraphs.size()), 0.70) << name;
     EXPECT_EQ(is.falseHeadings, 0u) << name;
+    // One chapter per heading, a chapter's name inside its heading.
+    std::size_t titled = 0;
+    for (const book::Chapter& chapter : book::splitChapters(result.document, Settings{}))
+      if (chapter.heading) ++titled;
+    EXPECT_EQ(titled, truth.headings.size()) << name;
   }
   std::printf("%-26s %6s %6zu | %8.1f%% %8.1f%% %8.1f%% | %9s %8.1f%% %5zu |\n", "all", "", paragraphs,
               100 * share(before.paragraphs, paragraphs), 100 * share(after.paragraphs, paragraphs),
