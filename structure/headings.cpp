@@ -104,8 +104,18 @@ bool isArabic(std::u16string_view word) {
   return true;
 }
 
+// «1-я», «2-й», «3-е»: a number with the ending of its ordinal.
+std::u16string_view withoutOrdinalEnding(std::u16string_view word) {
+  const std::size_t dash = word.rfind(u'-');
+  if (dash == std::u16string_view::npos || dash == 0) return word;
+  const std::u16string ending = lowered(word.substr(dash + 1));
+  for (std::u16string_view allowed : {u"я", u"й", u"е", u"ая", u"ой", u"ый", u"ья", u"ий"})
+    if (ending == allowed) return word.substr(0, dash);
+  return word;
+}
+
 bool isNumber(std::u16string_view word) {
-  word = withoutPoint(word);
+  word = withoutOrdinalEnding(withoutPoint(word));
   return isRoman(word) || isArabic(word);
 }
 

@@ -37,11 +37,11 @@ bool endsInBrokenWord(std::u16string_view body) {
   return body.size() >= 2 && isHyphen(body.back()) && isLetter(body[body.size() - 2]);
 }
 
-// The width most lines keep within: nine lines in ten are no longer.
-int widthOf(std::vector<int> lengths) {
+// The length that `permille` of the lines keep within.
+int widthOf(std::vector<int> lengths, std::size_t permille) {
   if (lengths.empty()) return 0;
   std::sort(lengths.begin(), lengths.end());
-  return lengths[(lengths.size() - 1) * 9 / 10];
+  return lengths[(lengths.size() - 1) * permille / 1000];
 }
 
 }  // namespace
@@ -78,7 +78,8 @@ LayoutFacts recogniseLayout(const std::vector<SourceLine>& lines) {
     if (startsInLowerCase(lines[i].body()) || endsInBrokenWord(lines[i - 1].body())) ++wrapped;
   }
   LayoutFacts facts;
-  facts.width = widthOf(lengths);
+  facts.width = widthOf(lengths, 900);
+  facts.fullWidth = widthOf(lengths, 990);
   const std::size_t textLines = lengths.size();
   facts.hardWrapped = textLines >= 4 && pairs >= 3 && facts.width <= kWidestWrap && wrapped >= 2 &&
                       wrapped * 100 >= pairs * 15;

@@ -25,7 +25,8 @@ struct LayoutFacts {
   Layout layout = Layout::LinePerParagraph;
   bool hardWrapped = false;
   int prefix = 0;
-  int width = 0;
+  int width = 0;      // nine lines in ten are no longer
+  int fullWidth = 0;  // the longest lines, but for a few
 };
 
 /// The layout of a text from its lines: whether it is wrapped (its lines end mid-sentence and

@@ -53,12 +53,18 @@ TEST(TextStructure, EachLayoutGivesItsStructuredDocument) {
     int prefix;
     std::size_t chapters;
     std::size_t hyphensRemoved;
+    std::size_t linesJoined;
+    std::size_t blankLinesRemoved;
   };
+  // clang-format off
   const std::vector<Case> cases = {
-      {"indented", Layout::IndentedStarts, 0, 2, 1}, {"prefixed", Layout::IndentedStarts, 2, 1, 1},
-      {"blanklines", Layout::BlankLines, 0, 2, 0},   {"lineperparagraph", Layout::LinePerParagraph, 0, 4, 0},
-      {"headings", Layout::IndentedStarts, 0, 7, 0},
+      {"indented",         Layout::IndentedStarts,   0, 2, 1, 7, 6},
+      {"prefixed",         Layout::IndentedStarts,   2, 1, 1, 4, 2},
+      {"blanklines",       Layout::BlankLines,       0, 2, 0, 5, 6},
+      {"lineperparagraph", Layout::LinePerParagraph, 0, 4, 0, 0, 0},
+      {"headings",         Layout::IndentedStarts,   0, 7, 0, 5, 13},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Structured result = prepared(testData("structure/" + c.name + ".txt"));
@@ -66,6 +72,8 @@ TEST(TextStructure, EachLayoutGivesItsStructuredDocument) {
     EXPECT_EQ(result.report.linePrefix, c.prefix);
     EXPECT_EQ(result.report.chapters, c.chapters);
     EXPECT_EQ(result.report.hyphensRemoved, c.hyphensRemoved);
+    EXPECT_EQ(result.report.linesJoined, c.linesJoined);
+    EXPECT_EQ(result.report.blankLinesRemoved, c.blankLinesRemoved);
     EXPECT_EQ(result.report.paragraphs, result.document.paragraphs.size());
     EXPECT_TRUE(matchesGolden(rtf::RtfWriter().write(result.document), "structure/" + c.name + ".rtf"))
         << shown(result.document);
@@ -152,6 +160,16 @@ TEST(TextStructure, AWordBrokenAtALineEndLosesItsHyphenOnlyWhereTheTextHasItWhol
     ASSERT_FALSE(result.document.paragraphs.empty());
     EXPECT_NE(shown(result.document).find(c.joined), std::string::npos) << shown(result.document);
   }
+}
+
+TEST(TextStructure, ANumberInsideASentenceIsNoHeading) {
+  const Structured result = prepared(
+      "     Он долго шел по дороге, и дорога все не кончалась, и он думал о том, что\n"
+      "                                  12\n"
+      "его ждет дома, и о том, что скажет ему отец, когда увидит его снова.\n"
+      "     Отец ничего не сказал, только посмотрел на него долгим взглядом и\n"
+      "отвернулся к окну, где уже темнело и зажигались первые огни.\n");
+  EXPECT_EQ(result.report.chapters, 0u);
 }
 
 TEST(TextStructure, AChapterNameJoinsItsNumberInOneHeadingOfTwoLines) {
