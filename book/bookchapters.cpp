@@ -8,12 +8,6 @@ namespace {
 constexpr char16_t kLineBreak = u'\u2028';
 constexpr std::string_view kTabAsSpaces = "        ";
 
-TextSize sizeOf(int halfPoints, const Settings& settings) {
-  if (halfPoints == settings.pageSizes[0] * 2) return TextSize::Large;
-  if (halfPoints == settings.pageSizes[2] * 2) return TextSize::Small;
-  return TextSize::Normal;
-}
-
 // The UTF-8 of one character at `out`; returns the byte after it.
 char* putUtf8(char* out, char32_t ch) {
   if (ch < 0x80) {
@@ -89,7 +83,8 @@ BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& set
   out.lines.emplace_back();
   for (const rtf::Run& run : paragraph.runs) {
     if (run.text.empty()) continue;
-    const Look look{run.format.bold, run.format.underline, sizeOf(run.format.halfPoints, settings)};
+    const Look look{run.format.bold, run.format.underline,
+                    phonepage::pageSizeOf(run.format.halfPoints, settings)};
     appendRun(out, run, look);
   }
   dropIndent(out.lines.front());
@@ -110,7 +105,7 @@ bool isHeading(const rtf::Paragraph& paragraph, const Settings& settings) {
   bool showsText = false;
   for (const rtf::Run& run : paragraph.runs) {
     if (run.text.empty()) continue;
-    if (sizeOf(run.format.halfPoints, settings) != TextSize::Large) return false;
+    if (phonepage::pageSizeOf(run.format.halfPoints, settings) != TextSize::Large) return false;
     if (!showsText) {
       showsText = run.text.find_first_not_of(u" \t\u2028\u00A0") != std::u16string::npos;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <utility>
 
 #include "pageimport.h"
 #include "pagewriter.h"
@@ -50,9 +51,9 @@ std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind k
     case InputKind::PlainText: return InputDocument{rtf::readPlainText(bytes, rtf::CharFormat{}), {}, {}};
     case InputKind::Rtf: return InputDocument{rtf::readRtf(bytes, repairs), {}, {}};
     case InputKind::Page: {
-      const auto imported = importPage(bytes, settings);
+      auto imported = importPage(bytes, settings);
       if (!imported) return std::nullopt;
-      return InputDocument{rtf::readRtf(imported->rtf, repairs), imported->background, imported->kind};
+      return InputDocument{std::move(imported->document), imported->background, imported->kind};
     }
   }
   return std::nullopt;

@@ -31,7 +31,7 @@ struct InputDocument {
 };
 
 /// Reads an input into the editor's document: plain text in the editor's initial format,
-/// RTF by the reader, a page by the import and then the reader. nullopt when a page input
+/// RTF by the reader, a page by the import. nullopt when a page input
 /// is not a page. When `repairs` is given it receives what reading had to mend.
 std::optional<InputDocument> documentOfInput(std::string_view bytes, InputKind kind, const Settings& settings,
                                              rtf::RtfRepairs* repairs = nullptr);

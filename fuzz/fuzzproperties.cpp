@@ -115,13 +115,20 @@ Verdict checkImport(std::string_view bytes) {
   const Settings settings;
   const std::optional<phonepage::ImportResult> imported = phonepage::importPage(bytes, settings);
   // The name is looked for in the page's text, after its UTF-8 is decoded.
-  const bool named = cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.productName)) != std::string::npos;
+  const bool named =
+      cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.productName)) != std::string::npos;
   if (!imported) {
     return named ? Verdict("a page with the product name was refused") : std::nullopt;
   }
   if (!named) return "a text without the product name was taken as a page";
-  const rtf::Document doc = rtf::readRtf(imported->rtf);
-  if (Verdict v = checkDocument(doc)) return "the imported RTF reads badly: " + *v;
+  const rtf::Document& doc = imported->document;
+  if (Verdict v = checkDocument(doc)) return "the imported document is unsound: " + *v;
+  // The RTF that `import` writes reads back as the document the page opens as.
+  const std::optional<phonepage::PageRtf> asRtf = phonepage::importPageAsRtf(bytes, settings);
+  if (!asRtf) return "the page is refused as RTF";
+  if (asRtf->background != imported->background) return "the page's RTF has another background";
+  const rtf::Document fromRtf = rtf::readRtf(asRtf->rtf);
+  if (fromRtf != doc) return "the page's RTF reads as another document: " + difference(doc, fromRtf);
   const std::string page = phonepage::writePage(doc, settings);
   if (!isValidUtf8(page)) return "the page saved again is not valid UTF-8";
   if (!phonepage::importPage(page, settings)) return "the page saved again is refused";

@@ -91,7 +91,7 @@ bool openPage(AppState& state, const std::string& path) {
                                 false);
     return false;
   }
-  streamInBytes(edit, page->rtf, 2);
+  edit.replaceContent(page->document, RichEdit::TextMode::Rich);
   setBackground(edit, page->background);
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.pageBackground = phonepage::backgroundSetting(page->background);
