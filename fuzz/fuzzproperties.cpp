@@ -4,6 +4,7 @@
 #include "bookfile.h"
 #include "cp1251.h"
 #include "documentproperty.h"
+#include "lenientutf8.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "plaintextreader.h"
@@ -111,8 +112,27 @@ Verdict checkExport(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The page's characters as the import reads them, each as the byte of Windows-1251 the import
+// once made of it, with the stand-in for a character the code page lacks: what
+// cp1251::fromUtf8 gives, the pages' reading of old.
+std::string asCodePage(std::u16string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size())
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    const std::optional<unsigned char> byte =
+        ch < 0x20 ? std::optional<unsigned char>(static_cast<unsigned char>(ch)) : cp1251::fromUnicode(ch);
+    out += byte ? static_cast<char>(*byte) : cp1251::kStandIn;
+  }
+  return out;
+}
+
 Verdict checkImport(std::string_view bytes) {
   const Settings settings;
+  if (asCodePage(phonepage::lenientUtf16(bytes)) != cp1251::fromUtf8(bytes)) {
+    return "the page's characters are not those of the reading of old";
+  }
   const std::optional<phonepage::ImportResult> imported = phonepage::importPage(bytes, settings);
   // The name is looked for in the page's text, after its UTF-8 is decoded.
   const bool named =

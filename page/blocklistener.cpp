@@ -1,6 +1,8 @@
 #include "blocklistener.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace phonepage {
@@ -80,6 +82,23 @@ unsigned hexValue(char16_t c) { return c <= u'9' ? c - u'0' : c - u'a' + 10; }
 
 bool isSpecial(char16_t c) { return c == u'<' || c == u'&' || c == u'\r' || c == u'\n' || c == u'\\'; }
 
+// The first unit at or after `at` that is special. Eight units are looked at together: the
+// specials are rare, and a unit-wise loop would cost more than the rest of the import.
+std::size_t nextSpecial(std::u16string_view block, std::size_t at) {
+  using Units = unsigned short __attribute__((vector_size(16)));
+  while (block.size() - at >= 8) {
+    Units x;
+    std::memcpy(&x, block.data() + at, sizeof x);
+    const auto hit = (x == u'<') | (x == u'&') | (x == u'\r') | (x == u'\n') | (x == u'\\');
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hit, sizeof halves);
+    if ((halves[0] | halves[1]) != 0) break;
+    at += 8;
+  }
+  while (at < block.size() && !isSpecial(block[at])) ++at;
+  return at;
+}
+
 // The part of the block at `at`, a special character, handed to the listener; returns its length.
 std::size_t scanSpecial(std::u16string_view block, std::size_t at, BlockListener& listener) {
   switch (block[at]) {
@@ -121,14 +140,9 @@ std::size_t scanSpecial(std::u16string_view block, std::size_t at, BlockListener
 
 void scanBlock(std::u16string_view block, BlockListener& listener) {
   std::size_t copied = 0;
-  for (std::size_t at = 0; at < block.size();) {
-    if (!isSpecial(block[at])) {
-      ++at;
-      continue;
-    }
+  for (std::size_t at = nextSpecial(block, 0); at < block.size(); at = nextSpecial(block, copied)) {
     if (copied < at) listener.text(block.substr(copied, at - copied));
-    at += scanSpecial(block, at, listener);
-    copied = at;
+    copied = at + scanSpecial(block, at, listener);
   }
   if (copied < block.size()) listener.text(block.substr(copied));
 }
