@@ -75,9 +75,11 @@ std::size_t lineEndAt(std::u16string_view text, std::size_t at) {
 std::u16string_view preformattedBlock(std::u16string_view text) {
   constexpr std::u16string_view kOpen = u"<pre>";
   const std::size_t open = text.find(kOpen);
-  // A browser drops the line end that directly follows "<pre>".
-  const std::size_t start =
-      open == std::u16string_view::npos ? 4 : open + kOpen.size() + lineEndAt(text, open + kOpen.size());
+  // A browser drops the line end that directly follows "<pre>"; without one, the block starts
+  // at the fifth character.
+  const std::size_t start = open == std::u16string_view::npos
+                                ? unitAfter(text, 0, 4)
+                                : open + kOpen.size() + lineEndAt(text, open + kOpen.size());
   const std::size_t end = text.find(u"</pre>");
   if (end == std::u16string_view::npos || end <= start) return {};
   return text.substr(start, end - start);

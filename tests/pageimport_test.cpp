@@ -286,6 +286,7 @@ TEST(PhoneImport, OneLineEndAfterTheBlocksStartIsDropped) {
 TEST(PhoneImport, PositionsCountCharacters) {
   // Without "<pre>" the block starts at the fifth character, whatever its bytes.
   EXPECT_TRUE(rtfOf("→→→→→Lectorel x</pre>").ends_with("\\cf1\\u8594?Lectorel x}"));
+  EXPECT_TRUE(rtfOf("😀😀😀😀😀Lectorel x</pre>").ends_with("\\cf1\\u-10179?\\u-8704?Lectorel x}"));
   // Characters beyond the code page ahead of the block do not shift its own.
   EXPECT_TRUE(rtfOf("😀é Lectorel <pre>→a😀</pre>").ends_with("\\cf1\\u8594?a\\u-10179?\\u-8704?}"));
 }
