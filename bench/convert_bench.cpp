@@ -199,14 +199,13 @@ void BM_FileExportOfRtf(benchmark::State& state) {
   report(state, document(kEditorLimit));
 }
 
-// As Open reads a page: the file read, imported and its RTF read into the document, in memory.
+// As Open reads a page: the file read and imported into the document, in memory.
 void BM_FileImport(benchmark::State& state) {
   const std::string in = benchFolder() + "/page.htm";
   phonepage::writeFileAtomically(in, page(kEditorLimit));
   for (auto _ : state) {
     const auto read = phonepage::readWholeFile(in);
-    const auto imported = phonepage::importPage(read.bytes, Settings{});
-    benchmark::DoNotOptimize(rtf::readRtf(imported->rtf));
+    benchmark::DoNotOptimize(phonepage::importPage(read.bytes, Settings{}));
   }
   report(state, page(kEditorLimit));
 }

@@ -10,12 +10,6 @@ namespace {
 constexpr char16_t kLineBreak = u'\u2028';
 constexpr std::string_view kTabAsSpaces = "        ";
 
-TextSize sizeOf(int halfPoints, const Settings& settings) {
-  if (halfPoints == settings.pageSizes[0] * 2) return TextSize::Large;
-  if (halfPoints == settings.pageSizes[2] * 2) return TextSize::Small;
-  return TextSize::Normal;
-}
-
 void appendToLine(Line& line, std::string_view text, Look look) {
   if (text.empty()) return;
   if (line.empty() || !(line.back().look == look)) line.push_back(Piece{{}, look});
@@ -71,7 +65,8 @@ BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& set
   out.lines.emplace_back();
   for (const rtf::Run& run : paragraph.runs) {
     if (run.text.empty()) continue;
-    const Look look{run.format.bold, run.format.underline, sizeOf(run.format.halfPoints, settings)};
+    const Look look{run.format.bold, run.format.underline,
+                    phonepage::pageSizeOf(run.format.halfPoints, settings)};
     appendRun(out, run, look);
   }
   dropIndent(out.lines.front());
@@ -92,7 +87,7 @@ bool isHeading(const rtf::Paragraph& paragraph, const Settings& settings) {
   bool showsText = false;
   for (const rtf::Run& run : paragraph.runs) {
     if (run.text.empty()) continue;
-    if (sizeOf(run.format.halfPoints, settings) != TextSize::Large) return false;
+    if (phonepage::pageSizeOf(run.format.halfPoints, settings) != TextSize::Large) return false;
     if (!showsText) {
       showsText = run.text.find_first_not_of(u" \t\u2028\u00A0") != std::u16string::npos;
     }

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "headings.h"
-#include "utf8decoder.h"
+#include "utf8.h"
 
 namespace book {
 namespace {
@@ -28,7 +28,7 @@ std::string xmlText(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     char32_t ch = 0;
-    const std::size_t length = rtf::utf8Sequence(text, i, ch);
+    const std::size_t length = codec::utf8Sequence(text, i, ch);
     if (length > 0 && isXmlCharacter(ch)) out.append(text.substr(i, length));
     i += length > 0 ? length : 1;
   }

@@ -331,7 +331,7 @@ ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, 
   const Settings settings;
   const FileContents page = readWholeFile(parsed.files[0]);
   if (!page.status) return fileError(err, "read", page.status);
-  const auto imported = importPage(page.bytes, settings);
+  const auto imported = importPageAsRtf(page.bytes, settings);
   if (!imported) {
     err << "Это не формат " << settings.productName << '\n';
     return ExitCode::NotAPage;

@@ -245,9 +245,9 @@ std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
 
   const auto imported = phonepage::importPage(page, settings);
   if (!imported) return "the page is refused";
-  const rtf::Document back = rtf::readRtf(imported->rtf);
+  const rtf::Document& back = imported->document;
   if (shown(back, std::nullopt) != shown(doc, firstColour(doc))) {
-    return "the page opens as another text or other formats: " + imported->rtf;
+    return "the page opens as another text or other formats: " + rtf::writeRtf(back);
   }
   const std::string again = phonepage::writePage(back, settings);
   if (again != page) return "the page saved again differs: " + again;

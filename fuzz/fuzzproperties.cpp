@@ -5,6 +5,7 @@
 #include "cp1251.h"
 #include "documentproperty.h"
 #include "readerproperties.h"
+#include "lenientutf8.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "plaintextreader.h"
@@ -115,8 +116,27 @@ Verdict checkExport(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The page's characters as the import reads them, each as the byte of Windows-1251 the import
+// once made of it, with the stand-in for a character the code page lacks: what
+// cp1251::fromUtf8 gives, the pages' reading of old.
+std::string asCodePage(std::u16string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size())
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
+    const std::optional<unsigned char> byte =
+        ch < 0x20 ? std::optional<unsigned char>(static_cast<unsigned char>(ch)) : cp1251::fromUnicode(ch);
+    out += byte ? static_cast<char>(*byte) : cp1251::kStandIn;
+  }
+  return out;
+}
+
 Verdict checkImport(std::string_view bytes) {
   const Settings settings;
+  if (asCodePage(phonepage::lenientUtf16(bytes)) != cp1251::fromUtf8(bytes)) {
+    return "the page's characters are not those of the reading of old";
+  }
   const std::optional<phonepage::ImportResult> imported = phonepage::importPage(bytes, settings);
   // The name is looked for in the page's text, after its UTF-8 is decoded.
   const bool named =
@@ -125,8 +145,14 @@ Verdict checkImport(std::string_view bytes) {
     return named ? Verdict("a page with the product name was refused") : std::nullopt;
   }
   if (!named) return "a text without the product name was taken as a page";
-  const rtf::Document doc = rtf::readRtf(imported->rtf);
-  if (Verdict v = checkDocument(doc)) return "the imported RTF reads badly: " + *v;
+  const rtf::Document& doc = imported->document;
+  if (Verdict v = checkDocument(doc)) return "the imported document is unsound: " + *v;
+  // The RTF that `import` writes reads back as the document the page opens as.
+  const std::optional<phonepage::PageRtf> asRtf = phonepage::importPageAsRtf(bytes, settings);
+  if (!asRtf) return "the page is refused as RTF";
+  if (asRtf->background != imported->background) return "the page's RTF has another background";
+  const rtf::Document fromRtf = rtf::readRtf(asRtf->rtf);
+  if (fromRtf != doc) return "the page's RTF reads as another document: " + difference(doc, fromRtf);
   const std::string page = phonepage::writePage(doc, settings);
   if (!isValidUtf8(page)) return "the page saved again is not valid UTF-8";
   if (!phonepage::importPage(page, settings)) return "the page saved again is refused";

@@ -4,6 +4,7 @@ namespace phonepage {
 namespace {
 
 constexpr std::string_view kViewport = "<meta name=\"viewport\"";
+constexpr std::u16string_view kViewportText = u"<meta name=\"viewport\"";
 
 constexpr std::string_view kClassicEnd =
     "<META content=\"For mobile telephone\" name=\"DESCRIPTION\"></head>\r\n";
@@ -29,6 +30,11 @@ PageKind pageKindOf(std::string_view page) {
   // Only the head counts: the document's own text may hold anything.
   const std::string_view head = page.substr(0, page.find("<pre>"));
   return head.find(kViewport) == std::string_view::npos ? PageKind::Classic : PageKind::Smartphone;
+}
+
+PageKind pageKindOf(std::u16string_view page) {
+  const std::u16string_view head = page.substr(0, page.find(u"<pre>"));
+  return head.find(kViewportText) == std::u16string_view::npos ? PageKind::Classic : PageKind::Smartphone;
 }
 
 }  // namespace phonepage

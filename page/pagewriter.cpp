@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 
+#include "pagesize.h"
 #include "rtfwriter.h"
 #include "utf8.h"
 
@@ -43,8 +45,7 @@ constexpr std::array<bool, 0x80> kPlainAscii = [] {
 // Writes the preformatted block of a page, paragraph by paragraph, straight from the model.
 class BlockWriter {
 public:
-  BlockWriter(std::string& out, const std::array<int, 3>& sizes)
-      : out_(out), largeHalfPoints_(sizes[0] * 2), smallHalfPoints_(sizes[2] * 2) {}
+  BlockWriter(std::string& out, const Settings& settings) : out_(out), settings_(settings) {}
 
   void paragraph(const rtf::Paragraph& paragraph) {
     for (const rtf::Run& r : paragraph.runs) run(r);
@@ -54,8 +55,6 @@ public:
   void finish() { flush(); }
 
 private:
-  enum class Size { None, Large, Medium, Small };
-
   // A format takes effect right before the first character of its run that shows (a line
   // break does not), as the tags that differ from the ones in force: size, bold, underline.
   void run(const rtf::Run& r) {
@@ -146,15 +145,10 @@ private:
   }
 
   void apply(const rtf::CharFormat& format) {
-    Size size = Size::Medium;
-    if (format.halfPoints == largeHalfPoints_) {
-      size = Size::Large;
-    } else if (format.halfPoints == smallHalfPoints_) {
-      size = Size::Small;
-    }
+    const PageSize size = pageSizeOf(format.halfPoints, settings_);
     if (size != size_) {
       size_ = size;
-      put(size == Size::Large ? "<big>" : size == Size::Small ? "<small>" : "</big></small>");
+      put(size == PageSize::Large ? "<big>" : size == PageSize::Small ? "<small>" : "</big></small>");
     }
     if (format.bold != bold_) {
       bold_ = format.bold;
@@ -185,8 +179,7 @@ private:
   }
 
   std::string& out_;
-  const int largeHalfPoints_;
-  const int smallHalfPoints_;
+  const Settings& settings_;
   // Output gathers here and goes to out_ in pieces: most characters are a few bytes, and
   // appending each on its own costs more than converting it.
   static constexpr std::size_t kBufferSize = 4096;
@@ -194,7 +187,7 @@ private:
   std::array<char, kBufferSize> buffer_{};
   std::size_t used_ = 0;
   bool atStart_ = true;
-  Size size_ = Size::None;  // the first character always gets a size tag
+  std::optional<PageSize> size_;  // none yet: the first character always gets a size tag
   bool bold_ = false;
   bool underline_ = false;
   char16_t highSurrogate_ = 0;  // waiting for its low half; 0 when none
@@ -303,7 +296,7 @@ std::string writePage(const rtf::Document& doc, const Settings& settings, PageKi
   page += "<pre>";
   const std::size_t blockStart = page.size();
   {
-    BlockWriter block(page, settings.pageSizes);
+    BlockWriter block(page, settings);
     if (doc.paragraphs.empty()) {
       block.paragraph(rtf::Paragraph{});
     } else {

@@ -105,10 +105,10 @@ bool isProgramPage(std::string_view bytes, const Settings& settings) {
 
 ReadOutcome readPage(std::string_view bytes, const Settings& settings) {
   if (!isProgramPage(bytes, settings)) return readWebPage(bytes);
-  const std::optional<phonepage::ImportResult> page = phonepage::importPage(bytes, settings);
+  std::optional<phonepage::ImportResult> page = phonepage::importPage(bytes, settings);
   if (!page) return readWebPage(bytes);
   ReadResult result;
-  result.document = rtf::readRtf(page->rtf, &result.repairs);
+  result.document = std::move(page->document);
   result.page = PageLook{page->background, page->kind};
   return result;
 }

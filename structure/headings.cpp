@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "letters.h"
-#include "utf8decoder.h"
+#include "utf8.h"
 
 namespace structure {
 namespace {
@@ -241,7 +241,7 @@ bool isChapterHeading(std::u16string_view heading) {
 
 bool isChapterHeading(std::string_view utf8Heading) {
   std::u16string text;
-  rtf::decodeUtf8(utf8Heading, [&text](char32_t ch) { appendUtf16(text, ch); });
+  codec::decodeUtf8(utf8Heading, [&text](char32_t ch) { appendUtf16(text, ch); });
   return isChapterHeading(std::u16string_view(text));
 }
 

@@ -111,10 +111,10 @@ TEST(BookChapters, PiecesCarryBoldUnderlineAndTheTwoSizesOfThePage) {
   const auto chapters = book::splitChapters(document, Settings{});
   const book::Line& line = chapters.at(0).paragraphs.at(0).lines.at(0);
   ASSERT_EQ(line.size(), 5u);
-  EXPECT_EQ(line[0].look, (book::Look{true, false, TextSize::Normal}));
-  EXPECT_EQ(line[1].look, (book::Look{false, true, TextSize::Normal}));
+  EXPECT_EQ(line[0].look, (book::Look{true, false, TextSize::Medium}));
+  EXPECT_EQ(line[1].look, (book::Look{false, true, TextSize::Medium}));
   EXPECT_EQ(line[2].look, (book::Look{false, false, TextSize::Small}));
-  EXPECT_EQ(line[3].look, (book::Look{false, false, TextSize::Normal}));
+  EXPECT_EQ(line[3].look, (book::Look{false, false, TextSize::Medium}));
   EXPECT_EQ(line[4].look, (book::Look{false, false, TextSize::Large}));
 }
 

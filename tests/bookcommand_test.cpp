@@ -99,6 +99,19 @@ TEST_F(BookCommand, DetailsWithControlCharactersGiveAValidBook) {
       << bytesOf("stderr");
 }
 
+// A language with a variant subtag, as BCP 47 has them, is a language the books carry.
+TEST_F(BookCommand, ALanguageWithAVariant) {
+  put("a.txt", "Text\r\n");
+  const auto r = run({"book", path("a.txt"), "--fb2", "--lang", "ca-ES-valencia"});
+  EXPECT_EQ(r.code, ExitCode::Ok) << r.err;
+  EXPECT_NE(bytesOf("a.fb2").find("<lang>ca-ES-valencia</lang>"), std::string::npos);
+  const auto epub = run({"book", path("a.txt"), "--epub", "--lang", "ca-ES-valencia"});
+  EXPECT_EQ(epub.code, ExitCode::Ok) << epub.err;
+  const auto entries = lectorel::testing::zipEntries(bytesOf("a.epub"));
+  ASSERT_TRUE(entries);
+  EXPECT_NE(entries->at(2).bytes.find("<dc:language>ca-ES-valencia</dc:language>"), std::string::npos);
+}
+
 TEST_F(BookCommand, IntoAFolder) {
   put("story.rtf", lectorel::testing::testData("book/story.rtf"));
   std::filesystem::create_directory(path("books"));

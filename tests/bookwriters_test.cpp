@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "bookfile.h"
 #include "epubentries.h"
 #include "epubwriter.h"
@@ -100,13 +98,17 @@ std::vector<book::EpubFile> epubFilesOf(const rtf::Document& document) {
   return book::epubFiles(chapters, book::resolveMetadata(kDetails, chapters, "long.txt", kDay));
 }
 
-std::vector<std::string> matches(const std::string& text, const std::string& pattern) {
-  std::vector<std::string> found;
-  const std::regex expression(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator();
-       ++it)
-    found.push_back((*it)[1]);
-  return found;
+// The values, up to the next double quote, that follow each `prefix` in the text and start
+// with `start`.
+std::vector<std::string> valuesAfter(const std::string& text, const std::string& prefix,
+                                     const std::string& start = "") {
+  std::vector<std::string> values;
+  for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+    const std::size_t from = at + prefix.size();
+    std::string value = text.substr(from, text.find('"', from) - from);
+    if (value.starts_with(start)) values.push_back(std::move(value));
+  }
+  return values;
 }
 
 std::size_t count(const std::string& text, std::string_view what) {
@@ -164,14 +166,13 @@ TEST(BookWriters, ALongChapterIsPartedBetweenParagraphsIntoFilesUnder256KB) {
   expected += "<h2>Короткая</h2>\n<p>Конец.</p>\n";
   EXPECT_TRUE(paragraphs == expected) << "the files do not hold the paragraphs in order";
   // The spine reads every file in order; the tables of contents point at each chapter's first.
-  const auto hrefs = matches(package, "<item id=\"chapter-[0-9-]+\" href=\"([^\"]+)\"");
-  EXPECT_EQ(hrefs, chapterFiles);
-  const auto spine = matches(package, "<itemref idref=\"([^\"]+)\"");
-  const auto ids = matches(package, "<item id=\"(chapter-[0-9-]+)\"");
-  EXPECT_EQ(spine, ids);
+  EXPECT_EQ(valuesAfter(package, " href=\"", "chapter-"), chapterFiles);
+  const auto ids = valuesAfter(package, "<item id=\"", "chapter-");
+  EXPECT_EQ(ids.size(), chapterFiles.size());
+  EXPECT_EQ(valuesAfter(package, "<itemref idref=\""), ids);
   const std::vector<std::string> firsts = {"chapter-001.xhtml", "chapter-002.xhtml"};
-  EXPECT_EQ(matches(nav, "<a href=\"([^\"]+)\""), firsts);
-  EXPECT_EQ(matches(ncx, "<content src=\"([^\"]+)\""), firsts);
+  EXPECT_EQ(valuesAfter(nav, "<a href=\""), firsts);
+  EXPECT_EQ(valuesAfter(ncx, "<content src=\""), firsts);
   // The same document gives the same files.
   const auto again = epubFilesOf(longDocument());
   ASSERT_EQ(again.size(), files.size());

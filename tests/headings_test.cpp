@@ -1,3 +1,4 @@
+#include "utf8.h"
 #include "headings.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 std::string utf8(std::u16string_view text) {
   std::string out;
-  for (char16_t ch : text) cp1251::appendUtf8(out, ch);
+  for (char16_t ch : text) codec::appendUtf8(out, ch);
   return out;
 }
 

@@ -352,7 +352,7 @@ TEST(PageImport, LeadingDigitsAndSpacesSurviveTheReader) {
                              "</pre></body></html>";
     const auto imported = phonepage::importPage(page, Settings{});
     ASSERT_TRUE(imported.has_value()) << block;
-    const rtf::Document doc = rtf::readRtf(imported->rtf);
+    const rtf::Document& doc = imported->document;
     ASSERT_EQ(doc.paragraphs.size(), 1u) << block;
     const auto& runs = doc.paragraphs[0].runs;
     ASSERT_EQ(runs.size(), 1u) << block;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fileio.h"
 #include "pagewriter.h"
 #include "rtfreader.h"
 #include "testdata.h"
@@ -12,6 +11,7 @@ namespace {
 using lectorel::testing::testData;
 
 using phonepage::importPage;
+using phonepage::importPageAsRtf;
 
 const std::string kRtfStart = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049";
 
@@ -22,8 +22,24 @@ std::string pageWith(const std::string& colours, const std::string& block) {
 
 const std::string kBlack = "text=\"#000000\" bgcolor=\"#D4D0C8\"";
 
+// The document a page opens as is the one its RTF reads as: the background, the kind and every
+// character and format alike.
+::testing::AssertionResult opensAsItsRtfReads(const std::string& page, const Settings& settings = {}) {
+  const auto document = importPage(page, settings);
+  const auto rtf = importPageAsRtf(page, settings);
+  if (document.has_value() != rtf.has_value()) return ::testing::AssertionFailure() << "refused by one only";
+  if (!document) return ::testing::AssertionSuccess();
+  if (document->background != rtf->background) return ::testing::AssertionFailure() << "another background";
+  if (document->kind != phonepage::pageKindOf(page)) return ::testing::AssertionFailure() << "another kind";
+  if (document->document != rtf::readRtf(rtf->rtf)) {
+    return ::testing::AssertionFailure() << "another document than " << rtf->rtf << " reads as";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::string rtfOf(const std::string& page) {
-  const auto result = importPage(page, Settings{});
+  EXPECT_TRUE(opensAsItsRtfReads(page)) << page;
+  const auto result = importPageAsRtf(page, Settings{});
   return result ? result->rtf : "<refused>";
 }
 
@@ -32,7 +48,7 @@ std::string blockRtf(const std::string& block) {
 }
 
 TEST(PhoneImport, WorkedExampleGivesGoldenRtf) {
-  const auto result = importPage(testData("convert/example.htm"), Settings{});
+  const auto result = importPageAsRtf(testData("convert/example.htm"), Settings{});
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/example.imported.rtf"));
   EXPECT_EQ(result->background, (Rgb{212, 208, 200}));
@@ -45,8 +61,11 @@ TEST(PhoneImport, BothKindsOfPageGiveTheSameDocument) {
   ASSERT_TRUE(smartphone.has_value());
   EXPECT_EQ(classic->kind, phonepage::PageKind::Classic);
   EXPECT_EQ(smartphone->kind, phonepage::PageKind::Smartphone);
-  EXPECT_TRUE(lectorel::testing::matchesGolden(smartphone->rtf, "convert/example.imported.rtf"));
+  EXPECT_TRUE(smartphone->document == classic->document);
   EXPECT_EQ(smartphone->background, (Rgb{212, 208, 200}));
+  const auto rtf = importPageAsRtf(testData("convert/example.smartphone.htm"), Settings{});
+  ASSERT_TRUE(rtf.has_value());
+  EXPECT_TRUE(lectorel::testing::matchesGolden(rtf->rtf, "convert/example.imported.rtf"));
 }
 
 // A smartphone page written before its block was set in a proportional font opens as today's.
@@ -57,22 +76,85 @@ TEST(PhoneImport, AnOlderSmartphonePageGivesTheSameDocument) {
   std::string older = today;
   older.replace(older.find(style), style.size(), "<style>pre{white-space:pre-wrap;");
   const auto result = importPage(older, Settings{});
+  const auto current = importPage(today, Settings{});
   ASSERT_TRUE(result.has_value());
+  ASSERT_TRUE(current.has_value());
   EXPECT_EQ(result->kind, phonepage::PageKind::Smartphone);
-  EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/example.imported.rtf"));
+  EXPECT_TRUE(result->document == current->document);
   EXPECT_EQ(result->background, (Rgb{212, 208, 200}));
+  const auto rtf = importPageAsRtf(older, Settings{});
+  ASSERT_TRUE(rtf.has_value());
+  EXPECT_TRUE(lectorel::testing::matchesGolden(rtf->rtf, "convert/example.imported.rtf"));
 }
 
 TEST(PhoneImport, PageWithEscapedLettersImportsAsBefore) {
-  const auto result = importPage(testData("convert/legacy-escaped.htm"), Settings{});
+  const auto result = importPageAsRtf(testData("convert/legacy-escaped.htm"), Settings{});
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/legacy-escaped.imported.rtf"));
 }
 
 TEST(PhoneImport, HostilePageGivesGoldenRtf) {
-  const auto result = importPage(testData("convert/hostile.htm"), Settings{});
+  const auto result = importPageAsRtf(testData("convert/hostile.htm"), Settings{});
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(lectorel::testing::matchesGolden(result->rtf, "convert/hostile.imported.rtf"));
+}
+
+// Every page of the suites' data opens as the document its RTF reads as.
+TEST(PhoneImport, PagesOpenAsTheirRtfReads) {
+  for (const char* page :
+       {"convert/example.htm", "convert/example.smartphone.htm", "convert/legacy-escaped.htm",
+        "convert/hostile.htm", "convert/groups.htm", "cli/story.htm", "app/story.htm",
+        "fuzz-regressions/import/name-swallowed-by-sequence.htm"}) {
+    EXPECT_TRUE(opensAsItsRtfReads(testData(page))) << page;
+  }
+}
+
+// Bytes that are no UTF-8 are read as the pages' first readers read them, by both imports.
+TEST(PhoneImport, BytesThatAreNoUtf8) {
+  const std::string blocks[] = {
+      "\xC3<b>x",  // a byte other than a continuation inside a sequence is skipped
+      "\xC0\xBC"
+      "b>x",  // an overlong "<" is one
+      "\xE0\x80\x8D\x8A"
+      "a",                     // an overlong CR
+      "a\xE2\x86",             // a sequence cut short at the end
+      "\xBF\xFF\xFE",          // stray bytes
+      "\xED\xBF\xBF",          // a surrogate
+      "&#9;\t\x01\x1F\x7F",    // a tab stays, control characters go
+      "\\'09\\'0a\\'98\\'ff",  // escapes of a tab, a line feed, the unassigned byte and я
+  };
+  for (const std::string& block : blocks) EXPECT_TRUE(opensAsItsRtfReads(pageWith(kBlack, block))) << block;
+  EXPECT_TRUE(opensAsItsRtfReads("Lectorel\xC3<pre>x</pre>"));
+}
+
+TEST(PhoneImport, TheDocumentOfAPage) {
+  const auto page = importPage(pageWith("text=\"#800000\" bgcolor=\"#FFFFFF\"",
+                                        "<big>Глава</big></small>\r\n<b>a</b>&lt;\\'b8\r\n<small>мелко\r\n"),
+                               Settings{});
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(page->background, (Rgb{255, 255, 255}));
+  rtf::CharFormat plain;
+  plain.color = {128, 0, 0};
+  rtf::CharFormat large = plain, bold = plain, small = plain;
+  large.halfPoints = 24;
+  bold.bold = true;
+  small.halfPoints = 16;
+  const rtf::Document expected{{
+      rtf::Paragraph{{rtf::Run{u"Глава", large}}, plain},
+      rtf::Paragraph{{rtf::Run{u"a", bold}, rtf::Run{u"<ё", plain}}, plain},
+      rtf::Paragraph{{rtf::Run{u"мелко", small}}, small},
+  }};
+  EXPECT_TRUE(page->document == expected);
+}
+
+// Positions of the colours count characters, whatever their bytes or their UTF-16.
+TEST(PhoneImport, ColoursStandAtCharactersNotBytes) {
+  const std::string page = "Lectorel <body text=\U0001F600#FF8000\" bgcolor=ё#00FF00 ><pre>x</pre>";
+  const phonepage::PageColours colours = phonepage::pageColours(page);
+  EXPECT_EQ(colours.text, (Rgb{255, 128, 0}));
+  EXPECT_EQ(colours.background, (Rgb{0, 255, 0}));
+  EXPECT_TRUE(opensAsItsRtfReads(page));
+  EXPECT_EQ(phonepage::pageColours("😀😀😀😀😀😀123456").text, (Rgb{18, 52, 86}));
 }
 
 TEST(PhoneImport, RefusesWhatIsNotAPage) {
@@ -117,11 +199,13 @@ TEST(PhoneImport, Colours) {
       {"text too short for a colour", "Lectorel", "\\red-17\\green0\\blue-17", {0, 0, 0}},
   };
   for (const auto& c : cases) {
-    const auto result = importPage(c.page, Settings{});
+    const auto result = importPageAsRtf(c.page, Settings{});
     ASSERT_TRUE(result.has_value()) << c.name;
     EXPECT_NE(result->rtf.find("{\\colortbl ;" + c.colourTable + ";} \\cf1"), std::string::npos)
         << c.name << ": " << result->rtf;
     EXPECT_EQ(result->background, c.background) << c.name;
+    EXPECT_EQ(phonepage::pageColours(c.page).background, c.background) << c.name;
+    EXPECT_TRUE(opensAsItsRtfReads(c.page)) << c.name;
   }
 }
 
@@ -202,6 +286,7 @@ TEST(PhoneImport, OneLineEndAfterTheBlocksStartIsDropped) {
 TEST(PhoneImport, PositionsCountCharacters) {
   // Without "<pre>" the block starts at the fifth character, whatever its bytes.
   EXPECT_TRUE(rtfOf("→→→→→Lectorel x</pre>").ends_with("\\cf1\\u8594?Lectorel x}"));
+  EXPECT_TRUE(rtfOf("😀😀😀😀😀Lectorel x</pre>").ends_with("\\cf1\\u-10179?\\u-8704?Lectorel x}"));
   // Characters beyond the code page ahead of the block do not shift its own.
   EXPECT_TRUE(rtfOf("😀é Lectorel <pre>→a😀</pre>").ends_with("\\cf1\\u8594?a\\u-10179?\\u-8704?}"));
 }
@@ -238,7 +323,7 @@ TEST(PhoneImport, DropsOneTrailingCtrlZ) { EXPECT_EQ(rtfOf(pageWith(kBlack, "a")
 TEST(PhoneImport, CustomSizes) {
   Settings s;
   s.pageSizes = {4, 50, 9};
-  const auto result = importPage(pageWith(kBlack, "<big>a</big></small>b<small>c"), s);
+  const auto result = importPageAsRtf(pageWith(kBlack, "<big>a</big></small>b<small>c"), s);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->rtf, blockRtf("\\fs 8 a\\fs100 b\\fs18 c"));
 }
@@ -249,7 +334,7 @@ TEST(PhoneImport, ExportedPageComesBackWithItsFormatting) {
       ";\\red0\\green128\\blue0;}\r\n\\viewkind4\\uc1\\pard\\cf1\\f0\\fs18 "
       "\\'cf\\'f0\\'e8 \\b b\\b0  \\ul u\\ulnone  \\fs24 L\\fs16 s\\par\r\n}\r\n";
   const std::string page = phonepage::writePage(rtf::readRtf(rtf), Settings{});
-  const auto back = importPage(page, Settings{});
+  const auto back = importPageAsRtf(page, Settings{});
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->rtf, kRtfStart +
                            "{\\colortbl ;\\red0\\green128\\blue0;} \\cf1\\fs18 \xCF\xF0\xE8 \\b b\\b0  "

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "fileio.h"
 #include "testdata.h"
 
 namespace {

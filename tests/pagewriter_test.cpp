@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fileio.h"
 #include "rtfreader.h"
 #include "testdata.h"
 

@@ -1,6 +1,7 @@
 // The corpus of tests/data/structure/corpus: texts in the layouts plain texts come in, each beside
 // its true paragraphs and headings. Prints how many the structure step recovers, before and after.
 
+#include "utf8.h"
 #include "textstructure.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ std::string normalised(std::u16string_view text) {
     }
     if (spaceDue && !out.empty()) out += ' ';
     spaceDue = false;
-    cp1251::appendUtf8(out, ch);
+    codec::appendUtf8(out, ch);
   }
   return out;
 }

@@ -1,3 +1,4 @@
+#include "utf8.h"
 #include "textstructure.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using lectorel::testing::testData;
 
 std::string utf8(std::u16string_view text) {
   std::string out;
-  for (char16_t ch : text) cp1251::appendUtf8(out, ch);
+  for (char16_t ch : text) codec::appendUtf8(out, ch);
   return out;
 }
 

@@ -92,7 +92,7 @@ bool openPage(AppState& state, const std::string& path) {
                                     kWarning, false);
     return false;
   }
-  streamInRtf(edit, page->rtf);
+  edit.replaceContent(page->document);
   setBackground(edit, page->background);
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.pageBackground = phonepage::backgroundSetting(page->background);

@@ -5,20 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "pagesize.h"
 #include "settings.h"
 #include "styledtext.h"
 
 /// Books for reader apps, written from the styled-text document: chapters, metadata, FB2 and EPUB.
 namespace book {
 
-/// The sizes a book tells apart: the page's large and small sizes, every other size plain.
-enum class TextSize { Normal, Large, Small };
+/// The sizes a book tells apart: the page's large and small sizes, every other size medium.
+using TextSize = phonepage::PageSize;
 
 /// What a book keeps of a character's format.
 struct Look {
   bool bold = false;
   bool underline = false;
-  TextSize size = TextSize::Normal;
+  TextSize size = TextSize::Medium;
   bool operator==(const Look&) const = default;
 };
 

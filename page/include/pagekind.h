@@ -19,4 +19,7 @@ std::string_view headerEndLine(PageKind kind);
 /// bytes and on their Windows-1251 conversion alike.
 PageKind pageKindOf(std::string_view page);
 
+/// The same for a page's decoded text.
+PageKind pageKindOf(std::u16string_view page);
+
 }  // namespace phonepage

@@ -1,6 +1,6 @@
 #include "paragraphcollector.h"
 
-#include "utf8decoder.h"
+#include "utf8.h"
 
 #include <string>
 
@@ -53,7 +53,7 @@ void ParagraphCollector::text(std::string_view utf8, const rtf::CharFormat& form
   std::size_t i = 0;
   while (i < utf8.size()) {
     char32_t ch = 0;
-    const std::size_t n = rtf::utf8Sequence(utf8, i, ch);
+    const std::size_t n = codec::utf8Sequence(utf8, i, ch);
     if (n == 0) ch = U'\uFFFD';
     // Control characters are no text (an HTML parser lets some through); tab and line ends are.
     if (ch < 0x20 && ch != U'\t' && ch != U'\n' && ch != U'\r' && ch != U'\f') {

@@ -2,7 +2,7 @@
 
 #include "htmlbodyreader.h"
 #include "settings.h"
-#include "utf8decoder.h"
+#include "utf8.h"
 #include "xmltree.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace {
 bool isUtf8(std::string_view bytes) {
   char32_t ch = 0;
   for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t n = rtf::utf8Sequence(bytes, i, ch);
+    const std::size_t n = codec::utf8Sequence(bytes, i, ch);
     if (n == 0) return false;
     i += n;
   }

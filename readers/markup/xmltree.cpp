@@ -1,7 +1,7 @@
 #include "xmltree.h"
 
 #include "quieterrors.h"
-#include "utf8decoder.h"
+#include "utf8.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
@@ -153,7 +153,7 @@ std::string tidiedText(std::string_view text) {
     space = false;
     // Recovery can leave bytes that are no UTF-8 in the tree; they stand as U+FFFD.
     char32_t decoded = 0;
-    const std::size_t n = rtf::utf8Sequence(text, i, decoded);
+    const std::size_t n = codec::utf8Sequence(text, i, decoded);
     out.append(n ? text.substr(i, n) : std::string_view("\xEF\xBF\xBD"));
     i += n ? n : 1;
   }

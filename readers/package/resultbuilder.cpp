@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "utf8decoder.h"
+#include "utf8.h"
 
 namespace readers {
 namespace {
@@ -22,7 +22,7 @@ void appendUtf16(std::u16string& out, char32_t ch) {
 void ResultBuilder::addText(std::string_view utf8, const RunLook& look) {
   if (utf8.empty()) return;
   std::u16string text;
-  rtf::decodeUtf8(utf8, [&](char32_t ch) { appendUtf16(text, ch); });
+  codec::decodeUtf8(utf8, [&](char32_t ch) { appendUtf16(text, ch); });
   document_.append(text, charFormatOf(look));
   last_ = look;
 }
