@@ -1,8 +1,12 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen app_bench
 //
-// Every action a user takes in the window, on a document at the text limit, in the shown window
-// at its own size: each iteration ends with the window painted, so layout and painting count.
-// BM_LoadDocument, streaming the same document in, is the yardstick for the others.
+// Every action a user takes in the window, on a long document (510000 characters) and on a
+// novel (3000000 characters, the argument of each case), in the shown window at its own size:
+// each iteration ends with the window painted, so layout and painting count. BM_LoadDocument,
+// streaming the same document in, is the yardstick for the others. Every case reports the
+// longest time the window's thread goes without a turn of its event loop (longest_pause_ms: the
+// action itself, then each turn for half a second or until the layout is through) and the peak
+// resident memory of the case (peak_rss_mb).
 #include "appstate.h"
 #include "controlnames.h"
 #include "cp1251.h"
@@ -22,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -38,11 +43,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -62,14 +70,19 @@ namespace {
 
 namespace {
 
-constexpr int kLength = 510000;
+constexpr int kLongText = 510000;
+constexpr int kNovel = 3000000;
 // Each iteration loads the document afresh while the clock is paused; a few give steady figures.
-constexpr int kIterations = 5;
+int iterationsAt(int length) { return length > kLongText ? 2 : 5; }
 
-/// Dialogs that always pick one page, for opening and for saving; nothing else is asked.
+/// Dialogs that always pick the page of the document at hand, for opening and for saving (or the
+/// book of another extension); nothing else is asked.
 class FixedDialogs : public tk::Dialogs {
 public:
-  explicit FixedDialogs(QString page) : page_(std::move(page)) {}
+  void setPage(QString page, QString saveExtension = QStringLiteral(".txt")) {
+    page_ = std::move(page);
+    saveExtension_ = std::move(saveExtension);
+  }
   void showStopBox(const QString& text, const QString&, bool) override { qFatal("%s", qPrintable(text)); }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::Yes; }
@@ -78,32 +91,49 @@ public:
   }
   QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                            const QString&) override {
-    return page_ + QStringLiteral(".txt");
+    return page_ + saveExtension_;
   }
   bool openAddress(const QString&) override { return true; }
 
 private:
   QString page_;
+  QString saveExtension_;
 };
 
-/// The started window, a folder to work in and the bench document as RTF: Cyrillic words in
-/// paragraphs of varying length, some words bold or underlined, paragraphs in the three sizes.
+/// The started window, a folder to work in and the bench documents as RTF: Cyrillic words in
+/// paragraphs, some words bold or underlined. The long text has paragraphs of varying length in
+/// the three sizes; the novel has paragraphs of a novel's length and a heading at each chapter.
 struct Bench {
   QTemporaryDir folder;
   app::AppState state;
   std::unique_ptr<app::MainWindow> form;
-  std::string documentRtf;
+  FixedDialogs* dialogs = nullptr;
+  int length = 0;  // of the document at hand
+  std::map<int, std::string> documentRtf;
   /// The page the preview is to show once the user pauses.
   std::string typedPage;
+  /// For an action that waits in the event loop: the longest it held the window's thread.
+  double heldFor = 0;
 
   Bench() {
     QDir::setCurrent(folder.path());
     app::initSettings(state.settings, state.window,
                       (folder.path() + QStringLiteral("/lectorel")).toStdString());
-    state.kit.setDialogs(std::make_unique<FixedDialogs>(folder.filePath(QStringLiteral("page"))));
+    auto fixed = std::make_unique<FixedDialogs>();
+    dialogs = fixed.get();
+    state.kit.setDialogs(std::move(fixed));
     form = std::make_unique<app::MainWindow>(state);
     form->activate();
-    documentRtf = folder.filePath(QStringLiteral("document.rtf")).toStdString();
+  }
+
+  QString pageName() const { return folder.filePath(QStringLiteral("page%1").arg(length)); }
+
+  /// Makes the document of `characters` the one at hand, written and saved as a page at first use.
+  void use(int characters) {
+    length = characters;
+    dialogs->setPage(pageName());
+    if (documentRtf.count(characters)) return;
+    documentRtf[characters] = folder.filePath(QStringLiteral("document%1.rtf").arg(characters)).toStdString();
     writeDocument();
     // The page that Open reads back.
     load();
@@ -116,17 +146,29 @@ struct Bench {
                                         "этих",     "мягких",   "французских", "булок", "да",     "выпей",
                                         "чаю",      "world",    "Lectorel",    "2026"};
     static const char* const sizes[] = {"\\fs24 ", "\\fs18 ", "\\fs16 "};
+    const bool novel = length > kLongText;
     std::string rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\colortbl ;\\red128\\green0\\blue0;} \\cf1";
     unsigned seed = 12345;
     auto next = [&seed] {
       seed = seed * 1103515245u + 12345u;
       return (seed >> 16) & 0x7FFF;
     };
-    int length = 0;
+    auto paragraphLength = [&] {
+      return novel ? 150 + static_cast<int>(next() % 1400) : 40 + static_cast<int>(next() % 400);
+    };
+    int written = 0;
     int paragraph = 0;
-    int left = 40 + static_cast<int>(next() % 400);
-    rtf += sizes[0];
-    while (length < kLength - 20) {
+    int chapter = 0;
+    int left = paragraphLength();
+    rtf += novel ? sizes[1] : sizes[0];
+    while (written < length - 20) {
+      if (novel && paragraph % 60 == 0 && left == -1) {
+        // A chapter's heading, a paragraph all in the large size.
+        const std::string heading = cp1251::fromUtf8("Глава ") + std::to_string(++chapter);
+        rtf += sizes[0] + heading + "\\par " + sizes[1];
+        written += static_cast<int>(heading.size()) + 1;
+        left = paragraphLength();
+      }
       const std::string word = words[next() % std::size(words)];
       const std::string bytes = cp1251::fromUtf8(word);
       const unsigned style = next() % 40;
@@ -136,12 +178,18 @@ struct Bench {
         rtf += "\\ul " + bytes + "\\ulnone ";
       else
         rtf += bytes;
-      length += static_cast<int>(bytes.size()) + 1;
+      written += static_cast<int>(bytes.size()) + 1;
       left -= static_cast<int>(bytes.size());
       if (left <= 0) {
         rtf += "\\par ";
-        rtf += sizes[++paragraph % 3];
-        left = 40 + static_cast<int>(next() % 400);
+        ++paragraph;
+        if (novel) {
+          left = -1;  // a heading may come first
+          if (paragraph % 60 != 0) left = paragraphLength();
+        } else {
+          rtf += sizes[paragraph % 3];
+          left = paragraphLength();
+        }
       } else {
         rtf += ' ';
       }
@@ -153,11 +201,11 @@ struct Bench {
     std::fclose(out);
     // The document as the editor itself writes it.
     loadRtfFile(*state.editor, source);
-    saveRtfFile(*state.editor, documentRtf);
+    saveRtfFile(*state.editor, documentRtf[length]);
   }
 
   RichEdit& edit() { return *state.editor; }
-  void load() { loadRtfFile(edit(), documentRtf); }
+  void load() { loadRtfFile(edit(), documentRtf.at(length)); }
 
   /// What the screen shows once the event at hand is handled: posted events delivered, the
   /// window painted.
@@ -205,32 +253,6 @@ Bench& bench() { return *theBench; }
 
 using Step = std::function<void(Bench&)>;
 
-/// Times `action` with the window painted after it, and then `after` if given; `setup` runs
-/// first with the clock paused, on a freshly loaded and painted document.
-void measure(benchmark::State& s, const Step& setup, const Step& action, const Step& after = {}) {
-  Bench& b = bench();
-  for (auto _ : s) {
-    s.PauseTiming();
-    b.load();
-    setup(b);
-    b.paint();
-    s.ResumeTiming();
-    action(b);
-    b.paint();
-    if (after) after(b);
-  }
-  s.counters["chars"] = b.edit().textLength();
-}
-
-void BM_LoadDocument(benchmark::State& s) {
-  Bench& b = bench();
-  for (auto _ : s) {
-    b.load();
-    b.paint();
-  }
-  s.counters["chars"] = b.edit().textLength();
-}
-
 /// Turns the event loop until `document`'s layout has been through its last block; the longest
 /// turn in milliseconds: how long a key the user presses meanwhile may wait.
 double longestTurnUntilLaidOut(const QTextDocument& document) {
@@ -243,6 +265,97 @@ double longestTurnUntilLaidOut(const QTextDocument& document) {
     turn = now;
   }
   return longest;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Turns the event loop for half a second after an action, or less once `document`'s layout
+/// has been through its last block (a small change leaves the rest to be laid out when it is
+/// needed); the longest turn in milliseconds.
+double longestTurnAfter(const QTextDocument& document) {
+  double longest = 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto turn = start;
+  while (!SlicedLayout::laidOut(document.lastBlock()) && millisecondsSince(start) < 500) {
+    QCoreApplication::processEvents();
+    const auto now = std::chrono::steady_clock::now();
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(now - turn).count());
+    turn = now;
+  }
+  return longest;
+}
+
+/// The peak resident memory is counted afresh from here on.
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The peak resident memory since the last reset, in megabytes.
+double peakMemoryMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+/// The counters every case reports.
+void reportPauseAndMemory(benchmark::State& s, double longestPause) {
+  s.counters["chars"] = bench().edit().textLength();
+  s.counters["longest_pause_ms"] = longestPause;
+  s.counters["peak_rss_mb"] = peakMemoryMegabytes();
+}
+
+/// Times `action` with the window painted after it, and then `after` if given; `setup` runs
+/// first with the clock paused, on a freshly loaded and painted document. The longest pause is
+/// the action to its paint, or a turn of the event loop afterwards, the clock paused, until the
+/// editor and an open preview are laid out.
+/// An action that turns the event loop itself, waiting for the layout or another thread: its
+/// length is no pause, and only the turns after it count.
+enum class Waits { No, InTheEventLoop };
+
+void measure(benchmark::State& s, const Step& setup, const Step& action, const Step& after = {},
+             Waits waits = Waits::No) {
+  Bench& b = bench();
+  b.use(static_cast<int>(s.range(0)));
+  resetPeakMemory();
+  double longest = 0;
+  for (auto _ : s) {
+    s.PauseTiming();
+    b.load();
+    setup(b);
+    b.paint();
+    s.ResumeTiming();
+    b.heldFor = 0;
+    const auto start = std::chrono::steady_clock::now();
+    action(b);
+    b.paint();
+    longest = std::max(longest, waits == Waits::No ? millisecondsSince(start) : b.heldFor);
+    if (after) after(b);
+    s.PauseTiming();
+    longest = std::max(longest, longestTurnAfter(*b.edit().document()));
+    if (auto* preview = qobject_cast<app::PhonePreview*>(b.preview()))
+      longest = std::max(longest, longestTurnAfter(*preview->browser()->document()));
+    s.ResumeTiming();
+  }
+  reportPauseAndMemory(s, longest);
+}
+
+void BM_LoadDocument(benchmark::State& s) {
+  Bench& b = bench();
+  b.use(static_cast<int>(s.range(0)));
+  resetPeakMemory();
+  double longest = 0;
+  for (auto _ : s) {
+    const auto start = std::chrono::steady_clock::now();
+    b.load();
+    b.paint();
+    longest = std::max(longest, millisecondsSince(start));
+    s.PauseTiming();
+    longest = std::max(longest, longestTurnUntilLaidOut(*b.edit().document()));
+    s.ResumeTiming();
+  }
+  reportPauseAndMemory(s, longest);
 }
 
 /// After `action`, the layout of `shown`'s document goes on between events until it reaches
@@ -276,13 +389,23 @@ const std::vector<Action>& formatActions() {
   return actions;
 }
 
-void registerAll() {
-  benchmark::RegisterBenchmark("BM_LoadDocument", BM_LoadDocument)->Unit(benchmark::kMillisecond);
-  auto add = [](const std::string& name, Step setup, Step action) {
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [setup, action](benchmark::State& s) { measure(s, setup, action); })
+/// Each case at both lengths, with the iterations of its length.
+void atBothLengths(const std::string& name, const std::function<void(benchmark::State&)>& run) {
+  for (const int length : {kLongText, kNovel})
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->Arg(length)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(kIterations);
+        ->Iterations(iterationsAt(length));
+}
+
+void registerAll() {
+  for (const int length : {kLongText, kNovel})
+    benchmark::RegisterBenchmark("BM_LoadDocument", BM_LoadDocument)
+        ->Arg(length)
+        ->Unit(benchmark::kMillisecond);
+  auto add = [](const std::string& name, Step setup, Step action, Waits waits = Waits::No) {
+    atBothLengths(name,
+                  [setup, action, waits](benchmark::State& s) { measure(s, setup, action, {}, waits); });
   };
   for (const Action& a : formatActions()) {
     const Step run = a.run;
@@ -316,15 +439,38 @@ void registerAll() {
   add(
       "BM_TypeAtEnd", [](Bench& b) { b.edit().selectRange(b.edit().textLength(), -1); },
       [](Bench& b) { b.type(QStringLiteral("ж")); });
+  add(
+      "BM_TypeInTheMiddle",
+      [](Bench& b) {
+        const int middle = b.edit().textLength() / 2;
+        b.edit().selectRange(middle, middle);
+      },
+      [](Bench& b) { b.type(QStringLiteral("ж")); });
+  // Save as an EPUB book: the dialog of its title and author is accepted as it comes.
+  add(
+      "BM_SaveEpub", [](Bench& b) { b.dialogs->setPage(b.pageName(), QStringLiteral(".epub")); },
+      [](Bench& b) {
+        QTimer::singleShot(0, [] {
+          if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+        });
+        b.click(app::kSaveButton);
+        b.dialogs->setPage(b.pageName());
+      });
   // Select All until the status bar shows the line at the caret, which waits for the layout to
   // reach the end of the text: laid out between events while the window answers the user.
   add(
       "BM_SelectAllUntilLineShown", [](Bench&) {},
       [](Bench& b) {
+        auto turn = std::chrono::steady_clock::now();
         b.selectAll();
-        while (b.form->statusBar()->itemText(2) == QStringLiteral(" Стр.: "))
+        while (b.form->statusBar()->itemText(2) == QStringLiteral(" Стр.: ")) {
+          b.heldFor = std::max(b.heldFor, millisecondsSince(turn));
+          turn = std::chrono::steady_clock::now();
           QCoreApplication::processEvents();
-      });
+        }
+        b.heldFor = std::max(b.heldFor, millisecondsSince(turn));
+      },
+      Waits::InTheEventLoop);
   // The open phone preview catches up once the user pauses in typing: the page exported anew
   // and shown. Typing at the end starts the pause; the action is what runs when it is over, up
   // to the new page shown. The page may be read on another thread: the CPU column is the window
@@ -345,25 +491,30 @@ void registerAll() {
     auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
     auto* pause = preview->findChild<QTimer*>();
     pause->stop();
+    const auto start = std::chrono::steady_clock::now();
     QMetaObject::invokeMethod(pause, "timeout", Qt::DirectConnection);
-    while (preview->page() != b.typedPage) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    b.heldFor = std::max(b.heldFor, millisecondsSince(start));
+    while (preview->page() != b.typedPage) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     preview->repaint();
   };
-  add("BM_PreviewAfterTyping", typeForPreview, previewCatchesUp);
+  add("BM_PreviewAfterTyping", typeForPreview, previewCatchesUp, Waits::InTheEventLoop);
   // The same, and then the rest of the page laid out: the browser lays out what it does not
   // show in steps between events, on the window's thread.
-  add("BM_PreviewLaidOutToEnd", typeForPreview, [previewCatchesUp](Bench& b) {
-    previewCatchesUp(b);
-    const auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
-    benchmark::DoNotOptimize(preview->browser()->document()->documentLayout()->documentSize());
-  });
+  add(
+      "BM_PreviewLaidOutToEnd", typeForPreview,
+      [previewCatchesUp](Bench& b) {
+        previewCatchesUp(b);
+        // The whole page laid out at once is the benchmark's own demand, not a pause of the window.
+        const auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
+        benchmark::DoNotOptimize(preview->browser()->document()->documentLayout()->documentSize());
+      },
+      Waits::InTheEventLoop);
   const auto addPause = [](const std::string& name, Step setup, Step action,
                            std::function<const QTextDocument&(Bench&)> shown) {
-    benchmark::RegisterBenchmark(
-        name.c_str(),
-        [setup, action, shown](benchmark::State& s) { measureLongestPause(s, setup, action, shown); })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(kIterations);
+    atBothLengths(
+        name, [setup, action, shown](benchmark::State& s) { measureLongestPause(s, setup, action, shown); });
   };
   // The editor and the preview lay a long text out between events: the window answers meanwhile.
   addPause(
@@ -380,6 +531,8 @@ void registerAll() {
   add(
       "BM_ClickLastLine",
       [](Bench& b) {
+        // A novel is laid out in slices after its load: the user scrolls to its end once it is.
+        longestTurnUntilLaidOut(*b.edit().document());
         b.edit().selectRange(0, 0);
         QScrollBar* bar = b.edit().verticalScrollBar();
         bar->setValue(bar->maximum());

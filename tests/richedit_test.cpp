@@ -155,19 +155,22 @@ TEST_F(RichEditTest, ALongTextIsLaidOutInSlicesBetweenEvents) {
     FastBlink() { hints->setCursorFlashTime(10); }
     ~FastBlink() { hints->setCursorFlashTime(before); }
   } blink;
-  edit->setFocus();
-  edit->replaceContent(filled(kLongText));
-  EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
-  EXPECT_EQ(laidOutCharacters(text), text.characterCount());
-  const QScrollBar& bar = *edit->verticalScrollBar();
-  QTRY_COMPARE(bar.maximum() + bar.pageStep(), qRound(text.documentLayout()->documentSize().height()));
+  // A long text, and a novel of three million characters.
+  for (const int length : {kLongText, 3000000}) {
+    edit->setFocus();
+    edit->replaceContent(filled(length));
+    EXPECT_LE(largestLayoutTurn(text), kTwoSlices) << length;
+    EXPECT_EQ(laidOutCharacters(text), text.characterCount()) << length;
+    const QScrollBar& bar = *edit->verticalScrollBar();
+    QTRY_COMPARE(bar.maximum() + bar.pageStep(), qRound(text.documentLayout()->documentSize().height()));
 
-  // Select All puts the caret at the end.
-  setSelection(*edit, 0, -1);
-  setBold(*edit, true);
-  EXPECT_LT(laidOutCharacters(text), text.characterCount());
-  EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
-  EXPECT_EQ(laidOutCharacters(text), text.characterCount());
+    // Select All puts the caret at the end.
+    setSelection(*edit, 0, -1);
+    setBold(*edit, true);
+    EXPECT_LT(laidOutCharacters(text), text.characterCount()) << length;
+    EXPECT_LE(largestLayoutTurn(text), kTwoSlices) << length;
+    EXPECT_EQ(laidOutCharacters(text), text.characterCount()) << length;
+  }
 }
 
 }  // namespace
