@@ -51,8 +51,8 @@ rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) 
   return model;
 }
 
-}  // namespace
-
+// The set-value rule: blank text (spaces, tabs and line ends only) becomes empty, and trailing
+// spaces go.
 QString valueRuleText(const QString& value) {
   const bool blank = std::all_of(value.begin(), value.end(),
                                  [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
@@ -60,6 +60,8 @@ QString valueRuleText(const QString& value) {
   while (text.endsWith(u' ')) text.chop(1);
   return text;
 }
+
+}  // namespace
 
 void setValue(RichEdit& edit, const QString& value) {
   if (edit.toPlainText() == value) return;

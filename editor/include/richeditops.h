@@ -35,9 +35,6 @@ CaretPos caretLinePos(RichEdit& edit);
 /// lineLaidOut() when it gets there.
 std::optional<CaretPos> laidOutLinePos(RichEdit& edit);
 
-/// The program's set-value rule for a control's text: blank text (spaces, tabs and line ends
-/// only) becomes empty, and trailing spaces go.
-QString valueRuleText(const QString& value);
 /// Sets the text by the set-value rule: an equal text changes nothing; blank text empties the
 /// control; trailing spaces go; the rest replaces the whole content in the default format.
 void setValue(RichEdit& edit, const QString& value);
