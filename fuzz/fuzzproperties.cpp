@@ -30,21 +30,6 @@ Verdict checkFormat(const rtf::CharFormat& f) {
   return std::nullopt;
 }
 
-// What every document the readers build must look like.
-Verdict checkDocument(const rtf::Document& doc) {
-  if (doc.paragraphs.empty()) return "a document without paragraphs";
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    if (Verdict v = checkFormat(p.endFormat)) return v;
-    for (const rtf::Run& run : p.runs) {
-      if (Verdict v = checkFormat(run.format)) return v;
-      for (char16_t ch : run.text) {
-        if (ch < 0x20 && ch != u'\t') return "a control character in the text: " + std::to_string(int(ch));
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // Where two documents first differ, for the report.
 std::string difference(const rtf::Document& a, const rtf::Document& b) {
   if (a.paragraphs.size() != b.paragraphs.size()) {
@@ -69,6 +54,20 @@ std::string difference(const rtf::Document& a, const rtf::Document& b) {
 }
 
 }  // namespace
+
+Verdict checkDocument(const rtf::Document& doc) {
+  if (doc.paragraphs.empty()) return "a document without paragraphs";
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    if (Verdict v = checkFormat(p.endFormat)) return v;
+    for (const rtf::Run& run : p.runs) {
+      if (Verdict v = checkFormat(run.format)) return v;
+      for (char16_t ch : run.text) {
+        if (ch < 0x20 && ch != u'\t') return "a control character in the text: " + std::to_string(int(ch));
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 bool isValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -115,7 +114,8 @@ Verdict checkImport(std::string_view bytes) {
   const Settings settings;
   const std::optional<phonepage::ImportResult> imported = phonepage::importPage(bytes, settings);
   // The name is looked for in the page's text, after its UTF-8 is decoded.
-  const bool named = cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.productName)) != std::string::npos;
+  const bool named =
+      cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.productName)) != std::string::npos;
   if (!imported) {
     return named ? Verdict("a page with the product name was refused") : std::nullopt;
   }
@@ -233,9 +233,17 @@ Verdict checkBook(std::string_view bytes) {
 
 const std::vector<Target>& targets() {
   static const std::vector<Target> all{
-      {"rtfreader", checkRtfReader}, {"export", checkExport},       {"import", checkImport},
-      {"codecs", checkCodecs},       {"plaintext", checkPlainText}, {"roundtrip", checkRoundTrip},
-      {"page", checkPage},           {"book", checkBook},
+      {"rtfreader", checkRtfReader},
+      {"export", checkExport},
+      {"import", checkImport},
+      {"codecs", checkCodecs},
+      {"plaintext", checkPlainText},
+      {"roundtrip", checkRoundTrip},
+      {"page", checkPage},
+      {"book", checkBook},
+      {"archive", checkArchive},
+      {"docx", checkDocx},
+      {"odt", checkOdt},
   };
   return all;
 }

@@ -8,6 +8,9 @@ namespace readers {
 namespace {
 
 void appendUtf16(std::u16string& out, char32_t ch) {
+  // Markup read as far as it goes can carry control characters; the document holds none but
+  // the tab.
+  if (ch < 0x20 && ch != U'\t') ch = U' ';
   if (ch < 0x10000) {
     out += static_cast<char16_t>(ch);
     return;

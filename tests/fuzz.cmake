@@ -3,5 +3,6 @@ lectorel_add_test(fuzzproperties_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzzproperties_test.cpp
           ${PROJECT_SOURCE_DIR}/fuzz/fuzzproperties.cpp ${PROJECT_SOURCE_DIR}/fuzz/fuzzproperties.h
           ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.cpp ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.h
-  LIBS lectorel_rtf lectorel_page lectorel_book)
+          ${PROJECT_SOURCE_DIR}/fuzz/packageproperties.cpp
+  LIBS lectorel_rtf lectorel_page lectorel_book lectorel_readers lectorel_archive)
 target_include_directories(fuzzproperties_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)

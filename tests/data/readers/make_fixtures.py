@@ -234,6 +234,8 @@ def docx(body=BODY, main="word/document.xml", extra=(), document_xml=None):
 
 def write_docx():
     write("story.docx", docx())
+    # The main part alone: a seed the DOCX fuzzer zips into a package of its own.
+    write("story.document.xml", document(BODY).encode())
     write("climbing-entry.docx", docx(extra=[("../evil.xml", document(p(r("снаружи"))))]))
     write("climbing-main.docx", docx(main="../evil/document.xml",
                                      extra=[("../evil/document.xml", document(p(r("снаружи"))))]))
@@ -409,6 +411,7 @@ def odt(body=ODT_BODY, content=None, extra=()):
 
 def write_odt():
     write("story.odt", odt())
+    write("story.content.xml", odf_content(ODT_BODY).encode())
     write("climbing-entry.odt", odt(extra=[("../content.xml", odf_content(tp("снаружи")))]))
     write("bomb.odt", odt(body=tp(" " * (17 * MIB))))
     deep = "<text:span>" * 100000 + "глубоко" + "</text:span>" * 100000
