@@ -216,8 +216,8 @@ private:
 BookInfo bookInfoOf(const std::optional<XmlTree>& core) {
   BookInfo book;
   if (!core) return book;
-  if (const xmlNode* title = child(core->root(), kDcNs, "title")) book.title = textBelow(title);
-  if (const xmlNode* creator = child(core->root(), kDcNs, "creator")) book.author = textBelow(creator);
+  if (const xmlNode* title = child(core->root(), kDcNs, "title")) book.title = lineBelow(title);
+  if (const xmlNode* creator = child(core->root(), kDcNs, "creator")) book.author = lineBelow(creator);
   return book;
 }
 

@@ -160,10 +160,10 @@ BookInfo bookInfoOf(const std::optional<XmlTree>& meta) {
   if (!meta) return book;
   const xmlNode* info = child(meta->root(), kOfficeNs, "meta");
   if (!info) return book;
-  if (const xmlNode* title = child(info, kDcNs, "title")) book.title = textBelow(title);
-  if (const xmlNode* creator = child(info, kMetaNs, "initial-creator")) book.author = textBelow(creator);
+  if (const xmlNode* title = child(info, kDcNs, "title")) book.title = lineBelow(title);
+  if (const xmlNode* creator = child(info, kMetaNs, "initial-creator")) book.author = lineBelow(creator);
   if (const xmlNode* creator = child(info, kDcNs, "creator"); creator && book.author.empty())
-    book.author = textBelow(creator);
+    book.author = lineBelow(creator);
   return book;
 }
 

@@ -90,14 +90,12 @@ TEST(OdtReader, BrokenMarkupIsReadAsFarAsItGoesAndSaysSo) {
   EXPECT_EQ(result.notices, std::vector<Notice>{Notice::MarkupMended});
 }
 
+// libxml2 stops at a depth of 256 elements without XML_PARSE_HUGE: what lies deeper is lost,
+// and the document says its markup was mended.
 TEST(OdtReader, ADeeplyNestedDocumentIsCutAtTheParsersDepthLimit) {
-  const readers::ReadOutcome read = readFixture("deep.odt");
-  if (const auto* result = std::get_if<readers::ReadResult>(&read)) {
-    EXPECT_EQ(textOf(result->document).find(u"глубоко"), std::u16string::npos);
-    EXPECT_EQ(result->notices, std::vector<Notice>{Notice::MarkupMended});
-  } else {
-    EXPECT_EQ(std::get<ReadError>(read), ReadError::Damaged);
-  }
+  const readers::ReadResult result = resultOf("deep.odt");
+  EXPECT_EQ(textOf(result.document).find(u"глубоко"), std::u16string::npos);
+  EXPECT_EQ(result.notices, std::vector<Notice>{Notice::MarkupMended});
 }
 
 }  // namespace
