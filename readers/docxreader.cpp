@@ -130,10 +130,7 @@ private:
     if (styleId.empty()) styleId = styles_.defaultParagraphStyle();
     ParagraphLook look{styles_.paragraphProps(styleId),
                        outline ? isHeadingOutline(*outline) : styles_.isHeading(styleId)};
-    if (!noteMark_.empty() && !holdsNoteMark(p)) {
-      out_.addText(noteMark_ + " ", lookOf(look, {}));
-      noteMark_.clear();
-    }
+    if (!noteMark_.empty() && !holdsNoteMark(p)) writeNoteMark(lookOf(look, {}));
     inlines(p, look);
     out_.endParagraph(lookOf(look, runPropsOf(markProps, ns_)));
   }
@@ -167,13 +164,17 @@ private:
       if (is(n, "softHyphen")) out_.addCharacter(u'\u00AD', look);
       if (is(n, "drawing") || is(n, "pict") || is(n, "object") || nameOf(n) == "AlternateContent")
         out_.notice(Notice::PicturesLeftOut);
-      if (is(n, "footnoteRef") || is(n, "endnoteRef")) {
-        out_.addText(noteMark_, look);
-        noteMark_.clear();
-      }
+      if (is(n, "footnoteRef") || is(n, "endnoteRef")) writeNoteMark(look);
       if (is(n, "footnoteReference")) noteReference(n, "footnote", look);
       if (is(n, "endnoteReference")) noteReference(n, "endnote", look);
     }
+  }
+
+  void writeNoteMark(const RunLook& look) {
+    if (noteMark_.empty()) return;
+    out_.addText(noteMark_ + " ", look);
+    out_.dropLeadingSpaces();
+    noteMark_.clear();
   }
 
   // A line end inside a text element is white space to Word, not a break.

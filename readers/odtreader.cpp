@@ -68,6 +68,7 @@ private:
     atSpace_ = true;  // white space at a paragraph's start is dropped
     if (!noteMark_.empty()) {
       out_.addText(noteMark_, lookOf(look, heading_));
+      out_.dropLeadingSpaces();
       noteMark_.clear();
     }
     inlines(p, look);
