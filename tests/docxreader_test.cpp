@@ -75,7 +75,7 @@ TEST(DocxReader, PackagesThatGiveNoDocumentSayWhy) {
   } cases[] = {
       {"not-a-docx.docx", ReadError::Damaged}, {"no-document.docx", ReadError::Damaged},
       {"bomb.docx", ReadError::TooLarge},      {"climbing-main.docx", ReadError::Unsafe},
-      {"entity.docx", ReadError::Unsafe},
+      {"entity.docx", ReadError::Unsafe},      {"story.odt", ReadError::Damaged},
   };
   for (const auto& c : cases) {
     const readers::ReadOutcome read = readFixture(c.file);

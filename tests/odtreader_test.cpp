@@ -68,10 +68,9 @@ TEST(OdtReader, PackagesThatGiveNoDocumentSayWhy) {
     std::string file;
     ReadError error;
   } cases[] = {
-      {"not-a-docx.docx", ReadError::Damaged},
-      {"story.docx", ReadError::Damaged},
-      {"no-content.odt", ReadError::Damaged},
-      {"bomb.odt", ReadError::TooLarge},
+      {"not-a-docx.docx", ReadError::Damaged},    {"story.docx", ReadError::Damaged},
+      {"no-content.odt", ReadError::Damaged},     {"bomb.odt", ReadError::TooLarge},
+      {"external-entity.odt", ReadError::Unsafe},
   };
   for (const auto& c : cases) {
     const readers::ReadOutcome read = readFixture(c.file);

@@ -419,6 +419,11 @@ def write_odt():
     ending = "</office:text></office:body></office:document-content>"
     cut = odf_content(tp("Целый абзац."))[: -len(ending)] + "<text:p>оборвано"
     write("broken-markup.odt", odt(content=cut))
+    # An entity that would read a file of the machine that opens the document.
+    external = odf_content(tp("&x;")).replace(
+        "<office:document-content", '<!DOCTYPE office:document-content [<!ENTITY x SYSTEM "file:///etc/passwd">]>'
+        "<office:document-content", 1)
+    write("external-entity.odt", odt(content=external))
     write("no-content.odt", package([("mimetype", "application/vnd.oasis.opendocument.text")], stored_first=True))
 
 
