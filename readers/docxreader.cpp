@@ -107,6 +107,12 @@ private:
     return look;
   }
 
+  bool isHidden(const xmlNode* vanish) const {
+    if (!vanish) return false;
+    const std::string value = attribute(vanish, ns_, "val").value_or("true");
+    return value != "false" && value != "0" && value != "off";
+  }
+
   bool holdsNoteMark(const xmlNode* p) const {
     for (const xmlNode* r = p->children; r; r = r->next)
       if (is(r, "r") && (child(r, ns_, "footnoteRef") || child(r, ns_, "endnoteRef"))) return true;
@@ -148,6 +154,7 @@ private:
 
   void run(const xmlNode* r, const ParagraphLook& paragraph) {
     const xmlNode* rPr = child(r, ns_, "rPr");
+    if (rPr && isHidden(child(rPr, ns_, "vanish"))) return;  // Word shows hidden text to no reader
     DocxRunProps props;
     if (rPr)
       if (const xmlNode* style = child(rPr, ns_, "rStyle"))
