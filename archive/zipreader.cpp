@@ -33,11 +33,15 @@ bool looksLikeZip(std::string_view bytes) {
 
 std::optional<Entry> currentEntry(unzFile file) {
   unz_file_info64 info{};
-  std::array<char, 0x10000> name{};
-  if (unzGetCurrentFileInfo64(file, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
-    return std::nullopt;
+  if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
   Entry entry;
-  entry.name.assign(name.data(), std::min<std::size_t>(info.size_filename, name.size()));
+  // minizip ends the name with a NUL when there is room, so one more byte than the name.
+  std::string name(info.size_filename + 1, '\0');
+  if (unzGetCurrentFileInfo64(file, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
+                              0) != UNZ_OK)
+    return std::nullopt;
+  name.resize(info.size_filename);
+  entry.name = std::move(name);
   entry.flags = info.flag;
   entry.size = info.uncompressed_size;
   if (unzGetFilePos64(file, &entry.position) != UNZ_OK) return std::nullopt;

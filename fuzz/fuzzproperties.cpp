@@ -35,21 +35,6 @@ Verdict checkFormat(const rtf::CharFormat& f) {
   return std::nullopt;
 }
 
-// What every document the readers build must look like.
-Verdict checkDocument(const rtf::Document& doc) {
-  if (doc.paragraphs.empty()) return "a document without paragraphs";
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    if (Verdict v = checkFormat(p.endFormat)) return v;
-    for (const rtf::Run& run : p.runs) {
-      if (Verdict v = checkFormat(run.format)) return v;
-      for (char16_t ch : run.text) {
-        if (ch < 0x20 && ch != u'\t') return "a control character in the text: " + std::to_string(int(ch));
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // Where two documents first differ, for the report.
 std::string difference(const rtf::Document& a, const rtf::Document& b) {
   if (a.paragraphs.size() != b.paragraphs.size()) {
@@ -74,6 +59,20 @@ std::string difference(const rtf::Document& a, const rtf::Document& b) {
 }
 
 }  // namespace
+
+Verdict checkDocument(const rtf::Document& doc) {
+  if (doc.paragraphs.empty()) return "a document without paragraphs";
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    if (Verdict v = checkFormat(p.endFormat)) return v;
+    for (const rtf::Run& run : p.runs) {
+      if (Verdict v = checkFormat(run.format)) return v;
+      for (char16_t ch : run.text) {
+        if (ch < 0x20 && ch != u'\t') return "a control character in the text: " + std::to_string(int(ch));
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 bool isValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -338,6 +337,7 @@ const std::vector<Target>& targets() {
       {"fb2", checkFb2Reader},       {"webpage", checkWebPageReader}, {"epub", checkEpubReader},
       {"structure", checkStructure},
       {"textfile", checkTextFile},
+      {"archive", checkArchive},     {"docx", checkDocx},           {"odt", checkOdt},
   };
   return all;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "styledtext.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +48,21 @@ Verdict checkPage(std::string_view bytes);
 /// A document made of the bytes, with headings, written as books: its chapters hold exactly
 /// its text, the FictionBook is well-formed UTF-8, and the EPUB zips with "mimetype" first.
 Verdict checkBook(std::string_view bytes);
+
+/// The zip reader: within its limits whatever the bytes, climbing names never read, and what
+/// it reads the zip writer zips again into an archive that reads back the same.
+Verdict checkArchive(std::string_view bytes);
+
+/// The DOCX reader, over the bytes as a whole package or, when they are none, as the main
+/// document part of one: a document of sane formats, or an error; each notice once.
+Verdict checkDocx(std::string_view bytes);
+
+/// The ODT reader, over the bytes as a whole package or as the content part of one.
+Verdict checkOdt(std::string_view bytes);
+
+/// What every document the readers build must look like: paragraphs, sane formats, no
+/// control character but the tab.
+Verdict checkDocument(const rtf::Document& doc);
 
 /// Well-formed UTF-8: shortest forms, no surrogates, nothing past U+10FFFF.
 bool isValidUtf8(std::string_view bytes);

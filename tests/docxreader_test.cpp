@@ -75,7 +75,7 @@ TEST(DocxReader, PackagesThatGiveNoDocumentSayWhy) {
   } cases[] = {
       {"not-a-docx.docx", ReadError::Damaged}, {"no-document.docx", ReadError::Damaged},
       {"bomb.docx", ReadError::TooLarge},      {"climbing-main.docx", ReadError::Unsafe},
-      {"entity.docx", ReadError::Unsafe},
+      {"entity.docx", ReadError::Unsafe},      {"story.odt", ReadError::Damaged},
   };
   for (const auto& c : cases) {
     const readers::ReadOutcome read = readFixture(c.file);
@@ -99,14 +99,12 @@ TEST(DocxReader, BrokenMarkupIsReadAsFarAsItGoesAndSaysSo) {
   EXPECT_EQ(result.notices, std::vector<Notice>{Notice::MarkupMended});
 }
 
+// libxml2 stops at a depth of 256 elements without XML_PARSE_HUGE: what lies deeper is lost,
+// and the document says its markup was mended.
 TEST(DocxReader, ADeeplyNestedDocumentIsCutAtTheParsersDepthLimit) {
-  const readers::ReadOutcome read = readFixture("deep.docx");
-  if (const auto* result = std::get_if<readers::ReadResult>(&read)) {
-    EXPECT_EQ(textOf(result->document).find(u"глубоко"), std::u16string::npos);
-    EXPECT_EQ(result->notices, std::vector<Notice>{Notice::MarkupMended});
-  } else {
-    EXPECT_EQ(std::get<ReadError>(read), ReadError::Damaged);
-  }
+  const readers::ReadResult result = resultOf("deep.docx");
+  EXPECT_EQ(textOf(result.document).find(u"глубоко"), std::u16string::npos);
+  EXPECT_EQ(result.notices, std::vector<Notice>{Notice::MarkupMended});
 }
 
 }  // namespace

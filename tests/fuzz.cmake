@@ -5,5 +5,6 @@ lectorel_add_test(fuzzproperties_test
           ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.cpp ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.h
           ${PROJECT_SOURCE_DIR}/fuzz/readerproperties.cpp ${PROJECT_SOURCE_DIR}/fuzz/readerproperties.h
           ${PROJECT_SOURCE_DIR}/fuzz/textfileproperty.cpp ${PROJECT_SOURCE_DIR}/fuzz/textfileproperty.h
-  LIBS lectorel_rtf lectorel_page lectorel_book lectorel_readers lectorel_structure)
+          ${PROJECT_SOURCE_DIR}/fuzz/packageproperties.cpp
+  LIBS lectorel_rtf lectorel_page lectorel_book lectorel_readers lectorel_structure lectorel_archive)
 target_include_directories(fuzzproperties_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)

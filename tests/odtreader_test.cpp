@@ -68,10 +68,9 @@ TEST(OdtReader, PackagesThatGiveNoDocumentSayWhy) {
     std::string file;
     ReadError error;
   } cases[] = {
-      {"not-a-docx.docx", ReadError::Damaged},
-      {"story.docx", ReadError::Damaged},
-      {"no-content.odt", ReadError::Damaged},
-      {"bomb.odt", ReadError::TooLarge},
+      {"not-a-docx.docx", ReadError::Damaged},    {"story.docx", ReadError::Damaged},
+      {"no-content.odt", ReadError::Damaged},     {"bomb.odt", ReadError::TooLarge},
+      {"external-entity.odt", ReadError::Unsafe},
   };
   for (const auto& c : cases) {
     const readers::ReadOutcome read = readFixture(c.file);
@@ -90,14 +89,12 @@ TEST(OdtReader, BrokenMarkupIsReadAsFarAsItGoesAndSaysSo) {
   EXPECT_EQ(result.notices, std::vector<Notice>{Notice::MarkupMended});
 }
 
+// libxml2 stops at a depth of 256 elements without XML_PARSE_HUGE: what lies deeper is lost,
+// and the document says its markup was mended.
 TEST(OdtReader, ADeeplyNestedDocumentIsCutAtTheParsersDepthLimit) {
-  const readers::ReadOutcome read = readFixture("deep.odt");
-  if (const auto* result = std::get_if<readers::ReadResult>(&read)) {
-    EXPECT_EQ(textOf(result->document).find(u"глубоко"), std::u16string::npos);
-    EXPECT_EQ(result->notices, std::vector<Notice>{Notice::MarkupMended});
-  } else {
-    EXPECT_EQ(std::get<ReadError>(read), ReadError::Damaged);
-  }
+  const readers::ReadResult result = resultOf("deep.odt");
+  EXPECT_EQ(textOf(result.document).find(u"глубоко"), std::u16string::npos);
+  EXPECT_EQ(result.notices, std::vector<Notice>{Notice::MarkupMended});
 }
 
 }  // namespace

@@ -47,11 +47,11 @@ struct ReadResult {
 
 /// Why a file gives no document.
 enum class ReadError {
-  NotText,      // no text in any encoding the program knows
-  NotAPage,     // a page that is none of the program's own (when only such a page is taken)
-  Damaged,      // an archive or markup too broken to give any text
-  TooLarge,     // bigger, or unpacking to more, than the program opens
-  Unsafe,       // refers outside itself: an entry climbing out of its folder, an external entity
+  NotText,   // no text in any encoding the program knows
+  NotAPage,  // a page that is none of the program's own (when only such a page is taken)
+  Damaged,   // an archive or markup too broken to give any text
+  TooLarge,  // bigger, or unpacking to more, than the program opens
+  Unsafe,    // refers outside itself: an entry climbing out of its folder, an external entity
 };
 
 /// A reader's answer: the document or why there is none.

@@ -107,6 +107,12 @@ private:
     return look;
   }
 
+  bool isHidden(const xmlNode* vanish) const {
+    if (!vanish) return false;
+    const std::string value = attribute(vanish, ns_, "val").value_or("true");
+    return value != "false" && value != "0" && value != "off";
+  }
+
   bool holdsNoteMark(const xmlNode* p) const {
     for (const xmlNode* r = p->children; r; r = r->next)
       if (is(r, "r") && (child(r, ns_, "footnoteRef") || child(r, ns_, "endnoteRef"))) return true;
@@ -130,10 +136,7 @@ private:
     if (styleId.empty()) styleId = styles_.defaultParagraphStyle();
     ParagraphLook look{styles_.paragraphProps(styleId),
                        outline ? isHeadingOutline(*outline) : styles_.isHeading(styleId)};
-    if (!noteMark_.empty() && !holdsNoteMark(p)) {
-      out_.addText(noteMark_ + " ", lookOf(look, {}));
-      noteMark_.clear();
-    }
+    if (!noteMark_.empty() && !holdsNoteMark(p)) writeNoteMark(lookOf(look, {}));
     inlines(p, look);
     out_.endParagraph(lookOf(look, runPropsOf(markProps, ns_)));
   }
@@ -151,6 +154,7 @@ private:
 
   void run(const xmlNode* r, const ParagraphLook& paragraph) {
     const xmlNode* rPr = child(r, ns_, "rPr");
+    if (rPr && isHidden(child(rPr, ns_, "vanish"))) return;  // Word shows hidden text to no reader
     DocxRunProps props;
     if (rPr)
       if (const xmlNode* style = child(rPr, ns_, "rStyle"))
@@ -167,13 +171,17 @@ private:
       if (is(n, "softHyphen")) out_.addCharacter(u'\u00AD', look);
       if (is(n, "drawing") || is(n, "pict") || is(n, "object") || nameOf(n) == "AlternateContent")
         out_.notice(Notice::PicturesLeftOut);
-      if (is(n, "footnoteRef") || is(n, "endnoteRef")) {
-        out_.addText(noteMark_, look);
-        noteMark_.clear();
-      }
+      if (is(n, "footnoteRef") || is(n, "endnoteRef")) writeNoteMark(look);
       if (is(n, "footnoteReference")) noteReference(n, "footnote", look);
       if (is(n, "endnoteReference")) noteReference(n, "endnote", look);
     }
+  }
+
+  void writeNoteMark(const RunLook& look) {
+    if (noteMark_.empty()) return;
+    out_.addText(noteMark_ + " ", look);
+    out_.dropLeadingSpaces();
+    noteMark_.clear();
   }
 
   // A line end inside a text element is white space to Word, not a break.
@@ -216,8 +224,8 @@ private:
 BookInfo bookInfoOf(const std::optional<PackageXml>& core) {
   BookInfo book;
   if (!core) return book;
-  if (const xmlNode* title = child(core->root(), kDcNs, "title")) book.title = textBelow(title);
-  if (const xmlNode* creator = child(core->root(), kDcNs, "creator")) book.author = textBelow(creator);
+  if (const xmlNode* title = child(core->root(), kDcNs, "title")) book.title = lineBelow(title);
+  if (const xmlNode* creator = child(core->root(), kDcNs, "creator")) book.author = lineBelow(creator);
   return book;
 }
 

@@ -68,6 +68,7 @@ private:
     atSpace_ = true;  // white space at a paragraph's start is dropped
     if (!noteMark_.empty()) {
       out_.addText(noteMark_, lookOf(look, heading_));
+      out_.dropLeadingSpaces();
       noteMark_.clear();
     }
     inlines(p, look);
@@ -160,10 +161,10 @@ BookInfo bookInfoOf(const std::optional<PackageXml>& meta) {
   if (!meta) return book;
   const xmlNode* info = child(meta->root(), kOfficeNs, "meta");
   if (!info) return book;
-  if (const xmlNode* title = child(info, kDcNs, "title")) book.title = textBelow(title);
-  if (const xmlNode* creator = child(info, kMetaNs, "initial-creator")) book.author = textBelow(creator);
+  if (const xmlNode* title = child(info, kDcNs, "title")) book.title = lineBelow(title);
+  if (const xmlNode* creator = child(info, kMetaNs, "initial-creator")) book.author = lineBelow(creator);
   if (const xmlNode* creator = child(info, kDcNs, "creator"); creator && book.author.empty())
-    book.author = textBelow(creator);
+    book.author = lineBelow(creator);
   return book;
 }
 

@@ -83,4 +83,19 @@ std::string textBelow(const xmlNode* node) {
   return text;
 }
 
+std::string lineBelow(const xmlNode* node) {
+  std::string line;
+  bool space = false;
+  for (const char c : textBelow(node)) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      space = !line.empty();
+      continue;
+    }
+    if (space) line += ' ';
+    space = false;
+    line += c;
+  }
+  return line;
+}
+
 }  // namespace readers

@@ -56,4 +56,8 @@ const xmlNode* child(const xmlNode* node, std::string_view ns, std::string_view 
 /// All the text below a node, in document order.
 std::string textBelow(const xmlNode* node);
 
+/// The text below a node as one line: white space trimmed at both ends and each run of it
+/// inside made one space, as a title or a name is meant.
+std::string lineBelow(const xmlNode* node);
+
 }  // namespace readers

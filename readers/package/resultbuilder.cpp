@@ -8,6 +8,9 @@ namespace readers {
 namespace {
 
 void appendUtf16(std::u16string& out, char32_t ch) {
+  // Markup read as far as it goes can carry control characters; the document holds none but
+  // the tab.
+  if (ch < 0x20 && ch != U'\t') ch = U' ';
   if (ch < 0x10000) {
     out += static_cast<char16_t>(ch);
     return;
@@ -23,16 +26,27 @@ void ResultBuilder::addText(std::string_view utf8, const RunLook& look) {
   if (utf8.empty()) return;
   std::u16string text;
   codec::decodeUtf8(utf8, [&](char32_t ch) { appendUtf16(text, ch); });
+  append(text, look);
+}
+
+void ResultBuilder::addCharacter(char16_t character, const RunLook& look) {
+  append(std::u16string_view(&character, 1), look);
+}
+
+void ResultBuilder::append(std::u16string_view text, const RunLook& look) {
+  if (droppingSpaces_) {
+    const std::size_t kept = text.find_first_not_of(u" \t");
+    if (kept == std::u16string_view::npos) return;
+    text.remove_prefix(kept);
+    droppingSpaces_ = false;
+  }
+  if (text.empty()) return;
   document_.append(text, charFormatOf(look));
   last_ = look;
 }
 
-void ResultBuilder::addCharacter(char16_t character, const RunLook& look) {
-  document_.append(character, charFormatOf(look));
-  last_ = look;
-}
-
 void ResultBuilder::endParagraph(const RunLook& look) {
+  droppingSpaces_ = false;
   document_.endParagraph(charFormatOf(paragraphHasText() ? last_ : look));
 }
 

@@ -20,6 +20,9 @@ public:
   /// or `look` when it is empty.
   void endParagraph(const RunLook& look);
   bool paragraphHasText() const { return document_.paragraphHasText(); }
+  /// Drops the spaces and tabs added next, until some other character comes: after a note's
+  /// number, which brings its own space, the note's own leading space would double it.
+  void dropLeadingSpaces() { droppingSpaces_ = true; }
   void notice(Notice notice);
 
   /// The result: at least one paragraph, the book's title and author.
@@ -27,7 +30,10 @@ public:
 
 private:
   rtf::DocumentBuilder document_;
+  void append(std::u16string_view text, const RunLook& look);
+
   RunLook last_;
+  bool droppingSpaces_ = false;
   std::vector<Notice> notices_;
 };
 

@@ -34,6 +34,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = lectorel ] || { echo "FAIL: package name"; fail=1; }
 depends=$(field Depends)
 case "$depends" in *libc6*) ;; *) echo "FAIL: no computed library dependencies: $depends"; fail=1 ;; esac
+# Both programs write EPUBs, zipped through minizip.
+case "$depends" in *libminizip1*) ;; *) echo "FAIL: Depends lacks libminizip1: $depends"; fail=1 ;; esac
 if [ "$window" = 1 ]; then
   has bin/lectorel share/applications/org.lectorel.Lectorel.desktop \
     share/metainfo/org.lectorel.Lectorel.metainfo.xml share/man/man1/lectorel.1 \

@@ -184,7 +184,8 @@ BODY = "".join([
     p(r("Обычный текст, ") + r("жирный", "<w:b/>") + r(", ") + r("подчёркнутый", '<w:u w:val="single"/>')
       + r(", ") + r("мелкий", '<w:sz w:val="16"/>') + r(" и ") + r("крупный", '<w:sz w:val="32"/>')
       + r(", ") + r("сильный", '<w:rStyle w:val="Strong"/>') + r(", ")
-      + r("не подчёркнутый", '<w:u w:val="none"/>') + r(".")),
+      + r("не подчёркнутый", '<w:u w:val="none"/>') + r("скрытое", "<w:vanish/>")
+      + r(".", '<w:vanish w:val="0"/>')),
     p(r("Курсив", "<w:i/>") + r(" остаётся текстом;") + '<w:r><w:tab/></w:r>' + r("после табуляции")
       + '<w:r><w:br/></w:r>' + r("после разрыва строки")
       + '<w:r><w:br w:type="page"/></w:r>' + r("после разрыва страницы.")),
@@ -234,6 +235,8 @@ def docx(body=BODY, main="word/document.xml", extra=(), document_xml=None):
 
 def write_docx():
     write("story.docx", docx())
+    # The main part alone: a seed the DOCX fuzzer zips into a package of its own.
+    write("story.document.xml", document(BODY).encode())
     write("climbing-entry.docx", docx(extra=[("../evil.xml", document(p(r("снаружи"))))]))
     write("climbing-main.docx", docx(main="../evil/document.xml",
                                      extra=[("../evil/document.xml", document(p(r("снаружи"))))]))
@@ -409,6 +412,7 @@ def odt(body=ODT_BODY, content=None, extra=()):
 
 def write_odt():
     write("story.odt", odt())
+    write("story.content.xml", odf_content(ODT_BODY).encode())
     write("climbing-entry.odt", odt(extra=[("../content.xml", odf_content(tp("снаружи")))]))
     write("bomb.odt", odt(body=tp(" " * (17 * MIB))))
     deep = "<text:span>" * 100000 + "глубоко" + "</text:span>" * 100000
@@ -416,6 +420,11 @@ def write_odt():
     ending = "</office:text></office:body></office:document-content>"
     cut = odf_content(tp("Целый абзац."))[: -len(ending)] + "<text:p>оборвано"
     write("broken-markup.odt", odt(content=cut))
+    # An entity that would read a file of the machine that opens the document.
+    external = odf_content(tp("&x;")).replace(
+        "<office:document-content", '<!DOCTYPE office:document-content [<!ENTITY x SYSTEM "file:///etc/passwd">]>'
+        "<office:document-content", 1)
+    write("external-entity.odt", odt(content=external))
     write("no-content.odt", package([("mimetype", "application/vnd.oasis.opendocument.text")], stored_first=True))
 
 
