@@ -89,7 +89,9 @@ std::size_t nextSpecial(std::u16string_view block, std::size_t at) {
   while (block.size() - at >= 8) {
     Units x;
     std::memcpy(&x, block.data() + at, sizeof x);
-    const auto hit = (x == u'<') | (x == u'&') | (x == u'\r') | (x == u'\n') | (x == u'\\');
+    const auto unit = [](char16_t c) { return static_cast<unsigned short>(c); };
+    const auto hit = (x == unit(u'<')) | (x == unit(u'&')) | (x == unit(u'\r')) | (x == unit(u'\n')) |
+                     (x == unit(u'\\'));
     std::uint64_t halves[2];
     std::memcpy(halves, &hit, sizeof halves);
     if ((halves[0] | halves[1]) != 0) break;
