@@ -50,13 +50,14 @@ std::size_t wordCount(std::u16string_view body) {
   return words;
 }
 
-bool hasNoLowerCase(std::u16string_view body, std::size_t& letterCount) {
-  letterCount = 0;
+// How many capitals a line in capitals has; nothing for a line with a small letter.
+std::optional<std::size_t> capitalsOnly(std::u16string_view body) {
+  std::size_t capitals = 0;
   for (char16_t ch : body) {
-    if (isLower(ch)) return false;
-    if (isUpper(ch)) ++letterCount;
+    if (isLower(ch)) return std::nullopt;
+    if (isUpper(ch)) ++capitals;
   }
-  return true;
+  return capitals;
 }
 
 /// The walk over the lines that builds the paragraphs and headings of the result.
@@ -184,9 +185,9 @@ private:
   // that ends no sentence.
   bool isCapitalTitle(std::size_t i) const {
     const std::u16string_view body = lines_[i].body();
-    std::size_t capitals = 0;
     if (body.size() > 80 || isDash(body.front()) || isSceneBreak(body)) return false;
-    if (!hasNoLowerCase(body, capitals) || capitals < 3 || capitals * 2 < body.size()) return false;
+    const auto capitals = capitalsOnly(body);
+    if (!capitals || *capitals < 3 || *capitals * 2 < body.size()) return false;
     if (body.back() == u',' || body.back() == u';') return false;
     if (betweenBlankLines(i)) return true;
     const auto next = i + 1 < lines_.size() ? std::optional<std::size_t>(i + 1) : std::nullopt;
@@ -200,9 +201,8 @@ private:
     const std::u16string_view body = lines_[j].body();
     if (body.size() > 60 || wordCount(body) > 8 || isDash(body.front())) return false;
     if (headingKind(body) || isSceneBreak(body)) return false;
-    std::size_t capitals = 0;
-    const bool capitalsOnly = hasNoLowerCase(body, capitals) && capitals > 0;
-    if (!capitalsOnly) {
+    const auto capitals = capitalsOnly(body);
+    if (!capitals || *capitals == 0) {
       if (endsSentence(body) || body.back() == u',') return false;
       if (facts_.hardWrapped && lines_[j].length * 10 >= facts_.width * 8) return false;
     }

@@ -382,7 +382,7 @@ TEST_F(PageCommand, ReflowGivesAPlainTextItsStructure) {
   const std::string wrapped = lectorel::testing::testData("structure/indented.txt");
   put("lines.txt", wrapped);
   put("reflowed.txt", wrapped);
-  put("typed.rtf", rtf::RtfWriter().write(rtf::readPlainText(wrapped, rtf::CharFormat{})));
+  put("typed.rtf", rtf::writeRtf(rtf::readPlainText(wrapped, rtf::CharFormat{})));
   const ToolRun plain = run({"page", path("lines.txt")});
   EXPECT_EQ(plain.code, ExitCode::Ok) << plain.err;
   const ToolRun reflowed = run({"page", "--reflow", path("reflowed.txt"), path("typed.rtf")});

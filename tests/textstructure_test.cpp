@@ -76,7 +76,7 @@ TEST(TextStructure, EachLayoutGivesItsStructuredDocument) {
     EXPECT_EQ(result.report.linesJoined, c.linesJoined);
     EXPECT_EQ(result.report.blankLinesRemoved, c.blankLinesRemoved);
     EXPECT_EQ(result.report.paragraphs, result.document.paragraphs.size());
-    EXPECT_TRUE(matchesGolden(rtf::RtfWriter().write(result.document), "structure/" + c.name + ".rtf"))
+    EXPECT_TRUE(matchesGolden(rtf::writeRtf(result.document), "structure/" + c.name + ".rtf"))
         << shown(result.document);
   }
 }
