@@ -175,11 +175,11 @@ void BM_SetFontSizeOverTheSelection(benchmark::State& state) {
   const bool reselect = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
-    setSelection(*edit, 0, -1);
+    edit->selectRange(0, -1);
     state.ResumeTiming();
     const SelRange range = selectionRange(*edit);
     mergeCharFormat(*edit, FormatScope::Selection, {.size = size});
-    if (reselect) setSelection(*edit, range.end - 1, range.end);
+    if (reselect) edit->selectRange(range.end - 1, range.end);
     size = size == 12 ? 8 : 12;
   }
 }
@@ -192,7 +192,7 @@ void BM_LinePosAtEndFirstQuery(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     loadRtfFile(*edit, files().rtf);
-    setSelection(*edit, 0, -1);
+    edit->selectRange(0, -1);
     state.ResumeTiming();
     benchmark::DoNotOptimize(caretLinePos(*edit));
   }
@@ -203,7 +203,7 @@ BENCHMARK(BM_LinePosAtEndFirstQuery)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_LinePosAtEnd(benchmark::State& state) {
   auto edit = makeEdit();
   loadRtfFile(*edit, files().rtf);
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   benchmark::DoNotOptimize(caretLinePos(*edit));
   for (auto _ : state) benchmark::DoNotOptimize(caretLinePos(*edit));
   state.counters["line"] = caretLinePos(*edit).line;
@@ -214,7 +214,7 @@ BENCHMARK(BM_LinePosAtEnd)->Unit(benchmark::kMicrosecond);
 void BM_LinePosAtEndAfterAnEditAtTheStart(benchmark::State& state) {
   auto edit = makeEdit();
   loadRtfFile(*edit, files().rtf);
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   benchmark::DoNotOptimize(caretLinePos(*edit));
   QTextCursor start(edit->document());
   for (auto _ : state) {

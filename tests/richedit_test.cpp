@@ -49,7 +49,7 @@ TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {
   EXPECT_EQ(charFormatOf(*edit), expected);
   EXPECT_EQ(defaultCharFormat(*edit), expected);
   type("abc");
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   EXPECT_EQ(charFormatOf(*edit), expected);
 }
 
@@ -75,14 +75,14 @@ TEST_F(RichEditTest, EnterStartsAParagraphAndShiftEnterBreaksTheLine) {
 
 TEST_F(RichEditTest, TypingStopsAtTheTextLimit) {
   edit->replaceContent(filled(RichEdit::kTextLimit - 1));
-  setSelection(*edit, 0, 0);
+  edit->selectRange(0, 0);
   type("xy");
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
   EXPECT_TRUE(edit->toPlainText().startsWith("xж"));
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
   // Typing over a selection frees its room first.
-  setSelection(*edit, 0, 1);
+  edit->selectRange(0, 1);
   type("z");
   EXPECT_TRUE(edit->toPlainText().startsWith("zж"));
 }
@@ -90,7 +90,7 @@ TEST_F(RichEditTest, TypingStopsAtTheTextLimit) {
 TEST_F(RichEditTest, PastingIsCutAtTheTextLimit) {
   edit->replaceContent(filled(RichEdit::kTextLimit - 3));
   QApplication::clipboard()->setText("12345");
-  setSelection(*edit, 0, 0);
+  edit->selectRange(0, 0);
   edit->paste();
   EXPECT_EQ(edit->textLength(), RichEdit::kTextLimit);
   EXPECT_TRUE(edit->toPlainText().startsWith("123ж"));
@@ -104,7 +104,7 @@ TEST_F(RichEditTest, ALoadedTextMayExceedTheLimit) {
 
 TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
   setValue(*edit, "some text");
-  setSelection(*edit, 0, 4);
+  edit->selectRange(0, 4);
   edit->setSelectionHidden(true);
   EXPECT_TRUE(edit->selectionHidden());
   QTest::keyClick(edit->viewport(), Qt::Key_Right, Qt::ShiftModifier);
@@ -113,7 +113,7 @@ TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
 
 TEST_F(RichEditTest, MouseClickNotifiesOnce) {
   setValue(*edit, "click somewhere in this text");
-  setSelection(*edit, 0, 0);
+  edit->selectRange(0, 0);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(80, 8));
   EXPECT_EQ(spy.count(), 1);
@@ -174,7 +174,7 @@ TEST_F(RichEditTest, ALongTextIsLaidOutInSlicesBetweenEvents) {
   QTRY_COMPARE(bar.maximum() + bar.pageStep(), qRound(text.documentLayout()->documentSize().height()));
 
   // Select All puts the caret at the end.
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   setBold(*edit, true);
   EXPECT_LT(laidOutCharacters(text), text.characterCount());
   EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
