@@ -15,8 +15,7 @@
 #include "slicedlayout.h"
 #include "startup.h"
 #include "statusbar.h"
-#include "fileio.h"
-#include "rtfwriter.h"
+#include "editorfiles.h"
 #include "streamops.h"
 #include "mainwindow.h"
 #include "phonepageactions.h"
@@ -54,21 +53,9 @@
 
 namespace {
 
-// A file read whole and streamed into the control, as the window opens one.
-[[maybe_unused]] void loadRtfFile(RichEdit& edit, const std::filesystem::path& file) {
-  streamInRtf(edit, phonepage::readWholeFile(file.string()).bytes);
-}
-[[maybe_unused]] void loadPlainFile(RichEdit& edit, const std::filesystem::path& file) {
-  streamInPlainText(edit, phonepage::readWholeFile(file.string()).bytes);
-}
-// The control's document written as RTF, as a save writes it.
-[[maybe_unused]] bool saveRtfFile(RichEdit& edit, const std::filesystem::path& file) {
-  return static_cast<bool>(phonepage::writeFileAtomically(file.string(), rtf::writeRtf(edit.content())));
-}
-
-}  // namespace
-
-namespace {
+using benchfiles::loadPlainFile;
+using benchfiles::loadRtfFile;
+using benchfiles::saveRtfFile;
 
 constexpr int kLongText = 510000;
 constexpr int kNovel = 3000000;

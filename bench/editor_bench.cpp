@@ -5,8 +5,7 @@
 #include "plaintextreader.h"
 #include "rtfreader.h"
 #include "richeditops.h"
-#include "fileio.h"
-#include "rtfwriter.h"
+#include "editorfiles.h"
 #include "streamops.h"
 
 #include <QApplication>
@@ -20,25 +19,13 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-// A file read whole and streamed into the control, as the window opens one.
-[[maybe_unused]] void loadRtfFile(RichEdit& edit, const std::filesystem::path& file) {
-  streamInRtf(edit, phonepage::readWholeFile(file.string()).bytes);
-}
-[[maybe_unused]] void loadPlainFile(RichEdit& edit, const std::filesystem::path& file) {
-  streamInPlainText(edit, phonepage::readWholeFile(file.string()).bytes);
-}
-// The control's document written as RTF, as a save writes it.
-[[maybe_unused]] bool saveRtfFile(RichEdit& edit, const std::filesystem::path& file) {
-  return static_cast<bool>(phonepage::writeFileAtomically(file.string(), rtf::writeRtf(edit.content())));
-}
-
-}  // namespace
-
 namespace fs = std::filesystem;
 
 namespace {
+
+using benchfiles::loadPlainFile;
+using benchfiles::loadRtfFile;
+using benchfiles::saveRtfFile;
 
 constexpr int kLength = 510000;
 
@@ -188,11 +175,11 @@ void BM_SetFontSizeOverTheSelection(benchmark::State& state) {
   const bool reselect = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
-    setSelection(*edit, 0, -1);
+    edit->selectRange(0, -1);
     state.ResumeTiming();
     const SelRange range = selectionRange(*edit);
     mergeCharFormat(*edit, FormatScope::Selection, {.size = size});
-    if (reselect) setSelection(*edit, range.end - 1, range.end);
+    if (reselect) edit->selectRange(range.end - 1, range.end);
     size = size == 12 ? 8 : 12;
   }
 }
@@ -205,7 +192,7 @@ void BM_LinePosAtEndFirstQuery(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     loadRtfFile(*edit, files().rtf);
-    setSelection(*edit, 0, -1);
+    edit->selectRange(0, -1);
     state.ResumeTiming();
     benchmark::DoNotOptimize(caretLinePos(*edit));
   }
@@ -216,7 +203,7 @@ BENCHMARK(BM_LinePosAtEndFirstQuery)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_LinePosAtEnd(benchmark::State& state) {
   auto edit = makeEdit();
   loadRtfFile(*edit, files().rtf);
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   benchmark::DoNotOptimize(caretLinePos(*edit));
   for (auto _ : state) benchmark::DoNotOptimize(caretLinePos(*edit));
   state.counters["line"] = caretLinePos(*edit).line;
@@ -227,7 +214,7 @@ BENCHMARK(BM_LinePosAtEnd)->Unit(benchmark::kMicrosecond);
 void BM_LinePosAtEndAfterAnEditAtTheStart(benchmark::State& state) {
   auto edit = makeEdit();
   loadRtfFile(*edit, files().rtf);
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   benchmark::DoNotOptimize(caretLinePos(*edit));
   QTextCursor start(edit->document());
   for (auto _ : state) {

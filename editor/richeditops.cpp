@@ -13,8 +13,6 @@ SelRange selectionRange(RichEdit& edit) {
   return {start, end};
 }
 
-void setSelection(RichEdit& edit, int start, int end) { edit.selectRange(start, end); }
-
 int selectionLength(RichEdit& edit) {
   const SelRange range = selectionRange(edit);
   return range.end - range.start;

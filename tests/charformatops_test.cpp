@@ -41,12 +41,12 @@ protected:
 
 TEST_F(CharFormatOps, RecordOfTheSelection) {
   load();
-  setSelection(*edit, 2, 4);
+  edit->selectRange(2, 4);
   EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 12, true, false, {0, 0, 0}, false, false, 204}));
-  setSelection(*edit, 4, 6);
+  edit->selectRange(4, 6);
   EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 8, false, false, {255, 0, 0}, true, false, 204}));
   // Mixed: the first character's values.
-  setSelection(*edit, 1, 5);
+  edit->selectRange(1, 5);
   EXPECT_EQ(charFormatOf(*edit).size, 9);
 }
 
@@ -54,7 +54,7 @@ TEST_F(CharFormatOps, HalfPointSizesRoundDown) {
   rtf::Document d;
   d.paragraphs.push_back({{{u"x", fmt(23)}}, fmt(23)});
   edit->replaceContent(d);
-  setSelection(*edit, 0, 1);
+  edit->selectRange(0, 1);
   EXPECT_EQ(charFormatOf(*edit).size, 11);
 }
 
@@ -73,14 +73,14 @@ TEST_F(CharFormatOps, UniformAttributesTellWhatIsTheSame) {
       {2, 4, {}},
   };
   for (const UniformCase& c : cases) {
-    setSelection(*edit, c.start, c.end);
+    edit->selectRange(c.start, c.end);
     EXPECT_EQ(uniformAttributes(*edit), c.uniform) << c.start << "," << c.end;
   }
 }
 
 TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
   load();
-  setSelection(*edit, 1, 5);
+  edit->selectRange(1, 5);
   setBold(*edit, true);
   const auto f = formatsOf(0);
   EXPECT_FALSE(f[0].bold);
@@ -105,7 +105,7 @@ TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
 TEST_F(CharFormatOps, BoldAtABareCaretOnlyAffectsTypedText) {
   load();
   edit->setFocus();
-  setSelection(*edit, 2, 2);
+  edit->selectRange(2, 2);
   const auto before = edit->content();
   setBold(*edit, true);
   EXPECT_EQ(edit->content(), before);
@@ -118,7 +118,7 @@ TEST_F(CharFormatOps, BoldAtABareCaretOnlyAffectsTypedText) {
 
 TEST_F(CharFormatOps, AttributesAChangeLeavesOutStayMixed) {
   load();
-  setSelection(*edit, 1, 5);
+  edit->selectRange(1, 5);
   // The change names no size and no colour: each character keeps its own.
   const FontRecord r = charFormatOf(*edit);
   mergeCharFormat(*edit, FormatScope::WholeText, {.face = r.face, .italic = true, .strikeOut = r.strikeOut});
@@ -134,7 +134,7 @@ TEST_F(CharFormatOps, AttributesAChangeLeavesOutStayMixed) {
 TEST_F(CharFormatOps, MergingAFormatChangesOnlyTheNamedAttributes) {
   load();
   const auto before = formatsOf(0);
-  setSelection(*edit, 0, 6);
+  edit->selectRange(0, 6);
   mergeCharFormat(*edit, FormatScope::Selection, {.size = 20});
   const auto after = formatsOf(0);
   for (std::size_t i = 0; i < after.size(); ++i) {
@@ -148,7 +148,7 @@ TEST_F(CharFormatOps, MergingAFormatChangesOnlyTheNamedAttributes) {
 
 TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
   load();
-  setSelection(*edit, 0, 1);
+  edit->selectRange(0, 1);
   const FontRecord r = charFormatOf(*edit);
   mergeCharFormat(*edit, FormatScope::WholeText,
                   {.face = r.face,
@@ -171,7 +171,7 @@ TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
 TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
   load();
   for (int i = 1; i < 5; ++i) {
-    setSelection(*edit, i, i + 1);
+    edit->selectRange(i, i + 1);
     mergeCharFormat(*edit, FormatScope::Selection, {.size = 8});
   }
   const auto f = formatsOf(0);
@@ -184,7 +184,7 @@ TEST_F(CharFormatOps, SizeCharacterByCharacterKeepsEachCharacter) {
 
 TEST_F(CharFormatOps, AChangeSetsOnlyWhatItNames) {
   load();
-  setSelection(*edit, 0, 6);
+  edit->selectRange(0, 6);
   mergeCharFormat(*edit, FormatScope::Selection,
                   {.face = QStringLiteral("Times New Roman"), .strikeOut = true});
   for (const auto& c : formatsOf(0)) {
@@ -208,35 +208,35 @@ TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
   edit->replaceContent(d);
   ASSERT_GT(edit->textLength(), RichEdit::kLazyRelayoutFrom);
   const int end = edit->textLength();
-  setSelection(*edit, end, end);
+  edit->selectRange(end, end);
   const CaretPos before = caretLinePos(*edit);
 
   for (const FormatScope scope : {FormatScope::WholeText, FormatScope::Selection}) {
-    setSelection(*edit, 0, -1);
+    edit->selectRange(0, -1);
     mergeCharFormat(*edit, scope, {.size = 14});
     RichEdit fresh;
     fresh.resize(edit->size());
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
     fresh.replaceContent(edit->content());
-    setSelection(fresh, end, end);
-    setSelection(*edit, end, end);
+    fresh.selectRange(end, end);
+    edit->selectRange(end, end);
     EXPECT_EQ(caretLinePos(*edit), caretLinePos(fresh));
     EXPECT_GT(caretLinePos(*edit).line, before.line);
-    setSelection(*edit, 3, 4);
+    edit->selectRange(3, 4);
     EXPECT_EQ(charFormatOf(*edit).size, 14);
 
     edit->stepHistory(true);
-    setSelection(*edit, end, end);
+    edit->selectRange(end, end);
     EXPECT_EQ(caretLinePos(*edit), before);
-    setSelection(*edit, 3, 4);
+    edit->selectRange(3, 4);
     EXPECT_EQ(charFormatOf(*edit).size, 9);
   }
 }
 
 TEST_F(CharFormatOps, DefaultFormatRecord) {
   load();
-  setSelection(*edit, 2, 4);
+  edit->selectRange(2, 4);
   EXPECT_EQ(defaultCharFormat(*edit), (FontRecord{"Arial", 9, false, false, {0, 0, 0}, false, false, 204}));
 }
 

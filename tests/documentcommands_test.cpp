@@ -148,13 +148,13 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   EXPECT_EQ(w->status(1), path(QStringLiteral("docs/story.htm")));
   const int word = static_cast<int>(edit.toPlainText().indexOf(QStringLiteral("Жирное")));
   ASSERT_GE(word, 0);
-  setSelection(edit, word, word + 6);
+  edit.selectRange(word, word + 6);
   const FontRecord bold = charFormatOf(edit);
   EXPECT_TRUE(bold.bold);
   EXPECT_EQ(bold.size, 12);
   EXPECT_EQ(bold.color, (rtf::Color{255, 0, 0}));
   EXPECT_EQ(uniformAttributes(edit), UniformAttributes{});
-  setSelection(edit, 0, 5);
+  edit.selectRange(0, 5);
   const FontRecord plain = charFormatOf(edit);
   EXPECT_FALSE(plain.bold);
   EXPECT_EQ(plain.size, 9);

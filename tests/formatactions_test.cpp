@@ -45,7 +45,7 @@ void sizeOneByOne(RichEdit& edit, int size) {
   const SelRange range = selectionRange(edit);
   edit.setSelectionHidden(true);
   for (int i = range.start; i < range.end; ++i) {
-    setSelection(edit, i, i + 1);
+    edit.selectRange(i, i + 1);
     mergeCharFormat(edit, FormatScope::Selection, {.size = size});
   }
 }
@@ -74,7 +74,7 @@ TEST_F(FormatActionsTest, SizeActionGivesWhatTheCharacterByCharacterRuleGives) {
     w->editor().replaceContent(mixedDocument());
     RichEdit reference;
     reference.replaceContent(mixedDocument());
-    setSelection(reference, c.start, c.end);
+    reference.selectRange(c.start, c.end);
     const SelRange range = selectionRange(reference);
     sizeOneByOne(reference, w->state.settings.pageSizes[c.entry - 1]);
 
@@ -112,7 +112,7 @@ TEST_F(FormatActionsTest, BoldAfterASizeGoesToTheWholeRangeStillSelected) {
     EXPECT_EQ(selectionRange(w->editor()), (SelRange{0, 11}));
     EXPECT_FALSE(w->editor().selectionHidden());
     for (int i = 0; i < 14; ++i) {
-      setSelection(w->editor(), i, i + 1);
+      w->editor().selectRange(i, i + 1);
       EXPECT_EQ(charFormatOf(w->editor()).bold, i < 11 || (i >= 4 && i < 8)) << "character " << i;
       EXPECT_EQ(charFormatOf(w->editor()).size, i < 11 ? 12 : 8) << "character " << i;
     }
@@ -151,7 +151,7 @@ TEST_F(FormatActionsTest, ACaretInTextOfAnotherSizeShowsNoEntryAndChoosingStillA
   w->dragSelect(23, 26);
   EXPECT_EQ(w->entry(app::kSizePicker), 0);
   w->choose(app::kSizePicker, 2);
-  setSelection(w->editor(), 23, 26);
+  w->editor().selectRange(23, 26);
   EXPECT_EQ(charFormatOf(w->editor()).size, 9);
 }
 
@@ -188,7 +188,7 @@ TEST_F(FormatActionsTest, BoldAndUnderlineToggleAtEveryPress) {
       EXPECT_EQ(selectionRange(w->editor()), caret ? (SelRange{2, 2}) : (SelRange{0, 3}));
       if (caret) {
         QTest::keyClicks(&w->editor(), QStringLiteral("Z"));
-        setSelection(w->editor(), 2, 3);
+        w->editor().selectRange(2, 3);
         EXPECT_TRUE(t.state(charFormatOf(w->editor()))) << "typed text takes it";
       }
     }
@@ -227,7 +227,7 @@ TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {
   w->click(app::kUnderlineButton);
   EXPECT_EQ(w->editor().content(), before);
   QTest::keyClicks(&w->editor(), QStringLiteral("Z"));
-  setSelection(w->editor(), 1, 2);
+  w->editor().selectRange(1, 2);
   EXPECT_TRUE(charFormatOf(w->editor()).underline);
   EXPECT_TRUE(w->pressed(app::kUnderlineButton));
 }

@@ -58,6 +58,15 @@ protected:
     return form->findChild<T*>(name.toString());
   }
 
+  // How many colours the size grip's square shows: one where nothing is drawn.
+  int gripColours() {
+    const QImage image = form->statusBar()->grab(form->statusBar()->grip()->geometry()).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+  }
+
   app::AppState state;
   std::unique_ptr<app::MainWindow> form;
 };
@@ -392,30 +401,16 @@ TEST_F(MainWindowTest, DraggingTheSizeGripResizesTheWindow) {
   QTest::mouseRelease(grip, Qt::LeftButton, {}, again);
   EXPECT_EQ(form->size(), QSize(450, 560));
   // A window of one fixed size has no grip to draw.
-  const auto gripPixels = [this, grip] {
-    const QImage image = form->statusBar()->grab(grip->geometry()).toImage();
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
-    return colours.size();
-  };
-  EXPECT_GT(gripPixels(), 1);
+  EXPECT_GT(gripColours(), 1);
   form->setFixedSize(450, 560);
   EXPECT_FALSE(grip->canResize());
-  EXPECT_EQ(gripPixels(), 1);
+  EXPECT_EQ(gripColours(), 1);
 }
 
 // A window that fills the screen has no size to drag to: its grip is not drawn, and pressing
 // where it sits starts no resize.
 TEST_F(MainWindowTest, AWindowFillingTheScreenHasNoSizeGrip) {
   tk::SizeGrip* grip = form->statusBar()->grip();
-  const auto gripColours = [this, grip] {
-    const QImage image = form->statusBar()->grab(grip->geometry()).toImage();
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
-    return colours.size();
-  };
   ASSERT_GT(gripColours(), 1);
   for (const Qt::WindowState filling : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
     SCOPED_TRACE(static_cast<int>(filling));

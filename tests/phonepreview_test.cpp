@@ -274,6 +274,23 @@ TEST_F(PhonePreviewTest, BothPreviewsRender) {
   }
 }
 
+// The background is no part of the document: an open preview is told of a new one at once.
+TEST_F(PhonePreviewTest, AnOpenPreviewFollowsTheBackground) {
+  openText({kLongParagraph});
+  pressF5();
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  const std::string before = shown->page();
+  w->choose(app::kBackgroundPicker, 10);
+  ASSERT_NE(app::currentPage(w->state), before);
+  EXPECT_EQ(shown->page(), app::currentPage(w->state)) << "no typing pause to wait for";
+  const auto shownBackground = [shown] {
+    const QImage picture = shown->grab().toImage();
+    return picture.pixelColor(picture.width() / 2, picture.height() - 20);
+  };
+  QTRY_COMPARE(shownBackground(), QColor(255, 0, 0));
+}
+
 // A long page is laid out a slice at a time between events, so that the window goes on
 // answering the user; the browser's own steps would grow to 200000 characters. One turn of the
 // event loop may take two slices.

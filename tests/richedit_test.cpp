@@ -52,7 +52,7 @@ TEST_F(RichEditTest, InitialFormatIsArialNinePointsBlack) {
   EXPECT_EQ(charFormatOf(*edit), expected);
   EXPECT_EQ(defaultCharFormat(*edit), expected);
   type("abc");
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   EXPECT_EQ(charFormatOf(*edit), expected);
 }
 
@@ -80,7 +80,7 @@ TEST_F(RichEditTest, TypingAndPastingKnowNoLimitOfLength) {
   edit->replaceContent(filled(600000));
   const int loaded = edit->textLength();
   EXPECT_FALSE(edit->document()->isModified());
-  setSelection(*edit, 0, 0);
+  edit->selectRange(0, 0);
   type("xy");
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
   EXPECT_EQ(edit->textLength(), loaded + 3);
@@ -93,7 +93,7 @@ TEST_F(RichEditTest, TypingAndPastingKnowNoLimitOfLength) {
 
 TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
   setValue(*edit, "some text");
-  setSelection(*edit, 0, 4);
+  edit->selectRange(0, 4);
   edit->setSelectionHidden(true);
   EXPECT_TRUE(edit->selectionHidden());
   QTest::keyClick(edit->viewport(), Qt::Key_Right, Qt::ShiftModifier);
@@ -102,7 +102,7 @@ TEST_F(RichEditTest, UserSelectionShowsAHiddenHighlightAgain) {
 
 TEST_F(RichEditTest, MouseClickNotifiesOnce) {
   setValue(*edit, "click somewhere in this text");
-  setSelection(*edit, 0, 0);
+  edit->selectRange(0, 0);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(80, 8));
   EXPECT_EQ(spy.count(), 1);
@@ -165,7 +165,7 @@ TEST_F(RichEditTest, ALongTextIsLaidOutInSlicesBetweenEvents) {
     QTRY_COMPARE(bar.maximum() + bar.pageStep(), qRound(text.documentLayout()->documentSize().height()));
 
     // Select All puts the caret at the end.
-    setSelection(*edit, 0, -1);
+    edit->selectRange(0, -1);
     setBold(*edit, true);
     EXPECT_LT(laidOutCharacters(text), text.characterCount()) << length;
     EXPECT_LE(largestLayoutTurn(text), kTwoSlices) << length;

@@ -32,7 +32,7 @@ TEST_F(RichEditOps, SetSelRangeClampsAndOrders) {
       {0, -1, {0, 11}}, {2, 4, {2, 4}}, {4, 2, {2, 4}}, {3, 100, {3, 11}}, {-5, 2, {0, 2}}, {5, 5, {5, 5}},
   };
   for (const SelCase& c : cases) {
-    setSelection(*edit, c.start, c.end);
+    edit->selectRange(c.start, c.end);
     EXPECT_EQ(selectionRange(*edit), c.expected) << c.start << "," << c.end;
     EXPECT_EQ(selectionLength(*edit), c.expected.end - c.expected.start);
   }
@@ -41,18 +41,18 @@ TEST_F(RichEditOps, SetSelRangeClampsAndOrders) {
 TEST_F(RichEditOps, RangeCountsCharactersNotBytes) {
   setValue(*edit, QString::fromUtf8("Привет"));
   EXPECT_EQ(selectionLength(*edit), 0);
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   EXPECT_EQ(selectionLength(*edit), 6);
 }
 
 TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
   setValue(*edit, "one two three");
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   EXPECT_EQ(spy.count(), 1);
-  setSelection(*edit, 0, -1);  // the same selection again is no change
+  edit->selectRange(0, -1);  // the same selection again is no change
   EXPECT_EQ(spy.count(), 1);
-  setSelection(*edit, 4, 4);
+  edit->selectRange(4, 4);
   EXPECT_EQ(spy.count(), 2);
   edit->setFocus();
   type("x");
@@ -65,7 +65,7 @@ TEST_F(RichEditOps, OneNotificationPerSelectionChange) {
   EXPECT_EQ(spy.count(), 6);
   // A character-by-character loop raises one notification per character.
   for (int i = 0; i < 3; ++i) {
-    setSelection(*edit, i, i + 1);
+    edit->selectRange(i, i + 1);
     mergeCharFormat(*edit, FormatScope::Selection, {.size = 12});
   }
   EXPECT_EQ(spy.count(), 9);
@@ -76,12 +76,12 @@ TEST_F(RichEditOps, LinePosAtStartAndAfterBreaks) {
   setValue(*edit, "first\nsecond line\nthird\nfourth line\nfifth line");
   // Middle of the second line to the middle of the fifth, both ways.
   const int second = 6 + 3, fifth = 6 + 12 + 6 + 12 + 4;
-  setSelection(*edit, second, fifth);
+  edit->selectRange(second, fifth);
   EXPECT_EQ(caretLinePos(*edit), (CaretPos{4, 4}));
-  setSelection(*edit, fifth, second);
+  edit->selectRange(fifth, second);
   EXPECT_EQ(caretLinePos(*edit), (CaretPos{4, 4}));
   // Just after a paragraph break: the following line, column 0.
-  setSelection(*edit, 0, 6);
+  edit->selectRange(0, 6);
   EXPECT_EQ(caretLinePos(*edit), (CaretPos{1, 0}));
 }
 
@@ -95,13 +95,13 @@ TEST_F(RichEditOps, LinePosCountsWrappedLines) {
   ASSERT_GT(wrapped, 2);
   // Walking down visual lines with the keyboard goes one line at a time, column 0.
   edit->setFocus();
-  setSelection(*edit, 0, 0);
+  edit->selectRange(0, 0);
   for (int k = 1; k <= wrapped; ++k) {
     QTest::keyClick(edit->viewport(), Qt::Key_Down);
     EXPECT_EQ(caretLinePos(*edit), (CaretPos{k, 0})) << k;
   }
   // The last paragraph's end.
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   EXPECT_EQ(caretLinePos(*edit), (CaretPos{wrapped, 3}));
   // A narrower control wraps into more lines.
   edit->resize(150, 400);
@@ -110,7 +110,7 @@ TEST_F(RichEditOps, LinePosCountsWrappedLines) {
   // Typing at the start rewraps what follows.
   const int before = caretLinePos(*edit).line;
   setValue(*edit, "x\n" + para + "\nend");
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   EXPECT_EQ(caretLinePos(*edit).line, before + 1);
 }
 
@@ -140,7 +140,7 @@ TEST_F(RichEditOps, UndoAndRedoAreMultiLevel) {
   type("ab");
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
   type("cd");
-  setSelection(*edit, 0, 2);
+  edit->selectRange(0, 2);
   setBold(*edit, true);
   EXPECT_TRUE(charFormatOf(*edit).bold);
   edit->stepHistory(true);
@@ -156,13 +156,13 @@ TEST_F(RichEditOps, UndoAndRedoAreMultiLevel) {
   edit->stepHistory(false);
   edit->stepHistory(false);
   EXPECT_EQ(edit->toPlainText(), "ab\ncd");
-  setSelection(*edit, 0, 2);
+  edit->selectRange(0, 2);
   EXPECT_TRUE(charFormatOf(*edit).bold);
 }
 
 TEST_F(RichEditOps, UndoWithNothingToUndoChangesNothing) {
   setValue(*edit, "kept");
-  setSelection(*edit, 1, 3);
+  edit->selectRange(1, 3);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   edit->stepHistory(true);
   edit->stepHistory(false);
@@ -205,7 +205,7 @@ TEST_F(RichEditOps, SetValueRule) {
 TEST_F(RichEditOps, SetValueOnExactlyTheSameTextChangesNothing) {
   edit->setFocus();
   type(" ");
-  setSelection(*edit, 0, 1);
+  edit->selectRange(0, 1);
   setBold(*edit, true);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   setValue(*edit, " ");
@@ -218,7 +218,7 @@ TEST_F(RichEditOps, SetValueReplacesFormattingToo) {
   setValue(*edit, "bold");
   mergeCharFormat(*edit, FormatScope::WholeText, {.bold = true});
   setValue(*edit, "plain");
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   EXPECT_EQ(charFormatOf(*edit), defaultCharFormat(*edit));
 }
 
@@ -254,37 +254,37 @@ TEST_F(RichEditOps, ClipboardActions) {
   QApplication::clipboard()->clear();
   EXPECT_FALSE(edit->canPaste());
   setValue(*edit, "Hello world");
-  setSelection(*edit, 5, 11);
+  edit->selectRange(5, 11);
   edit->cut();
   EXPECT_EQ(edit->toPlainText(), "Hello");
   EXPECT_TRUE(edit->canPaste());
-  setSelection(*edit, 0, 0);
+  edit->selectRange(0, 0);
   edit->paste();
   EXPECT_EQ(edit->toPlainText(), " worldHello");
-  setSelection(*edit, 6, 11);
+  edit->selectRange(6, 11);
   edit->copy();
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   edit->paste();
   EXPECT_EQ(edit->toPlainText(), "Hello");
   // An empty selection copies nothing and keeps the clipboard.
-  setSelection(*edit, 1, 1);
+  edit->selectRange(1, 1);
   edit->copy();
   EXPECT_EQ(QApplication::clipboard()->text(), "Hello");
 }
 
 TEST_F(RichEditOps, PasteKeepsTheCopiedFormats) {
   setValue(*edit, "plain bold\nnext");
-  setSelection(*edit, 6, 10);
+  edit->selectRange(6, 10);
   setBold(*edit, true);
-  setSelection(*edit, 6, 12);  // "bold", the break and "n"
+  edit->selectRange(6, 12);  // "bold", the break and "n"
   edit->copy();
   ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(RichEdit::rtfMimeType()));
-  setSelection(*edit, 0, 0);
+  edit->selectRange(0, 0);
   edit->paste();
   EXPECT_EQ(edit->toPlainText(), "bold\nnplain bold\nnext");
-  setSelection(*edit, 0, 4);
+  edit->selectRange(0, 4);
   EXPECT_TRUE(charFormatOf(*edit).bold);
-  setSelection(*edit, 5, 6);
+  edit->selectRange(5, 6);
   EXPECT_FALSE(charFormatOf(*edit).bold);
 }
 
@@ -304,7 +304,7 @@ int highlightPixels(RichEdit& edit) {
 TEST_F(RichEditOps, HiddenSelectionIsNotPainted) {
   setValue(*edit, "some selected text");
   EXPECT_EQ(highlightPixels(*edit), 0);
-  setSelection(*edit, 5, 13);
+  edit->selectRange(5, 13);
   EXPECT_GT(highlightPixels(*edit), 50);
   edit->setSelectionHidden(true);
   EXPECT_EQ(highlightPixels(*edit), 0);
@@ -325,7 +325,7 @@ TEST_F(RichEditOps, UrlDetectionIsDisplayOnly) {
   EXPECT_EQ(links[0].start, 4);
   EXPECT_EQ(links[0].length, 20);
   ASSERT_EQ(first.next().layout()->formats().size(), 1);
-  setSelection(*edit, 4, 10);
+  edit->selectRange(4, 10);
   EXPECT_FALSE(charFormatOf(*edit).underline);
   edit->setUrlDetection(false);
   EXPECT_TRUE(edit->document()->firstBlock().layout()->formats().isEmpty());
@@ -343,16 +343,16 @@ TEST_F(RichEditOps, UrlLinksFollowTheTyping) {
   type("go www.a.ru ok");
   EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{3, 8}}));
   // Breaking the paragraph inside the address leaves "www.a" behind and moves the rest on.
-  setSelection(*edit, 8, 8);
+  edit->selectRange(8, 8);
   QTest::keyClick(edit->viewport(), Qt::Key_Return);
   EXPECT_EQ(links(0), (QList<std::pair<int, int>>{{3, 5}}));
   EXPECT_TRUE(links(1).isEmpty());
   // Spoiling the address takes its link away.
-  setSelection(*edit, 3, 4);
+  edit->selectRange(3, 4);
   type("x");
   EXPECT_TRUE(links(0).isEmpty());
   edit->setUrlDetection(false);
-  setSelection(*edit, 8, 8);
+  edit->selectRange(8, 8);
   type(" http://b.ru");
   EXPECT_TRUE(links(0).isEmpty());
   edit->setUrlDetection(true);

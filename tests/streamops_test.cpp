@@ -37,7 +37,7 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
   }
   void format(int start, int end, int size) {
-    setSelection(*edit, start, end);
+    edit->selectRange(start, end);
     mergeCharFormat(*edit, FormatScope::Selection, {.size = size});
   }
   void loadRtf(const fs::path& file) { streamInRtf(*edit, readBytes(file)); }
@@ -51,9 +51,9 @@ TEST_F(StreamOps, WorkedExampleFormattedThroughTheControl) {
   setValue(*edit, QString::fromUtf8("Привет, world!\n\tx ёend"));
   mergeCharFormat(*edit, FormatScope::WholeText, {.color = rtf::Color{128, 0, 0}});
   format(0, 14, 12);
-  setSelection(*edit, 8, 13);
+  edit->selectRange(8, 13);
   setBold(*edit, true);
-  setSelection(*edit, 16, 17);
+  edit->selectRange(16, 17);
   setUnderline(*edit, true);
   format(19, 22, 8);
   EXPECT_TRUE(lectorel::testing::matchesGolden(writtenRtf(), "editor/worked-example.rtf"));
@@ -67,7 +67,7 @@ TEST_F(StreamOps, RtfThroughTheControlAndBack) {
 TEST_F(StreamOps, PlainTextInTheDefaultFormat) {
   loadPlainText(kData / "cyrillic.txt");
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("Привет, мир!\nВторая\tстрока\nтретья\nё"));
-  setSelection(*edit, 0, -1);
+  edit->selectRange(0, -1);
   EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 9, false, false, {0, 0, 0}, false, false, 204}));
   EXPECT_EQ(writtenRtf(),
             rtf::writeRtf(rtf::readPlainText(readBytes(kData / "cyrillic.txt"), rtf::CharFormat{})));
@@ -82,15 +82,15 @@ TEST_F(StreamOps, ImportedPageStreamsInWithItsFormats) {
   const QString text = edit->toPlainText();
   EXPECT_TRUE(text.startsWith(QString::fromUtf8(" Привет, world!\n")));
   const int world = static_cast<int>(text.indexOf("world"));
-  setSelection(*edit, world, world + 5);
+  edit->selectRange(world, world + 5);
   EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 12, true, false, {128, 0, 0}, false, false, 204}));
   const int x = static_cast<int>(text.indexOf("x"));
-  setSelection(*edit, x, x + 1);
+  edit->selectRange(x, x + 1);
   EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 9, false, false, {128, 0, 0}, true, false, 204}));
   const int yo = static_cast<int>(text.indexOf(QString::fromUtf8("ё")));
   ASSERT_GT(yo, x);
   const int end = static_cast<int>(text.indexOf("end"));
-  setSelection(*edit, end, end + 3);
+  edit->selectRange(end, end + 3);
   EXPECT_EQ(charFormatOf(*edit).size, 8);
 }
 
@@ -114,15 +114,15 @@ TEST_F(StreamOps, AnEmptyTextFormatsWordByWord) {
   EXPECT_EQ(edit->textLength(), 0);
   edit->setFocus();
   QTest::keyClicks(edit->viewport(), "one two");
-  setSelection(*edit, 0, 3);
+  edit->selectRange(0, 3);
   setBold(*edit, true);
-  setSelection(*edit, 4, 7);
+  edit->selectRange(4, 7);
   EXPECT_FALSE(charFormatOf(*edit).bold);
 }
 
 TEST_F(StreamOps, StreamInReplacesEverythingOnce) {
   setValue(*edit, "old text");
-  setSelection(*edit, 2, 5);
+  edit->selectRange(2, 5);
   QSignalSpy spy(edit.get(), &RichEdit::caretOrSelectionChanged);
   loadRtf(kData / "worked-example.rtf");
   EXPECT_EQ(spy.count(), 1);

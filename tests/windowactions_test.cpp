@@ -100,7 +100,7 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
       {app::kSaveButton,
        [](UserWindow& u) { return u.dialogs->calls.size() == 2 && u.dialogs->calls[1].kind == u"save"; }},
       {app::kNewButton, [](UserWindow& u) { return u.editor().toPlainText().isEmpty(); }}};
-  setSelection(w->editor(), 0, 3);
+  w->editor().selectRange(0, 3);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     get(app::kMinimizeButton)->setFocus();
@@ -110,7 +110,7 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
   }
   // Bold was on where the caret is: the next press takes it off.
   w->editor().setPlainText(QStringLiteral("one"));
-  setSelection(w->editor(), 0, 3);
+  w->editor().selectRange(0, 3);
   click(app::kBoldButton);
   ASSERT_TRUE(w->pressed(app::kBoldButton));
   click(app::kBoldButton);
@@ -120,7 +120,7 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
 
 TEST_F(WindowActionsTest, OnlyTheUsersChoiceRunsAPickersAction) {
   const Rgb background = w->state.settings.pageBackground;
-  setSelection(w->editor(), 0, 3);
+  w->editor().selectRange(0, 3);
   const rtf::Document before = w->editor().content();
   for (QStringView name : {app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker})
     get<QComboBox>(name)->setCurrentIndex(2);
@@ -149,12 +149,12 @@ TEST_F(WindowActionsTest, MenuEntriesRunTheirCommandsWithFocusReturn) {
     std::function<void()> before;
     std::function<bool()> done;
   } cases[] = {
-      {0, [this] { setSelection(w->editor(), 0, 3); }, [clipboard] { return clipboard->text() == u"one"; }},
-      {1, [this] { setSelection(w->editor(), 4, 8); },
+      {0, [this] { w->editor().selectRange(0, 3); }, [clipboard] { return clipboard->text() == u"one"; }},
+      {1, [this] { w->editor().selectRange(4, 8); },
        [this] {
          return w->editor().toPlainText() == u"one three" && QApplication::clipboard()->text() == u"two ";
        }},
-      {2, [this] { setSelection(w->editor(), 0, 0); },
+      {2, [this] { w->editor().selectRange(0, 0); },
        [this] { return w->editor().toPlainText() == u"two one three"; }},
       {4, [] {},
        [this] {

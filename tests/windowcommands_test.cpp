@@ -85,7 +85,7 @@ TEST_F(WindowCommandsTest, UndoAndRedoButtons) {
   w->click(app::kRedoButton);
   w->click(app::kRedoButton);
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("abc"));
-  setSelection(w->editor(), 0, 2);
+  w->editor().selectRange(0, 2);
   EXPECT_TRUE(charFormatOf(w->editor()).bold);
 }
 
@@ -238,10 +238,10 @@ TEST_F(WindowCommandsTest, TypingReachesTheTextRightAfterStartAndAfterBoldOrUnde
   w->click(app::kUnderlineButton);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("d"));
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("abcd"));
-  setSelection(w->editor(), 2, 3);
+  w->editor().selectRange(2, 3);
   EXPECT_TRUE(charFormatOf(w->editor()).bold);
   EXPECT_FALSE(charFormatOf(w->editor()).underline);
-  setSelection(w->editor(), 3, 4);
+  w->editor().selectRange(3, 4);
   EXPECT_TRUE(charFormatOf(w->editor()).bold);
   EXPECT_TRUE(charFormatOf(w->editor()).underline);
   // A space at start types a space; it does not press New.
@@ -292,15 +292,15 @@ TEST_F(WindowKeysTest, CtrlYRedoesAndCtrlQCloses) {
   w.click(app::kUnderlineButton);
   w.click(app::kUndoButton);
   w.click(app::kUndoButton);
-  setSelection(w.editor(), 0, 1);
+  w.editor().selectRange(0, 1);
   ASSERT_FALSE(charFormatOf(w.editor()).bold);
   for (QWidget* target : {static_cast<QWidget*>(&w.editor()), w.get<QWidget>(app::kNewButton)}) {
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
   }
-  setSelection(w.editor(), 0, 1);
+  w.editor().selectRange(0, 1);
   EXPECT_TRUE(charFormatOf(w.editor()).bold);
-  setSelection(w.editor(), 1, 2);
+  w.editor().selectRange(1, 2);
   EXPECT_TRUE(charFormatOf(w.editor()).underline) << "each press one step";
   EXPECT_TRUE(w.pressed(app::kUnderlineButton));
 

@@ -404,19 +404,23 @@ void MainWindow::openFile(const std::string& path) {
 
 void MainWindow::returnFocus() { focusEditor(*editor_); }
 
-void MainWindow::fileNew() {
-  newDocument(state_);
+void MainWindow::runCommand(Command command) {
+  command(state_);
   returnFocus();
 }
 
+void MainWindow::runFormat(Command command) {
+  // The lines the user sees stay on screen while the format goes over the text.
+  const KeptView view(editor_);
+  runCommand(command);
+}
+
+void MainWindow::fileNew() { runCommand(&newDocument); }
 void MainWindow::fileOpen() {
-  openDocument(state_, std::string());
-  returnFocus();
+  runCommand([](AppState& state) { openDocument(state, std::string()); });
 }
-
 void MainWindow::fileSave() {
-  saveDocument(state_);
-  returnFocus();
+  runCommand([](AppState& state) { saveDocument(state); });
 }
 
 void MainWindow::textBold(bool on) {
@@ -431,53 +435,15 @@ void MainWindow::textUnderline(bool on) {
   returnFocus();
 }
 
-void MainWindow::textSize() {
-  const KeptView view(editor_);
-  applySize(state_);
-  returnFocus();
-}
-
-void MainWindow::textColor() {
-  const KeptView view(editor_);
-  applyTextColor(state_);
-  returnFocus();
-}
-
-void MainWindow::pageBackground() {
-  const KeptView view(editor_);
-  applyPageBackground(state_);
-  returnFocus();
-}
-
-void MainWindow::editUndo() {
-  undoAction(state_);
-  returnFocus();
-}
-
-void MainWindow::editRedo() {
-  redoAction(state_);
-  returnFocus();
-}
-
-void MainWindow::editCopy() {
-  app::copyAction(state_);
-  returnFocus();
-}
-
-void MainWindow::editCut() {
-  app::cutAction(state_);
-  returnFocus();
-}
-
-void MainWindow::editPaste() {
-  app::pasteAction(state_);
-  returnFocus();
-}
-
-void MainWindow::editSelectAll() {
-  selectAllAction(state_);
-  returnFocus();
-}
+void MainWindow::textSize() { runFormat(&applySize); }
+void MainWindow::textColor() { runFormat(&applyTextColor); }
+void MainWindow::pageBackground() { runFormat(&applyPageBackground); }
+void MainWindow::editUndo() { runCommand(&undoAction); }
+void MainWindow::editRedo() { runCommand(&redoAction); }
+void MainWindow::editCopy() { runCommand(&app::copyAction); }
+void MainWindow::editCut() { runCommand(&app::cutAction); }
+void MainWindow::editPaste() { runCommand(&app::pasteAction); }
+void MainWindow::editSelectAll() { runCommand(&selectAllAction); }
 
 void MainWindow::showPreview() { showPhonePreview(state_); }
 

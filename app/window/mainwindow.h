@@ -78,6 +78,11 @@ private slots:
   void sizeChanged();
 
 private:
+  using Command = void (*)(AppState&);
+  /// Runs a command, then gives the focus back to the text.
+  void runCommand(Command command);
+  /// Runs a format command with the lines on screen kept where they were, as runCommand does.
+  void runFormat(Command command);
   QAction* newAction(const QString& text, const QKeySequence& keys, void (MainWindow::*slot)());
   void createBand();
   void createEditButtons();

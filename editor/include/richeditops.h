@@ -24,8 +24,6 @@ struct CaretPos {
 /// Gives the keyboard focus back to the control and shows its caret.
 void focusEditor(RichEdit& edit);
 SelRange selectionRange(RichEdit& edit);
-/// Selects [start, end); an end of -1 means the end of the text, so {0, -1} selects all.
-void setSelection(RichEdit& edit, int start = 0, int end = 0);
 /// The selection's length; 0 for a bare caret.
 int selectionLength(RichEdit& edit);
 /// Line and column of the selection's end, counting lines as wrapped at the control's width.
