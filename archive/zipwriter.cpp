@@ -50,13 +50,17 @@ private:
   zipFile file_;
 };
 
+// On a novel's EPUB, level 4 deflates in half the time of zlib's default level for 16 % more
+// bytes, which keeps a book within about twice the time of the page of the same text.
+constexpr int kDeflateLevel = 4;
+
 bool addMember(zipFile file, const ZipMember& member, uLong date) {
   zip_fileinfo info{};
   info.dosDate = date << 16;  // midnight
   info.external_fa = kRegularFileMode;
   const std::string path(member.path);
   const int method = member.stored ? 0 : Z_DEFLATED;
-  const int level = member.stored ? 0 : Z_DEFAULT_COMPRESSION;
+  const int level = member.stored ? 0 : kDeflateLevel;
   if (zipOpenNewFileInZip4_64(file, path.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, level, 0,
                               -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kVersionMadeBy,
                               isAscii(path) ? 0 : kUtf8Names, 0) != ZIP_OK)
