@@ -51,14 +51,6 @@ void appendRun(BookParagraph& paragraph, const rtf::Run& run, Look look) {
   appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)), look);
 }
 
-// The spaces a paragraph starts with, tabs among them, are a typed indent; a book's style
-// indents its paragraphs instead.
-void dropIndent(Line& line) {
-  std::size_t blank = 0;
-  while (blank < line.size() && line[blank].text.find_first_not_of(' ') == std::string::npos) ++blank;
-  line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(blank));
-  if (!line.empty()) line.front().text.erase(0, line.front().text.find_first_not_of(' '));
-}
 
 BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& settings) {
   BookParagraph out;
@@ -76,6 +68,13 @@ BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& set
 bool isSpace(char ch) { return ch == ' '; }
 
 }  // namespace
+
+void dropIndent(Line& line) {
+  std::size_t blank = 0;
+  while (blank < line.size() && line[blank].text.find_first_not_of(' ') == std::string::npos) ++blank;
+  line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(blank));
+  if (!line.empty()) line.front().text.erase(0, line.front().text.find_first_not_of(' '));
+}
 
 bool isXmlCharacter(char32_t ch) {
   if (ch < 0x20) return ch == u'\t' || ch == u'\n' || ch == u'\r';

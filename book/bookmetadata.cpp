@@ -20,6 +20,20 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+// A title or an author on one line: each run of white space one space, none at the ends, as a
+// reader app shows it and as a book read back gives it.
+std::string oneLine(std::string_view text) {
+  std::string out;
+  bool space = false;
+  for (const char c : trimmed(text)) {
+    const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    if (blank && space) continue;
+    out += blank ? ' ' : c;
+    space = blank;
+  }
+  return out;
+}
+
 // The text as a book can carry it: well-formed UTF-8 of characters XML allows. The details
 // come from a command line or a dialog and may hold anything, a control character or bytes
 // of another encoding, which would make the whole book unreadable.
@@ -159,12 +173,12 @@ BookMetadata resolveMetadata(const BookDetails& told, const std::vector<Chapter>
                              std::string_view documentPath, BookDate date) {
   const BookDetails given = xmlDetails(told);
   BookMetadata metadata;
-  metadata.title = trimmed(given.title);
+  metadata.title = oneLine(given.title);
   if (metadata.title.empty()) metadata.title = xmlText(defaultTitle(chapters, documentPath));
-  metadata.author = trimmed(given.author);
-  if (metadata.author.empty()) metadata.author = kUnknownAuthor;
-  metadata.authorName =
-      trimmed(given.author).empty() ? AuthorName{{}, {}, metadata.author} : splitAuthor(metadata.author);
+  metadata.author = oneLine(given.author);
+  const bool authorGiven = !metadata.author.empty();
+  if (!authorGiven) metadata.author = kUnknownAuthor;
+  metadata.authorName = authorGiven ? splitAuthor(metadata.author) : AuthorName{{}, {}, metadata.author};
   metadata.language = trimmed(given.language);
   if (metadata.language.empty()) metadata.language = kDefaultLanguage;
   metadata.genre = trimmed(given.genre);

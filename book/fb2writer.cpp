@@ -46,10 +46,12 @@ void appendDescription(std::string& out, const BookMetadata& metadata) {
   out += "\n<version>1.0</version>\n</document-info>\n</description>\n";
 }
 
-// FictionBook has no line break inside a paragraph: each line is a paragraph of its own, and
-// an empty one an empty line.
+// FictionBook has no line break inside a paragraph: each line is a paragraph of its own,
+// indented by the reader app like any other (so without the spaces it starts with), and an
+// empty one an empty line.
 void appendParagraph(std::string& out, const BookParagraph& paragraph) {
-  for (const Line& line : paragraph.lines) {
+  for (Line line : paragraph.lines) {
+    dropIndent(line);
     bool empty = true;
     for (const Piece& piece : line) empty = empty && piece.text.empty();
     if (empty) {

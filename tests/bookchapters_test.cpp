@@ -168,8 +168,9 @@ TEST(BookMetadata, DetailsLoseWhatXmlCannotCarry) {
                                            {});
   EXPECT_EQ(empty.title, "bc");
   EXPECT_EQ(empty.author, "Неизвестный автор");
-  // Tabs and line ends are characters XML carries; surrogates and U+FFFE are not.
-  EXPECT_EQ(book::resolveMetadata({"a\tb", {}, {}, {}}, chapters, "x.txt", {}).title, "a\tb");
+  // Tabs and line ends are characters XML carries, but a title stands on one line, as a
+  // reader app shows it and a book read back gives it; surrogates and U+FFFE are no characters.
+  EXPECT_EQ(book::resolveMetadata({"a\t\r\n  b", {}, {}, {}}, chapters, "x.txt", {}).title, "a b");
   EXPECT_EQ(book::resolveMetadata({"a\xED\xA0\x80"
                                    "b\xEF\xBF\xBE"
                                    "c",

@@ -59,6 +59,10 @@ std::size_t markupEstimate(const Chapter& chapter);
 /// spaces, runs of spaces as one, none at either end.
 std::string oneLineText(const BookParagraph& paragraph);
 
+/// Removes the spaces a line starts with (tabs are spaces by then): a typed indent, which a
+/// book's style gives instead.
+void dropIndent(Line& line);
+
 /// Whether a character may stand in an XML text: tabs, line ends, and every character from
 /// the space up, except lone surrogates and U+FFFE, U+FFFF.
 bool isXmlCharacter(char32_t ch);
