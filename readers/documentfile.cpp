@@ -4,6 +4,7 @@
 #include "epubreader.h"
 #include "fb2reader.h"
 #include "odtreader.h"
+#include "packageparts.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "plaintextfile.h"
@@ -119,27 +120,16 @@ ReadOutcome readRtfFile(std::string_view bytes) {
   return result;
 }
 
-ReadError errorOf(archive::ZipError error) {
-  switch (error) {
-    case archive::ZipError::TooLarge: return ReadError::TooLarge;
-    case archive::ZipError::Unsafe: return ReadError::Unsafe;
-    case archive::ZipError::NotAZip:
-    case archive::ZipError::Damaged:
-    case archive::ZipError::Encrypted:
-    case archive::ZipError::Missing: break;
-  }
-  return ReadError::Damaged;
-}
 
 // A book in a zip, as online libraries hand FB2s out: the first FB2 inside.
 ReadOutcome readZippedFb2(std::string_view bytes) {
   auto opened = archive::ZipReader::open(bytes, archive::ZipLimits{kLargestFileBytes});
-  if (auto* error = std::get_if<archive::ZipError>(&opened)) return errorOf(*error);
+  if (auto* error = std::get_if<archive::ZipError>(&opened)) return readErrorOf(*error);
   auto& zip = std::get<archive::ZipReader>(opened);
   for (const std::string& name : zip.names()) {
     if (!endsWith(phonepage::lowerAscii(name), ".fb2")) continue;
     archive::EntryBytes entry = zip.read(name);
-    if (auto* error = std::get_if<archive::ZipError>(&entry)) return errorOf(*error);
+    if (auto* error = std::get_if<archive::ZipError>(&entry)) return readErrorOf(*error);
     return readFb2(std::get<std::string>(entry));
   }
   return ReadError::Damaged;
@@ -147,7 +137,7 @@ ReadOutcome readZippedFb2(std::string_view bytes) {
 
 ReadOutcome readEpubFile(std::string_view bytes) {
   auto opened = archive::ZipReader::open(bytes, archive::ZipLimits{kLargestFileBytes});
-  if (auto* error = std::get_if<archive::ZipError>(&opened)) return errorOf(*error);
+  if (auto* error = std::get_if<archive::ZipError>(&opened)) return readErrorOf(*error);
   auto& zip = std::get<archive::ZipReader>(opened);
   std::optional<ReadError> failed;
   ReadOutcome read = readEpub([&](std::string_view path) -> std::optional<std::string> {
@@ -155,7 +145,7 @@ ReadOutcome readEpubFile(std::string_view bytes) {
     if (auto* text = std::get_if<std::string>(&entry)) return std::move(*text);
     // A missing entry is the reader's to judge; a bomb or an unsafe name ends the reading.
     const archive::ZipError error = std::get<archive::ZipError>(entry);
-    if (error != archive::ZipError::Missing && !failed) failed = errorOf(error);
+    if (error != archive::ZipError::Missing && !failed) failed = readErrorOf(error);
     return std::nullopt;
   });
   if (failed) return *failed;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "documentfile.h"
 #include "readresult.h"
 #include "packagexml.h"
 #include "zipreader.h"
@@ -24,7 +25,7 @@ using OptionalPart = std::variant<std::optional<PackageXml>, ReadError>;
 class PackageParts {
 public:
   /// What all the parts of one document may unpack to together.
-  static constexpr std::size_t kUnpackLimit = std::size_t{16} << 20;
+  static constexpr std::size_t kUnpackLimit = kLargestFileBytes;
 
   /// Opens the package; the bytes must outlive it.
   static OpenedPackage open(std::string_view bytes);
