@@ -198,6 +198,24 @@ TEST_F(FindBarTest, ReplaceReplacesTheMatchShownAndGoesOn) {
       << "each replacement is its own step";
 }
 
+// Far down a long text the layout heads for the match between events, and the match is selected
+// when it gets there.
+TEST_F(FindBarTest, AMatchBeyondTheLayoutIsSelectedWhenTheLayoutArrives) {
+  rtf::Document d;
+  for (int i = 0; i < 20000; ++i) {
+    const QString line = QStringLiteral("Строка %1 текста для чтения").arg(i);
+    d.paragraphs.push_back({{{line.toStdU16String(), format(18)}}, format(18)});
+  }
+  d.paragraphs.push_back({{{u"последний мир", format(18)}}, format(18)});
+  w->editor().replaceContent(d);
+  find(QStringLiteral("мир"));
+  EXPECT_EQ(count(), QStringLiteral("1 из 1"));
+  QTRY_COMPARE(selected(), QStringLiteral("мир"));
+  EXPECT_EQ(selectionStart(), w->editor().textLength() - 3);
+  press(field(app::kFindField), Qt::Key_Escape);
+  EXPECT_TRUE(w->editor().hasFocus());
+}
+
 TEST_F(FindBarTest, TheCountFollowsTypingInTheText) {
   w->editor().replaceContent(paragraphs({u"мир"}));
   find(QStringLiteral("мир"));

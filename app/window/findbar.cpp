@@ -4,6 +4,7 @@
 #include "keptview.h"
 #include "controlnames.h"
 #include "richedit.h"
+#include "slicedlayout.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -11,11 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -107,6 +110,7 @@ FindBar::FindBar(RichEdit& editor, QWidget* parent) : QWidget(parent), editor_(e
   connect(replace_, &QPushButton::clicked, this, &FindBar::replaceOne);
   connect(replaceAll_, &QPushButton::clicked, this, &FindBar::replaceAll);
   connect(editor_.document(), &QTextDocument::contentsChange, this, &FindBar::textChanged);
+  connect(&editor_, &RichEdit::lineLaidOut, this, &FindBar::matchLaidOut);
 }
 
 bool FindBar::replacing() const { return !replaceLine_->isHidden(); }
@@ -151,6 +155,7 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
 
 void FindBar::textChanged() {
   stale_ = true;
+  pending_ = -1;
   if (isVisible()) recount_->start();
 }
 
@@ -173,16 +178,44 @@ const std::vector<int>& FindBar::matches() {
   return matches_;
 }
 
+std::pair<int, int> FindBar::selection() const {
+  if (pending_ >= 0) return {pending_, pending_ + static_cast<int>(searched_.size())};
+  return editor_.selectedRange();
+}
+
 int FindBar::selectedMatch() {
   const std::vector<int>& found = matches();
-  const auto [start, end] = editor_.selectedRange();
+  const auto [start, end] = selection();
   if (end - start != searched_.size()) return -1;
   const auto at = std::lower_bound(found.begin(), found.end(), start);
   return at != found.end() && *at == start ? static_cast<int>(at - found.begin()) : -1;
 }
 
+// Selecting a match the layout has not reached yet would lay the text out down to it at once:
+// far down a novel, a pause the user would feel. The layout heads there between events instead,
+// and the match is selected when it arrives.
 void FindBar::selectMatch(int index) {
   const int start = matches()[static_cast<std::size_t>(index)];
+  const int end = start + static_cast<int>(searched_.size());
+  if (editor_.isVisible() && !SlicedLayout::laidOut(editor_.document()->findBlock(end))) {
+    pending_ = start;
+    editor_.layOutTowards(end);
+  } else {
+    pending_ = -1;
+    editor_.selectRange(start, end);
+  }
+  showCount();
+}
+
+void FindBar::matchLaidOut() {
+  if (pending_ < 0) return;
+  const int end = pending_ + static_cast<int>(searched_.size());
+  // The layout may have been sent elsewhere meanwhile.
+  if (!SlicedLayout::laidOut(editor_.document()->findBlock(end))) {
+    editor_.layOutTowards(end);
+    return;
+  }
+  const int start = std::exchange(pending_, -1);
   editor_.selectRange(start, start + static_cast<int>(searched_.size()));
   showCount();
 }
@@ -207,7 +240,7 @@ void FindBar::showCount() {
 void FindBar::needleEdited() {
   const std::vector<int>& found = matches();
   if (!found.empty()) {
-    const int from = editor_.selectedRange().first;
+    const int from = selection().first;
     const auto at = std::lower_bound(found.begin(), found.end(), from);
     selectMatch(at == found.end() ? 0 : static_cast<int>(at - found.begin()));
     return;
@@ -233,7 +266,7 @@ void FindBar::findNext(bool back) {
     showCount();
     return;
   }
-  const auto [start, end] = editor_.selectedRange();
+  const auto [start, end] = selection();
   const int count = static_cast<int>(found.size());
   int index = 0;
   if (back) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -61,6 +62,9 @@ private:
   /// The match the selection covers, as an index into matches().
   int selectedMatch();
   void selectMatch(int index);
+  void matchLaidOut();
+  /// The editor's selection, or the match waiting for the layout to reach it.
+  std::pair<int, int> selection() const;
   void showCount();
 
   RichEdit& editor_;
@@ -82,6 +86,7 @@ private:
   QString searched_;
   SearchOptions searchedWith_;
   std::vector<int> matches_;
+  int pending_ = -1;  // the start of the match to select once the layout is there
 };
 
 }  // namespace app
