@@ -39,6 +39,13 @@ QString foldedForSearch(QStringView text) {
       if (c >= u'A' && c <= u'Z') out[i] = static_cast<char16_t>(c + 32);
       continue;
     }
+    if (c >= 0x400 && c < 0x460) {
+      if (c < 0x410)
+        out[i] = static_cast<char16_t>(c + 0x50);  // Ѐ..Џ, Ё among them
+      else if (c < 0x430)
+        out[i] = static_cast<char16_t>(c + 0x20);  // А..Я
+      continue;
+    }
     if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(out[i + 1])) {
       const char32_t folded32 = QChar::toCaseFolded(QChar::surrogateToUcs4(c, out[i + 1]));
       // Simple folding stays in its plane; anything else is left as it is, to keep the length.

@@ -165,7 +165,7 @@ TEST_F(FindBarTest, ReplaceAllIsOneUndoStepAndKeepsEachRunsFormat) {
   w->click(app::kReplaceAllButton);
 
   EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("свет свет и свет\nсвет"));
-  EXPECT_EQ(count(), QStringLiteral("Не найдено"));
+  QTRY_COMPARE(count(), QStringLiteral("Не найдено"));
   EXPECT_EQ(formatAt(5).fontWeight(), QFont::Bold) << "the bold word stays bold";
   EXPECT_EQ(formatAt(5).fontPointSize(), 12);
   EXPECT_EQ(formatAt(8).fontWeight(), QFont::Bold);

@@ -301,8 +301,10 @@ void FindBar::replaceAll() {
     const KeptView view(&editor_);
     replaceMatches(editor_, found, static_cast<int>(searched_.size()), replacement_->text());
   }
+  // Counted again at the next turn: searching the whole text anew is a pause of its own.
   recount_->stop();
-  showCount();
+  count_->clear();
+  QTimer::singleShot(0, this, &FindBar::showCount);
 }
 
 }  // namespace app
