@@ -108,11 +108,15 @@ TEST_F(ViewZoomTest, TheZoomIsRememberedForTheNextRun) {
   press(Qt::Key_Plus);
   press(Qt::Key_Plus);
   EXPECT_EQ(w->editor().zoom(), 125);
+  const int lineAt125 = shownLineHeight();
   w.reset();
   w = std::make_unique<UserWindow>(root.path());
   EXPECT_EQ(w->editor().zoom(), 125);
   w->editor().replaceContent(formatted());
   EXPECT_EQ(w->editor().zoom(), 125) << "a new document keeps the zoom";
+  EXPECT_EQ(shownLineHeight(), lineAt125);
+  press(Qt::Key_0);
+  EXPECT_LT(shownLineHeight(), lineAt125);
 }
 
 TEST(ZoomSteps, GoThroughTheLevels) {
