@@ -20,6 +20,8 @@
 #include "mainwindow.h"
 #include "phonepageactions.h"
 #include "phonepreview.h"
+#include "findbar.h"
+#include "zoomactions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -215,11 +218,25 @@ struct Bench {
     for (QAction* action : form->findChildren<QAction*>())
       if (action->text() == QStringLiteral("Выделить все")) action->trigger();
   }
-  void type(const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(&edit(), &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(&edit(), &release);
+  void type(const QString& text) { typeInto(&edit(), text); }
+  static void typeInto(QWidget* widget, const QString& text) {
+    for (const QChar letter : text) pressKey(widget, Qt::Key_unknown, QString(letter));
+  }
+  static void pressKey(QWidget* widget, Qt::Key key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+  }
+  QLineEdit* field(QStringView name) { return form->findChild<QLineEdit*>(name.toString()); }
+  /// The find bar opened afresh (with its replace line when `replacing`), its fields empty.
+  void openFindBar(bool replacing) {
+    app::FindBar* bar = form->findBar();
+    bar->close();
+    field(app::kFindField)->clear();
+    field(app::kReplaceField)->clear();
+    edit().selectRange(0, 0);
+    bar->open(replacing);
   }
   void clickAt(QPoint point) {
     QWidget* area = edit().viewport();
@@ -513,6 +530,52 @@ void registerAll() {
   addPause("BM_PreviewLongestPause", typeForPreview, previewCatchesUp, [](Bench& b) -> const QTextDocument& {
     return *qobject_cast<app::PhonePreview*>(b.preview())->browser()->document();
   });
+  // Find: the needle typed letter by letter, each letter counting the matches in the whole text
+  // and selecting the first; then Enter to the next, and Shift+F3 from the start round to the
+  // last match, at the end of the text.
+  add(
+      "BM_FindAsTyped", [](Bench& b) { b.openFindBar(false); },
+      [](Bench& b) { Bench::typeInto(b.field(app::kFindField), QStringLiteral("мир")); });
+  const Step needleTyped = [](Bench& b) {
+    b.openFindBar(false);
+    Bench::typeInto(b.field(app::kFindField), QStringLiteral("мир"));
+  };
+  add("BM_FindNext", needleTyped, [](Bench& b) { Bench::pressKey(b.field(app::kFindField), Qt::Key_Return); });
+  add(
+      "BM_FindPreviousRoundToTheEnd",
+      [needleTyped](Bench& b) {
+        needleTyped(b);
+        b.edit().selectRange(0, 0);
+      },
+      [](Bench& b) {
+        // Until the match is selected: the layout heads there between events.
+        auto turn = std::chrono::steady_clock::now();
+        b.form->findBar()->findNext(true);
+        while (b.edit().selectedRange().first == 0) {
+          b.heldFor = std::max(b.heldFor, millisecondsSince(turn));
+          turn = std::chrono::steady_clock::now();
+          QCoreApplication::processEvents();
+        }
+        b.heldFor = std::max(b.heldFor, millisecondsSince(turn));
+      },
+      Waits::InTheEventLoop);
+  // Replace all of a common word ("на", about one word in twenty) with a longer one.
+  const Step replaceTyped = [](Bench& b) {
+    b.openFindBar(true);
+    Bench::typeInto(b.field(app::kFindField), QStringLiteral("на"));
+    b.field(app::kReplaceField)->setText(QStringLiteral("около"));
+  };
+  add("BM_ReplaceAll", replaceTyped, [](Bench& b) { b.click(app::kReplaceAllButton); });
+  add(
+      "BM_UndoReplaceAll",
+      [replaceTyped](Bench& b) {
+        replaceTyped(b);
+        b.click(app::kReplaceAllButton);
+      },
+      [](Bench& b) { b.click(app::kUndoButton); });
+  // The view zoomed in and back: the text laid out anew for the new sizes, in steps.
+  add(
+      "BM_ZoomIn", [](Bench& b) { b.edit().setZoom(100); }, [](Bench& b) { app::zoomViewBy(b.state, 1); });
   // The view shows the end of the document with the caret still at its start; the click puts
   // the caret on the last line.
   add(

@@ -9,6 +9,7 @@
 #include "rtfwriter.h"
 #include "slicedlayout.h"
 #include "urlhighlighter.h"
+#include "viewzoom.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -59,6 +61,7 @@ RichEdit::RichEdit(QWidget* parent)
   setCurrentCharFormat(DocumentMapper::toQt(defaultFormat_));
   document()->setModified(false);
   setBackColor(back_);
+  zoom_ = std::make_unique<ViewZoom>(*this);
   connect(this, &QTextEdit::cursorPositionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(this, &QTextEdit::selectionChanged, this, &RichEdit::reportSelectionIfMoved);
   connect(layoutGoal_, &LayoutGoal::reached, this, &RichEdit::lineLaidOut);
@@ -236,6 +239,25 @@ void RichEdit::setBackColor(rtf::Color color) {
     widget->setPalette(pal);
   }
   viewport()->update();
+}
+
+int RichEdit::zoom() const { return zoom_->percent(); }
+
+void RichEdit::setZoom(int percent) { zoom_->setPercent(percent); }
+
+// Qt's own Ctrl+wheel changes the control's font, which is the document's default: the window
+// zooms the view instead.
+void RichEdit::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QTextEdit::wheelEvent(event);
+    return;
+  }
+  event->accept();
+  constexpr int kNotch = 120;
+  wheelTurned_ += event->angleDelta().y();
+  const int steps = wheelTurned_ / kNotch;
+  wheelTurned_ -= steps * kNotch;
+  if (steps != 0) emit zoomWheeled(steps);
 }
 
 const QString& RichEdit::rtfMimeType() {

@@ -22,4 +22,23 @@ TEST(WindowLayout, FollowsTheWindowSize) {
   }
 }
 
+// The find bar sits under the toolbar; the editor gives up the bar's height and a gap, and keeps
+// its bottom above the status bar.
+TEST(WindowLayout, TheFindBarTakesItsHeightFromTheEditor) {
+  const struct {
+    int width, height, bar;
+    QRect editor, findBar;
+  } cases[] = {
+      {450, 560, 0, {5, 75, 434, 455}, {5, 74, 434, 0}},
+      {450, 560, 22, {5, 100, 434, 430}, {5, 74, 434, 22}},
+      {250, 200, 46, {5, 124, 234, 46}, {5, 74, 234, 46}},
+  };
+  for (const auto& c : cases) {
+    const app::WindowLayout layout = app::layoutFor(c.width, c.height, c.bar);
+    EXPECT_EQ(layout.editor, c.editor) << c.bar;
+    EXPECT_EQ(layout.findBar, c.findBar) << c.bar;
+    EXPECT_EQ(layout.editor.bottom(), app::layoutFor(c.width, c.height).editor.bottom());
+  }
+}
+
 }  // namespace

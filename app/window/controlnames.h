@@ -34,6 +34,17 @@ inline constexpr QStringView kUndoButton = u"UndoButton";
 inline constexpr QStringView kRedoButton = u"RedoButton";
 inline constexpr QStringView kToolbarLine = u"ToolbarLine";
 
+// The find bar under the toolbar, and its replace line.
+inline constexpr QStringView kFindBar = u"FindBar";
+inline constexpr QStringView kFindField = u"FindField";
+inline constexpr QStringView kMatchCount = u"MatchCount";
+inline constexpr QStringView kMatchCaseBox = u"MatchCaseBox";
+inline constexpr QStringView kWholeWordBox = u"WholeWordBox";
+inline constexpr QStringView kFindCloseButton = u"FindCloseButton";
+inline constexpr QStringView kReplaceField = u"ReplaceField";
+inline constexpr QStringView kReplaceButton = u"ReplaceButton";
+inline constexpr QStringView kReplaceAllButton = u"ReplaceAllButton";
+
 // The text and the status bar under it.
 inline constexpr QStringView kEditor = u"Editor";
 inline constexpr QStringView kStatusBar = u"StatusBar";

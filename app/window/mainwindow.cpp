@@ -21,6 +21,9 @@
 #include "filedrop.h"
 #include "pagekindsetting.h"
 #include "windowlayout.h"
+#include "findbar.h"
+#include "zoomactions.h"
+#include "zoomsetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,6 +201,7 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   createHistoryButtons();
   createWindowButtons();
   setTabChain();
+  createFindAndZoom();
   endDefinition();
   createFileDrop();
 
@@ -470,11 +474,58 @@ void MainWindow::caretLaidOut() { showCaretPlace(state_); }
 
 void MainWindow::sizeChanged() {
   if (!isActivated()) return;
-  const WindowLayout layout = layoutFor(width(), height());
+  const WindowLayout layout = layoutFor(width(), height(), findBar_->shownHeight());
   closeButton_->move(layout.closeButton.x(), closeButton_->y());
   minimizeButton_->move(layout.minimizeButton.x(), minimizeButton_->y());
-  editor_->resize(layout.editor.size());
+  editor_->setGeometry(layout.editor);
+  findBar_->setGeometry(layout.findBar);
   title_->resize(layout.title.width(), title_->height());
 }
+
+// Find and replace in a bar under the toolbar, and the zoom of the text's view.
+void MainWindow::createFindAndZoom() {
+  findBar_ = new FindBar(*editor_, this);
+  connect(findBar_, &FindBar::heightChanged, this, &MainWindow::findBarResized);
+  connect(findBar_, &FindBar::closed, this, &MainWindow::findBarClosed);
+  find_ = newAction(QStringLiteral("Найти"), QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::editFind);
+  findNext_ = newAction(QStringLiteral("Найти далее"), QKeySequence(Qt::Key_F3), &MainWindow::editFindNext);
+  findPrevious_ = newAction(QStringLiteral("Найти назад"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                            &MainWindow::editFindPrevious);
+  replace_ =
+      newAction(QStringLiteral("Заменить"), QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::editReplace);
+  zoomIn_ =
+      newAction(QStringLiteral("Крупнее"), QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindow::viewZoomIn);
+  zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  zoomOut_ =
+      newAction(QStringLiteral("Мельче"), QKeySequence(Qt::CTRL | Qt::Key_Minus), &MainWindow::viewZoomOut);
+  zoomReset_ = newAction(QStringLiteral("Обычный размер"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                         &MainWindow::viewZoomReset);
+  connect(editor_, &RichEdit::zoomWheeled, this, &MainWindow::zoomWheeled);
+  editor_->setZoom(storedZoom());
+}
+
+void MainWindow::findBarResized() {
+  const WindowLayout layout = layoutFor(width(), height(), findBar_->shownHeight());
+  editor_->setGeometry(layout.editor);
+  findBar_->setGeometry(layout.findBar);
+}
+
+void MainWindow::editFind() { findBar_->open(false); }
+
+void MainWindow::editFindNext() { findBar_->findNext(false); }
+
+void MainWindow::editFindPrevious() { findBar_->findNext(true); }
+
+void MainWindow::editReplace() { findBar_->open(true); }
+
+void MainWindow::findBarClosed() { returnFocus(); }
+
+void MainWindow::viewZoomIn() { zoomViewBy(state_, 1); }
+
+void MainWindow::viewZoomOut() { zoomViewBy(state_, -1); }
+
+void MainWindow::viewZoomReset() { zoomView(state_, 100); }
+
+void MainWindow::zoomWheeled(int steps) { zoomViewBy(state_, steps); }
 
 }  // namespace app

@@ -20,6 +20,7 @@ class OwnerButton;
 namespace app {
 
 struct AppState;
+class FindBar;
 
 /// The main window: its controls, its actions and pickers, and the slots that run the commands.
 class MainWindow : public tk::Form {
@@ -47,6 +48,7 @@ public:
   QAction* actionCut() const { return cut_; }
   QAction* actionPaste() const { return paste_; }
   QAction* actionSmartphonePage() const { return smartphonePage_; }
+  FindBar* findBar() const { return findBar_; }
 
 signals:
   /// The toolbar has shown the format of the selection anew.
@@ -76,6 +78,16 @@ private slots:
   void selectionMoved();
   void caretLaidOut();
   void sizeChanged();
+  void editFind();
+  void editFindNext();
+  void editFindPrevious();
+  void editReplace();
+  void findBarResized();
+  void findBarClosed();
+  void viewZoomIn();
+  void viewZoomOut();
+  void viewZoomReset();
+  void zoomWheeled(int steps);
 
 private:
   using Command = void (*)(AppState&);
@@ -93,6 +105,7 @@ private:
   void createContextMenu();
   void createFileDrop();
   void setTabChain();
+  void createFindAndZoom();
 
   AppState& state_;
   std::optional<std::string> startFile_;
@@ -123,6 +136,15 @@ private:
   QAction* selectAll_ = nullptr;
   QAction* preview_ = nullptr;
   QAction* smartphonePage_ = nullptr;
+
+  FindBar* findBar_ = nullptr;
+  QAction* find_ = nullptr;
+  QAction* findNext_ = nullptr;
+  QAction* findPrevious_ = nullptr;
+  QAction* replace_ = nullptr;
+  QAction* zoomIn_ = nullptr;
+  QAction* zoomOut_ = nullptr;
+  QAction* zoomReset_ = nullptr;
 };
 
 }  // namespace app

@@ -4,19 +4,20 @@
 
 #include <QTextEdit>
 
+#include <memory>
 #include <optional>
 
 class LayoutGoal;
 class LineIndex;
 class SlicedLayout;
 class UrlHighlighter;
+class ViewZoom;
 
 /// The document editor: a QTextEdit that behaves as the program's rich-edit control.
 class RichEdit : public QTextEdit {
   Q_OBJECT
 
 public:
-
   explicit RichEdit(QWidget* parent = nullptr);
   ~RichEdit() override;
 
@@ -79,6 +80,10 @@ public:
   void setBackColor(rtf::Color color);
   rtf::Color backColor() const { return back_; }
 
+  /// The view's zoom in percent (50 to 400): the text shown larger or smaller, the document as it is.
+  int zoom() const;
+  void setZoom(int percent);
+
   /// Mime type of the RTF that copying puts on the clipboard and pasting prefers.
   static const QString& rtfMimeType();
 
@@ -91,12 +96,15 @@ signals:
   void historyStepped();
   /// The layout reached the position layOutTowards() was last given.
   void lineLaidOut();
+  /// The wheel turned with Ctrl held: `steps` notches away from the user (up) or, below 0, towards.
+  void zoomWheeled(int steps);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
@@ -120,5 +128,7 @@ private:
   SlicedLayout* slices_;
   LayoutGoal* layoutGoal_;
   UrlHighlighter* urls_;
+  std::unique_ptr<ViewZoom> zoom_;
+  int wheelTurned_ = 0;         // of a notch, by a fine-grained wheel
   QObject* control_ = nullptr;  // Qt's text control inside, whose timer blinks the caret
 };
