@@ -67,6 +67,9 @@ QTranslator* loadQtRussian(QCoreApplication& application) {
     delete translator;
     return nullptr;
   }
+  // Always, not only under a Russian locale: the whole window is Russian, and Qt's dialogs in it
+  // should not be the one part in another language. Its locale data too (file types, dates).
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   return translator;
 }
 

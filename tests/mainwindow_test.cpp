@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -339,6 +340,9 @@ TEST_F(MainWindowTest, QtsOwnTextsReadInRussian) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   ASSERT_NE(buttons, nullptr);
   EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Отмена"));
+  const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя"));
   EXPECT_TRUE(dialog.grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/save-dialog-ru.png")));
   dialog.hide();
 
