@@ -6,6 +6,7 @@
 #include "imagelist.h"
 #include "ownerbutton.h"
 #include "qtdialogs.h"
+#include "russianfilecolumns.h"
 #include "richedit.h"
 #include "sizegrip.h"
 #include "startup.h"
@@ -332,7 +333,8 @@ TEST_F(MainWindowTest, QtsOwnTextsReadInRussian) {
   QFileDialog dialog(
       form.get(), QStringLiteral("Сохранение файла"), QDir::tempPath(),
       tk::QtDialogs::filterString({{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")}}));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  tk::RussianFileColumns::applyTo(dialog);
+  dialog.setViewMode(QFileDialog::Detail);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(QStringLiteral("story.htm"));
   dialog.show();
