@@ -60,6 +60,9 @@ bool handedOver(const tk::InstanceLock& lock, const std::string& file, int& code
 }  // namespace
 
 QTranslator* loadQtRussian(QCoreApplication& application) {
+  // Always, not only under a Russian locale: the whole window is Russian, and Qt's dialogs in it
+  // should not be the one part in another language. Its locale data too (file types, dates).
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   auto* translator = new QTranslator(&application);
   if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
@@ -67,9 +70,6 @@ QTranslator* loadQtRussian(QCoreApplication& application) {
     delete translator;
     return nullptr;
   }
-  // Always, not only under a Russian locale: the whole window is Russian, and Qt's dialogs in it
-  // should not be the one part in another language. Its locale data too (file types, dates).
-  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   return translator;
 }
 
