@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "commandtexts.h"
+
 #include "settings.h"
 
 #include <cstdio>
@@ -42,7 +44,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::string_v
   if (line.action == CommandLine::Action::Version) return line;
   if (!unknown.empty()) {
     line.action = CommandLine::Action::UsageError;
-    line.error = "unknown option " + unknown;
+    line.error = std::string(commandText(CommandText::UnknownOption)) + unknown;
     return line;
   }
   if (!files.empty()) {
@@ -64,21 +66,7 @@ std::string currentFolder() {
   return error ? std::string() : folder.string();
 }
 
-std::string helpText() {
-  return "usage: lectorel [FILE]\n"
-         "       lectorel --help | --version\n"
-         "\n"
-         "Opens FILE, a plain text (.txt) or a phone page (.htm), in the Lectorel\n"
-         "window; without FILE the window opens lectorel.txt from the folder of the\n"
-         "program file. Only the first FILE is opened.\n"
-         "\n"
-         "When Lectorel already runs from the same program file, FILE is opened in\n"
-         "that window, which comes to the front, and this start ends at once.\n"
-         "\n"
-         "  --help     print this text and exit\n"
-         "  --version  print the version and exit\n"
-         "  --         end of options: a FILE after it may start with \"-\"\n";
-}
+std::string helpText() { return std::string(commandText(CommandText::Help)); }
 
 std::string versionText() {
   const Settings settings;
@@ -86,11 +74,11 @@ std::string versionText() {
 }
 
 std::string usageErrorText(const CommandLine& line) {
-  return std::string(kProgram) + ": " + line.error + "\nTry 'lectorel --help' for more information.\n";
+  return std::string(kProgram) + ": " + line.error + "\n" + std::string(commandText(CommandText::TryHelp)) + "\n";
 }
 
 std::string ignoredFilesText(const std::vector<std::string>& ignored) {
-  std::string text = std::string(kProgram) + ": one file is opened at a time; ignored:";
+  std::string text = std::string(kProgram) + ": " + std::string(commandText(CommandText::OneFileAtATime));
   for (const std::string& name : ignored) text += " \"" + name + "\"";
   return text + "\n";
 }

@@ -26,7 +26,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     if (report_) report_(currentExceptionKind(), QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    if (report_) report_(currentExceptionKind(), QStringLiteral("no description"));
+    if (report_) report_(currentExceptionKind(), QString());
   }
   return false;
 }

@@ -2,8 +2,10 @@
 
 #include "appstate.h"
 #include "commandline.h"
+#include "commandtexts.h"
 #include "documentcommands.h"
 #include "endsignals.h"
+#include "failurereport.h"
 #include "form.h"
 #include "guardedapplication.h"
 #include "handedfile.h"
@@ -31,10 +33,14 @@ namespace app {
 
 namespace {
 
+// Told on stderr for a terminal and in a box for the user of the window; the program then ends
+// with a failure status.
 void reportError(AppState& state, const QString& kind, const QString& description) {
-  state.kit.dialogs().showStopBox(QStringLiteral("Error: %1\nDescription: %2").arg(kind, description),
-                                  QStringLiteral("Program Error"), false);
-  state.kit.exitProcess(0);
+  const QString reason = failureReason(kind, description, russianLocale());
+  std::fprintf(stderr, "lectorel: %s%s\n", std::string(commandText(CommandText::Stopped)).c_str(),
+               reason.toUtf8().constData());
+  state.kit.dialogs().showStopBox(failureText(failureReason(kind, description, true)), failureTitle(), false);
+  state.kit.exitProcess(kStoppedStatus);
 }
 
 // A second start with a file gives it to the running copy. False: no copy answered.
@@ -42,7 +48,8 @@ bool handedOver(const tk::InstanceLock& lock, const std::string& file, int& code
   switch (handover::sendPath(handover::socketPath(lock.file()), file)) {
     case handover::Sent::Taken: code = 0; return true;
     case handover::Sent::Refused:
-      std::fprintf(stderr, "lectorel: the running window did not take \"%s\"\n", file.c_str());
+      std::fprintf(stderr, "lectorel: %s\"%s\"\n", std::string(commandText(CommandText::NotTaken)).c_str(),
+                   file.c_str());
       code = 1;
       return true;
     case handover::Sent::NoAnswer: break;
@@ -53,6 +60,9 @@ bool handedOver(const tk::InstanceLock& lock, const std::string& file, int& code
 }  // namespace
 
 QTranslator* loadQtRussian(QCoreApplication& application) {
+  // Always, not only under a Russian locale: the whole window is Russian, and Qt's dialogs in it
+  // should not be the one part in another language. Its locale data too (file types, dates).
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   auto* translator = new QTranslator(&application);
   if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
@@ -114,7 +124,9 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   auto state = std::make_unique<AppState>();
   if (options.dialogs) state->kit.setDialogs(std::move(options.dialogs));
   bool ended = false;
-  state->kit.setExitHandler([&ended](int code) {
+  int status = 0;
+  state->kit.setExitHandler([&ended, &status](int code) {
+    if (status == 0) status = code;  // a failure stays the program's status
     ended = true;
     QCoreApplication::exit(code);
   });
@@ -158,10 +170,12 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
       if (!ended) openHandedFile(*state, path);
     if (options.afterActivation && !ended) options.afterActivation(*state);
     if (!ended) application.exec();
+  } catch (const std::exception& error) {
+    reportError(*state, GuardedApplication::currentExceptionKind(), QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    reportError(*state, GuardedApplication::currentExceptionKind(), QStringLiteral("during start-up"));
+    reportError(*state, GuardedApplication::currentExceptionKind(), QString());
   }
-  return 0;
+  return status;
 }
 
 }  // namespace app

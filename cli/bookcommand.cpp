@@ -6,6 +6,7 @@
 #include "fileio.h"
 #include "inputlog.h"
 #include "inputmessages.h"
+#include "messagecatalogue.h"
 #include "runeach.h"
 
 namespace phonepage {
@@ -29,7 +30,8 @@ void logBookOf(const std::string& input, const std::string& target, book::BookFo
   const Settings settings;
   const FileContents contents = readWholeFile(input);
   if (!contents.status) {
-    log.fail("lectorel-convert: cannot read " + contents.status.path + ": " + contents.status.reason + "\n");
+    log.fail("lectorel-convert: " + std::string(text(Message::CannotRead)) + contents.status.path + ": " +
+             contents.status.reason + "\n");
     return;
   }
   const readers::ReadOutcome read = documentOfInput(input, contents.bytes, settings, options);
@@ -44,7 +46,8 @@ void logBookOf(const std::string& input, const std::string& target, book::BookFo
   const FileStatus written =
       bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
   if (!written) {
-    log.fail("lectorel-convert: cannot write " + written.path + ": " + written.reason + "\n");
+    log.fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + written.path + ": " +
+             written.reason + "\n");
     return;
   }
   log.out(input + " -> " + target + "\n");
@@ -64,8 +67,8 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
     targets[i] = bookTarget(inputs[i], folder, format);
     const auto [owner, isNew] = bookOwners.emplace(sameFileKey(targets[i]), inputs[i]);
     if (!isNew) {
-      logs[i].fail("lectorel-convert: cannot write " + targets[i] + ": already the book of " + owner->second +
-                   "\n");
+      logs[i].fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + targets[i] + ": " +
+                   std::string(text(Message::AlreadyBookOf)) + owner->second + "\n");
       owns[i] = false;
     }
   }

@@ -12,6 +12,7 @@
 #include "bookvocabulary.h"
 #include "encodingnames.h"
 #include "fileio.h"
+#include "messagecatalogue.h"
 #include "pagecommand.h"
 #include "pageimport.h"
 #include "pagewriter.h"
@@ -23,126 +24,19 @@ namespace phonepage {
 namespace {
 
 constexpr std::string_view kTool = "lectorel-convert";
-constexpr std::string_view kUsage =
-    "usage: lectorel-convert export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
-    "       lectorel-convert import IN.htm OUT.rtf\n"
-    "       lectorel-convert page IN... [-d DIR] [-j N] [--background R,G,B] [--smartphone|--classic]\n"
-    "                        [--encoding NAME] [--reflow]\n"
-    "       lectorel-convert book IN... [-d DIR] [-j N] (--fb2|--epub) [--title T] [--author A]\n"
-    "                        [--lang L] [--genre G] [--encoding NAME] [--keep-lines]\n"
-    "       lectorel-convert --help\n";
-constexpr std::string_view kHelp =
-    "Converts between the editor's RTF, plain text and Lectorel phone pages.\n"
-    "A page shows the document's text exactly, in UTF-8: every character the\n"
-    "document holds, tabs as eight spaces, each paragraph ended by CR LF, and\n"
-    "no RTF. Its only tags are <b> </b>, <u> </u>, <big>, <small> and\n"
-    "</big></small> (the medium size), each where bold, underline or the size\n"
-    "changes; other sizes show at the medium size. The text colour is the\n"
-    "document's first; italic, fonts and other colours are not kept. In any\n"
-    "browser the page shows the text exactly as typed: &, < and > are written\n"
-    "as &amp;, &lt; and &gt;, so a typed </pre>, <script> or &lt; is text,\n"
-    "never markup, and a typed \\'cf is written &#92;'cf; a document that\n"
-    "begins with an empty line gets one more line end after <pre>, which the\n"
-    "browser drops. A page written before this opens as a browser shows it:\n"
-    "its entities become their characters (a typed &lt; on it opens as <),\n"
-    "the line end right after <pre> is dropped, and an & that begins no\n"
-    "entity stays as it is.\n"
-    "\n"
-    "  export IN.rtf OUT.htm [--background R,G,B] [--smartphone]\n"
-    "      Writes the phone page of the RTF file IN.rtf, read by the RTF reader\n"
-    "      of every RTF input (formatting in a group ends with its group). The\n"
-    "      page is written to OUT with its extension replaced by \".htm\" (a\n"
-    "      name without an extension gets \".htm\" added). R,G,B is the page\n"
-    "      background, each component 0 to 255; the default is 212,208,200.\n"
-    "      --smartphone writes a page for today's smartphones, whose browsers\n"
-    "      then wrap long paragraphs at the screen's width; the default is the\n"
-    "      classic page.\n"
-    "\n"
-    "  import IN.htm OUT.rtf\n"
-    "      Writes the document of the phone page IN.htm as RTF to OUT.rtf, a\n"
-    "      character that Windows-1251 lacks as \\uN, and prints the page's\n"
-    "      background as R,G,B (components may be negative, as pages with\n"
-    "      lower-case hex digits give).\n"
-    "\n"
-    "  page IN... [-d DIR] [-j N] [--background R,G,B] [--smartphone|--classic] [--encoding NAME]\n"
-    "           [--reflow]\n"
-    "      Writes the phone page of each IN as the window would save it: a .txt\n"
-    "      file is read as plain text in Arial 9 pt black, a .rtf file as RTF,\n"
-    "      a .htm page as the window opens it. Extensions match in any letter\n"
-    "      case, and a name ending in \"htm\" is a page, as in the window; other\n"
-    "      names fail. A plain text's encoding is found from its bytes: UTF-8\n"
-    "      or UTF-16 (with or without a byte-order mark), Windows-1251, KOI8-R,\n"
-    "      KOI8-U, CP866, ISO-8859-5 or Mac Cyrillic, Windows-1251 when in\n"
-    "      doubt; --encoding NAME reads every .txt input in NAME instead\n"
-    "      (utf-8, utf-16le, utf-16be, utf-16, windows-1251 or cp1251, koi8-r,\n"
-    "      koi8-u, cp866 or ibm866 or dos, iso-8859-5, mac-cyrillic, in any\n"
-    "      letter case). A .txt file that is no text in it (a program, a\n"
-    "      picture, an archive, a file with NUL bytes) fails with \"not a text\n"
-    "      file\".\n"
-    "      Each page goes beside its IN, named by the rule of export (so a\n"
-    "      .htm page is rewritten in place), or into the folder DIR under the\n"
-    "      same name. Prints \"IN -> PAGE\" for each page written and carries\n"
-    "      on past a file that fails; a file whose page another file of the\n"
-    "      run has written fails too. A page read in keeps its own background\n"
-    "      (components held to 0 to 255), as opening and saving it in the\n"
-    "      window does; --background replaces it, and is the background of\n"
-    "      the other pages (default as for export). A page read in keeps its\n"
-    "      kind (classic or smartphone) unless --smartphone or --classic says\n"
-    "      which kind every page of the run is; other inputs give classic\n"
-    "      pages unless told. DIR must exist. A file the RTF reader had to\n"
-    "      mend (an unbalanced brace, groups nested too deep, an invalid hex\n"
-    "      escape, a file cut short) still gives its page, with a line\n"
-    "      \"repaired IN: WHAT\" on stderr; the exit status stays the same.\n"
-    "      --reflow gives a .txt file its structure first, as book does.\n"
-    "      Up to N files convert at once (-j N; by default as many as the\n"
-    "      machine has cores). The lines, messages, pages and exit status are\n"
-    "      those of converting one file at a time, printed in the order of\n"
-    "      the files, and which file owns a page is decided in that order.\n"
-    "\n"
-    "  book IN... [-d DIR] [-j N] (--fb2|--epub) [--title T] [--author A] [--lang L] [--genre G]\n"
-    "           [--encoding NAME] [--keep-lines]\n"
-    "      Writes a book for reader apps of each IN, read as page reads it:\n"
-    "      FictionBook 2.0 (.fb2) with --fb2, EPUB 3 (.epub) with --epub. A\n"
-    "      paragraph all in the large size is a heading and starts a chapter,\n"
-    "      listed in the table of contents; the text before the first heading\n"
-    "      is a chapter without a title. Bold, underline and the small size\n"
-    "      are kept (FB2 shows underline as emphasis and has no sizes); empty\n"
-    "      paragraphs are empty lines, tabs eight spaces. The title is T, else\n"
-    "      the first heading when the text starts with one that names no\n"
-    "      chapter, else the file name without extension; the author A (\"First Last\" split at the last\n"
-    "      space), else \"Неизвестный автор\"; the language tag L (ru, en-GB),\n"
-    "      else ru; the FB2 genre G from the FictionBook list (prose_classic),\n"
-    "      else unrecognised. The book is dated today, or by\n"
-    "      SOURCE_DATE_EPOCH when set, and the same input gives the same bytes.\n"
-    "      Each book goes beside its IN with the extension replaced, or into\n"
-    "      the folder DIR; lines, messages, -j N and exit status as for page.\n"
-    "      A .txt file is given its structure first: the lines of a text\n"
-    "      wrapped at a fixed width are joined into its paragraphs (told by\n"
-    "      indented first lines or blank lines between them; blank lines that\n"
-    "      part paragraphs go), a word broken by a hyphen at a line end is\n"
-    "      joined without it when the text has it whole elsewhere, and lines of\n"
-    "      their own such as \"Глава первая\", \"ЧАСТЬ II\", \"XII\", \"Пролог\" or\n"
-    "      a name in capitals between blank lines become headings in the large\n"
-    "      size, a chapter's name on the next line joining its heading. Verse,\n"
-    "      dialogue and \"* * *\" keep their lines; no other character changes.\n"
-    "      --keep-lines keeps every line a paragraph. RTF files and pages are\n"
-    "      never restructured.\n"
-    "\n"
-    "Outputs are written to a temporary file in the same folder and then\n"
-    "renamed, so a failed run never leaves a partial file behind.\n"
-    "\n"
-    "Exit status: 0 success; 2 usage error, an input that cannot be read or\n"
-    "is no text, or an output that cannot be written (for page: any file\n"
-    "failed other than by being refused); 3 the input of import is not a Lectorel page\n"
-    "(for page: the only failures were .htm files that are not pages).\n";
+// The line of `lectorel --version`: both programs are one product of one version.
+std::string versionLine() {
+  const Settings settings;
+  return settings.productName + " " + settings.productVersion + "\n";
+}
 
 ExitCode usageError(std::ostream& err, std::string_view problem) {
-  err << kTool << ": " << problem << '\n' << kUsage;
+  err << kTool << ": " << problem << '\n' << text(Message::Usage);
   return ExitCode::Failure;
 }
 
-ExitCode fileError(std::ostream& err, std::string_view action, const FileStatus& status) {
-  err << kTool << ": cannot " << action << " " << status.path << ": " << status.reason << '\n';
+ExitCode fileError(std::ostream& err, Message action, const FileStatus& status) {
+  err << kTool << ": " << text(action) << status.path << ": " << status.reason << '\n';
   return ExitCode::Failure;
 }
 
@@ -220,32 +114,32 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
       optionsEnded = true;
     } else if (grammar.folder && arg == "-d") {
       if (i + 1 == args.size()) {
-        parsed.problem = "-d needs a folder";
+        parsed.problem = text(Message::FolderNeeded);
         return parsed;
       }
       parsed.folder = args[++i];
     } else if (grammar.jobs && arg.starts_with("-j")) {
       if (arg == "-j" && i + 1 == args.size()) {
-        parsed.problem = "-j needs a number of jobs";
+        parsed.problem = text(Message::JobsNeeded);
         return parsed;
       }
       const auto jobs = jobCount(arg == "-j" ? std::string_view(args[++i]) : std::string_view(arg).substr(2));
       if (!jobs) {
-        parsed.problem = "-j wants a number of jobs, 1 or more";
+        parsed.problem = text(Message::JobsWanted);
         return parsed;
       }
       parsed.jobs = *jobs;
     } else if ((grammar.smartphone && arg == "--smartphone") || (grammar.classic && arg == "--classic")) {
       const PageKind kind = arg == "--smartphone" ? PageKind::Smartphone : PageKind::Classic;
       if (parsed.kind && *parsed.kind != kind) {
-        parsed.problem = "--smartphone and --classic exclude each other";
+        parsed.problem = text(Message::KindsExclude);
         return parsed;
       }
       parsed.kind = kind;
     } else if (grammar.book && (arg == "--fb2" || arg == "--epub")) {
       const book::BookFormat format = arg == "--fb2" ? book::BookFormat::Fb2 : book::BookFormat::Epub;
       if (parsed.bookFormat && *parsed.bookFormat != format) {
-        parsed.problem = "--fb2 and --epub exclude each other";
+        parsed.problem = text(Message::FormatsExclude);
         return parsed;
       }
       parsed.bookFormat = format;
@@ -255,7 +149,7 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
       parsed.reflow = true;
     } else if (std::string* detail = grammar.book ? bookDetail(parsed, arg) : nullptr) {
       if (i + 1 == args.size()) {
-        parsed.problem = arg + " needs a value";
+        parsed.problem = arg + std::string(text(Message::ValueNeeded));
         return parsed;
       }
       *detail = args[++i];
@@ -264,35 +158,35 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
       if (arg != "--encoding") {
         name = arg.substr(std::string_view("--encoding=").size());
       } else if (i + 1 == args.size()) {
-        parsed.problem = "--encoding needs a name such as koi8-r or utf-16";
+        parsed.problem = text(Message::EncodingNeeded);
         return parsed;
       } else {
         name = args[++i];
       }
       parsed.encoding = codec::parseEncodingName(name);
       if (!parsed.encoding) {
-        parsed.problem = "unknown encoding " + name +
+        parsed.problem = std::string(text(Message::UnknownEncoding)) + name +
                          " (utf-8, utf-16le, utf-16be, windows-1251, koi8-r, koi8-u, cp866, iso-8859-5, "
                          "mac-cyrillic)";
         return parsed;
       }
     } else if (grammar.background && arg == "--background") {
       if (i + 1 == args.size()) {
-        parsed.problem = "--background needs a value R,G,B";
+        parsed.problem = text(Message::BackgroundNeeded);
         return parsed;
       }
       parsed.background = args[++i];
     } else if (grammar.background && arg.starts_with("--background=")) {
       parsed.background = arg.substr(std::string_view("--background=").size());
     } else {
-      parsed.problem = "unknown option " + arg;
+      parsed.problem = std::string(text(Message::UnknownOption)) + arg;
       return parsed;
     }
   }
   if (grammar.anyNumberOfFiles) {
-    if (parsed.files.empty()) parsed.problem = "expected at least one file name";
+    if (parsed.files.empty()) parsed.problem = text(Message::ExpectedFiles);
   } else if (parsed.files.size() != 2) {
-    parsed.problem = "expected two file names";
+    parsed.problem = text(Message::ExpectedTwoFiles);
   }
   return parsed;
 }
@@ -308,20 +202,18 @@ std::optional<Settings> settingsFor(const Arguments& parsed) {
   return settings;
 }
 
-constexpr std::string_view kBadColour = "--background wants R,G,B with each component 0 to 255";
-
 ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) {
   const Arguments parsed = splitArguments(args, {.background = true, .smartphone = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
-  if (!settings) return usageError(err, kBadColour);
+  if (!settings) return usageError(err, text(Message::BadColour));
   const FileContents rtf = readWholeFile(parsed.files[0]);
-  if (!rtf.status) return fileError(err, "read", rtf.status);
+  if (!rtf.status) return fileError(err, Message::CannotRead, rtf.status);
   // Read by the one RTF reader, as every RTF input is: formatting in a group ends with its group.
   const FileStatus written = writeFileAtomically(
       pagePath(parsed.files[1]),
       writePage(rtf::readRtf(rtf.bytes), *settings, parsed.kind.value_or(PageKind::Classic)));
-  if (!written) return fileError(err, "write", written);
+  if (!written) return fileError(err, Message::CannotWrite, written);
   return ExitCode::Ok;
 }
 
@@ -330,14 +222,14 @@ ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, 
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const Settings settings;
   const FileContents page = readWholeFile(parsed.files[0]);
-  if (!page.status) return fileError(err, "read", page.status);
+  if (!page.status) return fileError(err, Message::CannotRead, page.status);
   const auto imported = importPageAsRtf(page.bytes, settings);
   if (!imported) {
     err << "Это не формат " << settings.productName << '\n';
     return ExitCode::NotAPage;
   }
   const FileStatus written = writeFileAtomically(parsed.files[1], imported->rtf);
-  if (!written) return fileError(err, "write", written);
+  if (!written) return fileError(err, Message::CannotWrite, written);
   const Rgb& bg = imported->background;
   out << bg.red << ',' << bg.green << ',' << bg.blue << '\n';
   return ExitCode::Ok;
@@ -360,10 +252,10 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
                                                  .encoding = true, .reflow = true, .jobs = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
-  if (!settings) return usageError(err, kBadColour);
+  if (!settings) return usageError(err, text(Message::BadColour));
   if (parsed.folder) {
     const FileStatus folder = folderStatus(*parsed.folder);
-    if (!folder) return fileError(err, "write into", folder);
+    if (!folder) return fileError(err, Message::CannotWriteInto, folder);
   }
   return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background,
                       InputOptions{parsed.encoding, parsed.reflow ? TextLines::Structured : TextLines::Kept},
@@ -374,16 +266,16 @@ ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, st
   const Arguments parsed =
       splitArguments(args, {.folder = true, .anyNumberOfFiles = true, .book = true, .encoding = true, .jobs = true});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
-  if (!parsed.bookFormat) return usageError(err, "book needs --fb2 or --epub");
+  if (!parsed.bookFormat) return usageError(err, text(Message::BookFormatNeeded));
   // A reader app refuses a book whose genre or language it does not know.
   if (const std::string& genre = parsed.details.genre; !genre.empty() && !book::isFictionBookGenre(genre))
-    return usageError(err,
-                      "unknown genre " + genre + " (a genre of the FictionBook list, such as prose_classic)");
+    return usageError(err, std::string(text(Message::UnknownGenre)) + genre + " (" +
+                               std::string(text(Message::GenreExample)) + ")");
   if (const std::string& lang = parsed.details.language; !lang.empty() && !book::isLanguageTag(lang))
-    return usageError(err, "--lang needs a language tag such as ru or en-GB, not " + lang);
+    return usageError(err, std::string(text(Message::LanguageTagNeeded)) + lang);
   if (parsed.folder) {
     const FileStatus folder = folderStatus(*parsed.folder);
-    if (!folder) return fileError(err, "write into", folder);
+    if (!folder) return fileError(err, Message::CannotWriteInto, folder);
   }
   return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err,
                       InputOptions{parsed.encoding, parsed.keepLines ? TextLines::Kept : TextLines::Structured},
@@ -393,17 +285,21 @@ ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, st
 }  // namespace
 
 ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) return usageError(err, "no command given");
+  if (args.empty()) return usageError(err, text(Message::NoCommand));
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
-    out << kUsage << '\n' << kHelp;
+    out << text(Message::Usage) << '\n' << text(Message::Help);
+    return ExitCode::Ok;
+  }
+  if (command == "--version") {
+    out << versionLine();
     return ExitCode::Ok;
   }
   if (command == "export") return exportCommand(args, err);
   if (command == "import") return importCommand(args, out, err);
   if (command == "page") return pageCommand(args, out, err);
   if (command == "book") return bookCommand(args, out, err);
-  return usageError(err, "unknown command " + command);
+  return usageError(err, std::string(text(Message::UnknownCommand)) + command);
 }
 
 }  // namespace phonepage

@@ -1,4 +1,5 @@
 #include "inputmessages.h"
+#include "messagecatalogue.h"
 
 #include <algorithm>
 
@@ -11,23 +12,24 @@ namespace {
 
 std::string reasonOf(readers::ReadError why) {
   switch (why) {
-    case readers::ReadError::NotText: return "not a text file";
-    case readers::ReadError::Damaged: return "the file is damaged";
+    case readers::ReadError::NotText: return std::string(text(Message::NotText));
+    case readers::ReadError::Damaged: return std::string(text(Message::Damaged));
     case readers::ReadError::TooLarge:
-      return "larger than " + std::to_string(readers::kLargestFileBytes >> 20) + " MiB, read or unpacked";
-    case readers::ReadError::Unsafe: return "the file refers to others outside it";
+      return std::string(text(Message::LargerThan)) + std::to_string(readers::kLargestFileBytes >> 20) +
+             std::string(text(Message::MiBReadOrUnpacked));
+    case readers::ReadError::Unsafe: return std::string(text(Message::Unsafe));
     case readers::ReadError::NotAPage: break;
   }
-  return "not a page";
+  return std::string(text(Message::NotAPage));
 }
 
 bool has(const std::vector<readers::Notice>& notices, readers::Notice notice) {
   return std::find(notices.begin(), notices.end(), notice) != notices.end();
 }
 
-void addItem(std::string& list, const char* item) {
+void addItem(std::string& list, Message item) {
   if (!list.empty()) list += ", ";
-  list += item;
+  list += text(item);
 }
 
 }  // namespace
@@ -37,19 +39,22 @@ void logRefusal(InputLog& log, const std::string& input, readers::ReadError why,
     log.refuse("lectorel-convert: " + input + ": Это не формат " + settings.productName + "\n");
     return;
   }
-  log.fail("lectorel-convert: cannot convert " + input + ": " + reasonOf(why) + "\n");
+  log.fail("lectorel-convert: " + std::string(text(Message::CannotConvert)) + input + ": " + reasonOf(why) +
+           "\n");
 }
 
 void logReading(InputLog& log, const std::string& input, const rtf::RtfRepairs& repairs,
                 const std::vector<readers::Notice>& notices) {
   std::string mended = repairs.any() ? describeRepairs(repairs) : std::string();
-  if (has(notices, readers::Notice::MarkupMended)) addItem(mended, "markup that was not well-formed");
-  if (!mended.empty()) log.err("lectorel-convert: repaired " + input + ": " + mended + "\n");
+  if (has(notices, readers::Notice::MarkupMended)) addItem(mended, Message::MarkupMended);
+  if (!mended.empty())
+    log.err("lectorel-convert: " + std::string(text(Message::Repaired)) + input + ": " + mended + "\n");
   std::string leftOut;
-  if (has(notices, readers::Notice::PicturesLeftOut)) addItem(leftOut, "pictures left out");
-  if (has(notices, readers::Notice::TablesAsText)) addItem(leftOut, "tables as their text");
-  if (has(notices, readers::Notice::NotesAtEnd)) addItem(leftOut, "notes at the end");
-  if (!leftOut.empty()) log.err("lectorel-convert: note " + input + ": " + leftOut + "\n");
+  if (has(notices, readers::Notice::PicturesLeftOut)) addItem(leftOut, Message::PicturesLeftOut);
+  if (has(notices, readers::Notice::TablesAsText)) addItem(leftOut, Message::TablesAsText);
+  if (has(notices, readers::Notice::NotesAtEnd)) addItem(leftOut, Message::NotesAtEnd);
+  if (!leftOut.empty())
+    log.err("lectorel-convert: " + std::string(text(Message::Note)) + input + ": " + leftOut + "\n");
 }
 
 }  // namespace phonepage

@@ -6,6 +6,7 @@
 #include "documentfile.h"
 #include "inputlog.h"
 #include "inputmessages.h"
+#include "messagecatalogue.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "runeach.h"
@@ -102,15 +103,15 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 
 std::string describeRepairs(const rtf::RtfRepairs& repairs) {
   std::string text;
-  const auto add = [&text](int count, const char* one, const char* many) {
+  const auto add = [&text](int count, Message one) {
     if (count <= 0) return;
     if (!text.empty()) text += ", ";
-    text += std::to_string(count) + ' ' + (count == 1 ? one : many);
+    text += counted(count, one);
   };
-  add(repairs.unbalancedBraces, "unbalanced brace", "unbalanced braces");
-  add(repairs.tooDeepGroups, "group nested too deep", "groups nested too deep");
-  add(repairs.invalidHexEscapes, "invalid hex escape", "invalid hex escapes");
-  if (repairs.cutShort) text += text.empty() ? "a file cut short" : ", a file cut short";
+  add(repairs.unbalancedBraces, Message::UnbalancedBraceOne);
+  add(repairs.tooDeepGroups, Message::TooDeepGroupOne);
+  add(repairs.invalidHexEscapes, Message::InvalidHexEscapeOne);
+  if (repairs.cutShort) (text += text.empty() ? "" : ", ") += phonepage::text(Message::CutShort);
   return text;
 }
 
@@ -124,11 +125,13 @@ void logPageOf(const std::string& input, const std::optional<std::string>& folde
   switch (r.outcome) {
     case PageOutcome::Written: log.out(input + " -> " + r.page + "\n"); break;
     case PageOutcome::Unreadable:
-      log.fail("lectorel-convert: cannot read " + r.status.path + ": " + r.status.reason + "\n");
+      log.fail("lectorel-convert: " + std::string(text(Message::CannotRead)) + r.status.path + ": " +
+               r.status.reason + "\n");
       break;
     case PageOutcome::Refused: logRefusal(log, input, r.refusal, settings); break;
     case PageOutcome::WriteFailed:
-      log.fail("lectorel-convert: cannot write " + r.status.path + ": " + r.status.reason + "\n");
+      log.fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + r.status.path + ": " +
+               r.status.reason + "\n");
       break;
   }
 }
@@ -149,8 +152,8 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
     const auto [owner, isNew] = pageOwners.emplace(sameFileKey(page), inputs[i]);
     if (!isNew) {
       // "a.txt" and "a.rtf" share a page name; the later must not replace the earlier's page.
-      logs[i].fail("lectorel-convert: cannot write " + page + ": already the page of " + owner->second +
-                   "\n");
+      logs[i].fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + page + ": " +
+                   std::string(text(Message::AlreadyPageOf)) + owner->second + "\n");
       owns[i] = false;
     }
   }

@@ -1,5 +1,6 @@
 // Starts the program with dialogs that print instead of showing. LECTOREL_PROBE_MODE:
 // "exit" (default) ends after the activation, "hold" keeps running, "throw" fails in an event,
+// "startfail" fails during the start,
 // "document" prints the document shown and ends, "watch" prints it now and whenever it changes.
 #include "appstate.h"
 #include "richedit.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
                        [&state] { QTimer::singleShot(0, state.editor, [&state] { printDocument(state); }); });
     if (how == "hold") std::printf("HOLDING\n");
     std::fflush(stdout);
+    if (how == "startfail") throw std::runtime_error("no window today");
     if (how == "throw")
       QTimer::singleShot(0, [] { throw std::out_of_range("index outside a list"); });
     else if (how != "hold" && how != "watch")

@@ -27,3 +27,9 @@ if(TARGET lectorel_cli AND LECTOREL_BUILD_GUI)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/onepage_test.cpp
     LIBS lectorel_cli lectorel_app lectorel_editor lectorel_rtf)
 endif()
+# The converter's texts in English and Russian, by the locale of the environment.
+if(TARGET lectorel_cli)
+  lectorel_add_test(messagecatalogue_test CONVERT_TOOL
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/messagecatalogue_test.cpp
+    LIBS lectorel_cli lectorel_files)
+endif()

@@ -137,6 +137,30 @@ TEST_F(CommandLineProcessTest, HelpVersionAndUnknownOptionsNeedNoWindow) {
   }
 }
 
+// What the program prints is Russian under a Russian locale; its version is the same in both.
+TEST_F(CommandLineProcessTest, ItsTextsFollowTheLocale) {
+  const struct {
+    const char* locale;
+    QStringList args;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"ru_RU.UTF-8", {"--help"}, "использование: lectorel [ФАЙЛ]\n", ""},
+      {"ru_RU.UTF-8", {"--version"}, "Lectorel v1.1\n", ""},
+      {"ru_RU.UTF-8", {"-x"}, "", "lectorel: неизвестный параметр -x\nПодробнее: 'lectorel --help'.\n"},
+      {"C.UTF-8", {"-x"}, "", "lectorel: unknown option -x\nTry 'lectorel --help' for more information.\n"},
+      {"ru_RU.UTF-8", {"story.txt", "story.htm"}, "STARTED|",
+       "lectorel: файлы открываются по одному; пропущены: \"story.htm\"\n"},
+  };
+  for (const auto& c : cases) {
+    ProbeRun runner(lockFolder.path());
+    runner.setVariable(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+    const ProbeResult run = runner.finish(probe, "exit", c.args, docs.path());
+    EXPECT_TRUE(run.out.toStdString().starts_with(c.out)) << c.locale << ": " << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << c.locale << ": " << run.err.toStdString();
+  }
+}
+
 TEST_F(CommandLineProcessTest, HelpAndVersionWorkWithoutADisplay) {
   for (const char* arg : {"--help", "--version"}) {
     QProcess process;

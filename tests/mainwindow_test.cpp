@@ -6,6 +6,7 @@
 #include "imagelist.h"
 #include "ownerbutton.h"
 #include "qtdialogs.h"
+#include "russianfilecolumns.h"
 #include "richedit.h"
 #include "sizegrip.h"
 #include "startup.h"
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -340,7 +342,8 @@ TEST_F(MainWindowTest, QtsOwnTextsReadInRussian) {
   QFileDialog dialog(
       form.get(), QStringLiteral("Сохранение файла"), QDir::tempPath(),
       tk::QtDialogs::filterString({{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")}}));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  tk::RussianFileColumns::applyTo(dialog);
+  dialog.setViewMode(QFileDialog::Detail);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(QStringLiteral("story.htm"));
   dialog.show();
@@ -348,6 +351,9 @@ TEST_F(MainWindowTest, QtsOwnTextsReadInRussian) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   ASSERT_NE(buttons, nullptr);
   EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Отмена"));
+  const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя"));
   EXPECT_TRUE(dialog.grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/save-dialog-ru.png")));
   dialog.hide();
 

@@ -34,6 +34,8 @@ public:
     environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), lockFolder + QStringLiteral("/config"));
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   }
+  /// Sets a variable of the runs' environment, such as the locale.
+  void setVariable(const QString& name, const QString& value) { environment_.insert(name, value); }
   void start(QProcess& process, const QString& program, const char* mode, const QStringList& args = {}) {
     QProcessEnvironment environment = environment_;
     environment.insert(QStringLiteral("LECTOREL_PROBE_MODE"), QString::fromLatin1(mode));

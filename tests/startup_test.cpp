@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "failurereport.h"
 #include "instancelock.h"
 #include "proberun.h"
 
@@ -131,14 +132,38 @@ TEST_F(StartupProcessTest, RealSecondProcessIsRefusedAndACopyElsewhereStarts) {
   EXPECT_EQ(code, 0);
 }
 
-TEST_F(StartupProcessTest, UnexpectedErrorShowsProgramErrorAndEndsWithZero) {
-  ProbeRun runner(lockFolder.path());
-  int code = -1;
-  const QString out = runner.run(probe, "throw", &code);
-  EXPECT_TRUE(out.contains(
-      QStringLiteral("MSGSTOP|Program Error|Error: std::out_of_range\nDescription: index outside a list\n")))
-      << out.toStdString();
-  EXPECT_EQ(code, 0);
+// An unexpected error, in the start or in an event, is told in the box in Russian and on stderr in
+// the language of the locale, and the program ends with a failure.
+TEST_F(StartupProcessTest, UnexpectedErrorIsToldAndEndsWithAFailure) {
+  const struct {
+    const char* mode;
+    const char* error;  // the exception's type and description
+  } errors[] = {{"throw", "std::out_of_range: index outside a list"},
+                {"startfail", "std::runtime_error: no window today"}};
+  for (const auto& e : errors) {
+    const QString error = QString::fromLatin1(e.error);
+    for (const bool russian : {false, true}) {
+      ProbeRun runner(lockFolder.path());
+      runner.setVariable(QStringLiteral("LC_ALL"), russian ? QStringLiteral("ru_RU.UTF-8") : QStringLiteral("C.UTF-8"));
+      const testwin::ProbeResult run = runner.finish(probe, e.mode, {});
+      EXPECT_TRUE(run.out.contains(
+          QStringLiteral("MSGSTOP|Ошибка программы|Работа Lectorel прервана.\nПричина: непредвиденная ошибка %1\n")
+              .arg(error)))
+          << e.mode << ": " << run.out.toStdString();
+      const QString line = russian ? QStringLiteral("lectorel: работа прервана: непредвиденная ошибка %1\n")
+                                   : QStringLiteral("lectorel: stopped: unexpected error %1\n");
+      EXPECT_TRUE(run.err.contains(line.arg(error))) << e.mode << ": " << run.err.toStdString();
+      EXPECT_EQ(run.code, 1) << e.mode;
+    }
+  }
+}
+
+TEST(FailureReport, TheReasonNamesWhatTheUserCanActOn) {
+  EXPECT_EQ(app::failureReason(QStringLiteral("std::bad_alloc"), QStringLiteral("std::bad_alloc"), true),
+            QStringLiteral("не хватило памяти: std::bad_alloc"));
+  EXPECT_EQ(app::failureReason(QStringLiteral("std::filesystem::__cxx11::filesystem_error"), QString(), false),
+            QStringLiteral("system error"));
+  EXPECT_EQ(app::failureReason(QStringLiteral("int"), QString(), true), QStringLiteral("непредвиденная ошибка int"));
 }
 
 // Asked to end by the system, the program ends as its window does: with zero, and the

@@ -1,5 +1,7 @@
 #include "qtdialogs.h"
 
+#include "russianfilecolumns.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -66,8 +68,11 @@ Answer QtDialogs::askYesNo(const QString& text, const QString& title) {
 }
 
 QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) {
-  const QString path =
-      QFileDialog::getOpenFileName(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
+  QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  RussianFileColumns::applyTo(dialog);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QString path = dialog.selectedFiles().value(0);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
 }
@@ -78,6 +83,7 @@ QString QtDialogs::chooseFileToSave(const std::vector<FileFilter>& filters, cons
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  RussianFileColumns::applyTo(dialog);
   dialog.selectFile(QDir(folder).filePath(fileName));
   followChosenType(dialog, filters);
   if (dialog.exec() != QDialog::Accepted) return {};

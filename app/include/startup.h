@@ -30,8 +30,9 @@ void initSettings(Settings& settings, WindowSettings& window, std::string_view e
 /// The full path of the running executable, as the system reports it.
 std::string executablePath();
 
-/// Qt's own texts (file dialogs, standard buttons, the editor's menu) in Russian; the installed
-/// translation, owned by the application, or null when it is not there.
+/// Qt's own texts (file dialogs, standard buttons, the editor's menu) and its locale data in
+/// Russian, in every locale; the installed translation, owned by the application, or null when it
+/// is not there.
 QTranslator* loadQtRussian(QCoreApplication& application);
 
 /// What a caller may change about a start: tests give their own dialogs and ending.
