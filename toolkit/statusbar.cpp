@@ -42,6 +42,12 @@ void StatusBar::setItemText(int number, const QString& text) {
   update(itemRect(number));
 }
 
+void StatusBar::setItemWidth(int number, int width) {
+  if (number < 2 || number > count() || items_[number - 1].width == width) return;
+  items_[number - 1].width = std::max(0, width);
+  update();
+}
+
 int StatusBar::preferredHeight() const { return std::max(20, fontMetrics().height() + 8); }
 
 QVector<int> StatusBar::rightEdges() const {
@@ -70,7 +76,7 @@ QRect StatusBar::itemRect(int number) const {
 
 int StatusBar::itemAt(QPoint pos) const {
   for (int n = 1; n <= count(); ++n)
-    if (itemRect(n).contains(pos)) return n;
+    if ((n == 1 || items_[n - 1].width > 0) && itemRect(n).contains(pos)) return n;
   return 0;
 }
 
@@ -97,6 +103,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   for (int n = 1; n <= count(); ++n) {
     const Item& item = items_[n - 1];
+    if (n > 1 && item.width == 0) continue;
     const QRect box = itemRect(n);
     if (!item.flat) qDrawShadeRect(&painter, box, palette(), true, 1);
     int textLeft = box.left() + kTextInset;

@@ -8,6 +8,7 @@
 #include "desktopstyle.h"
 #include "documentcommands.h"
 #include "editactions.h"
+#include "encodingmenu.h"
 #include "feedback.h"
 #include "formatactions.h"
 #include "imagelist.h"
@@ -17,6 +18,7 @@
 #include "richedit.h"
 #include "richeditops.h"
 #include "statusbar.h"
+#include "useractionwatch.h"
 #include "windowactions.h"
 #include "filedrop.h"
 #include "pagekindsetting.h"
@@ -200,6 +202,7 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   setTabChain();
   endDefinition();
   createFileDrop();
+  createReadingNoteEnd();
 
   centerOnScreen();
   setMaximumSize(s.windowWidth, s.windowHeight);
@@ -234,7 +237,9 @@ void MainWindow::createStatusBar() {
   bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true}});
+                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true},
+                 // A plain text's encoding; as wide as its name, and hidden for other formats.
+                 {QString(), 0, {}, false}});
   setStatusBar(bar);
   connect(bar, &tk::StatusBar::itemClicked, this, &MainWindow::statusItemClicked);
 }
@@ -253,6 +258,16 @@ void MainWindow::createContextMenu() {
   menu->addAction(selectAll_);
 
   menu->addSeparator();
+  auto* encodings = new EncodingMenu([this] { return state_.documentEncoding; },
+                                     [this](codec::TextEncoding encoding) {
+                                       reopenInEncoding(state_, encoding);
+                                       returnFocus();
+                                     },
+                                     menu);
+  menu->addMenu(encodings);
+  connect(menu, &QMenu::aboutToShow, encodings, &EncodingMenu::showCurrent);
+
+  menu->addSeparator();
   preview_ =
       newAction(QStringLiteral("Просмотр на телефоне"), QKeySequence(Qt::Key_F5), &MainWindow::showPreview);
   preview_->setObjectName(kPreviewEntry.toString());
@@ -267,6 +282,7 @@ void MainWindow::createContextMenu() {
   // Only the user's choice runs the action; the program sets the check quietly.
   connect(smartphonePage_, &QAction::triggered, this, &MainWindow::pageForSmartphone);
   menu->addAction(smartphonePage_);
+
   setContextMenu(menu);
 }
 
@@ -381,6 +397,14 @@ void MainWindow::createFileDrop() {
   auto* drop = new FileDrop([this](const std::string& path) { openFile(path); }, this);
   drop->watch(this);
   drop->watch(editor_->viewport());
+}
+
+void MainWindow::createReadingNoteEnd() {
+  // A note about the last reading stays until the user does something in the window.
+  auto* watch = new UserActionWatch([this] { endReadingNote(state_); }, this);
+  watch->watch(this);
+  watch->watch(editor_);
+  watch->watch(editor_->viewport());
 }
 
 void MainWindow::activate() {

@@ -87,6 +87,7 @@ private:
   void createStatusBar();
   void createContextMenu();
   void createFileDrop();
+  void createReadingNoteEnd();
   void setTabChain();
 
   AppState& state_;

@@ -31,6 +31,8 @@ public:
   /// Items are numbered from 1; unknown numbers read as empty and ignore writes.
   QString itemText(int number) const;
   void setItemText(int number, const QString& text);
+  /// Sets an item's width (not the first one's); an item of width 0 is not drawn.
+  void setItemWidth(int number, int width);
 
   /// The least width of item 1: its first text plus 6, and never under 70.
   int leastFirstWidth() const { return leastFirst_; }
