@@ -141,11 +141,11 @@ TEST_F(DocumentOpenTest, WhatReadingMendedIsNotedUntilTheNextAction) {
 
   // What a document's reader left out or moved, all in one note.
   open(kReaders + QStringLiteral("story.docx"));
-  EXPECT_EQ(w->status(1), QStringLiteral("Рисунки не сохраняются; Таблицы показаны текстом: каждая ячейка — "
-                                         "отдельный абзац; Сноски перенесены в конец текста"));
+  EXPECT_EQ(w->status(1),
+            QStringLiteral("Рисунки не сохраняются; Таблицы стали текстом; Сноски перенесены в конец"));
   open(kReaders + QStringLiteral("broken-markup.docx"));
   EXPECT_EQ(w->status(1),
-            QStringLiteral("Разметка файла повреждена: текст прочитан, насколько это возможно"));
+            QStringLiteral("Разметка повреждена: прочитано, что удалось"));
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
 }
 

@@ -27,6 +27,8 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new SizeGrip(this
 
 void StatusBar::setItems(const QVector<Item>& items) {
   items_ = items;
+  optional_.clear();
+  for (const Item& item : items_) optional_.append(item.width == 0);
   leastFirst_ = 70;
   if (!items_.isEmpty()) leastFirst_ = std::max(70, fontMetrics().horizontalAdvance(items_.first().text) + 6);
   update();
@@ -55,8 +57,14 @@ QVector<int> StatusBar::rightEdges() const {
   if (items_.isEmpty()) return rights;
   // The grip keeps a square as high as the bar at the right end.
   int fixed = 0;
-  for (int i = 1; i < count(); ++i) fixed += items_[i].width;
-  int right = std::max(width() - height() - fixed, leastFirst_);
+  int shown = 0;  // the widths of the items that had none at first
+  for (int i = 1; i < count(); ++i) {
+    fixed += items_[i].width;
+    if (optional_[i]) shown += items_[i].width;
+  }
+  // An item shown later takes its room from the first item's least width, so that it fits
+  // wherever the bar fitted before.
+  int right = std::max(width() - height() - fixed, std::max(70, leastFirst_ - shown));
   rights.append(right);
   for (int i = 1; i < count(); ++i) {
     right += items_[i].width;

@@ -68,12 +68,10 @@ QString readingNote(const readers::ReadResult& read) {
   QStringList notes;
   if (read.repairs.any()) notes << repairsText(read.repairs);
   if (has(read.notices, readers::Notice::MarkupMended))
-    notes << QStringLiteral("Разметка файла повреждена: текст прочитан, насколько это возможно");
+    notes << QStringLiteral("Разметка повреждена: прочитано, что удалось");
   if (has(read.notices, readers::Notice::PicturesLeftOut)) notes << QStringLiteral("Рисунки не сохраняются");
-  if (has(read.notices, readers::Notice::TablesAsText))
-    notes << QStringLiteral("Таблицы показаны текстом: каждая ячейка — отдельный абзац");
-  if (has(read.notices, readers::Notice::NotesAtEnd))
-    notes << QStringLiteral("Сноски перенесены в конец текста");
+  if (has(read.notices, readers::Notice::TablesAsText)) notes << QStringLiteral("Таблицы стали текстом");
+  if (has(read.notices, readers::Notice::NotesAtEnd)) notes << QStringLiteral("Сноски перенесены в конец");
   return notes.join(QStringLiteral("; "));
 }
 
