@@ -138,14 +138,16 @@ TEST_F(DocumentOpenTest, WhatReadingMendedIsNotedUntilTheNextAction) {
   EXPECT_EQ(w->status(1), QStringLiteral("Файл исправлен при чтении: лишних закрывающих скобок: 2"));
   QTest::keyClick(&w->editor(), Qt::Key_End);
   EXPECT_EQ(w->status(1), braces);
+  open(cut);
+  w->click(app::kBoldButton);
+  EXPECT_EQ(w->status(1), cut) << "a toolbar button is an action too";
 
   // What a document's reader left out or moved, all in one note.
   open(kReaders + QStringLiteral("story.docx"));
   EXPECT_EQ(w->status(1),
             QStringLiteral("Рисунки не сохраняются; Таблицы стали текстом; Сноски перенесены в конец"));
   open(kReaders + QStringLiteral("broken-markup.docx"));
-  EXPECT_EQ(w->status(1),
-            QStringLiteral("Разметка повреждена: прочитано, что удалось"));
+  EXPECT_EQ(w->status(1), QStringLiteral("Разметка повреждена: прочитано, что удалось"));
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
 }
 

@@ -282,7 +282,6 @@ void MainWindow::createContextMenu() {
   // Only the user's choice runs the action; the program sets the check quietly.
   connect(smartphonePage_, &QAction::triggered, this, &MainWindow::pageForSmartphone);
   menu->addAction(smartphonePage_);
-
   setContextMenu(menu);
 }
 
@@ -403,8 +402,7 @@ void MainWindow::createReadingNoteEnd() {
   // A note about the last reading stays until the user does something in the window.
   auto* watch = new UserActionWatch([this] { endReadingNote(state_); }, this);
   watch->watch(this);
-  watch->watch(editor_);
-  watch->watch(editor_->viewport());
+  for (QWidget* control : findChildren<QWidget*>()) watch->watch(control);
 }
 
 void MainWindow::activate() {
