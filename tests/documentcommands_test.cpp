@@ -266,7 +266,7 @@ TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {
            QStringLiteral("unsafe.epub")},
       {readers + QStringLiteral("bomb.docx"),
        QStringLiteral("Файл слишком велик\n") + readers +
-           QStringLiteral("bomb.docx\nраспаковывается больше чем в 16 МБ; открываются файлы до 16 МБ")},
+           QStringLiteral("bomb.docx\nв распакованном виде больше 16 МБ; открываются файлы до 16 МБ")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.toStdString());

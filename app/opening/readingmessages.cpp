@@ -26,7 +26,7 @@ QString tooLargeText(const std::string& path, std::uintmax_t size) {
   // A file under the limit that was still too large is an archive that unpacks to more.
   if (size <= readers::kLargestFileBytes)
     return QStringLiteral(
-               "Файл слишком велик\n%1\nраспаковывается больше чем в %2 МБ; открываются файлы до %2 МБ")
+               "Файл слишком велик\n%1\nв распакованном виде больше %2 МБ; открываются файлы до %2 МБ")
         .arg(qs(path), largest);
   return QStringLiteral("Файл слишком велик\n%1\n%2 МБ; открываются файлы до %3 МБ")
       .arg(qs(path), megabytes(static_cast<double>(size), 1), largest);
