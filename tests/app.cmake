@@ -26,11 +26,12 @@ lectorel_add_test(commands_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/booksave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowcommands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentcommands_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/documentopen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentpath_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/feedback_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/findbar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/formatactions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/phonepreview_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewzoom_test.cpp
-  LIBS lectorel_app lectorel_editor lectorel_book PkgConfig::LIBZIP_FOR_TESTS)
+  LIBS lectorel_app lectorel_editor lectorel_book lectorel_cli PkgConfig::LIBZIP_FOR_TESTS)
 target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

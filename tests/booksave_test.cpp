@@ -124,6 +124,27 @@ TEST_F(BookSaveTest, SavesAnFb2WithTheTitleAndAuthorTyped) {
   EXPECT_TRUE(w->editor().document()->isModified()) << "the document is still to be saved as a page";
 }
 
+// A book opened proposes its own title and author for the next book; a text opened after it
+// proposes its heading and the author last typed again.
+TEST_F(BookSaveTest, AnOpenedBookProposesItsOwnTitleAndAuthor) {
+  const QString fb2 = path(QStringLiteral("docs/own.fb2"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(LECTOREL_TEST_DATA "/readers/story.fb2"), fb2));
+  w->dialogs->openAnswers = {fb2};
+  w->click(app::kOpenButton);
+  const std::string& title = w->state.documentBook.title;
+  ASSERT_FALSE(title.empty());
+  Shown shown = saveAs(QStringLiteral("again.epub"), std::nullopt, std::nullopt);
+  EXPECT_EQ(shown.title, QString::fromStdString(title));
+  EXPECT_EQ(shown.author, QString::fromStdString(w->state.documentBook.author));
+  EXPECT_TRUE(shown.author.contains(QStringLiteral("Чехов")));
+
+  w->dialogs->openAnswers = {story};
+  w->click(app::kOpenButton);
+  makeFirstLineAHeading();
+  shown = saveAs(QStringLiteral("story.epub"), std::nullopt, std::nullopt);
+  EXPECT_EQ(shown.title, QStringLiteral("Лекторел готовит тексты"));
+}
+
 TEST_F(BookSaveTest, SavesAnEpubAndRemembersTheAuthor) {
   saveAs(QStringLiteral("first.epub"), std::nullopt, QStringLiteral("Анна Петрова"));
   const Shown shown = saveAs(QStringLiteral("Сказка.epub"), std::nullopt, std::nullopt);

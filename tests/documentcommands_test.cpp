@@ -2,6 +2,7 @@
 
 #include "booksave.h"
 #include "charformatops.h"
+#include "documentfile.h"
 #include "documentpath.h"
 #include "qtdialogs.h"
 #include "richedit.h"
@@ -100,13 +101,12 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   ASSERT_EQ(w->dialogs->calls.size(), 2u);
   const testwin::DialogCall& open = w->dialogs->calls[0];
   EXPECT_EQ(open.title, QStringLiteral("Выбор файла"));
-  // Pages go by one name in both dialogs; Open also takes any file.
-  EXPECT_EQ(open.filters,
-            (std::vector<tk::FileFilter>{{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")},
-                                         {QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")},
-                                         {QStringLiteral("Все файлы"), QStringLiteral("*")}}));
+  // Pages go by one name in both dialogs; Open takes every format the readers know, and any file.
   EXPECT_EQ(tk::QtDialogs::filterString(open.filters),
-            QStringLiteral("Текстовые файлы (*.txt);;Страница для телефона (*.htm);;Все файлы (*)"));
+            QStringLiteral("Все тексты и книги (*.txt *.htm *.rtf *.fb2 *.fb2.zip *.epub *.docx *.odt *.html "
+                           "*.xhtml);;Текстовые файлы (*.txt);;Страница для телефона (*.htm);;RTF (*.rtf);;"
+                           "FictionBook (*.fb2 *.fb2.zip);;EPUB (*.epub);;Word (*.docx);;OpenDocument (*.odt);;"
+                           "Веб-страницы (*.html *.htm *.xhtml);;Все файлы (*)"));
   const testwin::DialogCall& save = w->dialogs->calls[1];
   EXPECT_EQ(save.title, QStringLiteral("Сохранение файла"));
   EXPECT_EQ(tk::QtDialogs::filterString(save.filters),
@@ -245,23 +245,43 @@ TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
   EXPECT_NE(page.find("abc"), std::string::npos);
 }
 
-TEST_F(DocumentCommandsTest, ARefusedPageChangesNothing) {
+// A file the readers refuse is said so, and the document, its path and the status bar stay.
+TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {
   auto w = start();
   w->dialogs->openAnswers = {story};
   w->click(app::kOpenButton);
   const QString before = w->editor().toPlainText();
-  for (const char* bytes : {"<html><body>someone else's page</body></html>", ""}) {
-    writeBytes(path(QStringLiteral("docs/other.htm")), bytes);
-    w->dialogs->openAnswers = {path(QStringLiteral("docs/other.htm"))};
+  const QString readers = QStringLiteral(LECTOREL_TEST_DATA "/readers/");
+  const QString program = path(QStringLiteral("docs/program"));
+  writeBytes(program, std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+  const struct {
+    QString file;
+    QString box;
+  } cases[] = {
+      {program, QStringLiteral("Это не текстовый файл")},
+      {readers + QStringLiteral("not-a-docx.docx"),
+       QStringLiteral("Файл повреждён или не дочитан\n") + readers + QStringLiteral("not-a-docx.docx")},
+      {readers + QStringLiteral("unsafe.epub"),
+       QStringLiteral("Файл ссылается на другие файлы за своими пределами и не открыт\n") + readers +
+           QStringLiteral("unsafe.epub")},
+      {readers + QStringLiteral("bomb.docx"),
+       QStringLiteral("Файл слишком велик\n") + readers +
+           QStringLiteral("bomb.docx\nв распакованном виде больше 16 МБ; открываются файлы до 16 МБ")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    w->dialogs->openAnswers = {c.file};
     w->click(app::kOpenButton);
-    EXPECT_EQ(w->dialogs->boxes.takeLast(), QStringLiteral("Внимание|Это не формат Lectorel"));
+    ASSERT_FALSE(w->dialogs->boxes.isEmpty());
+    EXPECT_EQ(w->dialogs->boxes.takeLast(), QStringLiteral("Внимание|") + c.box);
     EXPECT_EQ(w->editor().toPlainText(), before);
     EXPECT_EQ(w->status(1), story);
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
+    EXPECT_EQ(w->state.documentPath, story.toStdString());
   }
 }
 
-// The rule lectorel-convert uses too: the name ends in "htm" in any letter case.
+// The rule lectorel-convert uses too: a page under a web page's name in any letter case opens as
+// the page; under a text's name it is the text of its markup.
 TEST_F(DocumentCommandsTest, AnHtmEndingInAnyLetterCaseMakesAPage) {
   auto w = start();
   {
@@ -273,7 +293,8 @@ TEST_F(DocumentCommandsTest, AnHtmEndingInAnyLetterCaseMakesAPage) {
     const char* name;
     bool page;
   } cases[] = {
-      {"upper.HTM", true}, {"mixed.Htm", true}, {"story.html", false}, {"myhtm", true}, {"x.xhtm", true}};
+      {"upper.HTM", true}, {"mixed.Htm", true}, {"story.html", true},
+      {"myhtm", true},     {"x.xhtm", true},    {"page.txt", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeBytes(path(QStringLiteral("docs/%1").arg(QLatin1String(c.name))), page);
@@ -446,7 +467,8 @@ TEST_F(DocumentCommandsTest, AFileThatIsNoTextIsRefusedAndTheDocumentKept) {
     bool text;
   } cases[] = {{"junk.txt", junk, false},
                {"nul.txt", std::string("text\0with a NUL", 15), false},
-               {"signs.txt", noNul, false},
+               // Only bytes above ASCII: CP866's letters and box signs, a DOS text as the converter reads it.
+               {"signs.txt", noNul, true},
                {"utf8.txt", "Привет, телефон", true},
                {"cp1251.txt", "\xcf\xf0\xe8\xe2\xe5\xf2, \xf2\xe5\xeb\xe5\xf4\xee\xed!", true},
                {"empty.txt", "", true}};
@@ -498,7 +520,7 @@ void writeLines(const QString& file, const std::string& line, std::size_t count)
 
 TEST_F(DocumentCommandsTest, AFileUpToTheLargestSizeOpensWhole) {
   const std::string line = cp1251TextLine();
-  const std::size_t lines = docpath::kLargestDocumentBytes / line.size();
+  const std::size_t lines = readers::kLargestFileBytes / line.size();
   writeLines(path(QStringLiteral("docs/big.txt")), line, lines);
   auto w = start();
   w->dialogs->openAnswers = {path(QStringLiteral("docs/big.txt"))};
@@ -540,7 +562,7 @@ TEST_F(DocumentCommandsTest, TypingAndPastingGoOnPastHalfAMillionCharacters) {
 TEST_F(DocumentCommandsTest, AFileJustPastTheLargestSizeIsRefusedWithItsSizeAndTheLimit) {
   writeBytes(path(QStringLiteral("docs/over.txt")), "");
   std::filesystem::resize_file(path(QStringLiteral("docs/over.txt")).toStdString(),
-                               docpath::kLargestDocumentBytes + 1);
+                               readers::kLargestFileBytes + 1);
   auto w = start();
   w->dialogs->openAnswers = {path(QStringLiteral("docs/over.txt"))};
   w->click(app::kOpenButton);

@@ -45,6 +45,34 @@ TEST(StatusBarTest, FirstItemTakesTheRestDownToItsLeastWidth) {
   }
 }
 
+// An item without width at first is neither drawn nor clicked; once it has one, it takes its
+// room from the first item's least width, so the others keep their places at the right end.
+TEST(StatusBarTest, AnItemShownLaterTakesItsRoomFromTheFirst) {
+  ensureApplication();
+  const QString path = QStringLiteral("/home/somebody/with/a/rather/long/folder/name/lectorel.txt");
+  std::unique_ptr<tk::StatusBar> bar(new tk::StatusBar);
+  bar->setItems({{path, 0, {}, false}, {QStringLiteral(" Стр.:"), 65, {}, false}, {QString(), 0, {}, false}});
+  const int least = bar->leastFirstWidth();
+  const int h = 22;
+  const int tight = least + 65 + h;
+  bar->resize(tight, h);
+  bar->show();
+  EXPECT_EQ(bar->rightEdges(), (QVector<int>{least, least + 65, least + 65}));
+  QSignalSpy clicks(bar.get(), &tk::StatusBar::itemClicked);
+  QTest::mouseClick(bar.get(), Qt::LeftButton, {}, QPoint(least + 64, h / 2));
+  ASSERT_EQ(clicks.size(), 1);
+  EXPECT_EQ(clicks[0][0].toInt(), 2) << "the hidden item is never hit";
+
+  bar->setItemWidth(3, 50);
+  bar->setItemText(3, QStringLiteral("KOI8-R"));
+  EXPECT_EQ(bar->rightEdges(), (QVector<int>{least - 50, least + 15, least + 65})) << "all within the bar";
+  bar->resize(tight + 200, h);
+  EXPECT_EQ(bar->rightEdges()[0], tight + 200 - h - 115) << "a wide bar gives the first item the rest";
+  bar->setItemWidth(3, 0);
+  bar->resize(tight, h);
+  EXPECT_EQ(bar->rightEdges()[0], least);
+}
+
 TEST(StatusBarTest, LeastWidthIsTheFirstTextPlusSix) {
   ensureApplication();
   const QString path = QStringLiteral("/home/somebody/with/a/rather/long/folder/name/lectorel.txt");

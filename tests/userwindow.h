@@ -49,6 +49,7 @@ struct DialogCall {
   QString folder;
   QString fileName;
   bool keepCurrentDirectory = true;
+  QStringList choices;  // the open dialog's picker beside the file, when it had one
 };
 
 /// Dialogs that answer from queues and remember what they were asked; like the system's
@@ -57,6 +58,7 @@ class ScriptedDialogs : public tk::Dialogs {
 public:
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
+  std::deque<int> openChoices;  // the picker's entry with each open answer; the first when none
   std::vector<DialogCall> calls;
   QStringList boxes;               // "title|text"
   std::deque<tk::Answer> answers;  // to questions; No when none is queued
@@ -75,12 +77,22 @@ public:
     return askYesNoCancel(text, title) == tk::Answer::Yes ? tk::Answer::Yes : tk::Answer::No;
   }
   QString chooseFileToOpen(const std::vector<tk::FileFilter>& filters, const QString& title) override {
-    calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false});
+    calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false, {}});
     return answer(openAnswers, false);
+  }
+  tk::OpenChoice chooseFileToOpenWith(const std::vector<tk::FileFilter>& filters, const QString& title,
+                                      const QStringList& choices) override {
+    calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false, choices});
+    int choice = 0;
+    if (!openChoices.empty()) {
+      choice = openChoices.front();
+      openChoices.pop_front();
+    }
+    return {answer(openAnswers, false), choice};
   }
   QString chooseFileToSave(const std::vector<tk::FileFilter>& filters, const QString& title,
                            const QString& folder, bool keep, const QString& fileName) override {
-    calls.push_back({QStringLiteral("save"), title, filters, folder, fileName, keep});
+    calls.push_back({QStringLiteral("save"), title, filters, folder, fileName, keep, {}});
     return answer(saveAnswers, keep);
   }
   bool openAddress(const QString& address) override {

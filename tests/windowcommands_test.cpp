@@ -90,13 +90,13 @@ TEST_F(WindowCommandsTest, UndoAndRedoButtons) {
 }
 
 TEST_F(WindowCommandsTest, ADroppedFileOpens) {
-  std::ofstream(path(QStringLiteral("dropped.htm")).toStdString()) << "not a page";
+  std::ofstream(path(QStringLiteral("dropped.bin")).toStdString()) << std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10);
   const struct {
     const char* file;
     const char* box;
     const char* text;
   } cases[] = {{"note.txt", nullptr, "one two\nthree"},
-               {"dropped.htm", "Внимание|Это не формат Lectorel", "one two\nthree"},
+               {"dropped.bin", "Внимание|Это не текстовый файл", "one two\nthree"},
                {"gone.txt", "Внимание|Не удалось прочитать файл", "one two\nthree"}};
   QWidget* area = w->editor().viewport();
   for (const auto& c : cases) {

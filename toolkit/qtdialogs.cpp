@@ -3,14 +3,18 @@
 #include "russianfilecolumns.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -75,6 +79,23 @@ QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, cons
   const QString path = dialog.selectedFiles().value(0);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
+}
+
+OpenChoice QtDialogs::chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
+                                       const QStringList& choices) {
+  // The system's own dialog takes no extra control: Qt's dialog has a grid to put the picker in.
+  QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  auto* picker = new QComboBox(&dialog);
+  picker->addItems(choices);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    grid->addWidget(picker, grid->rowCount(), 0, 1, grid->columnCount());
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QString path = dialog.selectedFiles().value(0);
+  if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
+  return {path, std::max(0, picker->currentIndex())};
 }
 
 QString QtDialogs::chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title,

@@ -27,6 +27,8 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new SizeGrip(this
 
 void StatusBar::setItems(const QVector<Item>& items) {
   items_ = items;
+  optional_.clear();
+  for (const Item& item : items_) optional_.append(item.width == 0);
   leastFirst_ = 70;
   if (!items_.isEmpty()) leastFirst_ = std::max(70, fontMetrics().horizontalAdvance(items_.first().text) + 6);
   update();
@@ -42,6 +44,12 @@ void StatusBar::setItemText(int number, const QString& text) {
   update(itemRect(number));
 }
 
+void StatusBar::setItemWidth(int number, int width) {
+  if (number < 2 || number > count() || items_[number - 1].width == width) return;
+  items_[number - 1].width = std::max(0, width);
+  update();
+}
+
 int StatusBar::preferredHeight() const { return std::max(20, fontMetrics().height() + 8); }
 
 QVector<int> StatusBar::rightEdges() const {
@@ -49,8 +57,14 @@ QVector<int> StatusBar::rightEdges() const {
   if (items_.isEmpty()) return rights;
   // The grip keeps a square as high as the bar at the right end.
   int fixed = 0;
-  for (int i = 1; i < count(); ++i) fixed += items_[i].width;
-  int right = std::max(width() - height() - fixed, leastFirst_);
+  int shown = 0;  // the widths of the items that had none at first
+  for (int i = 1; i < count(); ++i) {
+    fixed += items_[i].width;
+    if (optional_[i]) shown += items_[i].width;
+  }
+  // An item shown later takes its room from the first item's least width, so that it fits
+  // wherever the bar fitted before.
+  int right = std::max(width() - height() - fixed, std::max(70, leastFirst_ - shown));
   rights.append(right);
   for (int i = 1; i < count(); ++i) {
     right += items_[i].width;
@@ -70,7 +84,7 @@ QRect StatusBar::itemRect(int number) const {
 
 int StatusBar::itemAt(QPoint pos) const {
   for (int n = 1; n <= count(); ++n)
-    if (itemRect(n).contains(pos)) return n;
+    if ((n == 1 || items_[n - 1].width > 0) && itemRect(n).contains(pos)) return n;
   return 0;
 }
 
@@ -97,6 +111,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   for (int n = 1; n <= count(); ++n) {
     const Item& item = items_[n - 1];
+    if (n > 1 && item.width == 0) continue;
     const QRect box = itemRect(n);
     if (!item.flat) qDrawShadeRect(&painter, box, palette(), true, 1);
     int textLeft = box.left() + kTextInset;

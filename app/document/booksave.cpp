@@ -16,6 +16,17 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// What the book dialog proposes: the title and author the document's own book gave, else the
+// first chapter's title and the author last typed.
+std::pair<QString, QString> proposedDetails(const AppState& state, const rtf::Document& document,
+                                            const std::string& chosenPath) {
+  const readers::BookInfo& own = state.documentBook;
+  const QString title = own.title.empty()
+                            ? qs(book::defaultTitle(book::splitChapters(document, state.settings), chosenPath))
+                            : qs(own.title);
+  return {title, own.author.empty() ? storedBookAuthor() : qs(own.author)};
+}
+
 }  // namespace
 
 tk::FileFilter pageFileType() { return {QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")}; }
@@ -36,8 +47,8 @@ std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
 bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format) {
   if (!state.editor) return false;
   const rtf::Document document = state.editor->content();
-  const std::string title = book::defaultTitle(book::splitChapters(document, state.settings), chosenPath);
-  const auto details = askBookDetails(QApplication::activeWindow(), qs(title), storedBookAuthor());
+  const auto [title, author] = proposedDetails(state, document, chosenPath);
+  const auto details = askBookDetails(QApplication::activeWindow(), title, author);
   if (!details) return false;
   storeBookAuthor(qs(details->author));
   const book::BookSaveResult saved =

@@ -4,18 +4,18 @@
 #include "booksave.h"
 #include "mainwindow.h"
 #include "statusbar.h"
+#include "documentfile.h"
 #include "documentpath.h"
 #include "feedback.h"
+#include "openfiletypes.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "phonepageactions.h"
-#include "plaintextreader.h"
+#include "readingmessages.h"
 #include "richeditops.h"
 #include "startup.h"
 #include "streamops.h"
 #include "systemreason.h"
-
-#include <QLocale>
 
 #include <cerrno>
 
@@ -25,10 +25,6 @@ namespace {
 
 const QString kWarning = QStringLiteral("Внимание");
 
-// The other types of the open dialog; pages go by one name in both (pageFileType).
-const tk::FileFilter kTextFilter{QStringLiteral("Текстовые файлы"), QStringLiteral("*.txt")};
-const tk::FileFilter kAnyFileFilter{QStringLiteral("Все файлы"), QStringLiteral("*")};
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 void reportFile(AppState& state, const QString& what, const phonepage::FileStatus& status) {
@@ -37,68 +33,26 @@ void reportFile(AppState& state, const QString& what, const phonepage::FileStatu
       kWarning, false);
 }
 
-// Numbers in messages are written as a Russian reader writes them: a decimal comma, no grouping.
-QLocale russianNumbers() {
-  QLocale russian(QLocale::Russian, QLocale::Russia);
-  russian.setNumberOptions(QLocale::OmitGroupSeparator);
-  return russian;
-}
-
-void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t size) {
-  const double megabytes = static_cast<double>(size) / (1024.0 * 1024.0);
-  const double largest = static_cast<double>(docpath::kLargestDocumentBytes) / (1024.0 * 1024.0);
-  const QLocale numbers = russianNumbers();
-  state.kit.dialogs().showStopBox(
-      QStringLiteral("Файл слишком велик\n%1\n%2 МБ; открываются файлы до %3 МБ")
-          .arg(qs(path), numbers.toString(megabytes, 'f', 1), numbers.toString(largest)),
-      kWarning, false);
-}
-
 void showDocumentPath(AppState& state, const std::string& path) {
   if (state.mainWindow) state.mainWindow->statusBar()->setItemText(1, qs(path));
   state.documentPath = path;
+  state.readingNoteShown = false;
 }
 
-// Streams a text file into the editor. The file is read before the editor is touched, so one
-// that cannot be read is said so and the editor keeps its document; one that is missing may
-// leave it empty, quietly.
-bool openText(AppState& state, const std::string& path, bool quietWhenMissing) {
-  const phonepage::FileContents read = phonepage::readWholeFile(path);
-  if (read.status) {
-    // Shown as text, a program or a picture would be garbage the user could only lose work over.
-    if (!rtf::isTextFile(read.bytes)) {
-      state.kit.dialogs().showStopBox(QStringLiteral("Это не текстовый файл"), kWarning, false);
-      return false;
-    }
-    streamInPlainText(*state.editor, read.bytes);
-    return true;
-  }
-  if (quietWhenMissing && read.status.error == ENOENT) {
-    state.editor->replaceContent({});
-    return true;
-  }
-  reportFile(state, QStringLiteral("Не удалось прочитать файл"), read.status);
-  return false;
+// The encoding item is as wide as the name it shows, and hidden for any other format.
+void showDocumentEncoding(AppState& state) {
+  if (!state.mainWindow) return;
+  tk::StatusBar& bar = *state.mainWindow->statusBar();
+  const QString name = state.documentEncoding ? encodingName(*state.documentEncoding) : QString();
+  bar.setItemText(kEncodingItem, name);
+  bar.setItemWidth(kEncodingItem, name.isEmpty() ? 0 : bar.fontMetrics().horizontalAdvance(name) + 12);
 }
 
-// Imports a page into the editor, in memory; false when it was refused. A page that cannot be
-// read is refused as what it is not.
-bool openPage(AppState& state, const std::string& path) {
-  RichEdit& edit = *state.editor;
-  const phonepage::FileContents read = phonepage::readWholeFile(path);
-  const std::optional<phonepage::ImportResult> page = phonepage::importPage(read.bytes, state.settings);
-  if (!page) {
-    state.kit.dialogs().showStopBox(QStringLiteral("Это не формат ") + qs(state.settings.productName),
-                                    kWarning, false);
-    return false;
-  }
-  edit.replaceContent(page->document);
-  setBackground(edit, page->background);
-  // The page's background becomes the setting, so that saving it again keeps it.
-  state.settings.pageBackground = phonepage::backgroundSetting(page->background);
-  // Saving the page again writes the kind it was.
-  setPageKind(state, page->kind);
-  return true;
+// What reading mended or left out takes the path's place until the user does something.
+void showReadingNote(AppState& state, const QString& note) {
+  if (!state.mainWindow || note.isEmpty()) return;
+  state.mainWindow->statusBar()->setItemText(1, note);
+  state.readingNoteShown = true;
 }
 
 }  // namespace
@@ -123,6 +77,9 @@ void startEmptyDocument(AppState& state, const std::string& path) {
   setBackground(*state.editor, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
+  state.documentEncoding.reset();
+  state.documentBook = {};
+  showDocumentEncoding(state);
 }
 
 }  // namespace
@@ -143,33 +100,56 @@ void openStartDocument(AppState& state) {
 
 namespace {
 
-void openFile(AppState& state, const std::string& path, bool chosen) {
+// Reads a file into the editor through the readers, as the converter reads it. The file is read
+// and its document made before the editor is touched, so one that cannot be read or is refused
+// is said so and the document, its path and the status bar stay as they were; the default
+// document missing at start leaves the editor empty under its name.
+void openFile(AppState& state, const std::string& path, bool chosen,
+              std::optional<codec::TextEncoding> encoding = std::nullopt) {
   RichEdit& edit = *state.editor;
   edit.setUrlDetection(true);
   if (chosen) {
-    // The user picked this file: one that vanished or cannot be read is said so, and the
-    // document stays as it was.
     if (const phonepage::FileStatus readable = docpath::probeReadable(path); !readable) {
       reportFile(state, QStringLiteral("Не удалось прочитать файл"), readable);
       return;
     }
   }
   // Past the limit the file is refused whole rather than cut or loaded for seconds.
-  if (const auto size = docpath::regularFileSize(path); size && *size > docpath::kLargestDocumentBytes) {
-    reportTooLarge(state, path, *size);
+  const std::uintmax_t size = docpath::regularFileSize(path).value_or(0);
+  if (size > readers::kLargestFileBytes) {
+    state.kit.dialogs().showStopBox(refusalText(readers::ReadError::TooLarge, path, size, state.settings),
+                                    kWarning, false);
     return;
   }
-  if (phonepage::isPagePath(path)) {
-    if (!openPage(state, path)) return;
-  } else if (!openText(state, path, !chosen)) {
-    // A missing default document at start leaves the editor empty under its name.
+  const phonepage::FileContents read = phonepage::readWholeFile(path);
+  readers::ReadResult result;
+  if (read.status) {
+    readers::ReadOutcome outcome = readers::readDocumentFile(path, read.bytes, state.settings, {encoding});
+    if (const auto* refusal = std::get_if<readers::ReadError>(&outcome)) {
+      state.kit.dialogs().showStopBox(refusalText(*refusal, path, size, state.settings), kWarning, false);
+      return;
+    }
+    result = std::move(std::get<readers::ReadResult>(outcome));
+  } else if (chosen || read.status.error != ENOENT) {
+    reportFile(state, QStringLiteral("Не удалось прочитать файл"), read.status);
     return;
+  }
+  edit.replaceContent(result.document);
+  if (result.page) {
+    // The page's background becomes the setting, so that saving it again keeps it, and saving
+    // it again writes the kind it was.
+    state.settings.pageBackground = phonepage::backgroundSetting(result.page->background);
+    setPageKind(state, result.page->kind);
   }
   edit.document()->setModified(false);
-  // A text has no background of its own: it shows on the page's.
+  // Any other file has no background of its own: it shows on the page's.
   setBackground(edit, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
+  state.documentEncoding = result.encoding;
+  state.documentBook = result.book;
+  showDocumentEncoding(state);
+  showReadingNote(state, readingNote(result));
 }
 
 }  // namespace
@@ -180,15 +160,23 @@ void openDocument(AppState& state, const std::string& given) {
     openFile(state, given, false);
     return;
   }
-  const std::string path =
-      state.kit.dialogs()
-          .chooseFileToOpen({kTextFilter, pageFileType(), kAnyFileFilter}, QStringLiteral("Выбор файла"))
-          .toStdString();
-  if (!path.empty()) openFile(state, path, true);
+  const tk::OpenChoice chosen =
+      state.kit.dialogs().chooseFileToOpenWith(openFileTypes(), QStringLiteral("Выбор файла"), encodingChoices());
+  if (!chosen.path.isEmpty()) openFile(state, chosen.path.toStdString(), true, encodingOfChoice(chosen.choice));
 }
 
 void openChosenFile(AppState& state, const std::string& path) {
   if (state.editor && !path.empty() && settleChanges(state)) openFile(state, path, true);
+}
+
+void reopenInEncoding(AppState& state, codec::TextEncoding encoding) {
+  if (state.editor && settleChanges(state)) openFile(state, state.documentPath, true, encoding);
+}
+
+void endReadingNote(AppState& state) {
+  if (!state.readingNoteShown) return;
+  state.readingNoteShown = false;
+  if (state.mainWindow) state.mainWindow->statusBar()->setItemText(1, qs(state.documentPath));
 }
 
 namespace {
@@ -246,6 +234,8 @@ bool saveDocument(AppState& state) {
   state.editor->document()->setModified(false);
   // From now on the document is the page: the next Save and the status bar name it.
   showDocumentPath(state, pagePath);
+  state.documentEncoding.reset();
+  showDocumentEncoding(state);
   return true;
 }
 

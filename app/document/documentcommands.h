@@ -1,10 +1,15 @@
 #pragma once
 
+#include "textencoding.h"
+
 #include <string>
 
 namespace app {
 
 struct AppState;
+
+/// The status bar's item that names a plain text's encoding, counted from 1.
+inline constexpr int kEncodingItem = 5;
 
 /// Starts an empty document named "noname" in the user's documents folder, once unsaved changes
 /// are settled.
@@ -12,12 +17,17 @@ void newDocument(AppState& state);
 /// The window's first document: the default document beside the program when it is there,
 /// otherwise an empty "noname" in the documents folder.
 void openStartDocument(AppState& state);
-/// Opens a text file or a phone page; an empty path asks for one. A file chosen in the dialog
+/// Opens a file in any format the readers take (readers::readDocumentFile); an empty path asks
+/// for one, with the encoding of a plain text to read it in. A file chosen in the dialog
 /// that cannot be read is reported and changes nothing; the default document at start is
 /// opened quietly even when it is missing.
 void openDocument(AppState& state, const std::string& path);
 /// Opens a file the user picked some other way (dropped on the window), as the dialog's would be.
 void openChosenFile(AppState& state, const std::string& path);
+/// Opens the document's file again as a plain text in `encoding`, once unsaved changes are settled.
+void reopenInEncoding(AppState& state, codec::TextEncoding encoding);
+/// The status bar names the document's path again in place of a note about its reading.
+void endReadingNote(AppState& state);
 /// Saves the document under a name the user chooses, as a phone page or, by the name's
 /// extension, a book, asking before another existing file is replaced; a page becomes the
 /// document. The page is the one the preview

@@ -25,10 +25,6 @@ std::string withExtensionDot(std::string path);
 /// Whether a file can be read: it opens and its first byte reads (a folder does not).
 phonepage::FileStatus probeReadable(const std::string& path);
 
-/// The largest file the window opens: a long novel in UTF-8 (three million characters take
-/// about 5 MB) with room to spare, while a huge file is refused before the window loads it.
-inline constexpr std::uintmax_t kLargestDocumentBytes = 16u * 1024 * 1024;
-
 /// The size of a regular file; nothing for a missing file or anything else.
 std::optional<std::uintmax_t> regularFileSize(const std::string& path);
 

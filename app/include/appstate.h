@@ -2,9 +2,12 @@
 
 #include "kit.h"
 #include "pagekind.h"
+#include "readresult.h"
 #include "settings.h"
+#include "textencoding.h"
 #include "windowsettings.h"
 
+#include <optional>
 #include <string>
 
 class RichEdit;
@@ -24,6 +27,11 @@ struct AppState {
   MainWindow* mainWindow = nullptr;
   RichEdit* editor = nullptr;
   phonepage::PageKind pageKind = phonepage::PageKind::Classic;
+  /// What the document's file said of itself: a plain text's encoding (none for other formats),
+  /// a book's title and author; and whether the status bar shows a note about its reading.
+  std::optional<codec::TextEncoding> documentEncoding;
+  readers::BookInfo documentBook;
+  bool readingNoteShown = false;
 };
 
 }  // namespace app

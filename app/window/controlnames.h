@@ -55,6 +55,7 @@ inline constexpr QStringView kCutEntry = u"CutEntry";
 inline constexpr QStringView kPasteEntry = u"PasteEntry";
 inline constexpr QStringView kPreviewEntry = u"PreviewEntry";
 inline constexpr QStringView kSmartphonePageEntry = u"SmartphonePageEntry";
+inline constexpr QStringView kOpenInEncodingEntry = u"OpenInEncodingEntry";
 
 // The phone preview's window and the page shown in it.
 inline constexpr QStringView kPhonePreview = u"PhonePreview";

@@ -8,6 +8,7 @@
 #include "desktopstyle.h"
 #include "documentcommands.h"
 #include "editactions.h"
+#include "encodingmenu.h"
 #include "feedback.h"
 #include "formatactions.h"
 #include "imagelist.h"
@@ -17,6 +18,7 @@
 #include "richedit.h"
 #include "richeditops.h"
 #include "statusbar.h"
+#include "useractionwatch.h"
 #include "windowactions.h"
 #include "filedrop.h"
 #include "pagekindsetting.h"
@@ -204,6 +206,7 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   createFindAndZoom();
   endDefinition();
   createFileDrop();
+  createReadingNoteEnd();
 
   centerOnScreen();
   setMaximumSize(s.windowWidth, s.windowHeight);
@@ -238,7 +241,9 @@ void MainWindow::createStatusBar() {
   bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true}});
+                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true},
+                 // A plain text's encoding; as wide as its name, and hidden for other formats.
+                 {QString(), 0, {}, false}});
   setStatusBar(bar);
   connect(bar, &tk::StatusBar::itemClicked, this, &MainWindow::statusItemClicked);
 }
@@ -255,6 +260,16 @@ void MainWindow::createContextMenu() {
   menu->addActions({copy_, cut_, paste_});
   menu->addSeparator();
   menu->addAction(selectAll_);
+
+  menu->addSeparator();
+  auto* encodings = new EncodingMenu([this] { return state_.documentEncoding; },
+                                     [this](codec::TextEncoding encoding) {
+                                       reopenInEncoding(state_, encoding);
+                                       returnFocus();
+                                     },
+                                     menu);
+  menu->addMenu(encodings);
+  connect(menu, &QMenu::aboutToShow, encodings, &EncodingMenu::showCurrent);
 
   menu->addSeparator();
   preview_ =
@@ -385,6 +400,13 @@ void MainWindow::createFileDrop() {
   auto* drop = new FileDrop([this](const std::string& path) { openFile(path); }, this);
   drop->watch(this);
   drop->watch(editor_->viewport());
+}
+
+void MainWindow::createReadingNoteEnd() {
+  // A note about the last reading stays until the user does something in the window.
+  auto* watch = new UserActionWatch([this] { endReadingNote(state_); }, this);
+  watch->watch(this);
+  for (QWidget* control : findChildren<QWidget*>()) watch->watch(control);
 }
 
 void MainWindow::activate() {

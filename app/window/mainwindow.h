@@ -104,6 +104,7 @@ private:
   void createStatusBar();
   void createContextMenu();
   void createFileDrop();
+  void createReadingNoteEnd();
   void setTabChain();
   void createFindAndZoom();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -9,6 +10,13 @@ namespace tk {
 
 /// One file type of a file dialog: its description and its patterns ("*.txt", "*.htm;*.html").
 using FileFilter = std::pair<QString, QString>;
+
+/// What the open dialog with a choice beside the file gives: the chosen full path (empty on
+/// cancel) and the entry of the choice, counted from 0.
+struct OpenChoice {
+  QString path;
+  int choice = 0;
+};
 
 /// The answer to a question with three buttons; Esc and closing the box count as Cancel.
 enum class Answer { Yes, No, Cancel };
@@ -26,6 +34,13 @@ public:
   virtual Answer askYesNo(const QString& text, const QString& title) = 0;
   /// The open dialog: the chosen full path, or empty on cancel.
   virtual QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) = 0;
+  /// The open dialog with a picker of `choices` under the file types, its first entry shown first.
+  /// Dialogs that have no picker give the plain dialog's path and the first entry.
+  virtual OpenChoice chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
+                                      const QStringList& choices) {
+    (void)choices;
+    return {chooseFileToOpen(filters, title), 0};
+  }
   /// The save dialog: the chosen full path, or empty on cancel.
   virtual QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                           bool keepCurrentDirectory, const QString& fileName) = 0;

@@ -31,6 +31,9 @@ public:
   /// Items are numbered from 1; unknown numbers read as empty and ignore writes.
   QString itemText(int number) const;
   void setItemText(int number, const QString& text);
+  /// Sets an item's width (not the first one's); an item of width 0 is not drawn. An item that
+  /// had width 0 in setItems takes its width from the first item's least width.
+  void setItemWidth(int number, int width);
 
   /// The least width of item 1: its first text plus 6, and never under 70.
   int leastFirstWidth() const { return leastFirst_; }
@@ -57,6 +60,7 @@ private:
   int itemAt(QPoint pos) const;
 
   QVector<Item> items_;
+  QVector<bool> optional_;  // the item had width 0 in setItems
   int leastFirst_ = 70;
   int pressedItem_ = 0;
   SizeGrip* grip_;
