@@ -131,6 +131,12 @@ TEST_F(FindBarTest, CaseAndWholeWordNarrowTheMatches) {
   EXPECT_EQ(count(), QStringLiteral("1 из 1"));
   w->click(app::kMatchCaseBox);
   EXPECT_EQ(count(), QStringLiteral("2 из 2")) << "Ё and ё without the case";
+
+  // Esc closes the bar from an option too.
+  w->get(app::kMatchCaseBox)->setFocus();
+  press(w->get(app::kMatchCaseBox), Qt::Key_Escape);
+  EXPECT_FALSE(bar()->isVisible());
+  EXPECT_TRUE(w->editor().hasFocus());
 }
 
 TEST_F(FindBarTest, TheSelectedWordIsTheNeedle) {

@@ -77,6 +77,51 @@ TEST(TextSearch, FindsTheMatchesTheOptionsAllow) {
   }
 }
 
+// Every start of the text tried in turn, letters compared by Qt's own case-insensitive compare.
+std::vector<int> matchesOneByOne(const QString& text, const QString& needle, SearchOptions options) {
+  std::vector<int> starts;
+  const auto word = [&](qsizetype at) {
+    return at >= 0 && at < text.size() && (text[at].isLetterOrNumber() || text[at] == u'_');
+  };
+  for (qsizetype i = 0; !needle.isEmpty() && i + needle.size() <= text.size();) {
+    const bool same = QStringView(text)
+                          .mid(i, needle.size())
+                          .compare(needle, options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+    if (same && (!options.wholeWord || (!word(i - 1) && !word(i + needle.size())))) {
+      starts.push_back(static_cast<int>(i));
+      i += needle.size();
+    } else {
+      ++i;
+    }
+  }
+  return starts;
+}
+
+TEST(TextSearch, AgreesWithTryingEveryStart) {
+  const QString letters = QStringLiteral("аАёЁбБ ,_1\u2029");
+  unsigned seed = 2026;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  const auto randomText = [&](int length) {
+    QString text;
+    for (int i = 0; i < length; ++i) text += letters[static_cast<qsizetype>(next() % letters.size())];
+    return text;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    const QString text = randomText(static_cast<int>(next() % 40));
+    const QString needle = randomText(1 + static_cast<int>(next() % 3));
+    for (const SearchOptions options :
+         {SearchOptions{}, SearchOptions{.matchCase = true}, SearchOptions{.wholeWord = true},
+          SearchOptions{.matchCase = true, .wholeWord = true}}) {
+      ASSERT_EQ(findMatches(text, needle, options), matchesOneByOne(text, needle, options))
+          << text.toStdString() << " / " << needle.toStdString() << " " << options.matchCase
+          << options.wholeWord;
+    }
+  }
+}
+
 TEST(TextSearch, FoldingKeepsEveryPosition) {
   const QString text = QStringLiteral("ЁЖИК İstanbul ẞ 𐐀 Σς");
   const QString folded = foldedForSearch(text);
