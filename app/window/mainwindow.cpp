@@ -21,6 +21,7 @@
 #include "filedrop.h"
 #include "pagekindsetting.h"
 #include "windowlayout.h"
+#include "spellingmenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -200,6 +202,7 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   setTabChain();
   endDefinition();
   createFileDrop();
+  spelling_ = new SpellingMenu(state_, *this, *editor_, *contextMenu(), selectAll_);
 
   centerOnScreen();
   setMaximumSize(s.windowWidth, s.windowHeight);
@@ -395,6 +398,8 @@ void MainWindow::activate() {
   QApplication::processEvents();
   // Typing goes to the text from the first moment.
   returnFocus();
+  // The dictionaries load once the first frame is drawn.
+  QTimer::singleShot(0, spelling_, &SpellingMenu::start);
 }
 
 void MainWindow::openFile(const std::string& path) {

@@ -20,6 +20,7 @@ class OwnerButton;
 namespace app {
 
 struct AppState;
+class SpellingMenu;
 
 /// The main window: its controls, its actions and pickers, and the slots that run the commands.
 class MainWindow : public tk::Form {
@@ -118,6 +119,7 @@ private:
   QAction* selectAll_ = nullptr;
   QAction* preview_ = nullptr;
   QAction* smartphonePage_ = nullptr;
+  SpellingMenu* spelling_ = nullptr;
 };
 
 }  // namespace app
