@@ -42,7 +42,7 @@ public:
   bool checkedToEnd() const;
 
   /// Time of one slice of the background check.
-  static constexpr int kSliceMilliseconds = 4;
+  static constexpr int kSliceMilliseconds = 2;
 
 signals:
   /// The background check has been through the whole text.
