@@ -1,33 +1,17 @@
 #include "spellchecker.h"
 
+#include "wordlist.h"
+
 #include <filesystem>
 
 namespace spelling {
-
-namespace {
-
-// The list's words, one a line; blank lines and a CR before the line end are no part of them.
-std::vector<std::string> wordsOfList(std::string_view bytes) {
-  std::vector<std::string> words;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) words.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
-  return words;
-}
-
-}  // namespace
 
 SpellChecker::SpellChecker(std::shared_ptr<Dictionaries> dictionaries, std::string personalList)
     : dictionaries_(std::move(dictionaries)), personalList_(std::move(personalList)) {
   const phonepage::FileContents list = phonepage::readWholeFile(personalList_);
   if (!list.status) return;
-  personalWords_ = wordsOfList(list.bytes);
-  personal_.insert(personalWords_.begin(), personalWords_.end());
+  for (std::string& word : wordsOfList(list.bytes))
+    if (personal_.insert(word).second) personalWords_.push_back(std::move(word));
 }
 
 Verdict SpellChecker::check(std::string_view word) {
@@ -58,8 +42,7 @@ phonepage::FileStatus SpellChecker::addToPersonalList(std::string_view word) {
   const std::string added(word);
   if (personal_.insert(added).second) personalWords_.push_back(added);
   verdicts_.erase(added);
-  std::string bytes;
-  for (const std::string& known : personalWords_) bytes += known + '\n';
+  const std::string bytes = listOfWords(personalWords_);
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(personalList_).parent_path(), error);
   return phonepage::writeFileAtomically(personalList_, bytes);
