@@ -5,5 +5,5 @@ lectorel_add_test(spellchecker_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/spellcheck
 # The spelling entries of the window's menu and the underline, through the real window.
 if(TARGET lectorel_app)
   lectorel_add_test(spellingmenu_test GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/spellingmenu_test.cpp
-    LIBS lectorel_app lectorel_editor)
+    LIBS lectorel_app lectorel_editor lectorel_codec)
 endif()

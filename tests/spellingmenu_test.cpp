@@ -1,9 +1,11 @@
+#include "cp1251.h"
 #include "spellhighlighter.h"
 #include "spellingmenu.h"
 #include "spellingsetting.h"
 #include "userwindow.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <memory>
@@ -172,6 +174,25 @@ TEST_F(SpellingMenuTest, SaveWritesTheSameBytesWithCheckingOnAndOff) {
   EXPECT_FALSE(checked.empty());
   EXPECT_EQ(checked, unchecked);
   EXPECT_EQ(checked.find("<u>"), std::string::npos);
+}
+
+TEST_F(SpellingMenuTest, AnOpenedTextIsCheckedToItsEndBetweenEventsAndScrollingShowsItsWords) {
+  QStringList lines;
+  for (int i = 0; i < 3000; ++i) lines << QStringLiteral("Строка %1 текста для чтения на телефоне.").arg(i);
+  lines << QStringLiteral("В конце малоко.");
+  const QString file = path(QStringLiteral("long.txt"));
+  testwin::writeBytes(file, cp1251::fromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
+  w->dialogs->openAnswers = {file};
+  w->click(app::kOpenButton);
+  auto* highlighter = w->form->findChild<SpellHighlighter*>();
+  ASSERT_NE(highlighter, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return highlighter->checker() && highlighter->checkedToEnd(); }, 10000));
+  EXPECT_TRUE(underlined().isEmpty());
+  const int last = positionOf(QStringLiteral("малоко"));
+  EXPECT_EQ(highlighter->misspeltWordAt(last + 2), std::pair(last, last + 6));
+  w->editor().selectRange(last, last);
+  w->editor().ensureCursorVisible();
+  EXPECT_TRUE(underlinedBecome({QStringLiteral("малоко")})) << underlined().join(u',');
 }
 
 }  // namespace
