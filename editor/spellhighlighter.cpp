@@ -46,7 +46,11 @@ struct SpellHighlighter::BlockWords : QTextBlockUserData {
 };
 
 SpellHighlighter::SpellHighlighter(QTextEdit* edit)
-    : QObject(edit), edit_(edit), screen_(new QTimer(this)), slices_(new QTimer(this)) {
+    : QObject(edit),
+      edit_(edit),
+      viewport_(edit->viewport()),
+      screen_(new QTimer(this)),
+      slices_(new QTimer(this)) {
   wave_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
   wave_.setUnderlineColor(Qt::red);
   wave_.setProperty(kSpellingMark, true);
@@ -61,7 +65,7 @@ SpellHighlighter::SpellHighlighter(QTextEdit* edit)
   connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
     if (screenCut_) scheduleScreen();
   });
-  edit_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 SpellHighlighter::~SpellHighlighter() = default;
@@ -87,7 +91,8 @@ void SpellHighlighter::recheck() {
 bool SpellHighlighter::checkedToEnd() const { return active() && !slices_->isActive(); }
 
 bool SpellHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit_->viewport() && event->type() == QEvent::Resize) scheduleScreen();
+  // Compared with the viewport as it was made: the edit may be going already.
+  if (watched == viewport_ && event->type() == QEvent::Resize) scheduleScreen();
   return QObject::eventFilter(watched, event);
 }
 

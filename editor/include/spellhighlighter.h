@@ -63,6 +63,7 @@ private:
   bool active() const { return enabled_ && checker_; }
 
   QTextEdit* edit_;
+  QObject* viewport_;
   std::shared_ptr<spelling::SpellChecker> checker_;
   bool enabled_ = true;
   int generation_ = 1;
