@@ -13,6 +13,8 @@
 #include "form.h"
 #include "richedit.h"
 #include "slicedlayout.h"
+#include "spellhighlighter.h"
+#include "dictionaryloader.h"
 #include "startup.h"
 #include "statusbar.h"
 #include "editorfiles.h"
@@ -372,6 +374,61 @@ void measureLongestPause(benchmark::State& s, const Step& setup, const Step& act
   s.counters["longest_pause_ms"] = longest;
 }
 
+/// The check of the editor's spelling, once the dictionaries are there.
+SpellHighlighter& spelling(Bench& b) {
+  auto& highlighter = *b.form->findChild<SpellHighlighter*>();
+  while (!highlighter.checker()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return highlighter;
+}
+
+/// A novel's worth of words that are each new to the checker: made of syllables, most of them
+/// no Russian word, a dozen to a paragraph.
+std::string novelOfNewWords(int length) {
+  static const char* const syllables[] = {"ба", "ве", "го", "ду", "жи", "зо", "ки", "ла", "ме", "но",
+                                          "пу", "ры", "са", "ти", "фе", "хо", "це", "чу", "ша", "щё",
+                                          "юн", "як", "ор", "ис", "ат", "ем", "ул", "ян", "ог", "ив"};
+  std::string text;
+  unsigned seed = 54321;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int words = 1; static_cast<int>(text.size()) < length; ++words) {
+    std::string word;
+    for (unsigned n = 2 + next() % 4; n > 0; --n) word += syllables[next() % std::size(syllables)];
+    text += cp1251::fromUtf8(word);
+    text += words % 12 == 0 ? "\r\n" : " ";
+  }
+  return text;
+}
+
+/// Loads the document with the clock paused (its own pause is BM_LoadDocument's), then turns the
+/// event loop until the spelling is checked and the text laid out to the end; longest_pause_ms is
+/// the longest turn meanwhile, dictionary_load_ms what loading the dictionaries took on their
+/// own thread.
+void measureSpellCheck(benchmark::State& s, const Step& load) {
+  Bench& b = bench();
+  b.use(static_cast<int>(s.range(0)));
+  SpellHighlighter& highlighter = spelling(b);
+  resetPeakMemory();
+  double longest = 0;
+  for (auto _ : s) {
+    s.PauseTiming();
+    load(b);
+    b.paint();
+    s.ResumeTiming();
+    auto turn = std::chrono::steady_clock::now();
+    while (!highlighter.checkedToEnd() || !SlicedLayout::laidOut(b.edit().document()->lastBlock())) {
+      QCoreApplication::processEvents();
+      const auto now = std::chrono::steady_clock::now();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(now - turn).count());
+      turn = now;
+    }
+  }
+  reportPauseAndMemory(s, longest);
+  s.counters["dictionary_load_ms"] = app::DictionaryLoader::loadMilliseconds();
+}
+
 /// An action of the user's; the formatting ones act on the whole document selected first.
 struct Action {
   const char* name;
@@ -592,6 +649,17 @@ void registerAll() {
         end.movePosition(QTextCursor::End);
         b.clickAt(b.edit().cursorRect(end).center());
       });
+  // Spelling checked between events to the end of the text: the bench document's few words, and
+  // a novel of words each new to the checker.
+  atBothLengths("BM_SpellCheckToEnd", [](benchmark::State& s) { measureSpellCheck(s, [](Bench& b) { b.load(); }); });
+  benchmark::RegisterBenchmark("BM_SpellCheckNewWordsToEnd",
+                               [](benchmark::State& s) {
+                                 static const std::string text = novelOfNewWords(kNovel);
+                                 measureSpellCheck(s, [](Bench& b) { streamInPlainText(b.edit(), text); });
+                               })
+      ->Arg(kNovel)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET lectorel)
   # The window needs a platform plugin, and "Arial" and "Times" resolve to
-  # metric-compatible faces only with these fonts.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+  # metric-compatible faces only with these fonts; spelling reads the Russian and English
+  # dictionaries.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n, hunspell-ru, hunspell-en-us")
 endif()
 include(CPack)

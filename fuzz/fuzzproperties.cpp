@@ -15,6 +15,8 @@
 #include "textstructure.h"
 #include "textfileproperty.h"
 #include "utf8.h"
+#include "wordlanguage.h"
+#include "wordlist.h"
 
 #include <cstdint>
 
@@ -329,6 +331,19 @@ Verdict checkBook(std::string_view bytes) {
   return std::nullopt;
 }
 
+Verdict checkWordList(std::string_view bytes) {
+  const std::vector<std::string> words = spelling::wordsOfList(bytes);
+  for (const std::string& word : words) {
+    if (word.empty()) return "an empty word";
+    if (word.find('\n') != std::string::npos) return "a word across lines";
+    if (word.back() == '\r') return "a word ends in CR";
+    const std::optional<spelling::Language> language = spelling::languageOf(word);
+    if (language && !codec::isValidUtf8(word)) return "a word of broken UTF-8 has a dictionary";
+  }
+  if (spelling::wordsOfList(spelling::listOfWords(words)) != words) return "the list written back differs";
+  return std::nullopt;
+}
+
 const std::vector<Target>& targets() {
   static const std::vector<Target> all{
       {"rtfreader", checkRtfReader}, {"export", checkExport},       {"import", checkImport},
@@ -338,6 +353,7 @@ const std::vector<Target>& targets() {
       {"structure", checkStructure},
       {"textfile", checkTextFile},
       {"archive", checkArchive},     {"docx", checkDocx},           {"odt", checkOdt},
+      {"wordlist", checkWordList},
   };
   return all;
 }

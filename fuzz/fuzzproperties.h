@@ -28,6 +28,10 @@ Verdict checkImport(std::string_view bytes);
 /// The Windows-1251 codec in both directions and its character mapping.
 Verdict checkCodecs(std::string_view bytes);
 
+/// The user's word list of the spelling: words of one line each, none empty, that the list
+/// written from them gives back; each word's dictionary told by its letters.
+Verdict checkWordList(std::string_view bytes);
+
 /// Plain-text reading: one format, one paragraph per line break, and a
 /// Windows-1251 text that survives being written as RTF and read back.
 Verdict checkPlainText(std::string_view bytes);

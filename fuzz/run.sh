@@ -11,7 +11,7 @@ seconds=$2
 shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(rtfreader export import codecs plaintext roundtrip page book fb2 webpage epub structure textfile archive docx odt)
+[ ${#targets[@]} -eq 0 ] && targets=(rtfreader export import codecs plaintext roundtrip page book fb2 webpage epub structure textfile archive docx odt wordlist)
 
 seeds=("$root/tests/data")
 [ -d "$root/../shared/corpus/rtf" ] && seeds+=("$(realpath "$root/../shared/corpus/rtf")")

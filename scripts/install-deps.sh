@@ -14,6 +14,7 @@ packages=(
   libminizip-dev zlib1g-dev libxml2-dev
   libzip-dev libxml2-utils epubcheck default-jre-headless
   libenca-dev libenca0
+  libhunspell-dev hunspell-ru hunspell-en-us
 )
 
 missing=()

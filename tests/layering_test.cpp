@@ -35,6 +35,7 @@ const std::vector<Room> kRooms = {
     {"readers", 3, true, false, false},   {"book", 4, true, false, false},
     {"editor", 4, false, false, false},   {"toolkit", 4, false, false, true},
     {"app", 5, false, false, false},      {"cli", 5, true, true, false},
+    {"spelling", 1, true, false, false},
 };
 
 const Room* roomOf(const fs::path& relative) {

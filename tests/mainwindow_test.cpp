@@ -262,27 +262,18 @@ TEST_F(MainWindowTest, ContextMenuEntries) {
   QMenu* menu = form->contextMenu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 11);
-  const char* texts[] = {"Копировать",
-                         "Вырезать",
-                         "Вставить",
-                         "",
-                         "Выделить все",
-                         "",
-                         "Открыть в кодировке",
-                         "",
-                         "Просмотр на телефоне",
-                         "",
-                         "Страница для смартфона"};
-  const QStringView names[] = {
-      app::kCopyEntry, app::kCutEntry, app::kPasteEntry, {}, {}, {}, app::kOpenInEncodingEntry, {},
-      app::kPreviewEntry, {}, app::kSmartphonePageEntry};
-  for (int i = 0; i < 11; ++i) {
+  ASSERT_EQ(actions.size(), 13);
+  const char* texts[] = {"Копировать",   "Вырезать", "Вставить", "", "Выделить все", "", "Проверять орфографию", "",
+                         "Открыть в кодировке", "",  "Просмотр на телефоне", "",       "Страница для смартфона"};
+  const QStringView names[] = {app::kCopyEntry, app::kCutEntry, app::kPasteEntry, {}, {}, {},
+                               app::kSpellCheckEntry, {}, app::kOpenInEncodingEntry, {}, app::kPreviewEntry, {},
+                               app::kSmartphonePageEntry};
+  for (int i = 0; i < 13; ++i) {
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;
-    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7 || i == 9) << i;
-    EXPECT_EQ(actions[i]->isCheckable(), i == 10) << i;
+    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7 || i == 9 || i == 11) << i;
+    EXPECT_EQ(actions[i]->isCheckable(), i == 6 || i == 12) << i;
     EXPECT_TRUE(actions[i]->isEnabled()) << i;
-    EXPECT_FALSE(actions[i]->isChecked()) << i;
+    EXPECT_EQ(actions[i]->isChecked(), i == 6) << i;
     if (!names[i].isEmpty()) {
       EXPECT_EQ(get<QAction>(names[i]), actions[i]);
     }

@@ -111,6 +111,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 
 bool Form::openContextMenu(QWidget* target, QPoint globalPos) {
   if (target && target->focusPolicy() != Qt::NoFocus) target->setFocus(Qt::MouseFocusReason);
+  menuPosition_ = globalPos;
   emit contextMenuOpening(target);
   menu_->popup(globalPos);
   return true;

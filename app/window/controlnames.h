@@ -56,6 +56,7 @@ inline constexpr QStringView kPasteEntry = u"PasteEntry";
 inline constexpr QStringView kPreviewEntry = u"PreviewEntry";
 inline constexpr QStringView kSmartphonePageEntry = u"SmartphonePageEntry";
 inline constexpr QStringView kOpenInEncodingEntry = u"OpenInEncodingEntry";
+inline constexpr QStringView kSpellCheckEntry = u"SpellCheckEntry";
 
 // The phone preview's window and the page shown in it.
 inline constexpr QStringView kPhonePreview = u"PhonePreview";

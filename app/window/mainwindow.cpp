@@ -26,6 +26,7 @@
 #include "findbar.h"
 #include "zoomactions.h"
 #include "zoomsetting.h"
+#include "spellingmenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -207,6 +209,7 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   endDefinition();
   createFileDrop();
   createReadingNoteEnd();
+  spelling_ = new SpellingMenu(state_, *this, *editor_, *contextMenu(), selectAll_);
 
   centerOnScreen();
   setMaximumSize(s.windowWidth, s.windowHeight);
@@ -421,6 +424,8 @@ void MainWindow::activate() {
   QApplication::processEvents();
   // Typing goes to the text from the first moment.
   returnFocus();
+  // The dictionaries load once the first frame is drawn.
+  QTimer::singleShot(0, spelling_, &SpellingMenu::start);
 }
 
 void MainWindow::openFile(const std::string& path) {

@@ -21,6 +21,7 @@ namespace app {
 
 struct AppState;
 class FindBar;
+class SpellingMenu;
 
 /// The main window: its controls, its actions and pickers, and the slots that run the commands.
 class MainWindow : public tk::Form {
@@ -146,6 +147,7 @@ private:
   QAction* zoomIn_ = nullptr;
   QAction* zoomOut_ = nullptr;
   QAction* zoomReset_ = nullptr;
+  SpellingMenu* spelling_ = nullptr;
 };
 
 }  // namespace app

@@ -41,7 +41,7 @@ if [ "$window" = 1 ]; then
     share/metainfo/org.lectorel.Lectorel.metainfo.xml share/man/man1/lectorel.1 \
     share/icons/hicolor/32x32/apps/lectorel.png share/icons/hicolor/48x48/apps/lectorel.png \
     share/icons/hicolor/128x128/apps/lectorel.png share/icons/hicolor/scalable/apps/lectorel.svg
-  for dep in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
+  for dep in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n libhunspell-1.7-0 hunspell-ru hunspell-en-us; do
     case "$depends" in *$dep*) ;; *) echo "FAIL: Depends lacks $dep"; fail=1 ;; esac
   done
 fi

@@ -22,6 +22,8 @@ public:
   StatusBar* statusBar() const { return statusBar_; }
   void setContextMenu(QMenu* menu);
   QMenu* contextMenu() const { return menu_; }
+  /// Where on the screen the context menu last opened.
+  QPoint contextMenuPosition() const { return menuPosition_; }
 
   /// Ends the definition: adds the sizing border over the controls.
   void endDefinition();
@@ -53,6 +55,7 @@ private:
 
   StatusBar* statusBar_ = nullptr;
   QMenu* menu_ = nullptr;
+  QPoint menuPosition_;
   QList<SizeEdge*> edges_;
   bool activated_ = false;
 };
