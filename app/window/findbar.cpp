@@ -224,8 +224,7 @@ void FindBar::matchLaidOut() {
   showCount();
 }
 
-QString FindBar::countText() const { return count_->text(); }
-
+// "3 из 17" with a match selected, "0 из 17" without, "Не найдено", or nothing without a needle.
 void FindBar::showCount() {
   if (needle_->text().isEmpty()) {
     count_->clear();
