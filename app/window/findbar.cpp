@@ -59,7 +59,7 @@ FindBar::FindBar(RichEdit& editor, QWidget* parent) : QWidget(parent), editor_(e
             QStringLiteral("Найти (Ctrl+F). Enter или F3 – следующее, Shift+F3 – предыдущее, Esc – закрыть"));
   needle_->setPlaceholderText(QStringLiteral("Найти"));
   count_ = named(kMatchCount, new QLabel(this), QStringLiteral("Найдено в тексте"));
-  count_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000 из 00000")));
+  count_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Не найдено")));
   count_->setAlignment(Qt::AlignCenter);
   matchCase_ = named(kMatchCaseBox, new QCheckBox(QStringLiteral("Учитывать регистр"), this),
                      QStringLiteral("Различать прописные и строчные буквы"));
@@ -77,6 +77,10 @@ FindBar::FindBar(RichEdit& editor, QWidget* parent) : QWidget(parent), editor_(e
                    QStringLiteral("Заменить найденное и найти следующее"));
   replaceAll_ = named(kReplaceAllButton, new QPushButton(QStringLiteral("Заменить все"), replaceLine_),
                       QStringLiteral("Заменить все совпадения, одним шагом отмены"));
+
+  // In a narrow window the options give up their room first, the needle last.
+  needle_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Найти слово")));
+  for (QCheckBox* option : {matchCase_, wholeWord_}) option->setMinimumWidth(kLineHeight);
 
   QHBoxLayout* findLine = lineLayout();
   findLine->addWidget(needle_, 1);
@@ -220,8 +224,7 @@ void FindBar::matchLaidOut() {
   showCount();
 }
 
-QString FindBar::countText() const { return count_->text(); }
-
+// "3 из 17" with a match selected, "0 из 17" without, "Не найдено", or nothing without a needle.
 void FindBar::showCount() {
   if (needle_->text().isEmpty()) {
     count_->clear();

@@ -41,9 +41,6 @@ public:
   /// Replaces every match as one step of the undo history, each in its first character's format.
   void replaceAll();
 
-  /// What the count shows: "3 из 17", "Не найдено" or nothing without a needle.
-  QString countText() const;
-
 signals:
   /// The bar was shown, hidden, or got or lost its replace line: the window lays itself out anew.
   void heightChanged();
