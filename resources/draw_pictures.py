@@ -42,6 +42,18 @@ def minwin():
     return window_button(Rect(4, 9, 10, 11))
 
 
+def maxwin():
+    # A window's outline with a heavier top edge: its caption.
+    return window_button(Union(Ring(Rect(4, 4, 10, 10), 1), Rect(4, 4, 10, 6)))
+
+
+def restorewin():
+    # Two windows, one behind the other: back to the earlier size.
+    front = Union(Ring(Rect(3, 6, 9, 11), 1), Rect(3, 6, 9, 7.5))
+    back = Union(Rect(6, 3, 11, 4.5), Rect(10, 3, 11, 8), Rect(9, 7, 11, 8))
+    return window_button(Union(front, back))
+
+
 # ---------------------------------------------------------------- toolbar
 
 INK = (70, 70, 70)
@@ -147,6 +159,8 @@ def top_ramp():
 BUTTONS = [  # file name, size, drawing, ground, face colour behind it
     ("closewin", 14, 14, closewin, SILVER, SILVER),
     ("minwin", 14, 14, minwin, SILVER, SILVER),
+    ("maxwin", 14, 14, maxwin, SILVER, SILVER),
+    ("restorewin", 14, 14, restorewin, SILVER, SILVER),
     ("new", 24, 24, new_sheet, MAGENTA, WHITE),
     ("open", 24, 24, open_folder, MAGENTA, WHITE),
     ("save", 24, 24, save, MAGENTA, WHITE),
@@ -172,7 +186,7 @@ def pictures():
 
 def preview(path, images, zoom=10, pad=8):
     """An enlarged contact sheet: each picture as drawn on a button face."""
-    faces = {"closewin": SILVER, "minwin": SILVER}
+    faces = {"closewin": SILVER, "minwin": SILVER, "maxwin": SILVER, "restorewin": SILVER}
     width = sum(len(p[0]) * zoom + pad for p in images.values()) + pad
     height = max(len(p) for p in images.values()) * zoom + 2 * pad
     canvas = [[(236, 233, 216)] * width for _ in range(height)]

@@ -65,9 +65,20 @@ Answer QtDialogs::askYesNo(const QString& text, const QString& title) {
              : Answer::No;
 }
 
-QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) {
-  const QString path =
-      QFileDialog::getOpenFileName(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
+QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title,
+                                    const QStringList& offered) {
+  QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // The system's own dialog has no side bar of ours.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  QList<QUrl> sidebar;
+  for (const QString& file : offered) sidebar << QUrl::fromLocalFile(file);
+  for (const QUrl& place : dialog.sidebarUrls())
+    if (!sidebar.contains(place)) sidebar << place;
+  dialog.setSidebarUrls(sidebar);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QString path = dialog.selectedFiles().value(0);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
 }

@@ -14,7 +14,8 @@ public:
   void showStopBox(const QString& text, const QString& title, bool systemModal) override;
   Answer askYesNoCancel(const QString& text, const QString& title) override;
   Answer askYesNo(const QString& text, const QString& title) override;
-  QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) override;
+  QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title,
+                           const QStringList& offered) override;
   QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                   bool keepCurrentDirectory, const QString& fileName) override;
   bool openAddress(const QString& address) override;

@@ -10,12 +10,14 @@
 #include "pagewriter.h"
 #include "phonepageactions.h"
 #include "plaintextreader.h"
+#include "recentfiles.h"
 #include "richeditops.h"
 #include "startup.h"
 #include "streamops.h"
 #include "systemreason.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <cerrno>
 
@@ -55,8 +57,11 @@ void reportTooLarge(AppState& state, const std::string& path, std::uintmax_t siz
 }
 
 void showDocumentPath(AppState& state, const std::string& path) {
-  if (state.mainWindow) state.mainWindow->statusBar()->setItemText(1, qs(path));
   state.documentPath = path;
+  if (state.mainWindow) {
+    state.mainWindow->statusBar()->setItemText(1, qs(path));
+    state.mainWindow->showDocumentName();
+  }
 }
 
 // Streams a text file into the editor. The file is read before the editor is touched, so one
@@ -105,7 +110,8 @@ bool openPage(AppState& state, const std::string& path) {
 
 bool settleChanges(AppState& state) {
   if (!state.editor || !state.editor->document()->isModified()) return true;
-  switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
+  const QString name = qs(docpath::splitDocumentPath(state.documentPath).name);
+  switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в «%1»?").arg(name),
                                              QStringLiteral("Несохранённые изменения"))) {
     case tk::Answer::Yes: return saveDocument(state);
     case tk::Answer::No: return true;
@@ -170,6 +176,7 @@ void openFile(AppState& state, const std::string& path, bool chosen) {
   setBackground(edit, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
+  if (chosen) rememberRecentFile(path);
 }
 
 }  // namespace
@@ -180,10 +187,12 @@ void openDocument(AppState& state, const std::string& given) {
     openFile(state, given, false);
     return;
   }
-  const std::string path =
-      state.kit.dialogs()
-          .chooseFileToOpen({kTextFilter, pageFileType(), kAnyFileFilter}, QStringLiteral("Выбор файла"))
-          .toStdString();
+  QStringList recent;
+  for (const std::string& file : recentFiles()) recent << qs(file);
+  const std::string path = state.kit.dialogs()
+                               .chooseFileToOpen({kTextFilter, pageFileType(), kAnyFileFilter},
+                                                 QStringLiteral("Выбор файла"), recent)
+                               .toStdString();
   if (!path.empty()) openFile(state, path, true);
 }
 
@@ -246,6 +255,7 @@ bool saveDocument(AppState& state) {
   state.editor->document()->setModified(false);
   // From now on the document is the page: the next Save and the status bar name it.
   showDocumentPath(state, pagePath);
+  rememberRecentFile(pagePath);
   return true;
 }
 

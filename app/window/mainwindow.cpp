@@ -21,6 +21,11 @@
 #include "filedrop.h"
 #include "pagekindsetting.h"
 #include "windowlayout.h"
+#include "documenttitle.h"
+#include "helpwindow.h"
+#include "recentfiles.h"
+#include "recentfilesmenu.h"
+#include "windowsizesetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +34,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 
@@ -92,6 +100,14 @@ QLabel* line(QWidget* window, const QColor& color) {
   label->setPalette(palette);
   return label;
 }
+
+// A toolbar tip names the key that does the same: "Полужирный (Ctrl+B)".
+QString tipWithKey(const QString& text, const QKeySequence& keys) {
+  if (keys.isEmpty()) return text;
+  return QStringLiteral("%1 (%2)").arg(text, keys.toString(QKeySequence::NativeText));
+}
+
+QString tipOf(const QAction* action) { return tipWithKey(action->text(), action->shortcut()); }
 
 tk::OwnerButton* toolButton(QWidget* window, QStringView name, int col, const QString& tip, QAction* action) {
   auto* button =
@@ -201,11 +217,13 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   endDefinition();
   createFileDrop();
 
-  centerOnScreen();
-  setMaximumSize(s.windowWidth, s.windowHeight);
   setMinimumSize(250, 200);
+  restoreStoredSize();
+  centerOnScreen();
   editor_->document()->setModified(false);
   colourTooltips();
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, &MainWindow::showDocumentName);
+  showDocumentName();
 }
 
 MainWindow::~MainWindow() {
@@ -231,10 +249,12 @@ void MainWindow::createStatusBar() {
   // Line and column items wide enough for six digits in the bar's own font.
   const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
   // A long path and the web address may not fit their items: a tooltip shows them whole.
-  bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true},
+  QPixmap helpPicture = style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16, 16);
+  if (helpPicture.isNull()) helpPicture = picture("website");
+  bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true}});
+                 {QStringLiteral("Справка (F1)"), 100, helpPicture, true, false}});
   setStatusBar(bar);
   connect(bar, &tk::StatusBar::itemClicked, this, &MainWindow::statusItemClicked);
 }
@@ -253,6 +273,12 @@ void MainWindow::createContextMenu() {
   menu->addAction(selectAll_);
 
   menu->addSeparator();
+  menu->addMenu(new RecentFilesMenu([this](const std::string& path) { openRecent(path); }, menu));
+  help_ = newAction(QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), &MainWindow::showHelpWindow);
+  help_->setObjectName(kHelpEntry.toString());
+  menu->addAction(help_);
+
+  menu->addSeparator();
   preview_ =
       newAction(QStringLiteral("Просмотр на телефоне"), QKeySequence(Qt::Key_F5), &MainWindow::showPreview);
   preview_->setObjectName(kPreviewEntry.toString());
@@ -267,6 +293,7 @@ void MainWindow::createContextMenu() {
   // Only the user's choice runs the action; the program sets the check quietly.
   connect(smartphonePage_, &QAction::triggered, this, &MainWindow::pageForSmartphone);
   menu->addAction(smartphonePage_);
+
   setContextMenu(menu);
 }
 
@@ -274,6 +301,8 @@ void MainWindow::createBand() {
   const int w = state_.window.windowWidth;
   const WindowLayout layout = layoutFor(w, state_.window.windowHeight);
   topPicture_ = place(kTopPicture, new QLabel(this), QRect(0, 0, w, 75));
+  // The ramp runs down the band: a wider window stretches it across.
+  topPicture_->setScaledContents(true);
   const QPixmap ramp = picture("top");
   if (!ramp.isNull())
     topPicture_->setPixmap(ramp.scaled(w, 75, Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -292,9 +321,10 @@ void MainWindow::createBand() {
 
   title_ = whiteLabel<tk::ClickLabel>(this, windowTitle(), Qt::AlignLeft, fontOf("Arial", 10, true));
   place(kTitleLabel, title_, layout.title);
-  connect(title_, &tk::ClickLabel::pressed, this, &MainWindow::windowMove);
+  connect(title_, &tk::ClickLabel::dragged, this, &MainWindow::windowMove);
+  connect(title_, &tk::ClickLabel::doubleClicked, this, &MainWindow::toggleMaximized);
 
-  place(kCaptionLine, line(this, kSilver), QRect(0, 25, w, 1));
+  captionLine_ = place(kCaptionLine, line(this, kSilver), QRect(0, 25, w, 1));
 }
 
 // New, Open, Save, Bold and Underline, left to right.
@@ -313,12 +343,12 @@ void MainWindow::createEditButtons() {
   addAction(underline_);
   connect(underline_, &QAction::triggered, this, &MainWindow::textUnderline);
 
-  tabChain_.push_back(pictureButton(this, kNewButton, 10, new_->text(), "new", new_));
-  tabChain_.push_back(pictureButton(this, kOpenButton, 40, open_->text(), "open", open_));
-  tabChain_.push_back(pictureButton(this, kSaveButton, 70, save_->text(), "save", save_));
-  tabChain_.push_back(formatButton(this, kBoldButton, 105, bold_->text(), QStringLiteral("B"), false, bold_));
+  tabChain_.push_back(pictureButton(this, kNewButton, 10, tipOf(new_), "new", new_));
+  tabChain_.push_back(pictureButton(this, kOpenButton, 40, tipOf(open_), "open", open_));
+  tabChain_.push_back(pictureButton(this, kSaveButton, 70, tipOf(save_), "save", save_));
+  tabChain_.push_back(formatButton(this, kBoldButton, 105, tipOf(bold_), QStringLiteral("B"), false, bold_));
   tabChain_.push_back(
-      formatButton(this, kUnderlineButton, 135, underline_->text(), QStringLiteral("U"), true, underline_));
+      formatButton(this, kUnderlineButton, 135, tipOf(underline_), QStringLiteral("U"), true, underline_));
 }
 
 // The size picker and the two colour pickers, each under its caption.
@@ -355,8 +385,10 @@ void MainWindow::createHistoryButtons() {
   // Ctrl+Y redoes wherever the desktop's own keys lack it; in the editor, where they have it,
   // the editor takes the key first.
   redo_ = newAction(QStringLiteral("Вернуть"), QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::editRedo);
-  tabChain_.push_back(pictureButton(this, kUndoButton, 375, undo_->text(), "undo", undo_));
-  tabChain_.push_back(pictureButton(this, kRedoButton, 405, redo_->text(), "redo", redo_));
+  // Undo has the editor's own key.
+  tabChain_.push_back(
+      pictureButton(this, kUndoButton, 375, tipWithKey(undo_->text(), QKeySequence::Undo), "undo", undo_));
+  tabChain_.push_back(pictureButton(this, kRedoButton, 405, tipOf(redo_), "redo", redo_));
 }
 
 // Close and minimise at the right of the caption, and the line under the toolbar.
@@ -365,12 +397,16 @@ void MainWindow::createWindowButtons() {
   // Ctrl+Q closes as the close button does, asking about unsaved changes.
   close_ = newAction(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::windowClose);
   minimize_ = newAction(QStringLiteral("Свернуть"), {}, &MainWindow::windowMinimize);
-  closeButton_ = windowButton(this, kCloseButton, layout.closeButton, "closewin", close_->text(), close_);
+  closeButton_ = windowButton(this, kCloseButton, layout.closeButton, "closewin", tipOf(close_), close_);
   tabChain_.push_back(closeButton_);
   minimizeButton_ =
       windowButton(this, kMinimizeButton, layout.minimizeButton, "minwin", minimize_->text(), minimize_);
   tabChain_.push_back(minimizeButton_);
-  place(kToolbarLine, line(this, kGrey), QRect(0, 70, state_.window.windowWidth, 1));
+  maximize_ = newAction(QStringLiteral("Развернуть"), {}, &MainWindow::toggleMaximized);
+  maximizeButton_ =
+      windowButton(this, kMaximizeButton, layout.maximizeButton, "maxwin", maximize_->text(), maximize_);
+  tabChain_.push_back(maximizeButton_);
+  toolbarLine_ = place(kToolbarLine, line(this, kGrey), QRect(0, 70, state_.window.windowWidth, 1));
 }
 
 void MainWindow::setTabChain() {
@@ -486,7 +522,11 @@ void MainWindow::pageForSmartphone(bool on) {
   returnFocus();
 }
 
-void MainWindow::windowClose() { closeAction(state_); }
+void MainWindow::windowClose() {
+  // The size the user gave the window, also when it is maximised now.
+  storeWindowSize(isMaximized() ? normalGeometry().size() : size());
+  closeAction(state_);
+}
 
 void MainWindow::windowMinimize() { showMinimized(); }
 
@@ -495,7 +535,7 @@ void MainWindow::windowMove() {
 }
 
 void MainWindow::statusItemClicked(int item) {
-  if (item == 4) openWebAction(state_);
+  if (item == 4) showHelpWindow();
 }
 
 void MainWindow::selectionMoved() { selectionFeedback(state_); }
@@ -503,12 +543,62 @@ void MainWindow::selectionMoved() { selectionFeedback(state_); }
 void MainWindow::caretLaidOut() { showCaretPlace(state_); }
 
 void MainWindow::sizeChanged() {
-  if (!isActivated()) return;
+  if (isActivated()) placeControls();
+}
+
+void MainWindow::placeControls() {
   const WindowLayout layout = layoutFor(width(), height());
   closeButton_->move(layout.closeButton.x(), closeButton_->y());
   minimizeButton_->move(layout.minimizeButton.x(), minimizeButton_->y());
+  maximizeButton_->move(layout.maximizeButton.x(), maximizeButton_->y());
   editor_->resize(layout.editor.size());
   title_->resize(layout.title.width(), title_->height());
+  topPicture_->resize(layout.band.size());
+  captionLine_->resize(layout.captionLine.size());
+  toolbarLine_->resize(layout.toolbarLine.size());
+}
+
+// The size of the last run, within the least size and the screen's work area.
+void MainWindow::restoreStoredSize() {
+  const std::optional<QSize> stored = storedWindowSize();
+  if (!stored) return;
+  QSize size = stored->expandedTo(minimumSize());
+  if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
+  placeControls();
+}
+
+void MainWindow::showDocumentName() {
+  const QString title = documentTitle(state_.documentPath, editor_->document()->isModified(),
+                                      QString::fromStdString(state_.settings.productName));
+  setWindowTitle(title);
+  title_->setText(title);
+}
+
+void MainWindow::showHelpWindow() { showHelp(this); }
+
+void MainWindow::openRecent(const std::string& path) {
+  openRecentFile(state_, path);
+  returnFocus();
+}
+
+void MainWindow::toggleMaximized() {
+  if (isMaximized())
+    showNormal();
+  else
+    showMaximized();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  tk::Form::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !maximizeButton_) return;
+  // The button offers what a press does next; the grip shows only where it can be used.
+  const bool maximized = isMaximized();
+  maximize_->setText(maximized ? QStringLiteral("Восстановить") : QStringLiteral("Развернуть"));
+  maximizeButton_->setPicture(picture(maximized ? "restorewin" : "maxwin"));
+  maximizeButton_->setToolTip(maximize_->text());
+  statusBar()->update();
 }
 
 }  // namespace app

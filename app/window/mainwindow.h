@@ -36,6 +36,8 @@ public:
   void openFile(const std::string& path);
   /// Gives the keyboard focus back to the text.
   void returnFocus();
+  /// Shows the document's name and whether it has unsaved changes in the title.
+  void showDocumentName();
 
   RichEdit* editor() const { return editor_; }
   QComboBox* sizePicker() const { return sizePicker_; }
@@ -47,6 +49,7 @@ public:
   QAction* actionCut() const { return cut_; }
   QAction* actionPaste() const { return paste_; }
   QAction* actionSmartphonePage() const { return smartphonePage_; }
+  QAction* actionHelp() const { return help_; }
 
 signals:
   /// The toolbar has shown the format of the selection anew.
@@ -76,8 +79,16 @@ private slots:
   void selectionMoved();
   void caretLaidOut();
   void sizeChanged();
+  void showHelpWindow();
+  void openRecent(const std::string& path);
+  void toggleMaximized();
+
+protected:
+  void changeEvent(QEvent* event) override;
 
 private:
+  void placeControls();
+  void restoreStoredSize();
   QAction* newAction(const QString& text, const QKeySequence& keys, void (MainWindow::*slot)());
   void createBand();
   void createEditButtons();
@@ -97,6 +108,9 @@ private:
   RichEdit* editor_ = nullptr;
   tk::OwnerButton* closeButton_ = nullptr;
   tk::OwnerButton* minimizeButton_ = nullptr;
+  tk::OwnerButton* maximizeButton_ = nullptr;
+  QLabel* captionLine_ = nullptr;
+  QLabel* toolbarLine_ = nullptr;
   tk::ImageList* swatches_ = nullptr;
   QComboBox* sizePicker_ = nullptr;
   QComboBox* textColorPicker_ = nullptr;
@@ -118,6 +132,8 @@ private:
   QAction* selectAll_ = nullptr;
   QAction* preview_ = nullptr;
   QAction* smartphonePage_ = nullptr;
+  QAction* help_ = nullptr;
+  QAction* maximize_ = nullptr;
 };
 
 }  // namespace app

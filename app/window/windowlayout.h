@@ -10,9 +10,16 @@ struct WindowLayout {
   QRect editor;
   QRect closeButton;
   QRect minimizeButton;
+  QRect maximizeButton;
+  // The band under the title and toolbar, and the lines that end them: as wide as the window,
+  // never narrower than the window's first width, so that shrinking it cuts them.
+  QRect band;
+  QRect captionLine;
+  QRect toolbarLine;
 };
 
-/// The layout rules: the window buttons keep to the right edge, the editor fills the rest.
+/// The layout rules: the window buttons keep to the right edge, the editor takes all the room
+/// the window grows by, the toolbar and the status bar keep their height.
 WindowLayout layoutFor(int width, int height);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -24,8 +25,10 @@ public:
   virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
   /// A question with the buttons «Да» and «Нет»; Esc and closing the box count as No.
   virtual Answer askYesNo(const QString& text, const QString& title) = 0;
-  /// The open dialog: the chosen full path, or empty on cancel.
-  virtual QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) = 0;
+  /// The open dialog: the chosen full path, or empty on cancel. The offered files (full paths,
+  /// the files opened lately) come first in its side bar.
+  virtual QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title,
+                                   const QStringList& offered) = 0;
   /// The save dialog: the chosen full path, or empty on cancel.
   virtual QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                           bool keepCurrentDirectory, const QString& fileName) = 0;

@@ -21,6 +21,7 @@ public:
     QPixmap picture;    // drawn square, before the text
     bool flat = false;  // no border
     bool tip = false;   // the whole text in a tooltip, for a text the item may cut
+    bool path = false;  // a path: too long for the item, its folder is elided, never its name
   };
 
   explicit StatusBar(QWidget* parent = nullptr);
@@ -31,6 +32,8 @@ public:
   /// Items are numbered from 1; unknown numbers read as empty and ignore writes.
   QString itemText(int number) const;
   void setItemText(int number, const QString& text);
+  /// The text as the item shows it at the bar's present size: a path with its folder elided.
+  QString shownText(int number) const;
 
   /// The least width of item 1: its first text plus 6, and never under 70.
   int leastFirstWidth() const { return leastFirst_; }
@@ -55,6 +58,7 @@ private:
   void placeGrip();
   void showTip(const QHelpEvent& help);
   int itemAt(QPoint pos) const;
+  QRect textRect(int number) const;
 
   QVector<Item> items_;
   int leastFirst_ = 70;
