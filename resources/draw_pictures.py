@@ -149,6 +149,16 @@ def website():
             Layer(grid, (175, 215, 250))]
 
 
+def help_mark():
+    """A blue disc with a white question mark: the status bar's way to the help."""
+    disc = Ellipse(8, 8, 7.3)
+    hook = Union(Arc(8, 6.2, 2.6, 0.95, 180, 400), Capsule(9.9, 8.0, 8, 9.3, 0.95))
+    stem = Rect(7.05, 9.3, 8.95, 10.6)
+    dot = Ellipse(8, 12.6, 1.1)
+    return [Layer(disc, Linear((3, 1), (90, 160, 240), (13, 15), (25, 80, 185)), (15, 50, 130)),
+            Layer(Union(hook, stem, dot), WHITE)]
+
+
 # ---------------------------------------------------------------- output
 
 def top_ramp():
@@ -181,6 +191,7 @@ def pictures():
     out["top"] = top_ramp()
     out["main"] = with_mask(render(32, 32, main_icon()))
     out["website"] = with_mask(render(16, 16, website()))
+    out["help"] = with_mask(render(16, 16, help_mark()))
     return out
 
 
@@ -196,7 +207,7 @@ def preview(path, images, zoom=10, pad=8):
         face = faces.get(name, WHITE)
         for y, row in enumerate(pix):
             for px, c in enumerate(row):
-                if name not in ("top", "main", "website") and c == ground:
+                if name not in ("top", "main", "website", "help") and c == ground:
                     c = face
                 if c is None:
                     c = (255, 255, 255) if (px + y) % 2 else (220, 220, 220)

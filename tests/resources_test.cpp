@@ -2,6 +2,7 @@
 #include "lectorelresources.h"
 
 #include "closewin.xpm"
+#include "help.xpm"
 #include "main.xpm"
 #include "maxwin.xpm"
 #include "minwin.xpm"
@@ -55,6 +56,7 @@ const Picture kPictures[] = {
     {"top.xpm", 4, 75, false, 0xFF000000},
     {"main.xpm", 32, 32, true, 0},
     {"website.xpm", 16, 16, true, 0},
+    {"help.xpm", 16, 16, true, 0},
 };
 // clang-format on
 
@@ -178,6 +180,7 @@ TEST(Pictures, AreTheXpmPixels) {
       {"new", new_xpm},           {"open", open_xpm},     {"redo", redo_xpm},
       {"save", save_xpm},         {"top", top_xpm},       {"undo", undo_xpm},
       {"website", website_xpm},   {"maxwin", maxwin_xpm}, {"restorewin", restorewin_xpm},
+      {"help", help_xpm},
   };
   for (const auto& [name, xpm] : kXpms) {
     const QImage drawn(xpm);

@@ -35,7 +35,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
@@ -248,13 +247,11 @@ void MainWindow::createStatusBar() {
   const WindowSettings& s = state_.window;
   // Line and column items wide enough for six digits in the bar's own font.
   const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
-  // A long path and the web address may not fit their items: a tooltip shows them whole.
-  QPixmap helpPicture = style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16, 16);
-  if (helpPicture.isNull()) helpPicture = picture("website");
+  // A long path may not fit its item: its folder is elided, and a tooltip shows it whole.
   bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QStringLiteral("Справка (F1)"), 100, helpPicture, true, false}});
+                 {QStringLiteral("Справка (F1)"), 100, picture("help"), true, false}});
   setStatusBar(bar);
   connect(bar, &tk::StatusBar::itemClicked, this, &MainWindow::statusItemClicked);
 }
