@@ -6,4 +6,5 @@ lectorel_add_test(toolkit_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/ownerbutton_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/imagelist_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pathelision_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qtdialogs_test.cpp
   LIBS lectorel_toolkit)

@@ -72,11 +72,7 @@ QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, cons
   dialog.setFileMode(QFileDialog::ExistingFile);
   // The system's own dialog has no side bar of ours.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  QList<QUrl> sidebar;
-  for (const QString& file : offered) sidebar << QUrl::fromLocalFile(file);
-  for (const QUrl& place : dialog.sidebarUrls())
-    if (!sidebar.contains(place)) sidebar << place;
-  dialog.setSidebarUrls(sidebar);
+  offerInSideBar(dialog, offered);
   if (dialog.exec() != QDialog::Accepted) return {};
   const QString path = dialog.selectedFiles().value(0);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
@@ -95,6 +91,26 @@ QString QtDialogs::chooseFileToSave(const std::vector<FileFilter>& filters, cons
   const QString path = dialog.selectedFiles().value(0);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
+}
+
+void QtDialogs::offerInSideBar(QFileDialog& dialog, const QStringList& files) {
+  // Qt's side bar holds folders only: the files' folders come first, newest first, and entering
+  // one chooses the newest file offered there, so that Enter opens it.
+  QList<QUrl> places;
+  for (const QString& file : files) {
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(file).absolutePath());
+    if (!places.contains(folder)) places << folder;
+  }
+  for (const QUrl& place : dialog.sidebarUrls())
+    if (!places.contains(place)) places << place;
+  dialog.setSidebarUrls(places);
+  QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, files](const QString& folder) {
+    for (const QString& file : files)
+      if (QFileInfo(file).absolutePath() == QFileInfo(folder).absoluteFilePath()) {
+        dialog.selectFile(file);
+        return;
+      }
+  });
 }
 
 void QtDialogs::followChosenType(QFileDialog& dialog, const std::vector<FileFilter>& filters) {

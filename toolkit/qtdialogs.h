@@ -27,6 +27,10 @@ public:
   /// picks, and a name typed without one gets the type's.
   static void followChosenType(QFileDialog& dialog, const std::vector<FileFilter>& filters);
 
+  /// In an open dialog, the offered files' folders come first in the side bar, and entering
+  /// one of them selects the newest offered file it holds.
+  static void offerInSideBar(QFileDialog& dialog, const QStringList& files);
+
 private:
   // The open dialog starts where the user last chose a file; the current directory stays put.
   QString lastFolder_;

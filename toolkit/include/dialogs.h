@@ -26,7 +26,7 @@ public:
   /// A question with the buttons «Да» and «Нет»; Esc and closing the box count as No.
   virtual Answer askYesNo(const QString& text, const QString& title) = 0;
   /// The open dialog: the chosen full path, or empty on cancel. The offered files (full paths,
-  /// the files opened lately) come first in its side bar.
+  /// the files opened lately, newest first) come first in its side bar.
   virtual QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title,
                                    const QStringList& offered) = 0;
   /// The save dialog: the chosen full path, or empty on cancel.
