@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace app {
@@ -19,6 +20,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(ne
   browser_->setObjectName(kHelpText.toString());
   // The help stays offline: a link would lead the user away from it.
   browser_->setOpenLinks(false);
+  browser_->document()->setDocumentMargin(12);
   browser_->setHtml(helpText());
   resize(520, 600);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
