@@ -78,7 +78,7 @@ public:
   void showStopBox(const QString& text, const QString&, bool) override { qFatal("%s", qPrintable(text)); }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::Yes; }
-  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&) override {
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&, const QStringList&) override {
     return page_ + QStringLiteral(".htm");
   }
   QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,

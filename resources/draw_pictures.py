@@ -42,6 +42,18 @@ def minwin():
     return window_button(Rect(4, 9, 10, 11))
 
 
+def maxwin():
+    # A window's outline with a heavier top edge: its caption.
+    return window_button(Union(Ring(Rect(4, 4, 10, 10), 1), Rect(4, 4, 10, 6)))
+
+
+def restorewin():
+    # Two windows, one behind the other: back to the earlier size.
+    front = Union(Ring(Rect(3, 6, 9, 11), 1), Rect(3, 6, 9, 7.5))
+    back = Union(Rect(6, 3, 11, 4.5), Rect(10, 3, 11, 8), Rect(9, 7, 11, 8))
+    return window_button(Union(front, back))
+
+
 # ---------------------------------------------------------------- toolbar
 
 INK = (70, 70, 70)
@@ -137,6 +149,16 @@ def website():
             Layer(grid, (175, 215, 250))]
 
 
+def help_mark():
+    """A blue disc with a white question mark: the status bar's way to the help."""
+    disc = Ellipse(8, 8, 7.3)
+    hook = Union(Arc(8, 6.2, 2.6, 0.95, 180, 400), Capsule(9.9, 8.0, 8, 9.3, 0.95))
+    stem = Rect(7.05, 9.3, 8.95, 10.6)
+    dot = Ellipse(8, 12.6, 1.1)
+    return [Layer(disc, Linear((3, 1), (90, 160, 240), (13, 15), (25, 80, 185)), (15, 50, 130)),
+            Layer(Union(hook, stem, dot), WHITE)]
+
+
 # ---------------------------------------------------------------- output
 
 def top_ramp():
@@ -147,6 +169,8 @@ def top_ramp():
 BUTTONS = [  # file name, size, drawing, ground, face colour behind it
     ("closewin", 14, 14, closewin, SILVER, SILVER),
     ("minwin", 14, 14, minwin, SILVER, SILVER),
+    ("maxwin", 14, 14, maxwin, SILVER, SILVER),
+    ("restorewin", 14, 14, restorewin, SILVER, SILVER),
     ("new", 24, 24, new_sheet, MAGENTA, WHITE),
     ("open", 24, 24, open_folder, MAGENTA, WHITE),
     ("save", 24, 24, save, MAGENTA, WHITE),
@@ -167,12 +191,13 @@ def pictures():
     out["top"] = top_ramp()
     out["main"] = with_mask(render(32, 32, main_icon()))
     out["website"] = with_mask(render(16, 16, website()))
+    out["help"] = with_mask(render(16, 16, help_mark()))
     return out
 
 
 def preview(path, images, zoom=10, pad=8):
     """An enlarged contact sheet: each picture as drawn on a button face."""
-    faces = {"closewin": SILVER, "minwin": SILVER}
+    faces = {"closewin": SILVER, "minwin": SILVER, "maxwin": SILVER, "restorewin": SILVER}
     width = sum(len(p[0]) * zoom + pad for p in images.values()) + pad
     height = max(len(p) for p in images.values()) * zoom + 2 * pad
     canvas = [[(236, 233, 216)] * width for _ in range(height)]
@@ -182,7 +207,7 @@ def preview(path, images, zoom=10, pad=8):
         face = faces.get(name, WHITE)
         for y, row in enumerate(pix):
             for px, c in enumerate(row):
-                if name not in ("top", "main", "website") and c == ground:
+                if name not in ("top", "main", "website", "help") and c == ground:
                     c = face
                 if c is None:
                     c = (255, 255, 255) if (px + y) % 2 else (220, 220, 220)

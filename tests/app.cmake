@@ -14,6 +14,10 @@ lectorel_add_test(app_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/windowactions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowlayout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowsettings_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/documenttitle_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/helpwindow_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recentfiles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windowsizesetting_test.cpp
   LIBS lectorel_app lectorel_editor Qt6::Network)
 add_dependencies(app_test lectorel_probe)
 target_compile_definitions(app_test PRIVATE

@@ -23,7 +23,9 @@ public:
   }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
-  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&) override { return {}; }
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString&, const QStringList&) override {
+    return {};
+  }
   QString chooseFileToSave(const std::vector<tk::FileFilter>&, const QString&, const QString&, bool,
                            const QString&) override {
     return {};

@@ -67,7 +67,8 @@ public:
   void showStopBox(const QString& text, const QString& title, bool) override { *log_ << title + u'|' + text; }
   tk::Answer askYesNoCancel(const QString&, const QString&) override { return tk::Answer::No; }
   tk::Answer askYesNo(const QString&, const QString&) override { return tk::Answer::No; }
-  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString& title) override {
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>&, const QString& title,
+                           const QStringList&) override {
     *log_ << title;
     return QStringLiteral("/tmp/a.txt");
   }
@@ -89,7 +90,8 @@ TEST_F(KitTest, DialogsCanBeReplaced) {
   QStringList log;
   kit.setDialogs(std::make_unique<RecordingDialogs>(&log));
   kit.dialogs().showStopBox(QStringLiteral("Программа уже запущена"));
-  EXPECT_EQ(kit.dialogs().chooseFileToOpen({}, QStringLiteral("Выбор файла")), QStringLiteral("/tmp/a.txt"));
+  EXPECT_EQ(kit.dialogs().chooseFileToOpen({}, QStringLiteral("Выбор файла"), {}),
+            QStringLiteral("/tmp/a.txt"));
   EXPECT_TRUE(kit.openAddress(QStringLiteral("https://example.org")));
   EXPECT_EQ(log, (QStringList{QStringLiteral("Stop|Программа уже запущена"), QStringLiteral("Выбор файла"),
                               QStringLiteral("https://example.org")}));

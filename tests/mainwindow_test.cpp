@@ -99,23 +99,24 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
   } table[] = {
       {app::kTopPicture, {0, 0, 450, 75}, "", "", nullptr, 0, false, false},
       {app::kEditor, {5, 75, 434, 455}, nullptr, "", "Arial", 9, false, false},
-      {app::kTitleLabel, {10, 5, 400, 20}, "Lectorel", "", "Arial", 10, true, false},
+      {app::kTitleLabel, {10, 5, 383, 20}, "noname — Lectorel", "", "Arial", 10, true, false},
       {app::kCaptionLine, {0, 25, 450, 1}, "", "", nullptr, 0, false, false},
-      {app::kNewButton, {10, 35, 30, 30}, "", "Создать", nullptr, 0, false, false},
-      {app::kOpenButton, {40, 35, 30, 30}, "", "Открыть", nullptr, 0, false, false},
-      {app::kSaveButton, {70, 35, 30, 30}, "", "Сохранить", nullptr, 0, false, false},
-      {app::kBoldButton, {105, 35, 30, 30}, "B", "Полужирный", "Times", 16, false, false},
-      {app::kUnderlineButton, {135, 35, 30, 30}, "U", "Подчеркнутый", "Times", 16, true, true},
+      {app::kNewButton, {10, 35, 30, 30}, "", "Создать (Ctrl+N)", nullptr, 0, false, false},
+      {app::kOpenButton, {40, 35, 30, 30}, "", "Открыть (Ctrl+O)", nullptr, 0, false, false},
+      {app::kSaveButton, {70, 35, 30, 30}, "", "Сохранить (Ctrl+S)", nullptr, 0, false, false},
+      {app::kBoldButton, {105, 35, 30, 30}, "B", "Полужирный (Ctrl+B)", "Times", 16, false, false},
+      {app::kUnderlineButton, {135, 35, 30, 30}, "U", "Подчеркнутый (Ctrl+U)", "Times", 16, true, true},
       {app::kSizeCaption, {170, 27, 90, 13}, "Шрифт", "", "Arial", 10, false, false},
       {app::kSizePicker, {170, 40, 90, 24}, nullptr, "Размер шрифта", "Arial", 11, false, false},
       {app::kTextColorCaption, {260, 27, 53, 13}, "Текст", "", "Arial", 10, false, false},
       {app::kTextColorPicker, {260, 40, 53, 24}, nullptr, "Цвет текста", "Arial", 11, false, false},
       {app::kBackgroundCaption, {313, 27, 53, 13}, "Фон", "", "Arial", 10, false, false},
       {app::kBackgroundPicker, {313, 40, 53, 24}, nullptr, "Цвет фона", "Arial", 11, false, false},
-      {app::kUndoButton, {375, 35, 30, 30}, "", "Отменить", nullptr, 0, false, false},
-      {app::kRedoButton, {405, 35, 30, 30}, "", "Вернуть", nullptr, 0, false, false},
-      {app::kCloseButton, {425, 5, 16, 16}, "", "Закрыть", nullptr, 0, false, false},
-      {app::kMinimizeButton, {408, 5, 16, 16}, "", "Свернуть", nullptr, 0, false, false},
+      {app::kUndoButton, {375, 35, 30, 30}, "", "Отменить (Ctrl+Z)", nullptr, 0, false, false},
+      {app::kRedoButton, {405, 35, 30, 30}, "", "Вернуть (Ctrl+Y)", nullptr, 0, false, false},
+      {app::kCloseButton, {425, 5, 16, 16}, "", "Закрыть (Ctrl+Q)", nullptr, 0, false, false},
+      {app::kMaximizeButton, {408, 5, 16, 16}, "", "Развернуть", nullptr, 0, false, false},
+      {app::kMinimizeButton, {391, 5, 16, 16}, "", "Свернуть", nullptr, 0, false, false},
       {app::kToolbarLine, {0, 70, 450, 1}, "", "", nullptr, 0, false, false},
   };
   for (const auto& row : table) {
@@ -159,7 +160,7 @@ TEST_F(MainWindowTest, ColoursOfTheControls) {
     EXPECT_EQ(button->look(), tk::OwnerButton::Look::Classic) << name;
     EXPECT_EQ(button->faceColor(), std::optional<QColor>(white)) << name;
   }
-  for (QStringView name : {app::kCloseButton, app::kMinimizeButton}) {
+  for (QStringView name : {app::kCloseButton, app::kMinimizeButton, app::kMaximizeButton}) {
     EXPECT_EQ(get<tk::OwnerButton>(name)->look(), tk::OwnerButton::Look::Themed) << name;
     EXPECT_FALSE(get<tk::OwnerButton>(name)->faceColor().has_value()) << name;
   }
@@ -175,9 +176,10 @@ TEST_F(MainWindowTest, PicturesAtTheirOwnSizes) {
   const struct {
     QStringView button;
     QSize size;
-  } table[] = {{app::kNewButton, {24, 24}},     {app::kOpenButton, {24, 24}}, {app::kSaveButton, {24, 24}},
-               {app::kUndoButton, {24, 23}},    {app::kRedoButton, {24, 23}}, {app::kCloseButton, {14, 14}},
-               {app::kMinimizeButton, {14, 14}}};
+  } table[] = {{app::kNewButton, {24, 24}},      {app::kOpenButton, {24, 24}},
+               {app::kSaveButton, {24, 24}},     {app::kUndoButton, {24, 23}},
+               {app::kRedoButton, {24, 23}},     {app::kCloseButton, {14, 14}},
+               {app::kMinimizeButton, {14, 14}}, {app::kMaximizeButton, {14, 14}}};
   for (const auto& row : table)
     EXPECT_EQ(get<tk::OwnerButton>(row.button)->picture().size(), row.size) << row.button;
   EXPECT_TRUE(get<tk::OwnerButton>(app::kBoldButton)->picture().isNull());
@@ -189,19 +191,18 @@ TEST_F(MainWindowTest, PicturesAtTheirOwnSizes) {
   EXPECT_FALSE(form->windowIcon().isNull());
 }
 
-TEST_F(MainWindowTest, WindowIsCaptionlessCentredAndSizeLimited) {
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Lectorel"));
+TEST_F(MainWindowTest, WindowIsCaptionlessCentredAndGrowsFromItsLeastSize) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("noname — Lectorel"));
   EXPECT_EQ(form->size(), QSize(450, 560));
   EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint) << "the window manager may maximise it";
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(form->pos(), QPoint((screen.width() - 450) / 2, (screen.height() - 560) / 2));
   EXPECT_EQ(form->minimumSize(), QSize(250, 200));
-  EXPECT_EQ(form->maximumSize(), QSize(450, 560));
   form->resize(100, 50);
   EXPECT_EQ(form->size(), QSize(250, 200));
-  form->resize(1000, 1000);
-  EXPECT_EQ(form->size(), QSize(450, 560));
+  form->resize(700, 580);
+  EXPECT_EQ(form->size(), QSize(700, 580));
   EXPECT_EQ(state.editor, get<RichEdit>(app::kEditor));
   EXPECT_FALSE(state.editor->document()->isModified());
 }
@@ -236,7 +237,7 @@ TEST_F(MainWindowTest, StatusBarItemsAtSeveralWidths) {
   EXPECT_EQ(bar->itemText(1), QString::fromStdString(app::newDocumentPath()));
   EXPECT_EQ(bar->itemText(2), QStringLiteral(" Стр.:"));
   EXPECT_EQ(bar->itemText(3), QStringLiteral(" Кол.:"));
-  EXPECT_EQ(bar->itemText(4), QString::fromStdString(state.window.webAddress));
+  EXPECT_EQ(bar->itemText(4), QStringLiteral("Справка (F1)"));
   EXPECT_EQ(bar->font().family(), QStringLiteral("Arial"));
   EXPECT_EQ(bar->font().pointSize(), 8);
   const int least = bar->leastFirstWidth();
@@ -262,16 +263,20 @@ TEST_F(MainWindowTest, ContextMenuEntries) {
   QMenu* menu = form->contextMenu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 13);
-  const char* texts[] = {"Копировать",   "Вырезать", "Вставить", "", "Выделить все", "", "Проверять орфографию", "",
-                         "Открыть в кодировке", "",  "Просмотр на телефоне", "",       "Страница для смартфона"};
+  ASSERT_EQ(actions.size(), 15);
+  const char* texts[] = {"Копировать",          "Вырезать",       "Вставить", "", "Выделить все", "",
+                         "Проверять орфографию", "",               "Открыть в кодировке",
+                         "Недавние файлы",       "Справка",        "",
+                         "Просмотр на телефоне", "",               "Страница для смартфона"};
   const QStringView names[] = {app::kCopyEntry, app::kCutEntry, app::kPasteEntry, {}, {}, {},
-                               app::kSpellCheckEntry, {}, app::kOpenInEncodingEntry, {}, app::kPreviewEntry, {},
-                               app::kSmartphonePageEntry};
-  for (int i = 0; i < 13; ++i) {
+                               app::kSpellCheckEntry, {}, app::kOpenInEncodingEntry, {}, app::kHelpEntry, {},
+                               app::kPreviewEntry, {}, app::kSmartphonePageEntry};
+  EXPECT_EQ(actions[9]->menu(), get<QMenu>(app::kRecentFilesMenu));
+  EXPECT_EQ(actions[10]->shortcut(), QKeySequence(Qt::Key_F1));
+  for (int i = 0; i < 15; ++i) {
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;
-    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7 || i == 9 || i == 11) << i;
-    EXPECT_EQ(actions[i]->isCheckable(), i == 6 || i == 12) << i;
+    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7 || i == 11 || i == 13) << i;
+    EXPECT_EQ(actions[i]->isCheckable(), i == 6 || i == 14) << i;
     EXPECT_TRUE(actions[i]->isEnabled()) << i;
     EXPECT_EQ(actions[i]->isChecked(), i == 6) << i;
     if (!names[i].isEmpty()) {
@@ -296,9 +301,10 @@ TEST_F(MainWindowTest, RightClickFocusesTheControlUnderTheMouseThenOpensTheMenu)
 
 TEST_F(MainWindowTest, TabWalksTheButtonsAndPickersButNeverTheEditor) {
   QStringList expected;
-  for (QStringView name : {app::kOpenButton, app::kSaveButton, app::kBoldButton, app::kUnderlineButton,
-                           app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker, app::kUndoButton,
-                           app::kRedoButton, app::kCloseButton, app::kMinimizeButton, app::kNewButton})
+  for (QStringView name :
+       {app::kOpenButton, app::kSaveButton, app::kBoldButton, app::kUnderlineButton, app::kSizePicker,
+        app::kTextColorPicker, app::kBackgroundPicker, app::kUndoButton, app::kRedoButton, app::kCloseButton,
+        app::kMinimizeButton, app::kMaximizeButton, app::kNewButton})
     expected << name.toString();
   EXPECT_EQ(form->focusWidget(), state.editor) << "typing goes to the text from the start";
   QStringList walked;
@@ -393,12 +399,19 @@ TEST_F(MainWindowTest, DraggingTheSizeGripResizesTheWindow) {
   EXPECT_EQ(form->size(), QSize(400, 450));
   EXPECT_EQ(get<QWidget>(app::kEditor)->size(), QSize(384, 345));
   EXPECT_EQ(get<QWidget>(app::kCloseButton)->x(), 375);
-  // Past the window's limits it stops at them.
+  // Past the first size it grows on, the editor with it.
   const QPoint again = grip->rect().center();
   QTest::mousePress(grip, Qt::LeftButton, {}, again);
   QTest::mouseMove(grip, again + QPoint(500, 500));
   QTest::mouseRelease(grip, Qt::LeftButton, {}, again);
-  EXPECT_EQ(form->size(), QSize(450, 560));
+  EXPECT_EQ(form->size(), QSize(900, 950));
+  EXPECT_EQ(get<QWidget>(app::kEditor)->size(), QSize(884, 845));
+  // Short of the least size it stops there.
+  const QPoint back = grip->rect().center();
+  QTest::mousePress(grip, Qt::LeftButton, {}, back);
+  QTest::mouseMove(grip, back - QPoint(1000, 1000));
+  QTest::mouseRelease(grip, Qt::LeftButton, {}, back);
+  EXPECT_EQ(form->size(), QSize(250, 200));
   // A window of one fixed size has no grip to draw.
   EXPECT_GT(gripColours(), 1);
   form->setFixedSize(450, 560);

@@ -2,11 +2,14 @@
 #include "lectorelresources.h"
 
 #include "closewin.xpm"
+#include "help.xpm"
 #include "main.xpm"
+#include "maxwin.xpm"
 #include "minwin.xpm"
 #include "new.xpm"
 #include "open.xpm"
 #include "redo.xpm"
+#include "restorewin.xpm"
 #include "save.xpm"
 #include "top.xpm"
 #include "undo.xpm"
@@ -43,6 +46,8 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 const Picture kPictures[] = {
     {"closewin.xpm", 14, 14, false, kSilver},
     {"minwin.xpm", 14, 14, false, kSilver},
+    {"maxwin.xpm", 14, 14, false, kSilver},
+    {"restorewin.xpm", 14, 14, false, kSilver},
     {"new.xpm", 24, 24, false, kMagenta},
     {"open.xpm", 24, 24, false, kMagenta},
     {"save.xpm", 24, 24, false, kMagenta},
@@ -51,6 +56,7 @@ const Picture kPictures[] = {
     {"top.xpm", 4, 75, false, 0xFF000000},
     {"main.xpm", 32, 32, true, 0},
     {"website.xpm", 16, 16, true, 0},
+    {"help.xpm", 16, 16, true, 0},
 };
 // clang-format on
 
@@ -119,8 +125,8 @@ TEST(RedoPicture, MirrorsUndo) {
 // The ground may only surround the drawing: a ground-coloured pixel inside it
 // would be a hole through which the button face shows.
 TEST(ButtonPictures, GroundOnlyAroundTheDrawing) {
-  for (const char* file :
-       {"closewin.xpm", "minwin.xpm", "new.xpm", "open.xpm", "save.xpm", "undo.xpm", "redo.xpm"}) {
+  for (const char* file : {"closewin.xpm", "minwin.xpm", "maxwin.xpm", "restorewin.xpm", "new.xpm",
+                           "open.xpm", "save.xpm", "undo.xpm", "redo.xpm"}) {
     const QImage image = load(file);
     ASSERT_FALSE(image.isNull());
     const QRgb ground = image.pixel(0, 0);
@@ -170,9 +176,11 @@ TEST(MainIcon, ShowsABluePhoneAndAYellowPencil) {
 TEST(Pictures, AreTheXpmPixels) {
   lectorel::testing::ensureApplication();
   const std::pair<const char*, const char* const*> kXpms[] = {
-      {"closewin", closewin_xpm}, {"main", main_xpm}, {"minwin", minwin_xpm}, {"new", new_xpm},
-      {"open", open_xpm},         {"redo", redo_xpm}, {"save", save_xpm},     {"top", top_xpm},
-      {"undo", undo_xpm},         {"website", website_xpm},
+      {"closewin", closewin_xpm}, {"main", main_xpm},     {"minwin", minwin_xpm},
+      {"new", new_xpm},           {"open", open_xpm},     {"redo", redo_xpm},
+      {"save", save_xpm},         {"top", top_xpm},       {"undo", undo_xpm},
+      {"website", website_xpm},   {"maxwin", maxwin_xpm}, {"restorewin", restorewin_xpm},
+      {"help", help_xpm},
   };
   for (const auto& [name, xpm] : kXpms) {
     const QImage drawn(xpm);

@@ -50,6 +50,7 @@ struct DialogCall {
   QString fileName;
   bool keepCurrentDirectory = true;
   QStringList choices;  // the open dialog's picker beside the file, when it had one
+  QStringList offered;  // the files the open dialog's side bar offers first
 };
 
 /// Dialogs that answer from queues and remember what they were asked; like the system's
@@ -76,13 +77,14 @@ public:
   tk::Answer askYesNo(const QString& text, const QString& title) override {
     return askYesNoCancel(text, title) == tk::Answer::Yes ? tk::Answer::Yes : tk::Answer::No;
   }
-  QString chooseFileToOpen(const std::vector<tk::FileFilter>& filters, const QString& title) override {
-    calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false, {}});
+  QString chooseFileToOpen(const std::vector<tk::FileFilter>& filters, const QString& title,
+                           const QStringList& offered) override {
+    calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false, {}, offered});
     return answer(openAnswers, false);
   }
   tk::OpenChoice chooseFileToOpenWith(const std::vector<tk::FileFilter>& filters, const QString& title,
-                                      const QStringList& choices) override {
-    calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false, choices});
+                                      const QStringList& choices, const QStringList& offered) override {
+    calls.push_back({QStringLiteral("open"), title, filters, {}, {}, false, choices, offered});
     int choice = 0;
     if (!openChoices.empty()) {
       choice = openChoices.front();
@@ -92,7 +94,7 @@ public:
   }
   QString chooseFileToSave(const std::vector<tk::FileFilter>& filters, const QString& title,
                            const QString& folder, bool keep, const QString& fileName) override {
-    calls.push_back({QStringLiteral("save"), title, filters, folder, fileName, keep, {}});
+    calls.push_back({QStringLiteral("save"), title, filters, folder, fileName, keep, {}, {}});
     return answer(saveAnswers, keep);
   }
   bool openAddress(const QString& address) override {

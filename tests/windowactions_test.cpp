@@ -63,18 +63,20 @@ TEST_F(WindowActionsTest, ResizeAt250By200AndBack) {
     QStringView control;
     int (QWidget::*measure)() const;
     int value;
-  } small[] = {{app::kCloseButton, &QWidget::x, 225},     {app::kMinimizeButton, &QWidget::x, 208},
-               {app::kEditor, &QWidget::width, 234},      {app::kEditor, &QWidget::height, 95},
-               {app::kTitleLabel, &QWidget::width, 200},  {app::kTopPicture, &QWidget::width, 450},
+  } small[] = {{app::kCloseButton, &QWidget::x, 225},     {app::kMinimizeButton, &QWidget::x, 191},
+               {app::kMaximizeButton, &QWidget::x, 208},  {app::kEditor, &QWidget::width, 234},
+               {app::kEditor, &QWidget::height, 95},      {app::kTitleLabel, &QWidget::width, 183},
+               {app::kTopPicture, &QWidget::width, 450},
                {app::kCaptionLine, &QWidget::width, 450}, {app::kToolbarLine, &QWidget::width, 450}};
   for (const auto& c : small) EXPECT_EQ((get(c.control)->*c.measure)(), c.value) << c.control;
   EXPECT_EQ(w->form->statusBar()->width(), 250);
   w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-250x200.png"));
   w->form->resize(450, 560);
   EXPECT_EQ(get(app::kCloseButton)->geometry(), QRect(425, 5, 16, 16));
-  EXPECT_EQ(get(app::kMinimizeButton)->geometry(), QRect(408, 5, 16, 16));
+  EXPECT_EQ(get(app::kMinimizeButton)->geometry(), QRect(391, 5, 16, 16));
+  EXPECT_EQ(get(app::kMaximizeButton)->geometry(), QRect(408, 5, 16, 16));
   EXPECT_EQ(get(app::kEditor)->geometry(), QRect(5, 75, 434, 455));
-  EXPECT_EQ(get(app::kTitleLabel)->geometry(), QRect(10, 5, 400, 20));
+  EXPECT_EQ(get(app::kTitleLabel)->geometry(), QRect(10, 5, 383, 20));
 }
 
 TEST_F(WindowActionsTest, SizeEventsBeforeTheActivationMoveNothing) {
@@ -178,13 +180,16 @@ TEST_F(WindowActionsTest, SelectionChangeInTheEditorRunsTheFeedback) {
   EXPECT_EQ(w->status(3), QStringLiteral(" Кол.: 2"));
 }
 
-TEST_F(WindowActionsTest, OnlyTheWebItemOfTheStatusBarDoesSomething) {
+TEST_F(WindowActionsTest, OnlyTheHelpItemOfTheStatusBarDoesSomething) {
   auto* bar = w->form->statusBar();
+  const auto help = [this] { return w->form->findChild<QWidget*>(app::kHelpWindow.toString()); };
   for (int item = 1; item <= 3; ++item)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(item).center());
-  EXPECT_TRUE(w->dialogs->addresses.isEmpty());
+  EXPECT_EQ(help(), nullptr);
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(4).center());
-  EXPECT_EQ(w->dialogs->addresses, QStringList{QString::fromStdString(w->state.window.webAddress)});
+  ASSERT_NE(help(), nullptr);
+  EXPECT_TRUE(help()->isVisible());
+  EXPECT_TRUE(w->dialogs->addresses.isEmpty()) << "the help is the program's own, offline";
 }
 
 // A file of the user's named like the old working file, in the current directory: never the

@@ -133,10 +133,11 @@ TEST_F(WindowCommandsTest, ResizeAt250By200KeepsWorking) {
   w->click(app::kOpenButton);
   w->form->resize(250, 200);
   EXPECT_EQ(w->get(app::kCloseButton)->x(), 225);
-  EXPECT_EQ(w->get(app::kMinimizeButton)->x(), 208);
+  EXPECT_EQ(w->get(app::kMaximizeButton)->x(), 208);
+  EXPECT_EQ(w->get(app::kMinimizeButton)->x(), 191);
   EXPECT_EQ(w->get(app::kEditor)->width(), 234);
   EXPECT_EQ(w->get(app::kEditor)->height(), 95);
-  EXPECT_EQ(w->get(app::kTitleLabel)->width(), 200);
+  EXPECT_EQ(w->get(app::kTitleLabel)->width(), 183);
   w->clickAt(11);
   EXPECT_EQ(w->status(2), QStringLiteral(" Стр.: 2"));
   w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-commands-250x200.png"));
@@ -174,7 +175,7 @@ void dropFile(UserWindow& w, const QString& file) {
 // Every way of replacing or closing the document asks first when it holds unsaved changes.
 TEST_F(WindowCommandsTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
   std::ofstream(path(QStringLiteral("other.txt")).toStdString(), std::ios::binary) << "other";
-  const QString question = QStringLiteral("Несохранённые изменения|Сохранить изменения в странице?");
+  const QString question = QStringLiteral("Несохранённые изменения|Сохранить изменения в «note.txt»?");
   const struct {
     const char* way;
     std::function<void(UserWindow&)> run;

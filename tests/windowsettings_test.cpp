@@ -6,7 +6,6 @@ namespace {
 
 TEST(WindowSettings, StartValues) {
   const app::WindowSettings s;
-  EXPECT_FALSE(s.webAddress.empty());
   EXPECT_EQ(s.swatchWidth, 28);
   EXPECT_EQ(s.swatchHeight, 18);
   EXPECT_EQ(s.sizeNames, (std::array<std::string, 3>{"Крупный", "Средний", "Мелкий"}));

@@ -20,7 +20,7 @@ constexpr int kBorder = 4;  // width of the sizing border
 
 Form::Form(const QString& title, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowSystemMenuHint) {
+                          Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint) {
   setWindowTitle(title);
   setAttribute(Qt::WA_AlwaysShowToolTips);
   QPalette palette = this->palette();
@@ -89,7 +89,7 @@ void Form::resizeEvent(QResizeEvent* event) {
   }
   placeEdges();
   QWidget::resizeEvent(event);
-  if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) emit resized();
+  if (!(windowState() & Qt::WindowMinimized)) emit resized();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

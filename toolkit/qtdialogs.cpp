@@ -71,9 +71,14 @@ Answer QtDialogs::askYesNo(const QString& text, const QString& title) {
              : Answer::No;
 }
 
-QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) {
+QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title,
+                                    const QStringList& offered) {
   QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  // The system's own dialog has no side bar of ours.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  offerInSideBar(dialog, offered);
   RussianFileColumns::applyTo(dialog);
   if (dialog.exec() != QDialog::Accepted) return {};
   const QString path = dialog.selectedFiles().value(0);
@@ -82,12 +87,14 @@ QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, cons
 }
 
 OpenChoice QtDialogs::chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
-                                       const QStringList& choices) {
+                                       const QStringList& choices, const QStringList& offered) {
   // The system's own dialog takes no extra control: Qt's dialog has a grid to put the picker in.
   QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  offerInSideBar(dialog, offered);
+  RussianFileColumns::applyTo(dialog);
   auto* picker = new QComboBox(&dialog);
   picker->addItems(choices);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
@@ -111,6 +118,26 @@ QString QtDialogs::chooseFileToSave(const std::vector<FileFilter>& filters, cons
   const QString path = dialog.selectedFiles().value(0);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
+}
+
+void QtDialogs::offerInSideBar(QFileDialog& dialog, const QStringList& files) {
+  // Qt's side bar holds folders only: the files' folders come first, newest first, and entering
+  // one chooses the newest file offered there, so that Enter opens it.
+  QList<QUrl> places;
+  for (const QString& file : files) {
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(file).absolutePath());
+    if (!places.contains(folder)) places << folder;
+  }
+  for (const QUrl& place : dialog.sidebarUrls())
+    if (!places.contains(place)) places << place;
+  dialog.setSidebarUrls(places);
+  QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, files](const QString& folder) {
+    for (const QString& file : files)
+      if (QFileInfo(file).absolutePath() == QFileInfo(folder).absoluteFilePath()) {
+        dialog.selectFile(file);
+        return;
+      }
+  });
 }
 
 void QtDialogs::followChosenType(QFileDialog& dialog, const std::vector<FileFilter>& filters) {

@@ -14,9 +14,10 @@ public:
   void showStopBox(const QString& text, const QString& title, bool systemModal) override;
   Answer askYesNoCancel(const QString& text, const QString& title) override;
   Answer askYesNo(const QString& text, const QString& title) override;
-  QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) override;
+  QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title,
+                           const QStringList& offered) override;
   OpenChoice chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
-                              const QStringList& choices) override;
+                                  const QStringList& choices, const QStringList& offered) override;
   QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                   bool keepCurrentDirectory, const QString& fileName) override;
   bool openAddress(const QString& address) override;
@@ -27,6 +28,10 @@ public:
   /// In a save dialog of several types, the file name's extension follows the type the user
   /// picks, and a name typed without one gets the type's.
   static void followChosenType(QFileDialog& dialog, const std::vector<FileFilter>& filters);
+
+  /// In an open dialog, the offered files' folders come first in the side bar, and entering
+  /// one of them selects the newest offered file it holds.
+  static void offerInSideBar(QFileDialog& dialog, const QStringList& files);
 
 private:
   // The open dialog starts where the user last chose a file; the current directory stays put.

@@ -1,5 +1,6 @@
 #include "statusbar.h"
 
+#include "pathelision.h"
 #include "sizegrip.h"
 
 #include <QApplication>
@@ -105,6 +106,20 @@ void StatusBar::showTip(const QHelpEvent& help) {
   QToolTip::showText(help.globalPos(), items_[item - 1].text, this, itemRect(item));
 }
 
+QRect StatusBar::textRect(int number) const {
+  const QRect box = itemRect(number);
+  int textLeft = box.left() + kTextInset;
+  // A picture takes a square as high as the bar, less its border.
+  if (!items_[number - 1].picture.isNull()) textLeft += height() - 4 + kTextInset;
+  return QRect(textLeft, box.top(), box.right() - textLeft, box.height());
+}
+
+QString StatusBar::shownText(int number) const {
+  if (number < 1 || number > count()) return {};
+  const Item& item = items_[number - 1];
+  return item.path ? elidedPath(item.text, fontMetrics(), textRect(number).width()) : item.text;
+}
+
 void StatusBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
@@ -114,16 +129,13 @@ void StatusBar::paintEvent(QPaintEvent*) {
     if (n > 1 && item.width == 0) continue;
     const QRect box = itemRect(n);
     if (!item.flat) qDrawShadeRect(&painter, box, palette(), true, 1);
-    int textLeft = box.left() + kTextInset;
     if (!item.picture.isNull()) {
       const int side = height() - 4;
-      const QRect square(textLeft, (height() - side) / 2 + 1, side, side);
+      const QRect square(box.left() + kTextInset, (height() - side) / 2 + 1, side, side);
       painter.drawPixmap(square, item.picture);
-      textLeft = square.right() + 1 + kTextInset;
     }
-    const QRect textBox(textLeft, box.top(), box.right() - textLeft, box.height());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, item.text);
+    painter.drawText(textRect(n), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shownText(n));
   }
 }
 

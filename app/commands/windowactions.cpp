@@ -10,8 +10,4 @@ void closeAction(AppState& state) {
   state.kit.exitProcess(0);
 }
 
-void openWebAction(AppState& state) {
-  state.kit.openAddress(QString::fromStdString(state.window.webAddress));
-}
-
 }  // namespace app

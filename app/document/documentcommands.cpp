@@ -12,10 +12,13 @@
 #include "pagewriter.h"
 #include "phonepageactions.h"
 #include "readingmessages.h"
+#include "recentfiles.h"
 #include "richeditops.h"
 #include "startup.h"
 #include "streamops.h"
 #include "systemreason.h"
+
+#include <QStringList>
 
 #include <cerrno>
 
@@ -34,9 +37,12 @@ void reportFile(AppState& state, const QString& what, const phonepage::FileStatu
 }
 
 void showDocumentPath(AppState& state, const std::string& path) {
-  if (state.mainWindow) state.mainWindow->statusBar()->setItemText(1, qs(path));
   state.documentPath = path;
   state.readingNoteShown = false;
+  if (state.mainWindow) {
+    state.mainWindow->statusBar()->setItemText(1, qs(path));
+    state.mainWindow->showDocumentName();
+  }
 }
 
 // The encoding item is as wide as the name it shows, and hidden for any other format.
@@ -59,7 +65,8 @@ void showReadingNote(AppState& state, const QString& note) {
 
 bool settleChanges(AppState& state) {
   if (!state.editor || !state.editor->document()->isModified()) return true;
-  switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в странице?"),
+  const QString name = qs(docpath::splitDocumentPath(state.documentPath).name);
+  switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в «%1»?").arg(name),
                                              QStringLiteral("Несохранённые изменения"))) {
     case tk::Answer::Yes: return saveDocument(state);
     case tk::Answer::No: return true;
@@ -150,6 +157,7 @@ void openFile(AppState& state, const std::string& path, bool chosen,
   state.documentBook = result.book;
   showDocumentEncoding(state);
   showReadingNote(state, readingNote(result));
+  if (chosen) rememberRecentFile(path);
 }
 
 }  // namespace
@@ -160,8 +168,10 @@ void openDocument(AppState& state, const std::string& given) {
     openFile(state, given, false);
     return;
   }
-  const tk::OpenChoice chosen =
-      state.kit.dialogs().chooseFileToOpenWith(openFileTypes(), QStringLiteral("Выбор файла"), encodingChoices());
+  QStringList recent;
+  for (const std::string& file : recentFiles()) recent << qs(file);
+  const tk::OpenChoice chosen = state.kit.dialogs().chooseFileToOpenWith(
+      openFileTypes(), QStringLiteral("Выбор файла"), encodingChoices(), recent);
   if (!chosen.path.isEmpty()) openFile(state, chosen.path.toStdString(), true, encodingOfChoice(chosen.choice));
 }
 
@@ -236,6 +246,7 @@ bool saveDocument(AppState& state) {
   showDocumentPath(state, pagePath);
   state.documentEncoding.reset();
   showDocumentEncoding(state);
+  rememberRecentFile(pagePath);
   return true;
 }
 

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#ifndef LECTOREL_WEB_ADDRESS
-#define LECTOREL_WEB_ADDRESS "https://lectorel.example.org"
-#endif
-
 namespace app {
 
 /// One entry of the colour pickers: its colour and its (empty) caption.
@@ -18,11 +14,10 @@ struct ColorRow {
   std::string name;
 };
 
-/// What the window is made with: its size, the pickers' tables, the program's folder, the web
-/// address, and the document it starts with. Texts are UTF-8.
+/// What the window is made with: its first size, the pickers' tables, the program's folder, and
+/// the document it starts with. Texts are UTF-8.
 struct WindowSettings {
   std::string programFolder;  // the executable's folder, set at start-up
-  std::string webAddress = LECTOREL_WEB_ADDRESS;
   // The colour swatches of the pickers.
   int swatchWidth = 28;
   int swatchHeight = 18;

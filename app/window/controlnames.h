@@ -15,6 +15,7 @@ inline constexpr QStringView kTopPicture = u"TopPicture";
 inline constexpr QStringView kTitleLabel = u"TitleLabel";
 inline constexpr QStringView kCaptionLine = u"CaptionLine";
 inline constexpr QStringView kMinimizeButton = u"MinimizeButton";
+inline constexpr QStringView kMaximizeButton = u"MaximizeButton";
 inline constexpr QStringView kCloseButton = u"CloseButton";
 
 // The toolbar, left to right.
@@ -57,6 +58,12 @@ inline constexpr QStringView kPreviewEntry = u"PreviewEntry";
 inline constexpr QStringView kSmartphonePageEntry = u"SmartphonePageEntry";
 inline constexpr QStringView kOpenInEncodingEntry = u"OpenInEncodingEntry";
 inline constexpr QStringView kSpellCheckEntry = u"SpellCheckEntry";
+inline constexpr QStringView kRecentFilesMenu = u"RecentFilesMenu";
+inline constexpr QStringView kHelpEntry = u"HelpEntry";
+
+// The help window and its text.
+inline constexpr QStringView kHelpWindow = u"HelpWindow";
+inline constexpr QStringView kHelpText = u"HelpText";
 
 // The phone preview's window and the page shown in it.
 inline constexpr QStringView kPhonePreview = u"PhonePreview";

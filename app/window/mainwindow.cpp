@@ -27,6 +27,11 @@
 #include "zoomactions.h"
 #include "zoomsetting.h"
 #include "spellingmenu.h"
+#include "documenttitle.h"
+#include "helpwindow.h"
+#include "recentfiles.h"
+#include "recentfilesmenu.h"
+#include "windowsizesetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +41,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QScreen>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 
@@ -99,6 +106,14 @@ QLabel* line(QWidget* window, const QColor& color) {
   label->setPalette(palette);
   return label;
 }
+
+// A toolbar tip names the key that does the same: "Полужирный (Ctrl+B)".
+QString tipWithKey(const QString& text, const QKeySequence& keys) {
+  if (keys.isEmpty()) return text;
+  return QStringLiteral("%1 (%2)").arg(text, keys.toString(QKeySequence::NativeText));
+}
+
+QString tipOf(const QAction* action) { return tipWithKey(action->text(), action->shortcut()); }
 
 tk::OwnerButton* toolButton(QWidget* window, QStringView name, int col, const QString& tip, QAction* action) {
   auto* button =
@@ -211,11 +226,13 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   createReadingNoteEnd();
   spelling_ = new SpellingMenu(state_, *this, *editor_, *contextMenu(), selectAll_);
 
-  centerOnScreen();
-  setMaximumSize(s.windowWidth, s.windowHeight);
   setMinimumSize(250, 200);
+  restoreStoredSize();
+  centerOnScreen();
   editor_->document()->setModified(false);
   colourTooltips();
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, &MainWindow::showDocumentName);
+  showDocumentName();
 }
 
 MainWindow::~MainWindow() {
@@ -240,11 +257,11 @@ void MainWindow::createStatusBar() {
   const WindowSettings& s = state_.window;
   // Line and column items wide enough for six digits in the bar's own font.
   const int numbers = std::max(65, bar->fontMetrics().horizontalAdvance(QStringLiteral(" Стр.: 000000")) + 8);
-  // A long path and the web address may not fit their items: a tooltip shows them whole.
-  bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true},
+  // A long path may not fit its item: its folder is elided, and a tooltip shows it whole.
+  bar->setItems({{QString::fromStdString(s.startDocument), 0, {}, false, true, true},
                  {QStringLiteral(" Стр.:"), numbers, {}, false},
                  {QStringLiteral(" Кол.:"), numbers, {}, false},
-                 {QString::fromStdString(s.webAddress), 100, picture("website"), true, true},
+                 {QStringLiteral("Справка (F1)"), 100, picture("help"), true, false},
                  // A plain text's encoding; as wide as its name, and hidden for other formats.
                  {QString(), 0, {}, false}});
   setStatusBar(bar);
@@ -273,6 +290,10 @@ void MainWindow::createContextMenu() {
                                      menu);
   menu->addMenu(encodings);
   connect(menu, &QMenu::aboutToShow, encodings, &EncodingMenu::showCurrent);
+  menu->addMenu(new RecentFilesMenu([this](const std::string& path) { openRecent(path); }, menu));
+  help_ = newAction(QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), &MainWindow::showHelpWindow);
+  help_->setObjectName(kHelpEntry.toString());
+  menu->addAction(help_);
 
   menu->addSeparator();
   preview_ =
@@ -289,6 +310,7 @@ void MainWindow::createContextMenu() {
   // Only the user's choice runs the action; the program sets the check quietly.
   connect(smartphonePage_, &QAction::triggered, this, &MainWindow::pageForSmartphone);
   menu->addAction(smartphonePage_);
+
   setContextMenu(menu);
 }
 
@@ -296,6 +318,8 @@ void MainWindow::createBand() {
   const int w = state_.window.windowWidth;
   const WindowLayout layout = layoutFor(w, state_.window.windowHeight);
   topPicture_ = place(kTopPicture, new QLabel(this), QRect(0, 0, w, 75));
+  // The ramp runs down the band: a wider window stretches it across.
+  topPicture_->setScaledContents(true);
   const QPixmap ramp = picture("top");
   if (!ramp.isNull())
     topPicture_->setPixmap(ramp.scaled(w, 75, Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -314,9 +338,10 @@ void MainWindow::createBand() {
 
   title_ = whiteLabel<tk::ClickLabel>(this, windowTitle(), Qt::AlignLeft, fontOf("Arial", 10, true));
   place(kTitleLabel, title_, layout.title);
-  connect(title_, &tk::ClickLabel::pressed, this, &MainWindow::windowMove);
+  connect(title_, &tk::ClickLabel::dragged, this, &MainWindow::windowMove);
+  connect(title_, &tk::ClickLabel::doubleClicked, this, &MainWindow::toggleMaximized);
 
-  place(kCaptionLine, line(this, kSilver), QRect(0, 25, w, 1));
+  captionLine_ = place(kCaptionLine, line(this, kSilver), QRect(0, 25, w, 1));
 }
 
 // New, Open, Save, Bold and Underline, left to right.
@@ -335,12 +360,12 @@ void MainWindow::createEditButtons() {
   addAction(underline_);
   connect(underline_, &QAction::triggered, this, &MainWindow::textUnderline);
 
-  tabChain_.push_back(pictureButton(this, kNewButton, 10, new_->text(), "new", new_));
-  tabChain_.push_back(pictureButton(this, kOpenButton, 40, open_->text(), "open", open_));
-  tabChain_.push_back(pictureButton(this, kSaveButton, 70, save_->text(), "save", save_));
-  tabChain_.push_back(formatButton(this, kBoldButton, 105, bold_->text(), QStringLiteral("B"), false, bold_));
+  tabChain_.push_back(pictureButton(this, kNewButton, 10, tipOf(new_), "new", new_));
+  tabChain_.push_back(pictureButton(this, kOpenButton, 40, tipOf(open_), "open", open_));
+  tabChain_.push_back(pictureButton(this, kSaveButton, 70, tipOf(save_), "save", save_));
+  tabChain_.push_back(formatButton(this, kBoldButton, 105, tipOf(bold_), QStringLiteral("B"), false, bold_));
   tabChain_.push_back(
-      formatButton(this, kUnderlineButton, 135, underline_->text(), QStringLiteral("U"), true, underline_));
+      formatButton(this, kUnderlineButton, 135, tipOf(underline_), QStringLiteral("U"), true, underline_));
 }
 
 // The size picker and the two colour pickers, each under its caption.
@@ -377,8 +402,10 @@ void MainWindow::createHistoryButtons() {
   // Ctrl+Y redoes wherever the desktop's own keys lack it; in the editor, where they have it,
   // the editor takes the key first.
   redo_ = newAction(QStringLiteral("Вернуть"), QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::editRedo);
-  tabChain_.push_back(pictureButton(this, kUndoButton, 375, undo_->text(), "undo", undo_));
-  tabChain_.push_back(pictureButton(this, kRedoButton, 405, redo_->text(), "redo", redo_));
+  // Undo has the editor's own key.
+  tabChain_.push_back(
+      pictureButton(this, kUndoButton, 375, tipWithKey(undo_->text(), QKeySequence::Undo), "undo", undo_));
+  tabChain_.push_back(pictureButton(this, kRedoButton, 405, tipOf(redo_), "redo", redo_));
 }
 
 // Close and minimise at the right of the caption, and the line under the toolbar.
@@ -387,12 +414,16 @@ void MainWindow::createWindowButtons() {
   // Ctrl+Q closes as the close button does, asking about unsaved changes.
   close_ = newAction(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::windowClose);
   minimize_ = newAction(QStringLiteral("Свернуть"), {}, &MainWindow::windowMinimize);
-  closeButton_ = windowButton(this, kCloseButton, layout.closeButton, "closewin", close_->text(), close_);
+  closeButton_ = windowButton(this, kCloseButton, layout.closeButton, "closewin", tipOf(close_), close_);
   tabChain_.push_back(closeButton_);
   minimizeButton_ =
       windowButton(this, kMinimizeButton, layout.minimizeButton, "minwin", minimize_->text(), minimize_);
   tabChain_.push_back(minimizeButton_);
-  place(kToolbarLine, line(this, kGrey), QRect(0, 70, state_.window.windowWidth, 1));
+  maximize_ = newAction(QStringLiteral("Развернуть"), {}, &MainWindow::toggleMaximized);
+  maximizeButton_ =
+      windowButton(this, kMaximizeButton, layout.maximizeButton, "maxwin", maximize_->text(), maximize_);
+  tabChain_.push_back(maximizeButton_);
+  toolbarLine_ = place(kToolbarLine, line(this, kGrey), QRect(0, 70, state_.window.windowWidth, 1));
 }
 
 void MainWindow::setTabChain() {
@@ -483,7 +514,11 @@ void MainWindow::pageForSmartphone(bool on) {
   returnFocus();
 }
 
-void MainWindow::windowClose() { closeAction(state_); }
+void MainWindow::windowClose() {
+  // The size the user gave the window, also when it is maximised now.
+  storeWindowSize(isMaximized() ? normalGeometry().size() : size());
+  closeAction(state_);
+}
 
 void MainWindow::windowMinimize() { showMinimized(); }
 
@@ -492,7 +527,7 @@ void MainWindow::windowMove() {
 }
 
 void MainWindow::statusItemClicked(int item) {
-  if (item == 4) openWebAction(state_);
+  if (item == 4) showHelpWindow();
 }
 
 void MainWindow::selectionMoved() { selectionFeedback(state_); }
@@ -500,13 +535,63 @@ void MainWindow::selectionMoved() { selectionFeedback(state_); }
 void MainWindow::caretLaidOut() { showCaretPlace(state_); }
 
 void MainWindow::sizeChanged() {
-  if (!isActivated()) return;
+  if (isActivated()) placeControls();
+}
+
+void MainWindow::placeControls() {
   const WindowLayout layout = layoutFor(width(), height(), findBar_->shownHeight());
   closeButton_->move(layout.closeButton.x(), closeButton_->y());
   minimizeButton_->move(layout.minimizeButton.x(), minimizeButton_->y());
+  maximizeButton_->move(layout.maximizeButton.x(), maximizeButton_->y());
   editor_->setGeometry(layout.editor);
   findBar_->setGeometry(layout.findBar);
   title_->resize(layout.title.width(), title_->height());
+  topPicture_->resize(layout.band.size());
+  captionLine_->resize(layout.captionLine.size());
+  toolbarLine_->resize(layout.toolbarLine.size());
+}
+
+// The size of the last run, within the least size and the screen's work area.
+void MainWindow::restoreStoredSize() {
+  const std::optional<QSize> stored = storedWindowSize();
+  if (!stored) return;
+  QSize size = stored->expandedTo(minimumSize());
+  if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
+  placeControls();
+}
+
+void MainWindow::showDocumentName() {
+  const QString title = documentTitle(state_.documentPath, editor_->document()->isModified(),
+                                      QString::fromStdString(state_.settings.productName));
+  setWindowTitle(title);
+  title_->setText(title);
+}
+
+void MainWindow::showHelpWindow() { showHelp(this); }
+
+void MainWindow::openRecent(const std::string& path) {
+  openRecentFile(state_, path);
+  returnFocus();
+}
+
+void MainWindow::toggleMaximized() {
+  if (isMaximized())
+    showNormal();
+  else
+    showMaximized();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  tk::Form::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !maximizeButton_) return;
+  // The button offers what a press does next; the grip shows only where it can be used.
+  const bool maximized = isMaximized();
+  maximize_->setText(maximized ? QStringLiteral("Восстановить") : QStringLiteral("Развернуть"));
+  maximizeButton_->setPicture(picture(maximized ? "restorewin" : "maxwin"));
+  maximizeButton_->setToolTip(maximize_->text());
+  statusBar()->update();
 }
 
 // Find and replace in a bar under the toolbar, and the zoom of the text's view.

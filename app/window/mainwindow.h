@@ -38,6 +38,8 @@ public:
   void openFile(const std::string& path);
   /// Gives the keyboard focus back to the text.
   void returnFocus();
+  /// Shows the document's name and whether it has unsaved changes in the title.
+  void showDocumentName();
 
   RichEdit* editor() const { return editor_; }
   QComboBox* sizePicker() const { return sizePicker_; }
@@ -50,6 +52,7 @@ public:
   QAction* actionPaste() const { return paste_; }
   QAction* actionSmartphonePage() const { return smartphonePage_; }
   FindBar* findBar() const { return findBar_; }
+  QAction* actionHelp() const { return help_; }
 
 signals:
   /// The toolbar has shown the format of the selection anew.
@@ -90,12 +93,23 @@ private slots:
   void viewZoomReset();
   void zoomWheeled(int steps);
 
+  void showHelpWindow();
+  void openRecent(const std::string& path);
+  void toggleMaximized();
+
+
+protected:
+  void changeEvent(QEvent* event) override;
+
+
 private:
   using Command = void (*)(AppState&);
   /// Runs a command, then gives the focus back to the text.
   void runCommand(Command command);
   /// Runs a format command with the lines on screen kept where they were, as runCommand does.
   void runFormat(Command command);
+  void placeControls();
+  void restoreStoredSize();
   QAction* newAction(const QString& text, const QKeySequence& keys, void (MainWindow::*slot)());
   void createBand();
   void createEditButtons();
@@ -117,6 +131,9 @@ private:
   RichEdit* editor_ = nullptr;
   tk::OwnerButton* closeButton_ = nullptr;
   tk::OwnerButton* minimizeButton_ = nullptr;
+  tk::OwnerButton* maximizeButton_ = nullptr;
+  QLabel* captionLine_ = nullptr;
+  QLabel* toolbarLine_ = nullptr;
   tk::ImageList* swatches_ = nullptr;
   QComboBox* sizePicker_ = nullptr;
   QComboBox* textColorPicker_ = nullptr;
@@ -148,6 +165,8 @@ private:
   QAction* zoomOut_ = nullptr;
   QAction* zoomReset_ = nullptr;
   SpellingMenu* spelling_ = nullptr;
+  QAction* help_ = nullptr;
+  QAction* maximize_ = nullptr;
 };
 
 }  // namespace app

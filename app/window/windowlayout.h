@@ -11,10 +11,17 @@ struct WindowLayout {
   QRect findBar;
   QRect closeButton;
   QRect minimizeButton;
+  QRect maximizeButton;
+  // The band under the title and toolbar, and the lines that end them: as wide as the window,
+  // never narrower than the window's first width, so that shrinking it cuts them.
+  QRect band;
+  QRect captionLine;
+  QRect toolbarLine;
 };
 
-/// The layout rules: the window buttons keep to the right edge, the editor fills the rest; a find
-/// bar of `findBarHeight` (0 while hidden) sits under the toolbar and the editor below it.
+/// The layout rules: the window buttons keep to the right edge, the editor takes all the room
+/// the window grows by, the toolbar and the status bar keep their height; a find bar of
+/// `findBarHeight` (0 while hidden) sits under the toolbar and the editor below it.
 WindowLayout layoutFor(int width, int height, int findBarHeight = 0);
 
 }  // namespace app

@@ -32,14 +32,16 @@ public:
   virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
   /// A question with the buttons «Да» and «Нет»; Esc and closing the box count as No.
   virtual Answer askYesNo(const QString& text, const QString& title) = 0;
-  /// The open dialog: the chosen full path, or empty on cancel.
-  virtual QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) = 0;
+  /// The open dialog: the chosen full path, or empty on cancel. The offered files (full paths,
+  /// the files opened lately, newest first) come first in its side bar.
+  virtual QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title,
+                                   const QStringList& offered) = 0;
   /// The open dialog with a picker of `choices` under the file types, its first entry shown first.
   /// Dialogs that have no picker give the plain dialog's path and the first entry.
   virtual OpenChoice chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
-                                      const QStringList& choices) {
+                                          const QStringList& choices, const QStringList& offered) {
     (void)choices;
-    return {chooseFileToOpen(filters, title), 0};
+    return {chooseFileToOpen(filters, title, offered), 0};
   }
   /// The save dialog: the chosen full path, or empty on cancel.
   virtual QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,

@@ -37,7 +37,7 @@ public:
   void centerOnScreen();
 
 signals:
-  /// The size changed (neither minimized nor maximized), after the status bar's layout.
+  /// The size changed (not minimized; maximized too), after the status bar's layout.
   void resized();
   /// The system asked the window to close.
   void closeRequested();

@@ -21,6 +21,7 @@ public:
     QPixmap picture;    // drawn square, before the text
     bool flat = false;  // no border
     bool tip = false;   // the whole text in a tooltip, for a text the item may cut
+    bool path = false;  // a path: too long for the item, its folder is elided, never its name
   };
 
   explicit StatusBar(QWidget* parent = nullptr);
@@ -34,6 +35,8 @@ public:
   /// Sets an item's width (not the first one's); an item of width 0 is not drawn. An item that
   /// had width 0 in setItems takes its width from the first item's least width.
   void setItemWidth(int number, int width);
+  /// The text as the item shows it at the bar's present size: a path with its folder elided.
+  QString shownText(int number) const;
 
   /// The least width of item 1: its first text plus 6, and never under 70.
   int leastFirstWidth() const { return leastFirst_; }
@@ -58,6 +61,7 @@ private:
   void placeGrip();
   void showTip(const QHelpEvent& help);
   int itemAt(QPoint pos) const;
+  QRect textRect(int number) const;
 
   QVector<Item> items_;
   QVector<bool> optional_;  // the item had width 0 in setItems
