@@ -77,7 +77,7 @@ QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, cons
 }
 
 OpenChoice QtDialogs::chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
-                                       const QStringList& choices) {
+                                           const QStringList& choices) {
   // The system's own dialog takes no extra control: Qt's dialog has a grid to put the picker in.
   QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
   dialog.setOption(QFileDialog::DontUseNativeDialog);

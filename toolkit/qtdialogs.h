@@ -16,7 +16,7 @@ public:
   Answer askYesNo(const QString& text, const QString& title) override;
   QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) override;
   OpenChoice chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
-                              const QStringList& choices) override;
+                                  const QStringList& choices) override;
   QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                   bool keepCurrentDirectory, const QString& fileName) override;
   bool openAddress(const QString& address) override;

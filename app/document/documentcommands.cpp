@@ -160,9 +160,10 @@ void openDocument(AppState& state, const std::string& given) {
     openFile(state, given, false);
     return;
   }
-  const tk::OpenChoice chosen =
-      state.kit.dialogs().chooseFileToOpenWith(openFileTypes(), QStringLiteral("Выбор файла"), encodingChoices());
-  if (!chosen.path.isEmpty()) openFile(state, chosen.path.toStdString(), true, encodingOfChoice(chosen.choice));
+  const tk::OpenChoice chosen = state.kit.dialogs().chooseFileToOpenWith(
+      openFileTypes(), QStringLiteral("Выбор файла"), encodingChoices());
+  if (!chosen.path.isEmpty())
+    openFile(state, chosen.path.toStdString(), true, encodingOfChoice(chosen.choice));
 }
 
 void openChosenFile(AppState& state, const std::string& path) {

@@ -37,7 +37,7 @@ public:
   /// The open dialog with a picker of `choices` under the file types, its first entry shown first.
   /// Dialogs that have no picker give the plain dialog's path and the first entry.
   virtual OpenChoice chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
-                                      const QStringList& choices) {
+                                          const QStringList& choices) {
     (void)choices;
     return {chooseFileToOpen(filters, title), 0};
   }
