@@ -14,7 +14,6 @@
 #include "readingmessages.h"
 #include "richeditops.h"
 #include "startup.h"
-#include "streamops.h"
 #include "systemreason.h"
 
 #include <cerrno>
