@@ -102,11 +102,12 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
   const testwin::DialogCall& open = w->dialogs->calls[0];
   EXPECT_EQ(open.title, QStringLiteral("Выбор файла"));
   // Pages go by one name in both dialogs; Open takes every format the readers know, and any file.
-  EXPECT_EQ(tk::QtDialogs::filterString(open.filters),
-            QStringLiteral("Все тексты и книги (*.txt *.htm *.rtf *.fb2 *.fb2.zip *.epub *.docx *.odt *.html "
-                           "*.xhtml);;Текстовые файлы (*.txt);;Страница для телефона (*.htm);;RTF (*.rtf);;"
-                           "FictionBook (*.fb2 *.fb2.zip);;EPUB (*.epub);;Word (*.docx);;OpenDocument (*.odt);;"
-                           "Веб-страницы (*.html *.htm *.xhtml);;Все файлы (*)"));
+  EXPECT_EQ(
+      tk::QtDialogs::filterString(open.filters),
+      QStringLiteral("Все тексты и книги (*.txt *.htm *.rtf *.fb2 *.fb2.zip *.epub *.docx *.odt *.html "
+                     "*.xhtml);;Текстовые файлы (*.txt);;Страница для телефона (*.htm);;RTF (*.rtf);;"
+                     "FictionBook (*.fb2 *.fb2.zip);;EPUB (*.epub);;Word (*.docx);;OpenDocument (*.odt);;"
+                     "Веб-страницы (*.html *.htm *.xhtml);;Все файлы (*)"));
   const testwin::DialogCall& save = w->dialogs->calls[1];
   EXPECT_EQ(save.title, QStringLiteral("Сохранение файла"));
   EXPECT_EQ(tk::QtDialogs::filterString(save.filters),
@@ -253,7 +254,7 @@ TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {
   const QString before = w->editor().toPlainText();
   const QString readers = QStringLiteral(LECTOREL_TEST_DATA "/readers/");
   const QString program = path(QStringLiteral("docs/program"));
-  writeBytes(program, std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10));
+  writeBytes(program, std::string("\177ELF\2\1\1\0\0\0", 10));
   const struct {
     QString file;
     QString box;
@@ -292,9 +293,8 @@ TEST_F(DocumentCommandsTest, AnHtmEndingInAnyLetterCaseMakesAPage) {
   const struct {
     const char* name;
     bool page;
-  } cases[] = {
-      {"upper.HTM", true}, {"mixed.Htm", true}, {"story.html", true},
-      {"myhtm", true},     {"x.xhtm", true},    {"page.txt", false}};
+  } cases[] = {{"upper.HTM", true}, {"mixed.Htm", true}, {"story.html", true},
+               {"myhtm", true},     {"x.xhtm", true},    {"page.txt", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeBytes(path(QStringLiteral("docs/%1").arg(QLatin1String(c.name))), page);

@@ -90,7 +90,8 @@ TEST_F(WindowCommandsTest, UndoAndRedoButtons) {
 }
 
 TEST_F(WindowCommandsTest, ADroppedFileOpens) {
-  std::ofstream(path(QStringLiteral("dropped.bin")).toStdString()) << std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10);
+  const std::string program("\177ELF\2\1\1\0\0\0", 10);  // a program's first bytes
+  std::ofstream(path(QStringLiteral("dropped.bin")).toStdString()) << program;
   const struct {
     const char* file;
     const char* box;

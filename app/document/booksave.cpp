@@ -21,9 +21,9 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::pair<QString, QString> proposedDetails(const AppState& state, const rtf::Document& document,
                                             const std::string& chosenPath) {
   const readers::BookInfo& own = state.documentBook;
-  const QString title = own.title.empty()
-                            ? qs(book::defaultTitle(book::splitChapters(document, state.settings), chosenPath))
-                            : qs(own.title);
+  const QString title =
+      own.title.empty() ? qs(book::defaultTitle(book::splitChapters(document, state.settings), chosenPath))
+                        : qs(own.title);
   return {title, own.author.empty() ? storedBookAuthor() : qs(own.author)};
 }
 

@@ -15,7 +15,6 @@
 #include "recentfiles.h"
 #include "richeditops.h"
 #include "startup.h"
-#include "streamops.h"
 #include "systemreason.h"
 
 #include <QStringList>
