@@ -192,6 +192,9 @@ void RichEdit::replaceContent(const rtf::Document& model) {
   const Qt::ScrollBarPolicy scrollBar = verticalScrollBarPolicy();
   if (scrollBar == Qt::ScrollBarAsNeeded && surelyTallerThan(model, viewport()->height(), logicalDpiY()))
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Marks over the old text (the misspelt words') would ride along to the end of the new one,
+  // and taking them away then would have it all laid out at once.
+  setExtraSelections({});
   document()->setUndoRedoEnabled(false);
   DocumentMapper::fill(*document(), model);
   document()->setUndoRedoEnabled(true);

@@ -37,6 +37,24 @@ void forEachWord(const QString& text, Found&& found) {
   }
 }
 
+// The first paragraph whose foot lies below `top`, or the first the layout has not reached. Only
+// paragraphs laid out are asked where they stand: asking of any other would lay the text out down
+// to it at once, as the edit's own hit test does.
+QTextBlock firstBlockBelow(const QTextDocument& document, int top) {
+  const QAbstractTextDocumentLayout* layout = document.documentLayout();
+  int low = 0;
+  int high = document.blockCount() - 1;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    const QTextBlock block = document.findBlockByNumber(middle);
+    if (!SlicedLayout::laidOut(block) || layout->blockBoundingRect(block).bottom() > top)
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return document.findBlockByNumber(low);
+}
+
 }  // namespace
 
 /// What a paragraph was found to hold when it was last checked.
@@ -147,7 +165,7 @@ void SpellHighlighter::underlineScreen() {
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     const int top = edit_->verticalScrollBar()->value();
     const int bottom = top + edit_->viewport()->height();
-    QTextBlock block = edit_->cursorForPosition(QPoint(0, 0)).block();
+    QTextBlock block = firstBlockBelow(*document, top);
     for (; block.isValid(); block = block.next()) {
       if (!SlicedLayout::laidOut(block)) {
         screenCut_ = true;

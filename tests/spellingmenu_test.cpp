@@ -176,6 +176,19 @@ TEST_F(SpellingMenuTest, SaveWritesTheSameBytesWithCheckingOnAndOff) {
   EXPECT_EQ(checked.find("<u>"), std::string::npos);
 }
 
+TEST_F(SpellingMenuTest, AWordMendedByTypingLosesItsUnderline) {
+  type(QStringLiteral("Мы пили малоко"));
+  ASSERT_TRUE(underlinedBecome({QStringLiteral("малоко")}));
+  const int wrong = positionOf(QStringLiteral("малоко")) + 1;
+  w->editor().selectRange(wrong, wrong + 1);
+  type(QStringLiteral("о"));
+  EXPECT_EQ(w->editor().toPlainText(), QStringLiteral("Мы пили молоко"));
+  EXPECT_TRUE(underlinedBecome({}));
+  w->editor().selectRange(w->editor().textLength(), -1);
+  type(QStringLiteral(" и кафе Lectorel"));
+  EXPECT_TRUE(underlinedBecome({QStringLiteral("Lectorel")}));
+}
+
 TEST_F(SpellingMenuTest, AnOpenedTextIsCheckedToItsEndBetweenEventsAndScrollingShowsItsWords) {
   QStringList lines;
   for (int i = 0; i < 3000; ++i) lines << QStringLiteral("Строка %1 текста для чтения на телефоне.").arg(i);
