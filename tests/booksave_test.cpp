@@ -101,6 +101,7 @@ TEST_F(BookSaveTest, TheSaveDialogOffersThePageAndTheTwoBooks) {
   ASSERT_EQ(w->dialogs->calls.size(), 2u);
   EXPECT_EQ(w->dialogs->calls[1].filters,
             (std::vector<tk::FileFilter>{{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")},
+                                         {QStringLiteral("Страница для смартфона"), QStringLiteral("*.htm")},
                                          {QStringLiteral("Книга FB2"), QStringLiteral("*.fb2")},
                                          {QStringLiteral("Книга EPUB"), QStringLiteral("*.epub")}}));
   EXPECT_EQ(w->dialogs->calls[1].fileName, QStringLiteral("story.htm"));

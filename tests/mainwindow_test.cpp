@@ -251,24 +251,35 @@ TEST_F(MainWindowTest, ContextMenuEntries) {
   QMenu* menu = form->contextMenu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 9);
+  ASSERT_EQ(actions.size(), 11);
   const char* texts[] = {"Копировать",
                          "Вырезать",
                          "Вставить",
                          "",
                          "Выделить все",
                          "",
+                         "Подготовить для чтения",
+                         "",
                          "Просмотр на телефоне",
                          "",
                          "Страница для смартфона"};
-  const QStringView names[] = {
-      app::kCopyEntry,          app::kCutEntry, app::kPasteEntry, {}, {}, {}, app::kPreviewEntry, {},
-      app::kSmartphonePageEntry};
-  for (int i = 0; i < 9; ++i) {
+  const QStringView names[] = {app::kCopyEntry,
+                               app::kCutEntry,
+                               app::kPasteEntry,
+                               {},
+                               {},
+                               {},
+                               app::kPrepareForReadingEntry,
+                               {},
+                               app::kPreviewEntry,
+                               {},
+                               app::kSmartphonePageEntry};
+  for (int i = 0; i < 11; ++i) {
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;
-    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7) << i;
-    EXPECT_EQ(actions[i]->isCheckable(), i == 8) << i;
-    EXPECT_TRUE(actions[i]->isEnabled()) << i;
+    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7 || i == 9) << i;
+    EXPECT_EQ(actions[i]->isCheckable(), i == 10) << i;
+    // A new document is typed, not read from a plain text: there are no lines to join.
+    EXPECT_EQ(actions[i]->isEnabled(), i != 6) << i;
     EXPECT_FALSE(actions[i]->isChecked()) << i;
     if (!names[i].isEmpty()) {
       EXPECT_EQ(get<QAction>(names[i]), actions[i]);

@@ -17,6 +17,9 @@ public:
   QString chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title) override;
   QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                   bool keepCurrentDirectory, const QString& fileName) override;
+  QString chooseFileAndTypeToSave(const std::vector<FileFilter>& filters, const QString& title,
+                                  const QString& folder, bool keepCurrentDirectory, const QString& fileName,
+                                  std::size_t& type) override;
   bool openAddress(const QString& address) override;
 
   /// "Text files (*.txt);;Pages (*.htm)" from the pairs, ";" between patterns allowed.

@@ -22,8 +22,19 @@ tk::FileFilter pageFileType() { return {QStringLiteral("Страница для 
 
 std::vector<tk::FileFilter> saveFileTypes() {
   return {pageFileType(),
+          {QStringLiteral("Страница для смартфона"), QStringLiteral("*.htm")},
           {QStringLiteral("Книга FB2"), QStringLiteral("*.fb2")},
           {QStringLiteral("Книга EPUB"), QStringLiteral("*.epub")}};
+}
+
+std::size_t saveTypeOf(phonepage::PageKind kind) { return kind == phonepage::PageKind::Smartphone ? 1 : 0; }
+
+std::optional<phonepage::PageKind> pageKindOfSaveType(std::size_t type) {
+  switch (type) {
+    case 0: return phonepage::PageKind::Classic;
+    case 1: return phonepage::PageKind::Smartphone;
+    default: return std::nullopt;
+  }
 }
 
 std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
@@ -36,9 +47,17 @@ std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
 bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format) {
   if (!state.editor) return false;
   const rtf::Document document = state.editor->content();
-  const std::string title = book::defaultTitle(book::splitChapters(document, state.settings), chosenPath);
-  const auto details = askBookDetails(QApplication::activeWindow(), qs(title), storedBookAuthor());
+  // What was given this document's book before comes first; else the book's own title rule.
+  DocumentState& kept = state.document;
+  const std::string title =
+      kept.bookTitle ? *kept.bookTitle
+                     : book::defaultTitle(book::splitChapters(document, state.settings), chosenPath);
+  const QString author = kept.bookAuthor ? qs(*kept.bookAuthor) : storedBookAuthor();
+  const auto details = askBookDetails(QApplication::activeWindow(), qs(title), author);
   if (!details) return false;
+  // Only what the user typed is this document's own; a proposal follows the next name chosen.
+  if (qs(details->title) != qs(title)) kept.bookTitle = details->title;
+  if (qs(details->author) != author) kept.bookAuthor = details->author;
   storeBookAuthor(qs(details->author));
   const book::BookSaveResult saved =
       book::writeBookFile(document, *details, chosenPath, format, state.settings);

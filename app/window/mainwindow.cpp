@@ -20,6 +20,8 @@
 #include "windowactions.h"
 #include "filedrop.h"
 #include "pagekindsetting.h"
+#include "readingofferbar.h"
+#include "readingpreparation.h"
 #include "windowlayout.h"
 
 #include <QAction>
@@ -200,6 +202,7 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   setTabChain();
   endDefinition();
   createFileDrop();
+  readingOffer_ = new ReadingOfferBar(this, editor_, prepareForReading_);
 
   centerOnScreen();
   setMaximumSize(s.windowWidth, s.windowHeight);
@@ -253,6 +256,13 @@ void MainWindow::createContextMenu() {
   menu->addAction(selectAll_);
 
   menu->addSeparator();
+  prepareForReading_ = newAction(QStringLiteral("Подготовить для чтения"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                 &MainWindow::textPrepareForReading);
+  prepareForReading_->setObjectName(kPrepareForReadingEntry.toString());
+  prepareForReading_->setEnabled(false);
+  menu->addAction(prepareForReading_);
+
+  menu->addSeparator();
   preview_ =
       newAction(QStringLiteral("Просмотр на телефоне"), QKeySequence(Qt::Key_F5), &MainWindow::showPreview);
   preview_->setObjectName(kPreviewEntry.toString());
@@ -267,6 +277,7 @@ void MainWindow::createContextMenu() {
   // Only the user's choice runs the action; the program sets the check quietly.
   connect(smartphonePage_, &QAction::triggered, this, &MainWindow::pageForSmartphone);
   menu->addAction(smartphonePage_);
+
   setContextMenu(menu);
 }
 
@@ -486,6 +497,11 @@ void MainWindow::pageForSmartphone(bool on) {
   returnFocus();
 }
 
+void MainWindow::textPrepareForReading() {
+  prepareForReadingAction(state_);
+  returnFocus();
+}
+
 void MainWindow::windowClose() { closeAction(state_); }
 
 void MainWindow::windowMinimize() { showMinimized(); }
@@ -509,6 +525,7 @@ void MainWindow::sizeChanged() {
   minimizeButton_->move(layout.minimizeButton.x(), minimizeButton_->y());
   editor_->resize(layout.editor.size());
   title_->resize(layout.title.width(), title_->height());
+  readingOffer_->place();
 }
 
 }  // namespace app

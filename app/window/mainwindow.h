@@ -19,6 +19,8 @@ class OwnerButton;
 
 namespace app {
 
+class ReadingOfferBar;
+
 struct AppState;
 
 /// The main window: its controls, its actions and pickers, and the slots that run the commands.
@@ -47,6 +49,8 @@ public:
   QAction* actionCut() const { return cut_; }
   QAction* actionPaste() const { return paste_; }
   QAction* actionSmartphonePage() const { return smartphonePage_; }
+  QAction* actionPrepareForReading() const { return prepareForReading_; }
+  ReadingOfferBar* readingOffer() const { return readingOffer_; }
 
 signals:
   /// The toolbar has shown the format of the selection anew.
@@ -69,6 +73,7 @@ private slots:
   void editSelectAll();
   void showPreview();
   void pageForSmartphone(bool on);
+  void textPrepareForReading();
   void windowClose();
   void windowMinimize();
   void windowMove();
@@ -118,6 +123,8 @@ private:
   QAction* selectAll_ = nullptr;
   QAction* preview_ = nullptr;
   QAction* smartphonePage_ = nullptr;
+  QAction* prepareForReading_ = nullptr;
+  ReadingOfferBar* readingOffer_ = nullptr;
 };
 
 }  // namespace app
