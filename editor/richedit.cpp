@@ -203,6 +203,8 @@ void RichEdit::replaceContent(const rtf::Document& model) {
 
 void RichEdit::replaceContentAsOneStep(const rtf::Document& model) {
   ++quiet_;
+  // As in replaceContent: the control's own cursor would ride along with the new text.
+  setTextCursor(QTextCursor());
   const LazyRelayout later(*document(), textLength() > kLazyRelayoutFrom, kLazyRelayoutFrom);
   QTextCursor whole(document());
   whole.select(QTextCursor::Document);

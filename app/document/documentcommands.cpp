@@ -15,6 +15,7 @@
 #include "startup.h"
 #include "streamops.h"
 #include "systemreason.h"
+#include "textstructure.h"
 
 #include <QLocale>
 
@@ -71,11 +72,18 @@ bool openText(AppState& state, const std::string& path, bool quietWhenMissing) {
       state.kit.dialogs().showStopBox(QStringLiteral("Это не текстовый файл"), kWarning, false);
       return false;
     }
-    streamInPlainText(*state.editor, read.bytes);
+    const rtf::Document text = rtf::readPlainText(read.bytes, state.editor->defaultFormat());
+    state.editor->replaceContent(text);
+    // Judged from the text as read, not from the editor: that would read a large text twice.
+    state.document = {};
+    state.document.fromPlainText = true;
+    state.document.looksHardWrapped = structure::looksHardWrapped(text);
     return true;
   }
   if (quietWhenMissing && read.status.error == ENOENT) {
     state.editor->replaceContent({});
+    state.document = {};
+    state.document.fromPlainText = true;
     return true;
   }
   reportFile(state, QStringLiteral("Не удалось прочитать файл"), read.status);
@@ -94,6 +102,8 @@ bool openPage(AppState& state, const std::string& path) {
     return false;
   }
   edit.replaceContent(page->document);
+  // A page has its paragraphs: nothing of a plain text's lines.
+  state.document = {};
   setBackground(edit, page->background);
   // The page's background becomes the setting, so that saving it again keeps it.
   state.settings.pageBackground = phonepage::backgroundSetting(page->background);
@@ -173,9 +183,6 @@ void openFile(AppState& state, const std::string& path, bool chosen) {
   setBackground(edit, state.settings.pageBackground);
   selectionFeedback(state);
   showDocumentPath(state, path);
-  // Only a plain text has its lines as they were typed; a page has its paragraphs.
-  state.document = {};
-  state.document.fromPlainText = !phonepage::isPagePath(path);
   offerReadingPreparation(state);
 }
 

@@ -14,7 +14,7 @@ struct AppState;
 void prepareForReadingAction(AppState& state);
 
 /// After a document is shown: the command is offered for a plain text only, and a text wrapped
-/// at a fixed width has it named in the status bar with its key.
+/// at a fixed width has it named, with its key, in the bar under the toolbar.
 void offerReadingPreparation(AppState& state);
 
 /// What the status bar says after the command.

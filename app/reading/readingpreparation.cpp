@@ -44,7 +44,7 @@ void offerReadingPreparation(AppState& state) {
   QAction* command = state.mainWindow->actionPrepareForReading();
   command->setEnabled(state.document.fromPlainText);
   ReadingOfferBar* offer = state.mainWindow->readingOffer();
-  if (!state.document.fromPlainText || !structure::looksHardWrapped(state.editor->content())) {
+  if (!state.document.fromPlainText || !state.document.looksHardWrapped) {
     offer->withdraw();
     return;
   }
