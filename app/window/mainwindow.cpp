@@ -277,7 +277,6 @@ void MainWindow::createContextMenu() {
   // Only the user's choice runs the action; the program sets the check quietly.
   connect(smartphonePage_, &QAction::triggered, this, &MainWindow::pageForSmartphone);
   menu->addAction(smartphonePage_);
-
   setContextMenu(menu);
 }
 
