@@ -117,9 +117,9 @@ TEST_F(ReadingPreparationTest, TheCommandJoinsTheLinesAndSetsTheHeadingsAsOneUnd
   for (const lectorel::testing::StoryPart& part : wrappedStoryParts())
     wanted << QString::fromStdString(part.text);
   EXPECT_EQ(paragraphs(), wanted);
-  EXPECT_EQ(w->status(1),
-            QStringLiteral("Соединено строк: %1, найдено глав: 2").arg(prepared.report.linesJoined));
+  EXPECT_EQ(w->status(1), QStringLiteral("Соединено строк: %1, глав: 2").arg(prepared.report.linesJoined));
   EXPECT_GT(prepared.report.linesJoined, 10u);
+  w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/reading-prepared.png"));
   const int large = w->state.settings.pageSizes[0];
   for (QTextBlock block = w->editor().document()->begin(); block.isValid(); block = block.next()) {
     const bool heading = block.text().startsWith(QStringLiteral("ГЛАВА"));
@@ -159,7 +159,7 @@ TEST_F(ReadingPreparationTest, ALinePerParagraphTextKeepsItsLinesAndHasItsHeadin
   const QString lines = w->editor().toPlainText();
   pressCtrl(Qt::Key_R);
   EXPECT_EQ(w->editor().toPlainText(), lines);
-  EXPECT_EQ(w->status(1), QStringLiteral("Соединено строк: 0, найдено глав: 2"));
+  EXPECT_EQ(w->status(1), QStringLiteral("Соединено строк: 0, глав: 2"));
   EXPECT_EQ(w->editor().document()->begin().charFormat().font().pointSize(), w->state.settings.pageSizes[0]);
 }
 

@@ -26,7 +26,8 @@ QString preparationNote(const structure::Report& report) {
   if (report.layout == structure::Layout::Formatted)
     return QStringLiteral("Текст с оформлением не перестраивается");
   if (!report.changed()) return QStringLiteral("Соединять нечего: каждая строка — абзац, глав не найдено");
-  return QStringLiteral("Соединено строк: %1, найдено глав: %2").arg(report.linesJoined).arg(report.chapters);
+  // Short enough for the status bar's first item at the window's usual width.
+  return QStringLiteral("Соединено строк: %1, глав: %2").arg(report.linesJoined).arg(report.chapters);
 }
 
 void prepareForReadingAction(AppState& state) {
