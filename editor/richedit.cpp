@@ -207,6 +207,23 @@ void RichEdit::replaceContent(const rtf::Document& model) {
   emit caretOrSelectionChanged();
 }
 
+void RichEdit::replaceContentAsOneStep(const rtf::Document& model) {
+  ++quiet_;
+  // As in replaceContent: the control's own cursor would ride along with the new text.
+  setTextCursor(QTextCursor());
+  const LazyRelayout later(*document(), textLength() > kLazyRelayoutFrom, kLazyRelayoutFrom);
+  QTextCursor whole(document());
+  whole.select(QTextCursor::Document);
+  // One edit block, so that one undo brings the old text back whole.
+  whole.beginEditBlock();
+  DocumentMapper::insert(whole, model);
+  whole.endEditBlock();
+  setTextCursor(QTextCursor(document()));
+  --quiet_;
+  reportedStart_ = reportedEnd_ = 0;
+  emit caretOrSelectionChanged();
+}
+
 void RichEdit::applyFormat(QTextCursor range, const QTextCharFormat& change, bool blocksToo) {
   // Laid out at once, a change over a whole large document would take hundreds of milliseconds.
   const LazyRelayout later(*document(), range.selectionEnd() - range.selectionStart() > kLazyRelayoutFrom);

@@ -37,5 +37,6 @@ lectorel_add_test(commands_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/formatactions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/phonepreview_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewzoom_test.cpp
-  LIBS lectorel_app lectorel_editor lectorel_book lectorel_cli PkgConfig::LIBZIP_FOR_TESTS)
+    ${CMAKE_CURRENT_LIST_DIR}/readingpreparation_test.cpp
+  LIBS lectorel_app lectorel_editor lectorel_book lectorel_cli lectorel_structure PkgConfig::LIBZIP_FOR_TESTS)
 target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")

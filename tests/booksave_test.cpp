@@ -1,6 +1,8 @@
 #include "booksave.h"
 
 #include "bookauthorsetting.h"
+#include "pagekindsetting.h"
+#include "phonepageactions.h"
 #include "documentcommands.h"
 #include "epubentries.h"
 #include "richeditops.h"
@@ -101,6 +103,7 @@ TEST_F(BookSaveTest, TheSaveDialogOffersThePageAndTheTwoBooks) {
   ASSERT_EQ(w->dialogs->calls.size(), 2u);
   EXPECT_EQ(w->dialogs->calls[1].filters,
             (std::vector<tk::FileFilter>{{QStringLiteral("Страница для телефона"), QStringLiteral("*.htm")},
+                                         {QStringLiteral("Страница для смартфона"), QStringLiteral("*.htm")},
                                          {QStringLiteral("Книга FB2"), QStringLiteral("*.fb2")},
                                          {QStringLiteral("Книга EPUB"), QStringLiteral("*.epub")}}));
   EXPECT_EQ(w->dialogs->calls[1].fileName, QStringLiteral("story.htm"));
@@ -173,6 +176,83 @@ TEST_F(BookSaveTest, ABookThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(w->dialogs->boxes[0].startsWith(QStringLiteral("Внимание|Не удалось сохранить книгу\n") +
                                               path(QStringLiteral("docs/missing/story.fb2"))))
       << w->dialogs->boxes[0].toStdString();
+}
+
+TEST_F(BookSaveTest, TheSmartphoneTypeWritesASmartphonePageAndBecomesTheDocumentsKind) {
+  app::storePageKind(phonepage::PageKind::Classic);
+  w->dialogs->saveAnswers = {path(QStringLiteral("docs/story.htm"))};
+  w->dialogs->saveTypeAnswers = {1};
+  w->click(app::kSaveButton);
+  ASSERT_EQ(w->dialogs->calls.size(), 2u);
+  EXPECT_EQ(w->dialogs->calls[1].type, 0u) << "a first run writes the page for a telephone";
+  const std::string page = readBytes(path(QStringLiteral("docs/story.htm")));
+  EXPECT_EQ(page, app::currentPage(w->state));
+  EXPECT_NE(page.find(phonepage::headerEndLine(phonepage::PageKind::Smartphone)), std::string::npos) << page;
+  // As the menu's entry does: the entry shows it, the next Save and the next run start from it.
+  EXPECT_EQ(w->state.pageKind, phonepage::PageKind::Smartphone);
+  EXPECT_TRUE(w->get<QAction>(app::kSmartphonePageEntry)->isChecked());
+  EXPECT_EQ(app::storedPageKind(), phonepage::PageKind::Smartphone);
+  w->dialogs->saveAnswers = {QString()};
+  w->click(app::kSaveButton);
+  ASSERT_EQ(w->dialogs->calls.size(), 3u);
+  EXPECT_EQ(w->dialogs->calls[2].type, 1u) << "the document's own kind first";
+
+  // Back to the telephone's type: a classic page.
+  w->dialogs->saveAnswers = {path(QStringLiteral("docs/story.htm"))};
+  w->dialogs->saveTypeAnswers = {0};
+  w->click(app::kSaveButton);
+  EXPECT_EQ(readBytes(path(QStringLiteral("docs/story.htm")))
+                .find(phonepage::headerEndLine(phonepage::PageKind::Smartphone)),
+            std::string::npos);
+  EXPECT_FALSE(w->get<QAction>(app::kSmartphonePageEntry)->isChecked());
+  app::storePageKind(phonepage::PageKind::Classic);  // the suites after this one start from a first run
+}
+
+TEST_F(BookSaveTest, ABookTypeLeavesTheKindOfPageAsItWas) {
+  w->dialogs->saveTypeAnswers = {3};
+  saveAs(QStringLiteral("story.epub"), std::nullopt, std::nullopt);
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("docs/story.epub"))));
+  EXPECT_EQ(w->state.pageKind, phonepage::PageKind::Classic);
+}
+
+TEST_F(BookSaveTest, TheTitleAndAuthorTypedForADocumentAreProposedAgainForIt) {
+  saveAs(QStringLiteral("story.fb2"), QStringLiteral("Мой рассказ"), QStringLiteral("Анна Петрова"));
+  Shown shown = saveAs(QStringLiteral("other.epub"), std::nullopt, std::nullopt);
+  EXPECT_EQ(shown.title, QStringLiteral("Мой рассказ")) << "not the name chosen this time";
+  EXPECT_EQ(shown.author, QStringLiteral("Анна Петрова"));
+  const auto entries = lectorel::testing::zipEntries(readBytes(path(QStringLiteral("docs/other.epub"))));
+  ASSERT_TRUE(entries);
+  ASSERT_GE(entries->size(), 3u);
+  EXPECT_NE((*entries)[2].bytes.find("<dc:title>Мой рассказ</dc:title>"), std::string::npos);
+
+  // The author typed for this document stays its own after another author went to a book.
+  saveAs(QStringLiteral("second.fb2"), std::nullopt, QStringLiteral("Иван Иванов"));
+  shown = saveAs(QStringLiteral("third.fb2"), std::nullopt, std::nullopt);
+  EXPECT_EQ(shown.title, QStringLiteral("Мой рассказ"));
+  EXPECT_EQ(shown.author, QStringLiteral("Иван Иванов"));
+
+  // Another file starts afresh: its title by the title rule, the author given last.
+  w->dialogs->openAnswers = {story};
+  w->click(app::kOpenButton);
+  shown = saveAs(QStringLiteral("Сказка.fb2"), std::nullopt, std::nullopt);
+  EXPECT_EQ(shown.title, QStringLiteral("Сказка"));
+  EXPECT_EQ(shown.author, QStringLiteral("Иван Иванов"));
+
+  // So does a new document.
+  saveAs(QStringLiteral("fourth.fb2"), QStringLiteral("Мой рассказ"), std::nullopt);
+  w->click(app::kNewButton);
+  shown = saveAs(QStringLiteral("noname.fb2"), std::nullopt, std::nullopt);
+  EXPECT_EQ(shown.title, QStringLiteral("noname"));
+}
+
+TEST_F(BookSaveTest, TheFirstTitleIsTheOpeningHeadingOnlyWhenItNamesNoChapter) {
+  // A heading that names a chapter gives the book no title: the file's name does.
+  w->editor().selectRange(0, 0);
+  QTest::keyClicks(&w->editor(), QStringLiteral("XII"));
+  QTest::keyClick(&w->editor(), Qt::Key_Return);
+  w->dragSelect(0, 3);
+  w->choose(app::kSizePicker, 1);
+  EXPECT_EQ(saveAs(QStringLiteral("story.fb2"), std::nullopt, std::nullopt).title, QStringLiteral("story"));
 }
 
 TEST(BookSaveType, ByTheChosenExtension) {

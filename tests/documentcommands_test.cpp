@@ -110,8 +110,11 @@ TEST_F(DocumentCommandsTest, OpenFormatAndSaveWritesTheGoldenPage) {
                      "Веб-страницы (*.html *.htm *.xhtml);;Все файлы (*)"));
   const testwin::DialogCall& save = w->dialogs->calls[1];
   EXPECT_EQ(save.title, QStringLiteral("Сохранение файла"));
-  EXPECT_EQ(tk::QtDialogs::filterString(save.filters),
-            QStringLiteral("Страница для телефона (*.htm);;Книга FB2 (*.fb2);;Книга EPUB (*.epub)"));
+  EXPECT_EQ(
+      tk::QtDialogs::filterString(save.filters),
+      QStringLiteral("Страница для телефона (*.htm);;Страница для смартфона (*.htm);;Книга FB2 (*.fb2);;"
+                     "Книга EPUB (*.epub)"));
+  EXPECT_EQ(save.type, 0u) << "the document's own kind of page first";
   EXPECT_EQ(save.folder, path(QStringLiteral("docs")));
   EXPECT_EQ(save.fileName, QStringLiteral("story.htm"));
   EXPECT_TRUE(save.keepCurrentDirectory);

@@ -263,21 +263,23 @@ TEST_F(MainWindowTest, ContextMenuEntries) {
   QMenu* menu = form->contextMenu();
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 15);
+  ASSERT_EQ(actions.size(), 16);
   const char* texts[] = {"Копировать",          "Вырезать",       "Вставить", "", "Выделить все", "",
-                         "Проверять орфографию", "",               "Открыть в кодировке",
+                         "Проверять орфографию", "",               "Подготовить для чтения", "Открыть в кодировке",
                          "Недавние файлы",       "Справка",        "",
                          "Просмотр на телефоне", "",               "Страница для смартфона"};
   const QStringView names[] = {app::kCopyEntry, app::kCutEntry, app::kPasteEntry, {}, {}, {},
-                               app::kSpellCheckEntry, {}, app::kOpenInEncodingEntry, {}, app::kHelpEntry, {},
-                               app::kPreviewEntry, {}, app::kSmartphonePageEntry};
-  EXPECT_EQ(actions[9]->menu(), get<QMenu>(app::kRecentFilesMenu));
-  EXPECT_EQ(actions[10]->shortcut(), QKeySequence(Qt::Key_F1));
-  for (int i = 0; i < 15; ++i) {
+                               app::kSpellCheckEntry, {}, app::kPrepareForReadingEntry, app::kOpenInEncodingEntry,
+                               {}, app::kHelpEntry, {}, app::kPreviewEntry, {}, app::kSmartphonePageEntry};
+  EXPECT_EQ(actions[10]->menu(), get<QMenu>(app::kRecentFilesMenu));
+  EXPECT_EQ(actions[11]->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(actions[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+  for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(actions[i]->text(), QString::fromUtf8(texts[i])) << i;
-    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7 || i == 11 || i == 13) << i;
-    EXPECT_EQ(actions[i]->isCheckable(), i == 6 || i == 14) << i;
-    EXPECT_TRUE(actions[i]->isEnabled()) << i;
+    EXPECT_EQ(actions[i]->isSeparator(), i == 3 || i == 5 || i == 7 || i == 12 || i == 14) << i;
+    EXPECT_EQ(actions[i]->isCheckable(), i == 6 || i == 15) << i;
+    // A new document is no plain text to prepare for reading.
+    EXPECT_EQ(actions[i]->isEnabled(), i != 8) << i;
     EXPECT_EQ(actions[i]->isChecked(), i == 6) << i;
     if (!names[i].isEmpty()) {
       EXPECT_EQ(get<QAction>(names[i]), actions[i]);

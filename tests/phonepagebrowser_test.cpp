@@ -8,6 +8,8 @@
 #include "plaintextreader.h"
 #include "rtfwriter.h"
 #include "testdata.h"
+#include "textstructure.h"
+#include "wrappedtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,7 +192,8 @@ TEST(PhonePageInBrowser, SmartphonePageWrapsOnAPhoneScreenAndTheClassicOneDoesNo
 // A smartphone page in a frame of a telephone's screen; the probe reports how the block is set
 // (its font, its line height, whether narrow and wide letters differ in width, as they do in
 // a proportional font) and, for each paragraph between the block's line ends, the lines it
-// takes, the widest of them, its right edge and how many of its words a line end parts.
+// takes, the widest of them and the narrowest but its last, its right edge and how many of its
+// words a line end parts.
 const char* const kParagraphProbe = R"(<html><body style="margin:0">
 <iframe id="page" src="smartphone.htm" width="360" height="640" style="border:0"></iframe>
 <script>
@@ -203,7 +206,11 @@ function linesOf(range) {
     widest = Math.max(widest, tops[top]);
     right = Math.max(right, r.right);
   });
-  return {lines: Object.keys(tops).length, widest: Math.round(widest), right: Math.round(right)};
+  var rows = Object.keys(tops).map(Number).sort(function (a, b) { return a - b; });
+  var narrowest = widest;
+  rows.slice(0, -1).forEach(function (top) { narrowest = Math.min(narrowest, tops[top]); });
+  return {lines: rows.length, widest: Math.round(widest), right: Math.round(right),
+          narrowestButLast: Math.round(narrowest)};
 }
 function widthOf(page, pre, text) {
   var span = page.createElement("span");
@@ -215,20 +222,29 @@ function widthOf(page, pre, text) {
 }
 window.onload = function () {
   var page = document.getElementById("page").contentDocument, pre = page.querySelector("pre");
-  var style = getComputedStyle(pre), node = pre.firstChild, text = node.data, paragraphs = [];
+  // The block's text runs through the text nodes of its size and bold tags: a place in it is
+  // a node and an offset there.
+  var style = getComputedStyle(pre), walker = page.createTreeWalker(pre, NodeFilter.SHOW_TEXT);
+  var nodes = [], text = "", paragraphs = [];
+  while (walker.nextNode()) {
+    nodes.push({node: walker.currentNode, start: text.length});
+    text += walker.currentNode.data;
+  }
+  function rangeOf(from, to) {
+    var range = page.createRange();
+    for (var i = nodes.length - 1; i >= 0; --i)
+      if (nodes[i].start <= from) { range.setStart(nodes[i].node, from - nodes[i].start); break; }
+    for (var i = nodes.length - 1; i >= 0; --i)
+      if (nodes[i].start <= to) { range.setEnd(nodes[i].node, to - nodes[i].start); break; }
+    return range;
+  }
   for (var start = 0, end; (end = text.indexOf("\n", start)) >= 0; start = end + 1) {
     if (end == start) continue;
-    var range = page.createRange();
-    range.setStart(node, start);
-    range.setEnd(node, end);
-    var shape = linesOf(range), parted = 0;
+    var shape = linesOf(rangeOf(start, end)), parted = 0;
     for (var at = start; at < end; ) {
       var space = text.indexOf(" ", at);
       if (space < 0 || space > end) space = end;
-      var word = page.createRange();
-      word.setStart(node, at);
-      word.setEnd(node, space);
-      if (linesOf(word).lines > 1) ++parted;
+      if (linesOf(rangeOf(at, space)).lines > 1) ++parted;
       at = space + 1;
     }
     shape.partedWords = parted;
@@ -287,6 +303,39 @@ TEST(PhonePageInBrowser, SmartphoneParagraphsWrapWholeInAProportionalFont) {
     EXPECT_LE(paragraph[QStringLiteral("right")].toInt(), kScreenWidth) << "a line runs past the screen";
     EXPECT_GT(paragraph[QStringLiteral("widest")].toInt(), kScreenWidth * 2 / 3) << "the lines are filled";
     EXPECT_EQ(paragraph[QStringLiteral("partedWords")].toInt(), 0) << "a line end parts a word";
+  }
+}
+
+// A text wrapped at a fixed width, given its structure as the window's «Подготовить для чтения»
+// does: on a smartphone page each paragraph flows whole at the screen's width, every line but
+// its last filled, where the old line ends would leave short ragged lines.
+TEST(PhonePageInBrowser, APreparedWrappedTextFlowsInWholeParagraphs) {
+  lectorel::testing::ensureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Settings settings;
+  const rtf::Document lines = rtf::readPlainText(lectorel::testing::wrappedStory(), rtf::CharFormat{});
+  ASSERT_TRUE(structure::looksHardWrapped(lines));
+  const structure::Structured prepared = structure::prepareForReading(lines, settings);
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),
+                        phonepage::writePage(prepared.document, settings, PageKind::Smartphone)));
+  ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("probe.htm")), kParagraphProbe));
+
+  const ProbeRun run =
+      runProbe(dir, {QStringLiteral("--window-size=%1,%2").arg(kScreenWidth).arg(kScreenHeight)});
+  if (!run.skipped.isEmpty()) GTEST_SKIP() << run.skipped.toStdString();
+  EXPECT_EQ(run.figures[QStringLiteral("scroll")].toInt(), kScreenWidth) << "the page runs on sideways";
+  const QJsonArray shown = run.figures[QStringLiteral("paragraphs")].toArray();
+  const std::vector<lectorel::testing::StoryPart> parts = lectorel::testing::wrappedStoryParts();
+  ASSERT_EQ(shown.size(), static_cast<qsizetype>(parts.size())) << "a paragraph for each of the story's";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const QJsonObject paragraph = shown[static_cast<qsizetype>(i)].toObject();
+    // A browser may break «когда-то» after its hyphen, so parted words are not counted here.
+    EXPECT_LE(paragraph[QStringLiteral("right")].toInt(), kScreenWidth) << i;
+    if (parts[i].heading) continue;
+    EXPECT_GE(paragraph[QStringLiteral("lines")].toInt(), 4) << i;
+    EXPECT_GT(paragraph[QStringLiteral("narrowestButLast")].toInt(), kScreenWidth * 2 / 3)
+        << i << ": a short line inside a paragraph";
   }
 }
 

@@ -118,6 +118,32 @@ TEST_F(RichEditTest, ReplacingContentResetsHistoryAndMode) {
   EXPECT_EQ(selectionRange(*edit), (SelRange{0, 0}));
 }
 
+// The whole text replaced as one step of the history, as preparing a text for reading does:
+// one undo brings the old text back, one redo the new, and a long text on either side is laid
+// out a slice at a time, not at once.
+TEST_F(RichEditTest, ReplacingContentAsOneStepUndoesInOne) {
+  constexpr int kTwoSlices = 2 * SlicedLayout::kSliceCharacters + 1000;
+  const QTextDocument& text = *edit->document();
+  edit->replaceContent(filled(kLongText));
+  largestLayoutTurn(text);
+  ASSERT_EQ(laidOutCharacters(text), text.characterCount());
+  rtf::Document shorter = filled(kLongText - 1000);
+  shorter.paragraphs.front().runs.front().format.bold = true;
+
+  edit->replaceContentAsOneStep(shorter);
+  EXPECT_EQ(edit->content(), shorter);
+  EXPECT_TRUE(text.isModified());
+  EXPECT_EQ(selectionRange(*edit), (SelRange{0, 0}));
+  EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
+  EXPECT_EQ(laidOutCharacters(text), text.characterCount());
+
+  edit->stepHistory(true);
+  EXPECT_EQ(edit->textLength(), kLongText - 1);
+  EXPECT_FALSE(text.isUndoAvailable()) << "one step";
+  edit->stepHistory(false);
+  EXPECT_EQ(edit->content(), shorter);
+}
+
 // A text taller than the view is laid out once, at the width left beside the scroll bar,
 // rather than first at the full width and again when the bar appears; a short one leaves the
 // bar away. The policy the window chose stays in place either way.

@@ -51,6 +51,7 @@ struct DialogCall {
   bool keepCurrentDirectory = true;
   QStringList choices;  // the open dialog's picker beside the file, when it had one
   QStringList offered;  // the files the open dialog's side bar offers first
+  std::size_t type = 0;  // the type a save dialog showed first
 };
 
 /// Dialogs that answer from queues and remember what they were asked; like the system's
@@ -60,6 +61,7 @@ public:
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
   std::deque<int> openChoices;  // the picker's entry with each open answer; the first when none
+  std::deque<std::size_t> saveTypeAnswers;  // the types chosen; the one shown first when none is queued
   std::vector<DialogCall> calls;
   QStringList boxes;               // "title|text"
   std::deque<tk::Answer> answers;  // to questions; No when none is queued
@@ -96,6 +98,17 @@ public:
                            const QString& folder, bool keep, const QString& fileName) override {
     calls.push_back({QStringLiteral("save"), title, filters, folder, fileName, keep, {}, {}});
     return answer(saveAnswers, keep);
+  }
+  QString chooseFileAndTypeToSave(const std::vector<tk::FileFilter>& filters, const QString& title,
+                                  const QString& folder, bool keep, const QString& fileName,
+                                  std::size_t& type) override {
+    const QString chosen = chooseFileToSave(filters, title, folder, keep, fileName);
+    calls.back().type = type;
+    if (!saveTypeAnswers.empty()) {
+      if (!chosen.isEmpty()) type = saveTypeAnswers.front();
+      saveTypeAnswers.pop_front();
+    }
+    return chosen;
   }
   bool openAddress(const QString& address) override {
     addresses << address;

@@ -106,17 +106,30 @@ OpenChoice QtDialogs::chooseFileToOpenWith(const std::vector<FileFilter>& filter
 }
 
 QString QtDialogs::chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title,
-                           const QString& folder, bool, const QString& fileName) {
-  QFileDialog dialog(QApplication::activeWindow(), title, folder, filterString(filters));
+                                    const QString& folder, bool keep, const QString& fileName) {
+  std::size_t type = 0;
+  return chooseFileAndTypeToSave(filters, title, folder, keep, fileName, type);
+}
+
+QString QtDialogs::chooseFileAndTypeToSave(const std::vector<FileFilter>& filters, const QString& title,
+                                           const QString& folder, bool, const QString& fileName,
+                                           std::size_t& type) {
+  const QString names = filterString(filters);
+  QFileDialog dialog(QApplication::activeWindow(), title, folder, names);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   RussianFileColumns::applyTo(dialog);
+  const QStringList types = names.split(QStringLiteral(";;"));
+  if (type < static_cast<std::size_t>(types.size()))
+    dialog.selectNameFilter(types[static_cast<qsizetype>(type)]);
   dialog.selectFile(QDir(folder).filePath(fileName));
   followChosenType(dialog, filters);
   if (dialog.exec() != QDialog::Accepted) return {};
   const QString path = dialog.selectedFiles().value(0);
   if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
+  if (const auto chosen = types.indexOf(dialog.selectedNameFilter()); chosen >= 0)
+    type = static_cast<std::size_t>(chosen);
   return path;
 }
 

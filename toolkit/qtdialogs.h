@@ -20,6 +20,9 @@ public:
                                   const QStringList& choices, const QStringList& offered) override;
   QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                   bool keepCurrentDirectory, const QString& fileName) override;
+  QString chooseFileAndTypeToSave(const std::vector<FileFilter>& filters, const QString& title,
+                                  const QString& folder, bool keepCurrentDirectory, const QString& fileName,
+                                  std::size_t& type) override;
   bool openAddress(const QString& address) override;
 
   /// "Text files (*.txt);;Pages (*.htm)" from the pairs, ";" between patterns allowed.

@@ -33,8 +33,19 @@ tk::FileFilter pageFileType() { return {QStringLiteral("Страница для 
 
 std::vector<tk::FileFilter> saveFileTypes() {
   return {pageFileType(),
+          {QStringLiteral("Страница для смартфона"), QStringLiteral("*.htm")},
           {QStringLiteral("Книга FB2"), QStringLiteral("*.fb2")},
           {QStringLiteral("Книга EPUB"), QStringLiteral("*.epub")}};
+}
+
+std::size_t saveTypeOf(phonepage::PageKind kind) { return kind == phonepage::PageKind::Smartphone ? 1 : 0; }
+
+std::optional<phonepage::PageKind> pageKindOfSaveType(std::size_t type) {
+  switch (type) {
+    case 0: return phonepage::PageKind::Classic;
+    case 1: return phonepage::PageKind::Smartphone;
+    default: return std::nullopt;
+  }
 }
 
 std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
@@ -47,9 +58,17 @@ std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
 bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format) {
   if (!state.editor) return false;
   const rtf::Document document = state.editor->content();
-  const auto [title, author] = proposedDetails(state, document, chosenPath);
+  // What was given this document's book before comes first; else the book's own details, else
+  // the book's title rule and the author last typed.
+  DocumentState& kept = state.document;
+  const auto [ownTitle, ownAuthor] = proposedDetails(state, document, chosenPath);
+  const QString title = kept.bookTitle ? qs(*kept.bookTitle) : ownTitle;
+  const QString author = kept.bookAuthor ? qs(*kept.bookAuthor) : ownAuthor;
   const auto details = askBookDetails(QApplication::activeWindow(), title, author);
   if (!details) return false;
+  // Only what the user typed is this document's own; a proposal follows the next name chosen.
+  if (qs(details->title) != title) kept.bookTitle = details->title;
+  if (qs(details->author) != author) kept.bookAuthor = details->author;
   storeBookAuthor(qs(details->author));
   const book::BookSaveResult saved =
       book::writeBookFile(document, *details, chosenPath, format, state.settings);

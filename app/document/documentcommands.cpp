@@ -13,9 +13,12 @@
 #include "phonepageactions.h"
 #include "readingmessages.h"
 #include "recentfiles.h"
+#include "readingpreparation.h"
+#include "textstructure.h"
 #include "richeditops.h"
 #include "startup.h"
 #include "systemreason.h"
+#include "textstructure.h"
 
 #include <QStringList>
 
@@ -86,6 +89,8 @@ void startEmptyDocument(AppState& state, const std::string& path) {
   state.documentEncoding.reset();
   state.documentBook = {};
   showDocumentEncoding(state);
+  state.document = {};
+  offerReadingPreparation(state);
 }
 
 }  // namespace
@@ -157,6 +162,12 @@ void openFile(AppState& state, const std::string& path, bool chosen,
   showDocumentEncoding(state);
   showReadingNote(state, readingNote(result));
   if (chosen) rememberRecentFile(path);
+  // Only a plain text has its lines as typed, the one kind of document the structure step may
+  // rework; judged from the text as read, not from the editor, which would read it twice.
+  state.document = {};
+  state.document.fromPlainText = result.encoding.has_value();
+  state.document.looksHardWrapped = state.document.fromPlainText && structure::looksHardWrapped(result.document);
+  offerReadingPreparation(state);
 }
 
 }  // namespace
@@ -205,22 +216,31 @@ std::string savedFile(const std::string& name) {
   return phonepage::pagePath(name);
 }
 
-// The name the user settles on in the save dialog; empty when cancelled. Another file already
-// there is replaced only when the user says so; "Нет" goes back to the dialog.
-std::string chooseSaveName(AppState& state) {
+// The name the user settles on in the save dialog, and the type left chosen in it; an empty
+// name when cancelled. Another file already there is replaced only when the user says so;
+// "Нет" goes back to the dialog.
+struct SaveChoice {
+  std::string name;
+  std::size_t type = 0;
+};
+
+SaveChoice chooseSaveName(AppState& state) {
   docpath::FolderAndName suggested = saveSuggestion(state);
+  // The dialog starts on the kind of page the document is written as.
+  SaveChoice choice{{}, saveTypeOf(state.pageKind)};
   while (true) {
-    const QString chosen = state.kit.dialogs().chooseFileToSave(
-        saveFileTypes(), QStringLiteral("Сохранение файла"), qs(suggested.folder), true, qs(suggested.name));
+    const QString chosen = state.kit.dialogs().chooseFileAndTypeToSave(
+        saveFileTypes(), QStringLiteral("Сохранение файла"), qs(suggested.folder), true, qs(suggested.name),
+        choice.type);
     if (chosen.isEmpty()) return {};
-    const std::string name = docpath::withExtensionDot(chosen.toStdString());
-    const std::string written = savedFile(name);
-    if (!docpath::replacesAnotherFile(written, state.documentPath)) return name;
+    choice.name = docpath::withExtensionDot(chosen.toStdString());
+    const std::string written = savedFile(choice.name);
+    if (!docpath::replacesAnotherFile(written, state.documentPath)) return choice;
     suggested = docpath::splitDocumentPath(written);
     const QString question =
         QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(qs(suggested.name));
     if (state.kit.dialogs().askYesNo(question, QStringLiteral("Подтверждение сохранения")) == tk::Answer::Yes)
-      return name;
+      return choice;
   }
 }
 
@@ -228,10 +248,14 @@ std::string chooseSaveName(AppState& state) {
 
 bool saveDocument(AppState& state) {
   if (!state.editor) return false;
-  const std::string name = chooseSaveName(state);
+  const SaveChoice choice = chooseSaveName(state);
+  const std::string& name = choice.name;
   if (name.empty()) return false;
   // A book is written from the document; the page stays as it is.
   if (const auto format = bookFormatOf(name)) return saveBook(state, name, *format);
+  // The page's type in the dialog is the kind written, and remembered as the menu's entry is.
+  if (const auto kind = pageKindOfSaveType(choice.type); kind && *kind != state.pageKind)
+    setPageKind(state, *kind);
 
   // The page the preview shows, replacing the old page only once the new one is complete.
   const std::string pagePath = phonepage::pagePath(name);

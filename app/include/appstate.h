@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentstate.h"
 #include "kit.h"
 #include "pagekind.h"
 #include "readresult.h"
@@ -24,6 +25,8 @@ struct AppState {
   tk::Kit kit;
   /// The document shown: where it was read from or last saved to, or where a new one will go.
   std::string documentPath;
+  /// What goes with the document shown: where its text came from, its book's details.
+  DocumentState document;
   MainWindow* mainWindow = nullptr;
   RichEdit* editor = nullptr;
   phonepage::PageKind pageKind = phonepage::PageKind::Classic;

@@ -64,6 +64,13 @@ inline constexpr QStringView kHelpEntry = u"HelpEntry";
 // The help window and its text.
 inline constexpr QStringView kHelpWindow = u"HelpWindow";
 inline constexpr QStringView kHelpText = u"HelpText";
+inline constexpr QStringView kPrepareForReadingEntry = u"PrepareForReadingEntry";
+
+// The bar under the toolbar that offers to prepare a wrapped text for reading, its button
+// that does it and the one that closes the bar.
+inline constexpr QStringView kReadingOfferBar = u"ReadingOfferBar";
+inline constexpr QStringView kReadingOfferButton = u"ReadingOfferButton";
+inline constexpr QStringView kReadingOfferClose = u"ReadingOfferClose";
 
 // The phone preview's window and the page shown in it.
 inline constexpr QStringView kPhonePreview = u"PhonePreview";

@@ -22,6 +22,8 @@
 #include "windowactions.h"
 #include "filedrop.h"
 #include "pagekindsetting.h"
+#include "readingofferbar.h"
+#include "readingpreparation.h"
 #include "windowlayout.h"
 #include "findbar.h"
 #include "zoomactions.h"
@@ -225,6 +227,7 @@ MainWindow::MainWindow(AppState& state, std::optional<std::string> startFile)
   createFileDrop();
   createReadingNoteEnd();
   spelling_ = new SpellingMenu(state_, *this, *editor_, *contextMenu(), selectAll_);
+  readingOffer_ = new ReadingOfferBar(this, editor_, prepareForReading_);
 
   setMinimumSize(250, 200);
   restoreStoredSize();
@@ -282,6 +285,11 @@ void MainWindow::createContextMenu() {
   menu->addAction(selectAll_);
 
   menu->addSeparator();
+  prepareForReading_ = newAction(QStringLiteral("Подготовить для чтения"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                 &MainWindow::textPrepareForReading);
+  prepareForReading_->setObjectName(kPrepareForReadingEntry.toString());
+  prepareForReading_->setEnabled(false);
+  menu->addAction(prepareForReading_);
   auto* encodings = new EncodingMenu([this] { return state_.documentEncoding; },
                                      [this](codec::TextEncoding encoding) {
                                        reopenInEncoding(state_, encoding);
@@ -520,6 +528,11 @@ void MainWindow::windowClose() {
   closeAction(state_);
 }
 
+void MainWindow::textPrepareForReading() {
+  prepareForReadingAction(state_);
+  returnFocus();
+}
+
 void MainWindow::windowMinimize() { showMinimized(); }
 
 void MainWindow::windowMove() {
@@ -549,6 +562,7 @@ void MainWindow::placeControls() {
   topPicture_->resize(layout.band.size());
   captionLine_->resize(layout.captionLine.size());
   toolbarLine_->resize(layout.toolbarLine.size());
+  readingOffer_->place();
 }
 
 // The size of the last run, within the least size and the screen's work area.

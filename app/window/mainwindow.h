@@ -19,6 +19,8 @@ class OwnerButton;
 
 namespace app {
 
+class ReadingOfferBar;
+
 struct AppState;
 class FindBar;
 class SpellingMenu;
@@ -53,6 +55,8 @@ public:
   QAction* actionSmartphonePage() const { return smartphonePage_; }
   FindBar* findBar() const { return findBar_; }
   QAction* actionHelp() const { return help_; }
+  QAction* actionPrepareForReading() const { return prepareForReading_; }
+  ReadingOfferBar* readingOffer() const { return readingOffer_; }
 
 signals:
   /// The toolbar has shown the format of the selection anew.
@@ -75,6 +79,7 @@ private slots:
   void editSelectAll();
   void showPreview();
   void pageForSmartphone(bool on);
+  void textPrepareForReading();
   void windowClose();
   void windowMinimize();
   void windowMove();
@@ -167,6 +172,8 @@ private:
   SpellingMenu* spelling_ = nullptr;
   QAction* help_ = nullptr;
   QAction* maximize_ = nullptr;
+  QAction* prepareForReading_ = nullptr;
+  ReadingOfferBar* readingOffer_ = nullptr;
 };
 
 }  // namespace app

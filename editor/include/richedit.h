@@ -52,6 +52,9 @@ public:
   /// Replaces the whole content: no undo history, not modified, caret at the start, and one
   /// selection-change notification.
   void replaceContent(const rtf::Document& model);
+  /// Replaces the whole content as one step of the undo history, the caret at the start. A
+  /// text of more than kLazyRelayoutFrom characters, before or after, is laid out anew in steps.
+  void replaceContentAsOneStep(const rtf::Document& model);
 
   /// The format of new text in an emptied control: "Arial", 9 points, black.
   const rtf::CharFormat& defaultFormat() const { return defaultFormat_; }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,15 @@ public:
   /// The save dialog: the chosen full path, or empty on cancel.
   virtual QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
                           bool keepCurrentDirectory, const QString& fileName) = 0;
+  /// The save dialog that also tells the type: `type` indexes `filters`, the one shown first
+  /// and, once a file is chosen, the one the user left chosen. Dialogs without types of their
+  /// own leave it as it was.
+  virtual QString chooseFileAndTypeToSave(const std::vector<FileFilter>& filters, const QString& title,
+                                          const QString& folder, bool keepCurrentDirectory,
+                                          const QString& fileName, std::size_t& type) {
+    (void)type;
+    return chooseFileToSave(filters, title, folder, keepCurrentDirectory, fileName);
+  }
   /// Hands an address to the user's default handler; false when nothing took it.
   virtual bool openAddress(const QString& address) = 0;
 };
