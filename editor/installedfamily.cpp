@@ -4,8 +4,13 @@
 #include <QHash>
 #include <QStringList>
 
+#include <mutex>
+
 QString installedFamily(const QString& family) {
   // Asked for every run the editor shows: each family is looked up in the database once.
+  // A page preview may be built off the window's thread.
+  static std::mutex guard;
+  const std::lock_guard lock(guard);
   static QHash<QString, QString> known;
   if (const auto found = known.constFind(family); found != known.constEnd()) return *found;
   QString twin;
