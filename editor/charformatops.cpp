@@ -1,6 +1,7 @@
 #include "charformatops.h"
 
 #include "documentmapper.h"
+#include "installedfamily.h"
 #include "lazyrelayout.h"
 #include "qtcolor.h"
 
@@ -84,7 +85,10 @@ SelectionFormat selectionFormat(RichEdit& edit) {
 
 QTextCharFormat qtChange(const CharFormatChange& change) {
   QTextCharFormat f;
-  if (change.face) f.setFontFamilies(QStringList{*change.face});
+  if (change.face) {
+    f.setFontFamilies(QStringList{installedFamily(*change.face)});
+    f.setProperty(DocumentMapper::kFaceProperty, *change.face);
+  }
   if (change.size) f.setFontPointSize(*change.size);
   if (change.bold) f.setFontWeight(*change.bold ? QFont::Bold : QFont::Normal);
   if (change.italic) f.setFontItalic(*change.italic);

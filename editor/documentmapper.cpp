@@ -1,6 +1,7 @@
 #include "documentmapper.h"
 
 #include "documentbuilder.h"
+#include "installedfamily.h"
 #include "qtcolor.h"
 
 #include <QColor>
@@ -21,6 +22,9 @@ QString qtText(const std::u16string& text) {
 }
 
 QString faceOf(const QTextCharFormat& format) {
+  // The face the document names, whichever family draws it.
+  if (format.hasProperty(DocumentMapper::kFaceProperty))
+    return format.stringProperty(DocumentMapper::kFaceProperty);
   const QVariant families = format.property(QTextFormat::FontFamilies);
   if (families.isValid()) {
     const QStringList list = families.toStringList();
@@ -33,7 +37,9 @@ QString faceOf(const QTextCharFormat& format) {
 
 QTextCharFormat DocumentMapper::toQt(const rtf::CharFormat& format) {
   QTextCharFormat out;
-  out.setFontFamilies(QStringList{QString::fromStdString(format.face)});
+  const QString face = QString::fromStdString(format.face);
+  out.setFontFamilies(QStringList{installedFamily(face)});
+  out.setProperty(kFaceProperty, face);
   out.setFontPointSize(format.halfPoints / 2.0);
   out.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
   out.setFontItalic(format.italic);

@@ -2,6 +2,7 @@
 
 #include "layoutgoal.h"
 #include "documentmapper.h"
+#include "installedfamily.h"
 #include "lazyrelayout.h"
 #include "qtcolor.h"
 #include "lineindex.h"
@@ -81,7 +82,7 @@ bool RichEdit::eventFilter(QObject* watched, QEvent* event) {
 RichEdit::~RichEdit() = default;
 
 QFont RichEdit::baseFont() {
-  QFont base(QStringLiteral("Arial"), 9);
+  QFont base(installedFamily(QStringLiteral("Arial")), 9);
   // Cyrillic and Latin text needs no complex shaping; without it laying out a long document
   // takes a fraction of the time.
   base.setStyleStrategy(QFont::PreferNoShaping);

@@ -1,5 +1,6 @@
 #include "pagewriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -84,26 +85,27 @@ private:
   // Letters of one or two UTF-8 bytes without markup, most of any text, straight into the
   // buffer through a pointer of its own; stops at the first character that needs more.
   const char16_t* plainCharacters(const char16_t* ch, const char16_t* const end) {
-    char* out = buffer_.data() + used_;
-    char* const full = buffer_.data() + buffer_.size() - 2;
-    for (; ch != end; ++ch) {
-      const char16_t c = *ch;
-      if (out > full) {
-        used_ = static_cast<std::size_t>(out - buffer_.data());
-        flush();
-        out = buffer_.data();
+    while (ch != end) {
+      // As many characters as the buffer's room holds at two bytes each, with no check of the
+      // room per character.
+      if (buffer_.size() - used_ < 2 * kChunk) flush();
+      char* out = buffer_.data() + used_;
+      const char16_t* const stop = ch + std::min<std::size_t>(kChunk, static_cast<std::size_t>(end - ch));
+      for (; ch != stop; ++ch) {
+        const char16_t c = *ch;
+        if (c >= 0x80 && c < 0x800) {
+          out[0] = static_cast<char>(0xC0 | (c >> 6));
+          out[1] = static_cast<char>(0x80 | (c & 0x3F));
+          out += 2;
+        } else if (c < 0x80 && kPlainAscii[c]) {
+          *out++ = static_cast<char>(c);
+        } else {
+          break;
+        }
       }
-      if (c >= 0x80 && c < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        out += 2;
-      } else if (c < 0x80 && kPlainAscii[c]) {
-        *out++ = static_cast<char>(c);
-      } else {
-        break;
-      }
+      used_ = static_cast<std::size_t>(out - buffer_.data());
+      if (ch != stop) break;
     }
-    used_ = static_cast<std::size_t>(out - buffer_.data());
     return ch;
   }
 
@@ -184,6 +186,7 @@ private:
   // appending each on its own costs more than converting it.
   static constexpr std::size_t kBufferSize = 4096;
   static constexpr std::size_t kLongestPut = 16;  // "</big></small>", eight spaces, a character
+  static constexpr std::size_t kChunk = 1024;     // characters of a plain stretch per check of the room
   std::array<char, kBufferSize> buffer_{};
   std::size_t used_ = 0;
   bool atStart_ = true;

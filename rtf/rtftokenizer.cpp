@@ -1,6 +1,9 @@
 #include "rtftokenizer.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace rtf {
@@ -20,6 +23,19 @@ constexpr std::array<signed char, 256> kHexValue = [] {
 }();
 
 int hexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
+
+// The first digit of an escape, its value times sixteen; negative for any other byte.
+constexpr std::array<std::int16_t, 256> kHighDigit = [] {
+  std::array<std::int16_t, 256> t{};
+  for (std::size_t c = 0; c < t.size(); ++c)
+    t[c] = static_cast<std::int16_t>(kHexValue[c] < 0 ? -1 : kHexValue[c] * 16);
+  return t;
+}();
+
+// A backslash and an apostrophe as the two bytes stand in memory.
+constexpr std::uint16_t kEscapeOpening = std::endian::native == std::endian::little
+                                             ? std::uint16_t{'\\' | '\'' << 8}
+                                             : std::uint16_t{'\\' << 8 | '\''};
 
 }  // namespace
 
@@ -125,13 +141,18 @@ void RtfTokenizer::hexRun() {
   const char* at = start;
   char* const first = run_.data();
   char* out = first;
-  while (end - at >= 4 && at[0] == '\\' && at[1] == '\'') {
-    const int high = hexValue(at[2]);
-    const int low = hexValue(at[3]);
-    if ((high | low) < 0) break;
-    *out++ = static_cast<char>(high * 16 + low);
+  char* const full = first + run_.size();
+  while (end - at >= 4) {
+    // The backslash and apostrophe compared as one pair of bytes, the digits as one look-up
+    // each whose sign says whether both are digits.
+    std::uint16_t opening;
+    std::memcpy(&opening, at, sizeof opening);
+    if (opening != kEscapeOpening) break;
+    const int value = kHighDigit[static_cast<unsigned char>(at[2])] | hexValue(at[3]);
+    if (value < 0) break;
+    *out++ = static_cast<char>(value);
     at += 4;
-    if (out == first + run_.size()) {
+    if (out == full) {
       listener_.hexBytes(std::string_view(first, run_.size()));
       out = first;
     }

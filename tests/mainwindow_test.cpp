@@ -4,6 +4,7 @@
 #include "controlnames.h"
 #include "form.h"
 #include "imagelist.h"
+#include "installedfamily.h"
 #include "ownerbutton.h"
 #include "qtdialogs.h"
 #include "russianfilecolumns.h"
@@ -131,7 +132,8 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsTextTooltipAndFont) {
       EXPECT_EQ(caption, QString::fromUtf8(row.caption));
     }
     if (row.family) {
-      EXPECT_EQ(widget->font().family(), QString::fromLatin1(row.family));
+      // The design's family, or the installed twin that draws it where it is missing.
+      EXPECT_EQ(widget->font().family(), installedFamily(QString::fromLatin1(row.family)));
       EXPECT_EQ(widget->font().pointSize(), row.points);
       EXPECT_EQ(widget->font().bold(), row.bold);
       EXPECT_EQ(widget->font().underline(), row.underline);
@@ -238,7 +240,7 @@ TEST_F(MainWindowTest, StatusBarItemsAtSeveralWidths) {
   EXPECT_EQ(bar->itemText(2), QStringLiteral(" Стр.:"));
   EXPECT_EQ(bar->itemText(3), QStringLiteral(" Кол.:"));
   EXPECT_EQ(bar->itemText(4), QStringLiteral("Справка (F1)"));
-  EXPECT_EQ(bar->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(bar->font().family(), installedFamily(QStringLiteral("Arial")));
   EXPECT_EQ(bar->font().pointSize(), 8);
   const int least = bar->leastFirstWidth();
   EXPECT_EQ(least, std::max(70, bar->fontMetrics().horizontalAdvance(bar->itemText(1)) + 6));

@@ -12,6 +12,7 @@
 #include "feedback.h"
 #include "formatactions.h"
 #include "imagelist.h"
+#include "installedfamily.h"
 #include "keptview.h"
 #include "ownerbutton.h"
 #include "phonepageactions.h"
@@ -64,7 +65,7 @@ const QColor kSilver(192, 192, 192);
 const QColor kGrey(128, 128, 128);
 
 QFont fontOf(const char* family, int points, bool bold = false, bool underline = false) {
-  QFont f(QString::fromLatin1(family));
+  QFont f(installedFamily(QString::fromLatin1(family)));
   f.setPointSize(points);
   f.setBold(bold);
   f.setUnderline(underline);

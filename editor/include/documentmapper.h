@@ -28,4 +28,6 @@ public:
 
   /// The property that keeps a run's RTF character set in a QTextCharFormat.
   static constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
+  /// The property that keeps a run's face as the document names it, whichever family draws it.
+  static constexpr int kFaceProperty = QTextFormat::UserProperty + 2;
 };
