@@ -50,6 +50,11 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
   // Which input owns a book is decided before any converts, in the order of the inputs.
   std::vector<std::optional<InputKind>> kinds(inputs.size());
   std::vector<std::string> targets(inputs.size());
+  // The keys ask the file system, each on its own: they are found on all the jobs at once.
+  std::vector<std::string> keys(inputs.size());
+  runEach(inputs.size(), jobs, [&](std::size_t i) {
+    if (inputKind(inputs[i])) keys[i] = sameFileKey(bookTarget(inputs[i], folder, format));
+  });
   std::map<std::string, std::string> bookOwners;  // book written in this run -> its input
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string& input = inputs[i];
@@ -59,7 +64,7 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
       continue;
     }
     targets[i] = bookTarget(input, folder, format);
-    const auto [owner, isNew] = bookOwners.emplace(sameFileKey(targets[i]), input);
+    const auto [owner, isNew] = bookOwners.emplace(keys[i], input);
     if (!isNew) {
       logs[i].fail("lectorel-convert: cannot write " + targets[i] + ": already the book of " + owner->second +
                    "\n");
