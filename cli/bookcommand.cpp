@@ -61,11 +61,16 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
   std::vector<InputLog> logs(inputs.size());
   // Which input owns a book is decided before any converts, in the order of the inputs.
   std::vector<std::string> targets(inputs.size());
+  // The keys ask the file system, each on its own: they are found on all the jobs at once.
+  std::vector<std::string> keys(inputs.size());
+  runEach(inputs.size(), jobs, [&](std::size_t i) {
+    targets[i] = bookTarget(inputs[i], folder, format);
+    keys[i] = sameFileKey(targets[i]);
+  });
   std::vector<bool> owns(inputs.size(), true);
   std::map<std::string, std::string> bookOwners;  // book written in this run -> its input
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    targets[i] = bookTarget(inputs[i], folder, format);
-    const auto [owner, isNew] = bookOwners.emplace(sameFileKey(targets[i]), inputs[i]);
+    const auto [owner, isNew] = bookOwners.emplace(keys[i], inputs[i]);
     if (!isNew) {
       logs[i].fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + targets[i] + ": " +
                    std::string(text(Message::AlreadyBookOf)) + owner->second + "\n");

@@ -145,11 +145,14 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
   std::vector<InputLog> logs(inputs.size());
   // Which input owns a page is decided before any converts, in the order of the inputs, so that
   // it never depends on which conversion ends first.
+  // The keys ask the file system, each on its own: they are found on all the jobs at once.
+  std::vector<std::string> keys(inputs.size());
+  runEach(inputs.size(), jobs, [&](std::size_t i) { keys[i] = sameFileKey(pageTarget(inputs[i], folder)); });
   std::vector<bool> owns(inputs.size(), true);
   std::map<std::string, std::string> pageOwners;  // page written in this run -> its input
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string page = pageTarget(inputs[i], folder);
-    const auto [owner, isNew] = pageOwners.emplace(sameFileKey(page), inputs[i]);
+    const auto [owner, isNew] = pageOwners.emplace(keys[i], inputs[i]);
     if (!isNew) {
       // "a.txt" and "a.rtf" share a page name; the later must not replace the earlier's page.
       logs[i].fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + page + ": " +
