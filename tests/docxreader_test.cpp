@@ -2,11 +2,13 @@
 
 #include "docxreader.h"
 #include "rtfwriter.h"
+#include "readoutcome.h"
 #include "testdata.h"
 
 namespace {
 
 using lectorel::testing::matchesGolden;
+using lectorel::testing::textOf;
 using lectorel::testing::testData;
 using readers::Notice;
 using readers::ReadError;
@@ -17,19 +19,7 @@ readers::ReadOutcome readFixture(const std::string& name) {
 
 // The result of a fixture that must read; an empty one, with a failure, when it does not.
 readers::ReadResult resultOf(const std::string& name) {
-  readers::ReadOutcome read = readFixture(name);
-  if (auto* result = std::get_if<readers::ReadResult>(&read)) return std::move(*result);
-  ADD_FAILURE() << name << " gave no document";
-  return {};
-}
-
-std::u16string textOf(const rtf::Document& document) {
-  std::u16string text;
-  for (const rtf::Paragraph& paragraph : document.paragraphs) {
-    for (const rtf::Run& run : paragraph.runs) text += run.text;
-    text += u'\n';
-  }
-  return text;
+  return lectorel::testing::resultOf(readFixture(name), name);
 }
 
 // Headings, bold and underline by style and directly, sizes, tabs, breaks, a list, a footnote,

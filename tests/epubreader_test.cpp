@@ -5,6 +5,7 @@
 #include "epubpaths.h"
 #include "rtfwriter.h"
 #include "settings.h"
+#include "readoutcome.h"
 #include "testdata.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 namespace {
 
 using lectorel::testing::matchesGolden;
+using lectorel::testing::resultOf;
+using lectorel::testing::has;
+using lectorel::testing::textOf;
 using lectorel::testing::readBytes;
 using lectorel::testing::testData;
 using lectorel::testing::testDataPath;
@@ -38,23 +42,7 @@ readers::ReadOutcome readEntries(const Entries& entries) {
   });
 }
 
-readers::ReadResult readOk(const Entries& entries) {
-  readers::ReadOutcome outcome = readEntries(entries);
-  if (!std::holds_alternative<readers::ReadResult>(outcome)) {
-    ADD_FAILURE() << "refused";
-    return {};
-  }
-  return std::get<readers::ReadResult>(std::move(outcome));
-}
-
-std::u16string plainText(const rtf::Document& doc) {
-  std::u16string text;
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    for (const rtf::Run& r : p.runs) text += r.text;
-    text += u'\n';
-  }
-  return text;
-}
+readers::ReadResult readOk(const Entries& entries) { return resultOf(readEntries(entries)); }
 
 // The book Lectorel wrote, from the folder its golden is unpacked in.
 Entries ownBook() {
@@ -86,7 +74,7 @@ TEST(EpubReader, EachBookGivesItsGoldenDocument) {
 
 TEST(EpubReader, TheSpineDecidesWhatAndInWhichOrder) {
   const readers::ReadResult result = readOk(unzipped(testData("readers/epub2.epub")));
-  const std::u16string text = plainText(result.document);
+  const std::u16string text = textOf(result.document);
   EXPECT_EQ(text.find(u"Не в спине"), std::u16string::npos);
   EXPECT_LT(text.find(u"Повести Белкина"), text.find(u"Выстрел"));
   EXPECT_LT(text.find(u"Выстрел"), text.find(u"Метель"));

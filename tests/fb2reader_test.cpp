@@ -4,6 +4,7 @@
 #include "bookfile.h"
 #include "rtfwriter.h"
 #include "settings.h"
+#include "readoutcome.h"
 #include "testdata.h"
 
 #include <gtest/gtest.h>
@@ -14,30 +15,13 @@
 namespace {
 
 using lectorel::testing::matchesGolden;
+using lectorel::testing::resultOf;
+using lectorel::testing::has;
+using lectorel::testing::textOf;
 using lectorel::testing::testData;
 using readers::Notice;
 
-readers::ReadResult readOk(const std::string& bytes) {
-  readers::ReadOutcome outcome = readers::readFb2(bytes);
-  if (!std::holds_alternative<readers::ReadResult>(outcome)) {
-    ADD_FAILURE() << "refused";
-    return {};
-  }
-  return std::get<readers::ReadResult>(std::move(outcome));
-}
-
-std::u16string plainText(const rtf::Document& doc) {
-  std::u16string text;
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    for (const rtf::Run& r : p.runs) text += r.text;
-    text += u'\n';
-  }
-  return text;
-}
-
-bool has(const readers::ReadResult& result, Notice notice) {
-  return std::find(result.notices.begin(), result.notices.end(), notice) != result.notices.end();
-}
+readers::ReadResult readOk(const std::string& bytes) { return resultOf(readers::readFb2(bytes)); }
 
 struct Fixture {
   const char* name;
@@ -66,7 +50,7 @@ TEST(Fb2Reader, EachBookGivesItsGoldenDocument) {
     const readers::ReadResult result = readOk(testData(name));
     EXPECT_TRUE(matchesGolden(rtf::writeRtf(result.document), name + ".rtf"));
     EXPECT_EQ(has(result, Notice::MarkupMended), fixture.mended);
-    EXPECT_NE(plainText(result.document).find(fixture.kept), std::u16string::npos);
+    EXPECT_NE(textOf(result.document).find(fixture.kept), std::u16string::npos);
   }
 }
 
@@ -81,7 +65,7 @@ TEST(Fb2Reader, TitlesAreHeadingsOneChapterEachAndTheNotesComeLast) {
   EXPECT_EQ(book::oneLineText(*chapters[0].heading), "Рассказы о разном");
   EXPECT_EQ(book::oneLineText(*chapters[1].heading), "Глава первая");
   EXPECT_EQ(book::oneLineText(*chapters[3].heading), "Примечания");
-  const std::u16string text = plainText(result.document);
+  const std::u16string text = textOf(result.document);
   EXPECT_LT(text.find(u"Конец"), text.find(u"Примечание."));
 }
 
@@ -93,11 +77,11 @@ TEST(Fb2Reader, EveryEncodingGivesTheSameDocument) {
 
 TEST(Fb2Reader, EntitiesAreNeverExpandedNorFilesRead) {
   const readers::ReadResult laughs = readOk(testData("readers/billion-laughs.fb2"));
-  EXPECT_EQ(plainText(laughs.document).find(u"lollol"), std::u16string::npos);
+  EXPECT_EQ(textOf(laughs.document).find(u"lollol"), std::u16string::npos);
   EXPECT_TRUE(matchesGolden(rtf::writeRtf(laughs.document), "readers/billion-laughs.fb2.rtf"));
 
   const readers::ReadResult external = readOk(testData("readers/external-entity.fb2"));
-  const std::u16string text = plainText(external.document);
+  const std::u16string text = textOf(external.document);
   EXPECT_EQ(text.find(u"root:"), std::u16string::npos);
   EXPECT_NE(text.find(u"до &secret; после, внутри"), std::u16string::npos);
   EXPECT_TRUE(matchesGolden(rtf::writeRtf(external.document), "readers/external-entity.fb2.rtf"));

@@ -1,6 +1,7 @@
 #include "webpagereader.h"
 
 #include "rtfwriter.h"
+#include "readoutcome.h"
 #include "testdata.h"
 
 #include <gtest/gtest.h>
@@ -10,26 +11,13 @@
 namespace {
 
 using lectorel::testing::matchesGolden;
+using lectorel::testing::resultOf;
+using lectorel::testing::has;
+using lectorel::testing::textOf;
 using lectorel::testing::testData;
 using readers::Notice;
 
-readers::ReadResult readOk(std::string_view bytes) {
-  readers::ReadOutcome outcome = readers::readWebPage(bytes);
-  if (!std::holds_alternative<readers::ReadResult>(outcome)) {
-    ADD_FAILURE() << "refused";
-    return {};
-  }
-  return std::get<readers::ReadResult>(std::move(outcome));
-}
-
-std::u16string plainText(const rtf::Document& doc) {
-  std::u16string text;
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    for (const rtf::Run& r : p.runs) text += r.text;
-    text += u'\n';
-  }
-  return text;
-}
+readers::ReadResult readOk(std::string_view bytes) { return resultOf(readers::readWebPage(bytes)); }
 
 TEST(WebPageReader, EachPageGivesItsGoldenDocument) {
   for (const char* name :
@@ -44,7 +32,7 @@ TEST(WebPageReader, OnlyTheBodysTextBecomesTheDocument) {
   const readers::ReadResult result = readOk(testData("readers/saved-page.html"));
   EXPECT_EQ(result.book.title, "Рассказ «Тишина» — Библиотека");
   EXPECT_EQ(result.notices, (std::vector<Notice>{Notice::PicturesLeftOut, Notice::TablesAsText}));
-  const std::u16string text = plainText(result.document);
+  const std::u16string text = textOf(result.document);
   for (const char16_t* absent : {u"не текст", u"JavaScript", u"шаблон", u"комментарий", u"font-family"})
     EXPECT_EQ(text.find(absent), std::u16string::npos) << testing::PrintToString(std::u16string(absent));
   EXPECT_NE(text.find(u"Было тихо, и жарко, и душно\u00A0— аб & <в>.\n"), std::u16string::npos);
@@ -55,12 +43,12 @@ TEST(WebPageReader, OnlyTheBodysTextBecomesTheDocument) {
   const readers::ReadResult untitled =
       readOk("<html><body><svg><title>рисунок</title></svg>текст</body></html>");
   EXPECT_EQ(untitled.book.title, "");
-  EXPECT_EQ(plainText(untitled.document), u"текст\n");
+  EXPECT_EQ(textOf(untitled.document), u"текст\n");
 }
 
 TEST(WebPageReader, ThePagesEncodingIsItsMetaElseUtf8ElseWindows1251) {
   const rtf::Document declared = readOk(testData("readers/cp1251-page.htm")).document;
-  EXPECT_NE(plainText(declared).find(u"ёжик, «ёлка»"), std::u16string::npos);
+  EXPECT_NE(textOf(declared).find(u"ёжик, «ёлка»"), std::u16string::npos);
   EXPECT_EQ(readOk(testData("readers/undeclared-cp1251-page.htm")).document, declared);
   EXPECT_EQ(readOk(testData("readers/undeclared-utf8-page.htm")).document, declared);
   EXPECT_EQ(readOk(testData("readers/cp1251-page.htm")).book.title, "Старая страница");
@@ -69,8 +57,8 @@ TEST(WebPageReader, ThePagesEncodingIsItsMetaElseUtf8ElseWindows1251) {
   for (const char* name : {"readers/cp1251-page.htm", "readers/undeclared-cp1251-page.htm"}) {
     std::string page = testData(name);
     page.insert(page.find("</body>"), more + "<p>\xB8\xE6</p>");  // "ёж" in Windows-1251
-    EXPECT_NE(plainText(readOk(page).document).find(u"ёжик, «ёлка»"), std::u16string::npos) << name;
-    EXPECT_NE(plainText(readOk(page).document).find(u"\nёж\n"), std::u16string::npos) << name;
+    EXPECT_NE(textOf(readOk(page).document).find(u"ёжик, «ёлка»"), std::u16string::npos) << name;
+    EXPECT_NE(textOf(readOk(page).document).find(u"\nёж\n"), std::u16string::npos) << name;
   }
 }
 
