@@ -156,13 +156,13 @@ struct Bench {
     while (written < length - 20) {
       if (novel && paragraph % 60 == 0 && left == -1) {
         // A chapter's heading, a paragraph all in the large size.
-        const std::string heading = cp1251::fromUtf8("Глава ") + std::to_string(++chapter);
+        const std::string heading = codec::cp1251::fromUtf8("Глава ") + std::to_string(++chapter);
         rtf += sizes[0] + heading + "\\par " + sizes[1];
         written += static_cast<int>(heading.size()) + 1;
         left = paragraphLength();
       }
       const std::string word = words[next() % std::size(words)];
-      const std::string bytes = cp1251::fromUtf8(word);
+      const std::string bytes = codec::cp1251::fromUtf8(word);
       const unsigned style = next() % 40;
       if (style == 0)
         rtf += "\\b " + bytes + "\\b0 ";
@@ -396,7 +396,7 @@ std::string novelOfNewWords(int length) {
   for (int words = 1; static_cast<int>(text.size()) < length; ++words) {
     std::string word;
     for (unsigned n = 2 + next() % 4; n > 0; --n) word += syllables[next() % std::size(syllables)];
-    text += cp1251::fromUtf8(word);
+    text += codec::cp1251::fromUtf8(word);
     text += words % 12 == 0 ? "\r\n" : " ";
   }
   return text;

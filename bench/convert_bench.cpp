@@ -133,7 +133,7 @@ void BM_Export(benchmark::State& state) {
 // Save and the preview: the page of the editor's document.
 void BM_PageOfDocument(benchmark::State& state) {
   const std::string& in = document(static_cast<int>(state.range(0)));
-  const rtf::Document read = rtf::readRtf(in);
+  const doc::Document read = rtf::readRtf(in);
   const Settings settings;
   for (auto _ : state) benchmark::DoNotOptimize(phonepage::writePage(read, settings));
   report(state, in);
@@ -167,21 +167,21 @@ std::string benchFolder() {
 
 void BM_FileFloor(benchmark::State& state) {
   const std::string in = benchFolder() + "/floor.rtf";
-  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  files::writeFileAtomically(in, document(kEditorLimit));
   for (auto _ : state) {
-    const auto read = phonepage::readWholeFile(in);
+    const auto read = files::readWholeFile(in);
     benchmark::DoNotOptimize(
-        phonepage::writeFileAtomically(benchFolder() + "/floor.out", mapThroughTable(read.bytes)));
+        files::writeFileAtomically(benchFolder() + "/floor.out", mapThroughTable(read.bytes)));
   }
   report(state, document(kEditorLimit));
 }
 
 // As Save writes a page: the document's page written atomically.
 void BM_FileExport(benchmark::State& state) {
-  const rtf::Document read = rtf::readRtf(document(kEditorLimit));
+  const doc::Document read = rtf::readRtf(document(kEditorLimit));
   const std::string out = phonepage::pagePath(benchFolder() + "/story.txt");
   for (auto _ : state)
-    benchmark::DoNotOptimize(phonepage::writeFileAtomically(out, phonepage::writePage(read, Settings{})));
+    benchmark::DoNotOptimize(files::writeFileAtomically(out, phonepage::writePage(read, Settings{})));
   report(state, document(kEditorLimit));
 }
 
@@ -189,12 +189,12 @@ void BM_FileExport(benchmark::State& state) {
 // document's page written atomically.
 void BM_FileExportOfRtf(benchmark::State& state) {
   const std::string in = benchFolder() + "/export.rtf";
-  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  files::writeFileAtomically(in, document(kEditorLimit));
   const std::string out = phonepage::pagePath(in);
   for (auto _ : state) {
-    const auto read = phonepage::readWholeFile(in);
+    const auto read = files::readWholeFile(in);
     benchmark::DoNotOptimize(
-        phonepage::writeFileAtomically(out, phonepage::writePage(rtf::readRtf(read.bytes), Settings{})));
+        files::writeFileAtomically(out, phonepage::writePage(rtf::readRtf(read.bytes), Settings{})));
   }
   report(state, document(kEditorLimit));
 }
@@ -202,9 +202,9 @@ void BM_FileExportOfRtf(benchmark::State& state) {
 // As Open reads a page: the file read and imported into the document, in memory.
 void BM_FileImport(benchmark::State& state) {
   const std::string in = benchFolder() + "/page.htm";
-  phonepage::writeFileAtomically(in, page(kEditorLimit));
+  files::writeFileAtomically(in, page(kEditorLimit));
   for (auto _ : state) {
-    const auto read = phonepage::readWholeFile(in);
+    const auto read = files::readWholeFile(in);
     benchmark::DoNotOptimize(phonepage::importPage(read.bytes, Settings{}));
   }
   report(state, page(kEditorLimit));
@@ -225,7 +225,7 @@ void bookFromRtf(benchmark::State& state, book::BookFormat format) {
 
 void bookFromDocument(benchmark::State& state, book::BookFormat format) {
   const std::string& in = document(kEditorLimit);
-  const rtf::Document read = rtf::readRtf(in);
+  const doc::Document read = rtf::readRtf(in);
   const Settings settings;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
@@ -243,10 +243,10 @@ void BM_ReadDocument(benchmark::State& state) {
 // A book file of an RTF file: the file read, the book written atomically.
 void bookFile(benchmark::State& state, book::BookFormat format) {
   const std::string in = benchFolder() + "/book.rtf";
-  phonepage::writeFileAtomically(in, document(kEditorLimit));
+  files::writeFileAtomically(in, document(kEditorLimit));
   const Settings settings;
   for (auto _ : state) {
-    const auto read = phonepage::readWholeFile(in);
+    const auto read = files::readWholeFile(in);
     benchmark::DoNotOptimize(
         book::writeBookFile(rtf::readRtf(read.bytes), {}, benchFolder() + "/story.txt", format, settings));
   }
@@ -268,7 +268,7 @@ void BM_PagesOfAThousandTexts(benchmark::State& state) {
     std::vector<std::string> names;
     for (int i = 0; i < 1000; ++i) {
       names.push_back(benchFolder() + "/texts/text" + std::to_string(i) + ".rtf");
-      phonepage::writeFileAtomically(names.back(), document(12000));
+      files::writeFileAtomically(names.back(), document(12000));
     }
     return names;
   }();
@@ -278,8 +278,7 @@ void BM_PagesOfAThousandTexts(benchmark::State& state) {
   args.insert(args.end(), inputs.begin(), inputs.end());
   for (auto _ : state) {
     std::ostringstream out, err;
-    if (phonepage::runConvertTool(args, out, err) != phonepage::ExitCode::Ok)
-      state.SkipWithError("page failed");
+    if (cli::runConvertTool(args, out, err) != cli::ExitCode::Ok) state.SkipWithError("page failed");
   }
   state.counters["jobs"] = static_cast<double>(state.range(0));
   state.counters["inputs_per_second"] =

@@ -60,7 +60,7 @@ const Corpus& corpus() {
     while (out.text.size() < kLength) {
       const QString word = QString::fromUtf8(words[next() % kWords]);
       const unsigned style = next() % 40;
-      const std::string bytes = cp1251::fromUtf8(word.toStdString());
+      const std::string bytes = codec::cp1251::fromUtf8(word.toStdString());
       if (style == 0)
         out.importRtf += "\\b " + bytes + "\\b0 ";
       else if (style == 1)
@@ -83,7 +83,7 @@ const Corpus& corpus() {
     out.importRtf += "\\par }";
     QString crlf = out.text;
     crlf.replace(u'\n', QLatin1String("\r\n"));
-    out.plainBytes = cp1251::fromUtf8(crlf.toStdString());
+    out.plainBytes = codec::cp1251::fromUtf8(crlf.toStdString());
     return out;
   }();
   return c;
@@ -228,7 +228,7 @@ BENCHMARK(BM_LinePosAtEndAfterAnEditAtTheStart)->Unit(benchmark::kMicrosecond);
 
 // What the Qt-free readers take of the loads above.
 void BM_ReadPlainTextOnly(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(rtf::readPlainText(corpus().plainBytes, rtf::CharFormat{}));
+  for (auto _ : state) benchmark::DoNotOptimize(rtf::readPlainText(corpus().plainBytes, doc::CharFormat{}));
 }
 BENCHMARK(BM_ReadPlainTextOnly)->Unit(benchmark::kMillisecond);
 
@@ -239,7 +239,7 @@ BENCHMARK(BM_ReadRtfOnly)->Unit(benchmark::kMillisecond);
 
 // What filling a document takes without a control: no layout, no one watching its changes.
 void BM_FillDetachedDocumentImportRtf(benchmark::State& state) {
-  const rtf::Document model = rtf::readRtf(corpus().importRtf);
+  const doc::Document model = rtf::readRtf(corpus().importRtf);
   for (auto _ : state) {
     QTextDocument doc;
     DocumentMapper::fill(doc, model);

@@ -37,13 +37,13 @@ void report(benchmark::State& state, const std::string& text) {
 
 void BM_ReadAsLines(benchmark::State& state) {
   const std::string& text = novel(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(rtf::readPlainText(text, rtf::CharFormat{}));
+  for (auto _ : state) benchmark::DoNotOptimize(rtf::readPlainText(text, doc::CharFormat{}));
   report(state, text);
 }
 
 void BM_PrepareForReading(benchmark::State& state) {
   const std::string& text = novel(static_cast<std::size_t>(state.range(0)));
-  const rtf::Document lines = rtf::readPlainText(text, rtf::CharFormat{});
+  const doc::Document lines = rtf::readPlainText(text, doc::CharFormat{});
   const Settings settings;
   for (auto _ : state) benchmark::DoNotOptimize(structure::prepareForReading(lines, settings));
   report(state, text);
@@ -51,7 +51,7 @@ void BM_PrepareForReading(benchmark::State& state) {
 
 void BM_LooksHardWrapped(benchmark::State& state) {
   const std::string& text = novel(static_cast<std::size_t>(state.range(0)));
-  const rtf::Document lines = rtf::readPlainText(text, rtf::CharFormat{});
+  const doc::Document lines = rtf::readPlainText(text, doc::CharFormat{});
   for (auto _ : state) benchmark::DoNotOptimize(structure::looksHardWrapped(lines));
   report(state, text);
 }

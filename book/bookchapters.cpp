@@ -18,7 +18,7 @@ void appendToLine(Line& line, std::string_view text, Look look) {
 
 // Appends the text of a run to the paragraph's last line, starting a line at each break.
 // Characters XML cannot carry (controls, lone surrogates) are left out.
-void appendRun(BookParagraph& paragraph, const rtf::Run& run, Look look) {
+void appendRun(BookParagraph& paragraph, const doc::Run& run, Look look) {
   const std::u16string& text = run.text;
   const std::size_t tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\t'));
   // Three bytes at most per UTF-16 unit, eight for a tab.
@@ -51,11 +51,10 @@ void appendRun(BookParagraph& paragraph, const rtf::Run& run, Look look) {
   appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)), look);
 }
 
-
-BookParagraph bookParagraph(const rtf::Paragraph& paragraph, const Settings& settings) {
+BookParagraph bookParagraph(const doc::Paragraph& paragraph, const Settings& settings) {
   BookParagraph out;
   out.lines.emplace_back();
-  for (const rtf::Run& run : paragraph.runs) {
+  for (const doc::Run& run : paragraph.runs) {
     if (run.text.empty()) continue;
     const Look look{run.format.bold, run.format.underline,
                     phonepage::pageSizeOf(run.format.halfPoints, settings)};
@@ -82,9 +81,9 @@ bool isXmlCharacter(char32_t ch) {
   return ch != 0xFFFE && ch != 0xFFFF && ch <= 0x10FFFF;
 }
 
-bool isHeading(const rtf::Paragraph& paragraph, const Settings& settings) {
+bool isHeading(const doc::Paragraph& paragraph, const Settings& settings) {
   bool showsText = false;
-  for (const rtf::Run& run : paragraph.runs) {
+  for (const doc::Run& run : paragraph.runs) {
     if (run.text.empty()) continue;
     if (phonepage::pageSizeOf(run.format.halfPoints, settings) != TextSize::Large) return false;
     if (!showsText) {
@@ -94,9 +93,9 @@ bool isHeading(const rtf::Paragraph& paragraph, const Settings& settings) {
   return showsText;
 }
 
-std::vector<Chapter> splitChapters(const rtf::Document& document, const Settings& settings) {
+std::vector<Chapter> splitChapters(const doc::Document& document, const Settings& settings) {
   std::vector<Chapter> chapters;
-  for (const rtf::Paragraph& paragraph : document.paragraphs) {
+  for (const doc::Paragraph& paragraph : document.paragraphs) {
     if (isHeading(paragraph, settings)) {
       chapters.push_back(Chapter{bookParagraph(paragraph, settings), {}});
       continue;

@@ -17,7 +17,7 @@ std::string bookPath(std::string_view name, BookFormat format) {
   return path;
 }
 
-std::optional<std::string> bookBytes(const rtf::Document& document, const BookDetails& details,
+std::optional<std::string> bookBytes(const doc::Document& document, const BookDetails& details,
                                      std::string_view documentPath, BookFormat format,
                                      const Settings& settings, const BookDate& date) {
   const std::vector<Chapter> chapters = splitChapters(document, settings);
@@ -26,14 +26,14 @@ std::optional<std::string> bookBytes(const rtf::Document& document, const BookDe
   return writeEpub(chapters, metadata);
 }
 
-BookSaveResult writeBookFile(const rtf::Document& document, const BookDetails& details, std::string_view name,
+BookSaveResult writeBookFile(const doc::Document& document, const BookDetails& details, std::string_view name,
                              BookFormat format, const Settings& settings) {
   BookSaveResult result;
   result.bookPath = bookPath(name, format);
   const auto bytes = bookBytes(document, details, name, format, settings, bookDate());
   // Zipping in memory fails only when memory runs out.
-  result.status = bytes ? phonepage::writeFileAtomically(result.bookPath, *bytes)
-                        : phonepage::FileStatus::failure(result.bookPath, ENOMEM);
+  result.status = bytes ? files::writeFileAtomically(result.bookPath, *bytes)
+                        : files::FileStatus::failure(result.bookPath, ENOMEM);
   return result;
 }
 

@@ -9,7 +9,7 @@
 #include "messagecatalogue.h"
 #include "runeach.h"
 
-namespace phonepage {
+namespace cli {
 
 std::string bookTarget(std::string_view input, const std::optional<std::string>& folder,
                        book::BookFormat format) {
@@ -28,7 +28,7 @@ namespace {
 void logBookOf(const std::string& input, const std::string& target, book::BookFormat format,
                const book::BookDetails& details, const InputOptions& options, InputLog& log) {
   const Settings settings;
-  const FileContents contents = readWholeFile(input);
+  const files::FileContents contents = files::readWholeFile(input);
   if (!contents.status) {
     log.fail("lectorel-convert: " + std::string(text(Message::CannotRead)) + contents.status.path + ": " +
              contents.status.reason + "\n");
@@ -43,8 +43,8 @@ void logBookOf(const std::string& input, const std::string& target, book::BookFo
   logReading(log, input, document.repairs, document.notices);
   const auto bytes = book::bookBytes(document.document, detailsFor(details, document.book), input, format,
                                      settings, book::bookDate());
-  const FileStatus written =
-      bytes ? writeFileAtomically(target, *bytes) : FileStatus::failure(target, ENOMEM);
+  const files::FileStatus written =
+      bytes ? files::writeFileAtomically(target, *bytes) : files::FileStatus::failure(target, ENOMEM);
   if (!written) {
     log.fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + written.path + ": " +
              written.reason + "\n");
@@ -83,4 +83,4 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
   return printInOrder(logs, out, err);
 }
 
-}  // namespace phonepage
+}  // namespace cli

@@ -13,7 +13,7 @@
 
 /// The "book" command: any file the window opens, through the editor's document, to an FB2 or
 /// EPUB book.
-namespace phonepage {
+namespace cli {
 
 /// Where the book of an input goes: beside it with the book's extension, or under that name in `folder`.
 std::string bookTarget(std::string_view input, const std::optional<std::string>& folder,
@@ -31,4 +31,4 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
                       std::ostream& err, const InputOptions& options = {.lines = TextLines::Structured},
                       unsigned jobs = 1);
 
-}  // namespace phonepage
+}  // namespace cli

@@ -20,7 +20,7 @@
 #include "runeach.h"
 #include "settings.h"
 
-namespace phonepage {
+namespace cli {
 namespace {
 
 constexpr std::string_view kTool = "lectorel-convert";
@@ -35,7 +35,7 @@ ExitCode usageError(std::ostream& err, std::string_view problem) {
   return ExitCode::Failure;
 }
 
-ExitCode fileError(std::ostream& err, Message action, const FileStatus& status) {
+ExitCode fileError(std::ostream& err, Message action, const files::FileStatus& status) {
   err << kTool << ": " << text(action) << status.path << ": " << status.reason << '\n';
   return ExitCode::Failure;
 }
@@ -63,7 +63,7 @@ struct Arguments {
   std::vector<std::string> files;
   std::optional<std::string> background;
   std::optional<std::string> folder;
-  std::optional<PageKind> kind;
+  std::optional<phonepage::PageKind> kind;
   std::optional<book::BookFormat> bookFormat;
   std::optional<codec::TextEncoding> encoding;
   book::BookDetails details;
@@ -130,7 +130,8 @@ Arguments splitArguments(const std::vector<std::string>& args, Grammar grammar) 
       }
       parsed.jobs = *jobs;
     } else if ((grammar.smartphone && arg == "--smartphone") || (grammar.classic && arg == "--classic")) {
-      const PageKind kind = arg == "--smartphone" ? PageKind::Smartphone : PageKind::Classic;
+      const phonepage::PageKind kind =
+          arg == "--smartphone" ? phonepage::PageKind::Smartphone : phonepage::PageKind::Classic;
       if (parsed.kind && *parsed.kind != kind) {
         parsed.problem = text(Message::KindsExclude);
         return parsed;
@@ -207,12 +208,13 @@ ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) 
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, text(Message::BadColour));
-  const FileContents rtf = readWholeFile(parsed.files[0]);
+  const files::FileContents rtf = files::readWholeFile(parsed.files[0]);
   if (!rtf.status) return fileError(err, Message::CannotRead, rtf.status);
   // Read by the one RTF reader, as every RTF input is: formatting in a group ends with its group.
-  const FileStatus written = writeFileAtomically(
-      pagePath(parsed.files[1]),
-      writePage(rtf::readRtf(rtf.bytes), *settings, parsed.kind.value_or(PageKind::Classic)));
+  const files::FileStatus written =
+      files::writeFileAtomically(phonepage::pagePath(parsed.files[1]),
+                                 phonepage::writePage(rtf::readRtf(rtf.bytes), *settings,
+                                                      parsed.kind.value_or(phonepage::PageKind::Classic)));
   if (!written) return fileError(err, Message::CannotWrite, written);
   return ExitCode::Ok;
 }
@@ -221,14 +223,14 @@ ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, 
   const Arguments parsed = splitArguments(args, {});
   if (!parsed.problem.empty()) return usageError(err, parsed.problem);
   const Settings settings;
-  const FileContents page = readWholeFile(parsed.files[0]);
+  const files::FileContents page = files::readWholeFile(parsed.files[0]);
   if (!page.status) return fileError(err, Message::CannotRead, page.status);
-  const auto imported = importPageAsRtf(page.bytes, settings);
+  const auto imported = phonepage::importPageAsRtf(page.bytes, settings);
   if (!imported) {
     err << "Это не формат " << settings.productName << '\n';
     return ExitCode::NotAPage;
   }
-  const FileStatus written = writeFileAtomically(parsed.files[1], imported->rtf);
+  const files::FileStatus written = files::writeFileAtomically(parsed.files[1], imported->rtf);
   if (!written) return fileError(err, Message::CannotWrite, written);
   const Rgb& bg = imported->background;
   out << bg.red << ',' << bg.green << ',' << bg.blue << '\n';
@@ -236,11 +238,11 @@ ExitCode importCommand(const std::vector<std::string>& args, std::ostream& out, 
 }
 
 // Checked before any page is written, so a mistyped folder fails once, not once per file.
-FileStatus folderStatus(const std::string& folder) {
+files::FileStatus folderStatus(const std::string& folder) {
   struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) return FileStatus::failure(folder, errno);
-  if (!S_ISDIR(info.st_mode)) return FileStatus::failure(folder, ENOTDIR);
-  return FileStatus::success(folder);
+  if (::stat(folder.c_str(), &info) != 0) return files::FileStatus::failure(folder, errno);
+  if (!S_ISDIR(info.st_mode)) return files::FileStatus::failure(folder, ENOTDIR);
+  return files::FileStatus::success(folder);
 }
 
 ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -254,7 +256,7 @@ ExitCode pageCommand(const std::vector<std::string>& args, std::ostream& out, st
   const auto settings = settingsFor(parsed);
   if (!settings) return usageError(err, text(Message::BadColour));
   if (parsed.folder) {
-    const FileStatus folder = folderStatus(*parsed.folder);
+    const files::FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, Message::CannotWriteInto, folder);
   }
   return convertPages(parsed.files, parsed.folder, *settings, out, err, parsed.kind, !parsed.background,
@@ -274,7 +276,7 @@ ExitCode bookCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (const std::string& lang = parsed.details.language; !lang.empty() && !book::isLanguageTag(lang))
     return usageError(err, std::string(text(Message::LanguageTagNeeded)) + lang);
   if (parsed.folder) {
-    const FileStatus folder = folderStatus(*parsed.folder);
+    const files::FileStatus folder = folderStatus(*parsed.folder);
     if (!folder) return fileError(err, Message::CannotWriteInto, folder);
   }
   return convertBooks(parsed.files, parsed.folder, *parsed.bookFormat, parsed.details, out, err,
@@ -302,4 +304,4 @@ ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out,
   return usageError(err, std::string(text(Message::UnknownCommand)) + command);
 }
 
-}  // namespace phonepage
+}  // namespace cli

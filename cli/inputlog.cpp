@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace phonepage {
+namespace cli {
 
 void InputLog::printTo(std::ostream& out, std::ostream& err) const {
   for (const Line& line : lines_) (line.toErr ? err : out) << line.text;
@@ -18,4 +18,4 @@ ExitCode printInOrder(const std::vector<InputLog>& logs, std::ostream& out, std:
   return ExitCode::Ok;
 }
 
-}  // namespace phonepage
+}  // namespace cli

@@ -7,7 +7,7 @@
 
 #include "converttool.h"
 
-namespace phonepage {
+namespace cli {
 
 /// What the conversion of one input prints and how it ended, kept until the inputs before it
 /// have printed theirs.
@@ -48,4 +48,4 @@ private:
 /// none failed or was refused, NotAPage when the only failures were refusals, Failure otherwise.
 ExitCode printInOrder(const std::vector<InputLog>& logs, std::ostream& out, std::ostream& err);
 
-}  // namespace phonepage
+}  // namespace cli

@@ -6,7 +6,7 @@
 #include "documentfile.h"
 #include "pagecommand.h"
 
-namespace phonepage {
+namespace cli {
 
 namespace {
 
@@ -57,4 +57,4 @@ void logReading(InputLog& log, const std::string& input, const rtf::RtfRepairs& 
     log.err("lectorel-convert: " + std::string(text(Message::Note)) + input + ": " + leftOut + "\n");
 }
 
-}  // namespace phonepage
+}  // namespace cli

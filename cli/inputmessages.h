@@ -7,7 +7,7 @@
 #include "settings.h"
 
 /// The converter's words for what reading an input gave.
-namespace phonepage {
+namespace cli {
 
 /// Logs why an input gives no document: a refused page as a refusal, anything else as a failure.
 void logRefusal(InputLog& log, const std::string& input, readers::ReadError why, const Settings& settings);
@@ -17,4 +17,4 @@ void logRefusal(InputLog& log, const std::string& input, readers::ReadError why,
 void logReading(InputLog& log, const std::string& input, const rtf::RtfRepairs& repairs,
                 const std::vector<readers::Notice>& notices);
 
-}  // namespace phonepage
+}  // namespace cli

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 
-namespace phonepage {
+namespace cli {
 
 namespace {
 
@@ -395,4 +395,4 @@ std::string counted(long count, Message one) {
   return std::to_string(count) + ' ' + std::string(text(countForm(count, one, messageLanguage())));
 }
 
-}  // namespace phonepage
+}  // namespace cli

@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// The converter's texts in the user's language: English, or Russian under a Russian locale.
-namespace phonepage {
+namespace cli {
 
 /// The languages the converter speaks.
 enum class Language { English, Russian };
@@ -81,4 +81,4 @@ Message countForm(long count, Message one, Language language);
 /// The count and its form in this run's language: "2 unbalanced braces".
 std::string counted(long count, Message one);
 
-}  // namespace phonepage
+}  // namespace cli

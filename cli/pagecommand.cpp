@@ -12,7 +12,7 @@
 #include "runeach.h"
 #include "textstructure.h"
 
-namespace phonepage {
+namespace cli {
 namespace {
 
 std::string_view fileNameOf(std::string_view path) {
@@ -46,17 +46,18 @@ readers::ReadOutcome documentOfInput(std::string_view path, std::string_view byt
   return read;
 }
 
-std::string pageOfInput(const readers::ReadResult& input, const Settings& settings, std::optional<PageKind> told,
-                        bool pageKeepsBackground) {
+std::string pageOfInput(const readers::ReadResult& input, const Settings& settings,
+                        std::optional<phonepage::PageKind> told, bool pageKeepsBackground) {
   Settings written = settings;
-  if (pageKeepsBackground && input.page) written.pageBackground = backgroundSetting(input.page->background);
-  const PageKind own = input.page ? input.page->kind : PageKind::Classic;
-  return writePage(input.document, written, told.value_or(own));
+  if (pageKeepsBackground && input.page)
+    written.pageBackground = phonepage::backgroundSetting(input.page->background);
+  const phonepage::PageKind own = input.page ? input.page->kind : phonepage::PageKind::Classic;
+  return phonepage::writePage(input.document, written, told.value_or(own));
 }
 
-std::optional<std::string> pageForInput(std::string_view path, std::string_view bytes, const Settings& settings,
-                                        std::optional<PageKind> told, bool pageKeepsBackground,
-                                        const InputOptions& options) {
+std::optional<std::string> pageForInput(std::string_view path, std::string_view bytes,
+                                        const Settings& settings, std::optional<phonepage::PageKind> told,
+                                        bool pageKeepsBackground, const InputOptions& options) {
   const readers::ReadOutcome read = documentOfInput(path, bytes, settings, options);
   const auto* input = std::get_if<readers::ReadResult>(&read);
   if (input == nullptr) return std::nullopt;
@@ -64,15 +65,15 @@ std::optional<std::string> pageForInput(std::string_view path, std::string_view 
 }
 
 std::string pageTarget(std::string_view input, const std::optional<std::string>& folder) {
-  return placedIn(pagePath(input), folder);
+  return placedIn(phonepage::pagePath(input), folder);
 }
 
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, std::optional<PageKind> told, bool pageKeepsBackground,
-                             const InputOptions& options) {
+                             const Settings& settings, std::optional<phonepage::PageKind> told,
+                             bool pageKeepsBackground, const InputOptions& options) {
   PageFileResult result;
   result.page = pageTarget(input, folder);
-  const FileContents contents = readWholeFile(input);
+  const files::FileContents contents = files::readWholeFile(input);
   if (!contents.status) {
     result.outcome = PageOutcome::Unreadable;
     result.status = contents.status;
@@ -96,7 +97,8 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
   }
   result.repairs = document.repairs;
   result.notices = document.notices;
-  result.status = writeFileAtomically(result.page, pageOfInput(document, settings, told, pageKeepsBackground));
+  result.status =
+      files::writeFileAtomically(result.page, pageOfInput(document, settings, told, pageKeepsBackground));
   if (!result.status) result.outcome = PageOutcome::WriteFailed;
   return result;
 }
@@ -111,14 +113,14 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs) {
   add(repairs.unbalancedBraces, Message::UnbalancedBraceOne);
   add(repairs.tooDeepGroups, Message::TooDeepGroupOne);
   add(repairs.invalidHexEscapes, Message::InvalidHexEscapeOne);
-  if (repairs.cutShort) (text += text.empty() ? "" : ", ") += phonepage::text(Message::CutShort);
+  if (repairs.cutShort) (text += text.empty() ? "" : ", ") += cli::text(Message::CutShort);
   return text;
 }
 
 namespace {
 
 void logPageOf(const std::string& input, const std::optional<std::string>& folder, const Settings& settings,
-               std::optional<PageKind> told, bool pageKeepsBackground, const InputOptions& options,
+               std::optional<phonepage::PageKind> told, bool pageKeepsBackground, const InputOptions& options,
                InputLog& log) {
   const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground, options);
   logReading(log, input, r.repairs, r.notices);
@@ -140,8 +142,8 @@ void logPageOf(const std::string& input, const std::optional<std::string>& folde
 
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told, bool pageKeepsBackground, const InputOptions& options,
-                      unsigned jobs) {
+                      std::optional<phonepage::PageKind> told, bool pageKeepsBackground,
+                      const InputOptions& options, unsigned jobs) {
   std::vector<InputLog> logs(inputs.size());
   // Which input owns a page is decided before any converts, in the order of the inputs, so that
   // it never depends on which conversion ends first.
@@ -166,4 +168,4 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
   return printInOrder(logs, out, err);
 }
 
-}  // namespace phonepage
+}  // namespace cli

@@ -14,7 +14,7 @@
 #include "textencoding.h"
 
 /// The "page" command: any file the window opens, through the editor's document, to a page.
-namespace phonepage {
+namespace cli {
 
 /// What becomes of a plain text's lines: each kept as a paragraph, or joined into the text's
 /// paragraphs with its chapter headings found (structure::prepareForReading).
@@ -35,13 +35,14 @@ readers::ReadOutcome documentOfInput(std::string_view path, std::string_view byt
 /// The page of an input's document: written as a page (writePage), of the kind told, or else of
 /// the kind of the page read in, or else classic. A page input keeps its own background unless
 /// `pageKeepsBackground` is false, as Open and then Save keep it.
-std::string pageOfInput(const readers::ReadResult& input, const Settings& settings, std::optional<PageKind> told,
-                        bool pageKeepsBackground);
+std::string pageOfInput(const readers::ReadResult& input, const Settings& settings,
+                        std::optional<phonepage::PageKind> told, bool pageKeepsBackground);
 
 /// The page for an input's bytes: pageOfInput of its documentOfInput, with the defaults of the
 /// window. nullopt when the input gives no document.
-std::optional<std::string> pageForInput(std::string_view path, std::string_view bytes, const Settings& settings,
-                                        std::optional<PageKind> told = std::nullopt,
+std::optional<std::string> pageForInput(std::string_view path, std::string_view bytes,
+                                        const Settings& settings,
+                                        std::optional<phonepage::PageKind> told = std::nullopt,
                                         bool pageKeepsBackground = true, const InputOptions& options = {});
 
 /// One key for two spellings of one file ("./a.htm" and "a.htm", or a link and its file), so
@@ -62,7 +63,7 @@ enum class PageOutcome { Written, Unreadable, Refused, WriteFailed };
 struct PageFileResult {
   PageOutcome outcome = PageOutcome::Written;
   std::string page;  // the target, once it is known
-  FileStatus status;
+  files::FileStatus status;
   readers::ReadError refusal = readers::ReadError::NotText;  // why, when Refused
   rtf::RtfRepairs repairs;                                   // what reading the input had to mend
   std::vector<readers::Notice> notices;                      // what the document does not carry
@@ -73,7 +74,7 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs);
 
 /// Converts one input file and writes its page atomically.
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, std::optional<PageKind> told = std::nullopt,
+                             const Settings& settings, std::optional<phonepage::PageKind> told = std::nullopt,
                              bool pageKeepsBackground = true, const InputOptions& options = {});
 
 /// Converts each input, past any that fails: one line "IN -> PAGE" on `out` per page written,
@@ -84,7 +85,7 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
 /// order of the inputs.
 ExitCode convertPages(const std::vector<std::string>& inputs, const std::optional<std::string>& folder,
                       const Settings& settings, std::ostream& out, std::ostream& err,
-                      std::optional<PageKind> told = std::nullopt, bool pageKeepsBackground = true,
+                      std::optional<phonepage::PageKind> told = std::nullopt, bool pageKeepsBackground = true,
                       const InputOptions& options = {}, unsigned jobs = 1);
 
-}  // namespace phonepage
+}  // namespace cli

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-namespace phonepage {
+namespace cli {
 
 unsigned defaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
 
@@ -27,4 +27,4 @@ void runEach(std::size_t count, unsigned jobs, const std::function<void(std::siz
   for (std::thread& thread : pool) thread.join();
 }
 
-}  // namespace phonepage
+}  // namespace cli

@@ -4,7 +4,7 @@
 #include <functional>
 
 /// Work over many inputs spread over the machine's cores.
-namespace phonepage {
+namespace cli {
 
 /// The number of jobs a batch runs at once when not told: the machine's cores, at least one.
 unsigned defaultJobs();
@@ -14,4 +14,4 @@ unsigned defaultJobs();
 /// index must touch nothing another index touches.
 void runEach(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work);
 
-}  // namespace phonepage
+}  // namespace cli

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace rtf {
+namespace codec {
 namespace {
 
 constexpr char16_t kNone = 0xFFFD;
@@ -161,4 +161,4 @@ char16_t decodeByte(int codePage, unsigned char byte) {
   }
 }
 
-}  // namespace rtf
+}  // namespace codec

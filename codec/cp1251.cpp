@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace cp1251 {
+namespace codec::cp1251 {
 namespace {
 
 // Reverse map for the part of the BMP that the import can produce.
@@ -186,4 +186,4 @@ std::size_t fromUtf8(std::string_view text, char* out, std::u32string* others) {
   return static_cast<std::size_t>(dst - out);
 }
 
-}  // namespace cp1251
+}  // namespace codec::cp1251

@@ -14,7 +14,7 @@
 
 namespace {
 
-FontRecord recordOf(const rtf::CharFormat& format) {
+FontRecord recordOf(const doc::CharFormat& format) {
   return FontRecord{QString::fromStdString(format.face),
                     format.halfPoints / 2,
                     format.bold,
@@ -25,7 +25,7 @@ FontRecord recordOf(const rtf::CharFormat& format) {
                     format.charset};
 }
 
-UniformAttributes sameIn(const rtf::CharFormat& a, const rtf::CharFormat& b) {
+UniformAttributes sameIn(const doc::CharFormat& a, const doc::CharFormat& b) {
   return {.face = a.face == b.face,
           .size = a.halfPoints == b.halfPoints,
           .bold = a.bold == b.bold,
@@ -49,13 +49,13 @@ void keepOnly(UniformAttributes& uniform, const UniformAttributes& same) {
 
 /// The selection's format (its first character's) and the attributes it shares throughout.
 struct SelectionFormat {
-  rtf::CharFormat format;
+  doc::CharFormat format;
   UniformAttributes uniform;
 };
 
 SelectionFormat selectionFormat(RichEdit& edit) {
   const QTextCursor cursor = edit.textCursor();
-  const rtf::CharFormat& fallback = edit.defaultFormat();
+  const doc::CharFormat& fallback = edit.defaultFormat();
   SelectionFormat out{DocumentMapper::fromQt(cursor.charFormat(), fallback), {}};
   if (!cursor.hasSelection()) return out;
   const int start = cursor.selectionStart();
@@ -72,7 +72,7 @@ SelectionFormat selectionFormat(RichEdit& edit) {
       if (fragment.position() >= end) break;
       const int index = fragment.charFormatIndex();
       if (std::find(seen.begin(), seen.end(), index) != seen.end()) continue;
-      const rtf::CharFormat format = DocumentMapper::fromQt(fragment.charFormat(), fallback);
+      const doc::CharFormat format = DocumentMapper::fromQt(fragment.charFormat(), fallback);
       if (seen.empty())
         out.format = format;
       else

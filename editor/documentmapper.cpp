@@ -35,7 +35,7 @@ QString faceOf(const QTextCharFormat& format) {
 
 }  // namespace
 
-QTextCharFormat DocumentMapper::toQt(const rtf::CharFormat& format) {
+QTextCharFormat DocumentMapper::toQt(const doc::CharFormat& format) {
   QTextCharFormat out;
   const QString face = QString::fromStdString(format.face);
   out.setFontFamilies(QStringList{installedFamily(face)});
@@ -51,8 +51,8 @@ QTextCharFormat DocumentMapper::toQt(const rtf::CharFormat& format) {
   return out;
 }
 
-rtf::CharFormat DocumentMapper::fromQt(const QTextCharFormat& format, const rtf::CharFormat& fallback) {
-  rtf::CharFormat out = fallback;
+doc::CharFormat DocumentMapper::fromQt(const QTextCharFormat& format, const doc::CharFormat& fallback) {
+  doc::CharFormat out = fallback;
   const QString face = faceOf(format);
   if (!face.isEmpty()) out.face = face.toStdString();
   if (format.hasProperty(QTextFormat::FontPointSize))
@@ -67,15 +67,15 @@ rtf::CharFormat DocumentMapper::fromQt(const QTextCharFormat& format, const rtf:
   return out;
 }
 
-void DocumentMapper::fill(QTextDocument& document, const rtf::Document& model) {
+void DocumentMapper::fill(QTextDocument& document, const doc::Document& model) {
   QTextCursor cursor(&document);
   // Clearing inside the edit block makes the whole load one fresh insertion, which the
   // layout then does step by step instead of all at once.
   cursor.beginEditBlock();
   document.clear();
   if (model.paragraphs.empty()) {
-    cursor.setBlockCharFormat(toQt(rtf::CharFormat{}));
-    cursor.setCharFormat(toQt(rtf::CharFormat{}));
+    cursor.setBlockCharFormat(toQt(doc::CharFormat{}));
+    cursor.setCharFormat(toQt(doc::CharFormat{}));
   } else {
     insert(cursor, model);
   }
@@ -92,7 +92,7 @@ public:
   explicit Inserter(QTextCursor& cursor) : cursor_(cursor) {}
   ~Inserter() { flush(); }
 
-  void text(const std::u16string& text, const rtf::CharFormat& format) {
+  void text(const std::u16string& text, const doc::CharFormat& format) {
     if (text.empty()) return;
     if (!pending_ || !(*pending_ == format)) {
       flush();
@@ -103,7 +103,7 @@ public:
 
   // A break inserted with text takes that text's format for the new block, which is what
   // the new paragraph needs whenever its format for typed text is the same.
-  void paragraphBreak(const rtf::CharFormat& endFormat) {
+  void paragraphBreak(const doc::CharFormat& endFormat) {
     if (pending_ && *pending_ == endFormat) {
       text_.append(QChar::ParagraphSeparator);
       return;
@@ -112,7 +112,7 @@ public:
     cursor_.insertBlock(cursor_.blockFormat(), qt(endFormat));
   }
 
-  void blockFormat(const rtf::CharFormat& endFormat) { cursor_.setBlockCharFormat(qt(endFormat)); }
+  void blockFormat(const doc::CharFormat& endFormat) { cursor_.setBlockCharFormat(qt(endFormat)); }
 
 private:
   void flush() {
@@ -121,7 +121,7 @@ private:
     pending_ = nullptr;
   }
 
-  const QTextCharFormat& qt(const rtf::CharFormat& format) {
+  const QTextCharFormat& qt(const doc::CharFormat& format) {
     for (const auto& [model, qt] : formats_)
       if (model == format) return qt;
     formats_.emplace_back(format, DocumentMapper::toQt(format));
@@ -129,20 +129,20 @@ private:
   }
 
   QTextCursor& cursor_;
-  const rtf::CharFormat* pending_ = nullptr;
+  const doc::CharFormat* pending_ = nullptr;
   QString text_;
-  std::vector<std::pair<rtf::CharFormat, QTextCharFormat>> formats_;
+  std::vector<std::pair<doc::CharFormat, QTextCharFormat>> formats_;
 };
 
 }  // namespace
 
-void DocumentMapper::insert(QTextCursor& cursor, const rtf::Document& model) {
+void DocumentMapper::insert(QTextCursor& cursor, const doc::Document& model) {
   cursor.beginEditBlock();
   cursor.removeSelectedText();
   {
     Inserter in(cursor);
     bool first = true;
-    for (const rtf::Paragraph& paragraph : model.paragraphs) {
+    for (const doc::Paragraph& paragraph : model.paragraphs) {
       if (first) {
         // Only a block that is still empty takes the paragraph's format for typed text.
         if (cursor.block().length() == 1) in.blockFormat(paragraph.endFormat);
@@ -150,28 +150,28 @@ void DocumentMapper::insert(QTextCursor& cursor, const rtf::Document& model) {
         in.paragraphBreak(paragraph.endFormat);
       }
       first = false;
-      for (const rtf::Run& run : paragraph.runs) in.text(run.text, run.format);
+      for (const doc::Run& run : paragraph.runs) in.text(run.text, run.format);
     }
   }
   cursor.endEditBlock();
 }
 
-rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::CharFormat& fallback, int start,
+doc::Document DocumentMapper::read(const QTextDocument& document, const doc::CharFormat& fallback, int start,
                                    int end) {
   const int length = document.characterCount() - 1;
   if (end < 0 || end > length) end = length;
   start = std::clamp(start, 0, end);
   // A document has few distinct formats, each kept once under its index: each is read once.
-  std::vector<std::optional<rtf::CharFormat>> formats;
-  const auto formatAt = [&](int index, auto qtFormat) -> const rtf::CharFormat& {
+  std::vector<std::optional<doc::CharFormat>> formats;
+  const auto formatAt = [&](int index, auto qtFormat) -> const doc::CharFormat& {
     if (index < 0) index = 0;
     if (static_cast<std::size_t>(index) >= formats.size())
       formats.resize(static_cast<std::size_t>(index) + 1);
-    std::optional<rtf::CharFormat>& slot = formats[static_cast<std::size_t>(index)];
+    std::optional<doc::CharFormat>& slot = formats[static_cast<std::size_t>(index)];
     if (!slot) slot = fromQt(qtFormat(), fallback);
     return *slot;
   };
-  rtf::DocumentBuilder builder;
+  doc::DocumentBuilder builder;
   for (QTextBlock block = document.findBlock(start); block.isValid(); block = block.next()) {
     const int blockStart = block.position();
     if (blockStart > end) break;
@@ -185,7 +185,7 @@ rtf::Document DocumentMapper::read(const QTextDocument& document, const rtf::Cha
       const QStringView part = QStringView(text).mid(from - position, to - from);
       std::u16string_view chars(reinterpret_cast<const char16_t*>(part.utf16()),
                                 static_cast<std::size_t>(part.size()));
-      const rtf::CharFormat& format =
+      const doc::CharFormat& format =
           formatAt(fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
       // Embedded objects have no place in the model.
       if (chars.find(u'\uFFFC') == std::u16string_view::npos) {

@@ -28,11 +28,11 @@ namespace {
 
 // Whether the paragraphs alone, one line each at the smallest size they use, are taller than
 // `height`: a line is never lower than nine tenths of its font's size.
-bool surelyTallerThan(const rtf::Document& model, int height, int dpi) {
+bool surelyTallerThan(const doc::Document& model, int height, int dpi) {
   int smallest = INT_MAX;
-  for (const rtf::Paragraph& paragraph : model.paragraphs) {
+  for (const doc::Paragraph& paragraph : model.paragraphs) {
     smallest = std::min(smallest, paragraph.endFormat.halfPoints);
-    for (const rtf::Run& run : paragraph.runs) smallest = std::min(smallest, run.format.halfPoints);
+    for (const doc::Run& run : paragraph.runs) smallest = std::min(smallest, run.format.halfPoints);
   }
   if (smallest <= 0 || smallest == INT_MAX) return false;
   const double lowestLine = 0.9 * smallest / 2.0 * dpi / 72.0;
@@ -180,9 +180,9 @@ void RichEdit::stepHistory(bool back) {
   reportSelectionIfMoved();
 }
 
-rtf::Document RichEdit::content() const { return DocumentMapper::read(*document(), defaultFormat_); }
+doc::Document RichEdit::content() const { return DocumentMapper::read(*document(), defaultFormat_); }
 
-void RichEdit::replaceContent(const rtf::Document& model) {
+void RichEdit::replaceContent(const doc::Document& model) {
   ++quiet_;
   // The control's own cursor leaves the document while it loads: riding along with the new
   // text, it would have the whole document laid out at once when it moves back to the start,
@@ -208,7 +208,7 @@ void RichEdit::replaceContent(const rtf::Document& model) {
   emit caretOrSelectionChanged();
 }
 
-void RichEdit::replaceContentAsOneStep(const rtf::Document& model) {
+void RichEdit::replaceContentAsOneStep(const doc::Document& model) {
   ++quiet_;
   // As in replaceContent: the control's own cursor would ride along with the new text.
   setTextCursor(QTextCursor());
@@ -248,7 +248,7 @@ void RichEdit::setUrlDetection(bool on) {
   urls_->setDocument(on ? document() : nullptr);
 }
 
-void RichEdit::setBackColor(rtf::Color color) {
+void RichEdit::setBackColor(doc::Color color) {
   back_ = clampedColor(color);
   const QColor shown = toQColor(back_);
   // The text area gets the colour too: under an application style sheet it keeps a palette

@@ -36,12 +36,12 @@ std::optional<CaretPos> laidOutLinePos(RichEdit& edit) {
 
 namespace {
 
-rtf::Document plainDocument(const QString& text, const rtf::CharFormat& format) {
-  rtf::Document model;
+doc::Document plainDocument(const QString& text, const doc::CharFormat& format) {
+  doc::Document model;
   QString normal = text;
   normal.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
   for (const QString& line : normal.split(u'\n')) {
-    rtf::Paragraph paragraph;
+    doc::Paragraph paragraph;
     paragraph.endFormat = format;
     if (!line.isEmpty()) paragraph.runs.push_back({line.toStdU16String(), format});
     model.paragraphs.push_back(std::move(paragraph));
@@ -66,6 +66,6 @@ void setValue(RichEdit& edit, const QString& value) {
   edit.replaceContent(plainDocument(valueRuleText(value), edit.defaultFormat()));
 }
 
-void setBackground(RichEdit& edit, const std::optional<rtf::Color>& color) {
+void setBackground(RichEdit& edit, const std::optional<doc::Color>& color) {
   if (color) edit.setBackColor(*color);
 }

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace phonepage {
+namespace files {
 namespace {
 
 std::string folderOf(const std::string& path) {
@@ -119,4 +119,4 @@ FileStatus writeFileAtomically(const std::string& path, std::string_view bytes) 
   return FileStatus::success(path);
 }
 
-}  // namespace phonepage
+}  // namespace files

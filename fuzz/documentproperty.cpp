@@ -23,10 +23,10 @@ const std::array<std::u16string_view, 14> kOthers = {
     u"№", u"&lt;", u"</pre>", u"<!--", u"<b>", u"'cf", u"&#92;",
 };
 constexpr std::array<int, 4> kSizes = {24, 18, 16, 20};
-constexpr std::array<rtf::Color, 2> kColours = {rtf::Color{128, 0, 0}, rtf::Color{0, 0, 255}};
+constexpr std::array<doc::Color, 2> kColours = {doc::Color{128, 0, 0}, doc::Color{0, 0, 255}};
 
-void append(rtf::Paragraph& p, std::u16string_view text, const rtf::CharFormat& f) {
-  if (p.runs.empty() || p.runs.back().format != f) p.runs.push_back(rtf::Run{{}, f});
+void append(doc::Paragraph& p, std::u16string_view text, const doc::CharFormat& f) {
+  if (p.runs.empty() || p.runs.back().format != f) p.runs.push_back(doc::Run{{}, f});
   p.runs.back().text += text;
 }
 
@@ -36,18 +36,18 @@ struct Shown {
   bool bold;
   bool underline;
   int halfPoints;
-  rtf::Color color;
+  doc::Color color;
   bool operator==(const Shown&) const = default;
 };
 
 int pageSize(int halfPoints) { return halfPoints == 24 || halfPoints == 16 ? halfPoints : 18; }
 
 // Each paragraph as the page shows it, tabs as eight spaces, in `color` if given.
-std::vector<std::vector<Shown>> shown(const rtf::Document& doc, std::optional<rtf::Color> onlyColor) {
+std::vector<std::vector<Shown>> shown(const doc::Document& doc, std::optional<doc::Color> onlyColor) {
   std::vector<std::vector<Shown>> paragraphs;
-  for (const rtf::Paragraph& p : doc.paragraphs) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
     std::vector<Shown>& out = paragraphs.emplace_back();
-    for (const rtf::Run& r : p.runs) {
+    for (const doc::Run& r : p.runs) {
       for (char16_t ch : r.text) {
         const Shown s{ch == u'\t' ? u' ' : ch, r.format.bold, r.format.underline,
                       pageSize(r.format.halfPoints), onlyColor.value_or(r.format.color)};
@@ -88,9 +88,9 @@ std::string shownText(std::u16string_view text) {
 
 // The text colour of a page: the first colour the document's text uses, or
 // that of the first paragraph when it is empty.
-rtf::Color firstColour(const rtf::Document& doc) {
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    for (const rtf::Run& r : p.runs) {
+doc::Color firstColour(const doc::Document& doc) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
+    for (const doc::Run& r : p.runs) {
       if (!r.text.empty()) return r.format.color;
     }
     return p.endFormat.color;
@@ -132,9 +132,9 @@ std::string decodedEntities(std::string_view text) {
 }
 
 // A book's heading: some character other than a space, and every character large.
-bool isBookHeading(const rtf::Paragraph& p) {
+bool isBookHeading(const doc::Paragraph& p) {
   bool showsText = false;
-  for (const rtf::Run& r : p.runs) {
+  for (const doc::Run& r : p.runs) {
     if (r.text.empty()) continue;
     if (r.format.halfPoints != 24) return false;
     showsText = showsText || r.text.find_first_not_of(u" \t\u2028\u00A0") != std::u16string::npos;
@@ -151,22 +151,22 @@ std::string bookLineText(std::u16string_view text) { return utf8Text(text, "\n",
 
 }  // namespace
 
-rtf::Document generatedBookDocument(std::string_view bytes) {
-  rtf::Document doc = generatedDocument(bytes);
+doc::Document generatedBookDocument(std::string_view bytes) {
+  doc::Document doc = generatedDocument(bytes);
   if (bytes.empty()) return doc;
   for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
     if ((static_cast<unsigned char>(bytes[(i * 7) % bytes.size()]) & 3) != 0) continue;
-    for (rtf::Run& r : doc.paragraphs[i].runs) r.format.halfPoints = 24;
+    for (doc::Run& r : doc.paragraphs[i].runs) r.format.halfPoints = 24;
   }
   return doc;
 }
 
-std::string expectedBookText(const rtf::Document& doc, bool fictionBook) {
+std::string expectedBookText(const doc::Document& doc, bool fictionBook) {
   std::string expected;
   for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
-    const rtf::Paragraph& p = doc.paragraphs[i];
+    const doc::Paragraph& p = doc.paragraphs[i];
     std::string text;
-    for (const rtf::Run& r : p.runs) text += bookLineText(r.text);
+    for (const doc::Run& r : p.runs) text += bookLineText(r.text);
     // A book leaves out the spaces a paragraph starts with: its style indents.
     expected += text.substr(std::min(text.find_first_not_of(' '), text.size()));
     expected += "\n";
@@ -195,16 +195,16 @@ std::string pageText(const std::string& page) {
   return decodedEntities(text);
 }
 
-rtf::Document generatedDocument(std::string_view bytes) {
-  rtf::Document doc;
+doc::Document generatedDocument(std::string_view bytes) {
+  doc::Document doc;
   doc.paragraphs.emplace_back();
-  rtf::CharFormat f;
+  doc::CharFormat f;
   f.color = kColours[0];
   for (char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
     const unsigned op = b >> 5;
     const unsigned arg = b & 31;
-    rtf::Paragraph& p = doc.paragraphs.back();
+    doc::Paragraph& p = doc.paragraphs.back();
     if (op < 4) {
       append(p, kPlain.substr(arg % kPlain.size(), 1), f);
     } else if (op == 4) {
@@ -228,16 +228,16 @@ rtf::Document generatedDocument(std::string_view bytes) {
   return doc;
 }
 
-std::string expectedPageText(const rtf::Document& doc) {
+std::string expectedPageText(const doc::Document& doc) {
   std::string expected;
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    for (const rtf::Run& r : p.runs) expected += shownText(r.text);
+  for (const doc::Paragraph& p : doc.paragraphs) {
+    for (const doc::Run& r : p.runs) expected += shownText(r.text);
     expected += "\r\n";
   }
   return expected;
 }
 
-std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
+std::optional<std::string> checkDocumentPage(const doc::Document& doc) {
   const Settings settings;
   const std::string page = phonepage::writePage(doc, settings);
   const std::string expected = expectedPageText(doc);
@@ -245,7 +245,7 @@ std::optional<std::string> checkDocumentPage(const rtf::Document& doc) {
 
   const auto imported = phonepage::importPage(page, settings);
   if (!imported) return "the page is refused";
-  const rtf::Document& back = imported->document;
+  const doc::Document& back = imported->document;
   if (shown(back, std::nullopt) != shown(doc, firstColour(doc))) {
     return "the page opens as another text or other formats: " + rtf::writeRtf(back);
   }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kMaxHalfPoints = rtf::RtfReader::kMaxHalfPoints;
 
-Verdict checkFormat(const rtf::CharFormat& f) {
+Verdict checkFormat(const doc::CharFormat& f) {
   const auto component = [](int c) { return c >= 0 && c <= 255; };
   if (!component(f.color.red) || !component(f.color.green) || !component(f.color.blue)) {
     return "colour component outside 0..255";
@@ -38,13 +38,13 @@ Verdict checkFormat(const rtf::CharFormat& f) {
 }
 
 // Where two documents first differ, for the report.
-std::string difference(const rtf::Document& a, const rtf::Document& b) {
+std::string difference(const doc::Document& a, const doc::Document& b) {
   if (a.paragraphs.size() != b.paragraphs.size()) {
     return std::to_string(a.paragraphs.size()) + " paragraphs, then " + std::to_string(b.paragraphs.size());
   }
   for (std::size_t i = 0; i < a.paragraphs.size(); ++i) {
-    const rtf::Paragraph& p = a.paragraphs[i];
-    const rtf::Paragraph& q = b.paragraphs[i];
+    const doc::Paragraph& p = a.paragraphs[i];
+    const doc::Paragraph& q = b.paragraphs[i];
     if (p.runs.size() != q.runs.size()) {
       return "paragraph " + std::to_string(i) + ": " + std::to_string(p.runs.size()) + " runs, then " +
              std::to_string(q.runs.size());
@@ -62,11 +62,11 @@ std::string difference(const rtf::Document& a, const rtf::Document& b) {
 
 }  // namespace
 
-Verdict checkDocument(const rtf::Document& doc) {
+Verdict checkDocument(const doc::Document& doc) {
   if (doc.paragraphs.empty()) return "a document without paragraphs";
-  for (const rtf::Paragraph& p : doc.paragraphs) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
     if (Verdict v = checkFormat(p.endFormat)) return v;
-    for (const rtf::Run& run : p.runs) {
+    for (const doc::Run& run : p.runs) {
       if (Verdict v = checkFormat(run.format)) return v;
       for (char16_t ch : run.text) {
         if (ch < 0x20 && ch != u'\t') return "a control character in the text: " + std::to_string(int(ch));
@@ -119,7 +119,7 @@ Verdict checkExport(std::string_view bytes) {
 
 // The page's characters as the import reads them, each as the byte of Windows-1251 the import
 // once made of it, with the stand-in for a character the code page lacks: what
-// cp1251::fromUtf8 gives, the pages' reading of old.
+// codec::cp1251::fromUtf8 gives, the pages' reading of old.
 std::string asCodePage(std::u16string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -127,32 +127,33 @@ std::string asCodePage(std::u16string_view text) {
     if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size())
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     const std::optional<unsigned char> byte =
-        ch < 0x20 ? std::optional<unsigned char>(static_cast<unsigned char>(ch)) : cp1251::fromUnicode(ch);
-    out += byte ? static_cast<char>(*byte) : cp1251::kStandIn;
+        ch < 0x20 ? std::optional<unsigned char>(static_cast<unsigned char>(ch))
+                  : codec::cp1251::fromUnicode(ch);
+    out += byte ? static_cast<char>(*byte) : codec::cp1251::kStandIn;
   }
   return out;
 }
 
 Verdict checkImport(std::string_view bytes) {
   const Settings settings;
-  if (asCodePage(phonepage::lenientUtf16(bytes)) != cp1251::fromUtf8(bytes)) {
+  if (asCodePage(phonepage::lenientUtf16(bytes)) != codec::cp1251::fromUtf8(bytes)) {
     return "the page's characters are not those of the reading of old";
   }
   const std::optional<phonepage::ImportResult> imported = phonepage::importPage(bytes, settings);
   // The name is looked for in the page's text, after its UTF-8 is decoded.
   const bool named =
-      cp1251::fromUtf8(bytes).find(cp1251::fromUtf8(settings.productName)) != std::string::npos;
+      codec::cp1251::fromUtf8(bytes).find(codec::cp1251::fromUtf8(settings.productName)) != std::string::npos;
   if (!imported) {
     return named ? Verdict("a page with the product name was refused") : std::nullopt;
   }
   if (!named) return "a text without the product name was taken as a page";
-  const rtf::Document& doc = imported->document;
+  const doc::Document& doc = imported->document;
   if (Verdict v = checkDocument(doc)) return "the imported document is unsound: " + *v;
   // The RTF that `import` writes reads back as the document the page opens as.
   const std::optional<phonepage::PageRtf> asRtf = phonepage::importPageAsRtf(bytes, settings);
   if (!asRtf) return "the page is refused as RTF";
   if (asRtf->background != imported->background) return "the page's RTF has another background";
-  const rtf::Document fromRtf = rtf::readRtf(asRtf->rtf);
+  const doc::Document fromRtf = rtf::readRtf(asRtf->rtf);
   if (fromRtf != doc) return "the page's RTF reads as another document: " + difference(doc, fromRtf);
   const std::string page = phonepage::writePage(doc, settings);
   if (!isValidUtf8(page)) return "the page saved again is not valid UTF-8";
@@ -164,8 +165,8 @@ Verdict checkImport(std::string_view bytes) {
 std::string windows1251AsUtf8(std::string_view bytes) {
   std::string out;
   for (const char c : bytes) {
-    const char32_t ch = cp1251::toUnicode(static_cast<unsigned char>(c));
-    codec::appendUtf8(out, ch == cp1251::kUnassigned ? U'\0' : ch);
+    const char32_t ch = codec::cp1251::toUnicode(static_cast<unsigned char>(c));
+    codec::appendUtf8(out, ch == codec::cp1251::kUnassigned ? U'\0' : ch);
   }
   return out;
 }
@@ -179,12 +180,12 @@ Verdict checkCodecs(std::string_view bytes) {
   for (char& c : expected) {
     if (static_cast<unsigned char>(c) == 0x98) c = '\0';
   }
-  if (cp1251::fromUtf8(utf8) != expected) return "fromUtf8 of x as UTF-8 differs from x";
+  if (codec::cp1251::fromUtf8(utf8) != expected) return "fromUtf8 of x as UTF-8 differs from x";
 
-  const std::string back = cp1251::fromUtf8(bytes);
+  const std::string back = codec::cp1251::fromUtf8(bytes);
   if (back.size() > bytes.size()) return "fromUtf8 grew the text";
   std::string buffer(bytes.size(), '\0');
-  buffer.resize(cp1251::fromUtf8(bytes, buffer.data()));
+  buffer.resize(codec::cp1251::fromUtf8(bytes, buffer.data()));
   if (buffer != back) return "the two forms of fromUtf8 differ";
 
   for (std::size_t i = 0; i + 3 <= bytes.size(); i += 3) {
@@ -192,16 +193,17 @@ Verdict checkCodecs(std::string_view bytes) {
         (static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
          static_cast<unsigned char>(bytes[i + 2])) %
         0x110000;
-    if (const std::optional<unsigned char> b = cp1251::fromUnicode(ch)) {
-      if (cp1251::toUnicode(*b) != ch) return "fromUnicode(" + std::to_string(ch) + ") does not map back";
+    if (const std::optional<unsigned char> b = codec::cp1251::fromUnicode(ch)) {
+      if (codec::cp1251::toUnicode(*b) != ch)
+        return "fromUnicode(" + std::to_string(ch) + ") does not map back";
     }
   }
   return std::nullopt;
 }
 
 Verdict checkPlainText(std::string_view bytes) {
-  const rtf::CharFormat format;
-  const rtf::Document doc = rtf::readPlainText(bytes, format);
+  const doc::CharFormat format;
+  const doc::Document doc = rtf::readPlainText(bytes, format);
   if (Verdict v = checkDocument(doc)) return v;
   std::size_t breaks = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -211,16 +213,16 @@ Verdict checkPlainText(std::string_view bytes) {
     return std::to_string(breaks) + " line breaks but " + std::to_string(doc.paragraphs.size()) +
            " paragraphs";
   }
-  for (const rtf::Paragraph& p : doc.paragraphs) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
     if (p.endFormat != format) return "a paragraph's end format is not the one given";
-    for (const rtf::Run& run : p.runs) {
+    for (const doc::Run& run : p.runs) {
       if (run.format != format) return "a run's format is not the one given";
     }
   }
   // Every character of Windows-1251 text is in the code page, so saving it
   // as RTF and opening that again gives the same document.
   if (!rtf::looksLikeUtf8(bytes) && bytes.find('\x98') == std::string_view::npos) {
-    const rtf::Document again = rtf::readRtf(rtf::writeRtf(doc));
+    const doc::Document again = rtf::readRtf(rtf::writeRtf(doc));
     if (again != doc) return "the text saved as RTF reads back differently: " + difference(doc, again);
   }
   return std::nullopt;
@@ -233,10 +235,10 @@ bool isSpaceInStructure(char16_t ch) {
 }
 bool isHyphen(char16_t ch) { return ch == u'-' || ch == u'\u00AD' || ch == u'\u2010'; }
 
-std::u16string visibleText(const rtf::Document& doc) {
+std::u16string visibleText(const doc::Document& doc) {
   std::u16string text;
-  for (const rtf::Paragraph& p : doc.paragraphs)
-    for (const rtf::Run& run : p.runs)
+  for (const doc::Paragraph& p : doc.paragraphs)
+    for (const doc::Run& run : p.runs)
       for (char16_t ch : run.text)
         if (!isSpaceInStructure(ch)) text += ch;
   return text;
@@ -245,17 +247,17 @@ std::u16string visibleText(const rtf::Document& doc) {
 }  // namespace
 
 Verdict checkStructure(std::string_view bytes) {
-  const rtf::CharFormat format;
+  const doc::CharFormat format;
   const Settings settings;
-  const rtf::Document doc = rtf::readPlainText(bytes, format);
+  const doc::Document doc = rtf::readPlainText(bytes, format);
   const structure::Structured result = structure::prepareForReading(doc, settings);
   if (Verdict v = checkDocument(result.document)) return v;
-  rtf::CharFormat large = format;
+  doc::CharFormat large = format;
   large.halfPoints = settings.pageSizes[0] * 2;
   std::size_t headings = 0;
-  for (const rtf::Paragraph& p : result.document.paragraphs) {
+  for (const doc::Paragraph& p : result.document.paragraphs) {
     if (p.endFormat != format && p.endFormat != large) return "a paragraph ends in a format of its own";
-    for (const rtf::Run& run : p.runs)
+    for (const doc::Run& run : p.runs)
       if (run.format != p.endFormat) return "a paragraph mixes formats";
     if (!p.runs.empty() && p.endFormat == large) ++headings;
   }
@@ -287,21 +289,21 @@ Verdict checkStructure(std::string_view bytes) {
 Verdict checkPage(std::string_view bytes) { return checkDocumentPage(generatedDocument(bytes)); }
 
 Verdict checkRoundTrip(std::string_view bytes) {
-  const rtf::Document first = rtf::readRtf(bytes);
+  const doc::Document first = rtf::readRtf(bytes);
   const std::string written = rtf::writeRtf(first);
-  const rtf::Document second = rtf::readRtf(written);
+  const doc::Document second = rtf::readRtf(written);
   if (Verdict v = checkDocument(second)) return "the written RTF reads badly: " + *v;
   if (second == first) return std::nullopt;
   // The writer normalises (code page, sizes, characters it cannot write), so
   // only its own output must come back unchanged.
   const std::string rewritten = rtf::writeRtf(second);
-  const rtf::Document third = rtf::readRtf(rewritten);
+  const doc::Document third = rtf::readRtf(rewritten);
   if (third != second) return "the writer's output reads back differently: " + difference(second, third);
   return std::nullopt;
 }
 
 Verdict checkBook(std::string_view bytes) {
-  const rtf::Document doc = generatedBookDocument(bytes);
+  const doc::Document doc = generatedBookDocument(bytes);
   const Settings settings;
   std::string text;
   const auto addParagraph = [&text](const book::BookParagraph& paragraph) {

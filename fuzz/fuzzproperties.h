@@ -66,7 +66,7 @@ Verdict checkOdt(std::string_view bytes);
 
 /// What every document the readers build must look like: paragraphs, sane formats, no
 /// control character but the tab.
-Verdict checkDocument(const rtf::Document& doc);
+Verdict checkDocument(const doc::Document& doc);
 
 /// Well-formed UTF-8: shortest forms, no surrogates, nothing past U+10FFFF.
 bool isValidUtf8(std::string_view bytes);

@@ -25,12 +25,12 @@ Verdict checkRead(const readers::ReadOutcome& outcome) {
   if (result == nullptr) return std::nullopt;
   if (result->document.paragraphs.empty()) return "a document without paragraphs";
   const std::set<int> sizes{16, 18, 24};
-  const auto sane = [&sizes](const rtf::CharFormat& f) {
+  const auto sane = [&sizes](const doc::CharFormat& f) {
     return sizes.count(f.halfPoints) == 1 && f.color == Rgb{};
   };
-  for (const rtf::Paragraph& p : result->document.paragraphs) {
+  for (const doc::Paragraph& p : result->document.paragraphs) {
     if (!sane(p.endFormat)) return "an end format the readers never give";
-    for (const rtf::Run& run : p.runs) {
+    for (const doc::Run& run : p.runs) {
       if (run.text.empty()) return "an empty run";
       if (!sane(run.format)) return "a format the readers never give";
       for (char16_t ch : run.text)

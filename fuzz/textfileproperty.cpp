@@ -44,11 +44,11 @@ Verdict checkRead(std::string_view bytes, const readers::ReadResult& read, TextE
            " paragraphs in " + std::string(codec::displayName(encoding));
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const rtf::Paragraph& p = read.document.paragraphs[i];
-    if (p.endFormat != rtf::CharFormat{}) return "a paragraph ends in another format than the first";
+    const doc::Paragraph& p = read.document.paragraphs[i];
+    if (p.endFormat != doc::CharFormat{}) return "a paragraph ends in another format than the first";
     std::u16string text;
-    for (const rtf::Run& run : p.runs) {
-      if (run.format != rtf::CharFormat{}) return "a run in another format than the first";
+    for (const doc::Run& run : p.runs) {
+      if (run.format != doc::CharFormat{}) return "a run in another format than the first";
       text += run.text;
     }
     if (text != lines[i]) return "paragraph " + std::to_string(i) + " is not the line its bytes decode to";

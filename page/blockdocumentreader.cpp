@@ -45,18 +45,18 @@ void BlockDocumentReader::entity(char32_t ch) {
 
 void BlockDocumentReader::escapedByte(unsigned char byte) {
   constexpr int kWindows1251 = 1251;
-  if (byte >= 0x20 || byte == '\t') append(rtf::decodeByte(kWindows1251, byte));
+  if (byte >= 0x20 || byte == '\t') append(codec::decodeByte(kWindows1251, byte));
 }
 
 void BlockDocumentReader::lineEnd() { builder_.endParagraph(format_); }
 
-rtf::Document BlockDocumentReader::finish() {
+doc::Document BlockDocumentReader::finish() {
   // Pages have always opened with the end of the text in the editor's plain format, black,
   // whatever the tags left in force: text typed there starts afresh.
-  rtf::CharFormat end = format_;
+  doc::CharFormat end = format_;
   end.bold = end.underline = false;
-  end.halfPoints = rtf::CharFormat{}.halfPoints;
-  end.color = rtf::Color{};
+  end.halfPoints = doc::CharFormat{}.halfPoints;
+  end.color = doc::Color{};
   return builder_.finish(end, false);
 }
 

@@ -13,7 +13,7 @@ namespace phonepage {
 /// font, the medium size).
 class BlockDocumentReader : public BlockListener {
 public:
-  BlockDocumentReader(const Settings& settings, const rtf::CharFormat& format)
+  BlockDocumentReader(const Settings& settings, const doc::CharFormat& format)
       : settings_(settings), format_(format) {}
 
   void text(std::u16string_view characters) override;
@@ -24,14 +24,14 @@ public:
 
   /// The document read; a line end at the block's end starts no paragraph of its own, and the
   /// last paragraph ends in the plain format, black.
-  rtf::Document finish();
+  doc::Document finish();
 
 private:
   void append(char16_t ch);
 
   const Settings& settings_;
-  rtf::CharFormat format_;
-  rtf::DocumentBuilder builder_;
+  doc::CharFormat format_;
+  doc::DocumentBuilder builder_;
 };
 
 }  // namespace phonepage

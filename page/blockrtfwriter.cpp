@@ -11,10 +11,11 @@ namespace {
 // A character of the text as RTF: the RTF specials escaped, control characters and the code
 // page's characters as their bytes, any other as a unicode word.
 void appendCharacter(std::string& out, char32_t ch) {
-  const std::optional<unsigned char> byte =
-      ch < 0x20 ? std::optional<unsigned char>(static_cast<unsigned char>(ch)) : cp1251::fromUnicode(ch);
+  const std::optional<unsigned char> byte = ch < 0x20
+                                                ? std::optional<unsigned char>(static_cast<unsigned char>(ch))
+                                                : codec::cp1251::fromUnicode(ch);
   if (!byte) {
-    cp1251::appendRtfUnicode(out, ch);
+    codec::cp1251::appendRtfUnicode(out, ch);
     return;
   }
   if (*byte == '\\' || *byte == '{' || *byte == '}') out += '\\';

@@ -127,9 +127,9 @@ PageColours pageColours(std::string_view pageBytes) {
 std::optional<ImportResult> importPage(std::string_view pageBytes, const Settings& settings) {
   const std::optional<PageText> page = readPage(pageBytes, settings);
   if (!page) return std::nullopt;
-  rtf::CharFormat format;
+  doc::CharFormat format;
   format.color = clampedColor(page->colours.text);
-  format.charset = rtf::charsetOfCodePage(1251);
+  format.charset = codec::charsetOfCodePage(1251);
   BlockDocumentReader reader(settings, format);
   scanBlock(page->block, reader);
   return ImportResult{reader.finish(), page->colours.background, page->kind};

@@ -48,8 +48,8 @@ class BlockWriter {
 public:
   BlockWriter(std::string& out, const Settings& settings) : out_(out), settings_(settings) {}
 
-  void paragraph(const rtf::Paragraph& paragraph) {
-    for (const rtf::Run& r : paragraph.runs) run(r);
+  void paragraph(const doc::Paragraph& paragraph) {
+    for (const doc::Run& r : paragraph.runs) run(r);
     lineEnd();
   }
 
@@ -58,8 +58,8 @@ public:
 private:
   // A format takes effect right before the first character of its run that shows (a line
   // break does not), as the tags that differ from the ones in force: size, bold, underline.
-  void run(const rtf::Run& r) {
-    const rtf::CharFormat* wanted = &r.format;
+  void run(const doc::Run& r) {
+    const doc::CharFormat* wanted = &r.format;
     const char16_t* ch = r.text.data();
     const char16_t* const end = ch + r.text.size();
     while (ch != end) {
@@ -146,7 +146,7 @@ private:
     put(kLineEnd);
   }
 
-  void apply(const rtf::CharFormat& format) {
+  void apply(const doc::CharFormat& format) {
     const PageSize size = pageSizeOf(format.halfPoints, settings_);
     if (size != size_) {
       size_ = size;
@@ -284,12 +284,12 @@ bool isPagePath(std::string_view path) {
   return path.size() >= 3 && lowerAscii(path.substr(path.size() - 3)) == "htm";
 }
 
-std::string writePage(const rtf::Document& doc, const Settings& settings, PageKind kind) {
+std::string writePage(const doc::Document& doc, const Settings& settings, PageKind kind) {
   std::size_t units = 0;
   std::size_t runs = 0;
-  for (const rtf::Paragraph& p : doc.paragraphs) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
     runs += p.runs.size();
-    for (const rtf::Run& r : p.runs) units += r.text.size();
+    for (const doc::Run& r : p.runs) units += r.text.size();
   }
   std::string page;
   // Cyrillic takes two bytes a character; tags and line ends a few more.
@@ -301,9 +301,9 @@ std::string writePage(const rtf::Document& doc, const Settings& settings, PageKi
   {
     BlockWriter block(page, settings);
     if (doc.paragraphs.empty()) {
-      block.paragraph(rtf::Paragraph{});
+      block.paragraph(doc::Paragraph{});
     } else {
-      for (const rtf::Paragraph& p : doc.paragraphs) block.paragraph(p);
+      for (const doc::Paragraph& p : doc.paragraphs) block.paragraph(p);
     }
     block.finish();
   }

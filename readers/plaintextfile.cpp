@@ -65,7 +65,7 @@ ReadOutcome readPlainTextFile(std::string_view bytes, std::optional<TextEncoding
     characters = codec::decodeText(bytes, encoding);
   }
   ReadResult result;
-  result.document = rtf::documentOfText(characters, rtf::CharFormat{});
+  result.document = rtf::documentOfText(characters, doc::CharFormat{});
   result.encoding = encoding;
   return result;
 }

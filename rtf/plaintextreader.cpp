@@ -67,13 +67,13 @@ bool isTextFile(std::string_view bytes) {
   return letters * 2 > upper;
 }
 
-Document readPlainText(std::string_view bytes, const CharFormat& format) {
+doc::Document readPlainText(std::string_view bytes, const doc::CharFormat& format) {
   const auto encoding = looksLikeUtf8(bytes) ? codec::TextEncoding::Utf8 : codec::TextEncoding::Windows1251;
   return documentOfText(codec::decodeText(bytes, encoding), format);
 }
 
-Document documentOfText(std::u16string_view text, const CharFormat& format) {
-  DocumentBuilder builder;
+doc::Document documentOfText(std::u16string_view text, const doc::CharFormat& format) {
+  doc::DocumentBuilder builder;
   std::size_t start = 0;
   const auto takeLine = [&](std::size_t end) {
     const std::u16string_view line = text.substr(start, end - start);

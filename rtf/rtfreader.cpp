@@ -29,7 +29,7 @@ std::string trimmed(std::string s) {
 
 }  // namespace
 
-Document RtfReader::read(std::string_view bytes) {
+doc::Document RtfReader::read(std::string_view bytes) {
   // Whatever stands before the header is not part of the document.
   const std::size_t header = bytes.find("{\\rtf");
   if (header != std::string_view::npos) {
@@ -148,8 +148,8 @@ void RtfReader::textWord(const ControlWord& word) {
     case Word::Unicode: {
       int code = param < 0 ? param + 65536 : param;
       // Writers that know Unicode give a symbol font's glyphs in the private area at U+F000.
-      if (code >= 0xF020 && code <= 0xF0FF && codePage() == kSymbolCodePage) {
-        code = decodeByte(kSymbolCodePage, static_cast<unsigned char>(code - 0xF000));
+      if (code >= 0xF020 && code <= 0xF0FF && codePage() == codec::kSymbolCodePage) {
+        code = codec::decodeByte(codec::kSymbolCodePage, static_cast<unsigned char>(code - 0xF000));
       }
       if (code > 0) character(code < 65536 ? static_cast<char16_t>(code) : u'\uFFFD');
       skipLeft_ = s.unicodeSkip;
@@ -280,7 +280,7 @@ void RtfReader::bytes(std::string_view run) {
     appendDecoded(run);
     return;
   }
-  if (state().destination == Destination::Text && !leadByte_ && !isDoubleByte(codePage())) {
+  if (state().destination == Destination::Text && !leadByte_ && !codec::isDoubleByte(codePage())) {
     textRun(run);
     return;
   }
@@ -320,7 +320,7 @@ void RtfReader::appendDecoded(std::string_view bytes) {
 
 const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
   if (tableCodePage_ != codePage) {
-    for (unsigned b = 0; b < 256; ++b) table_[b] = decodeByte(codePage, static_cast<unsigned char>(b));
+    for (unsigned b = 0; b < 256; ++b) table_[b] = codec::decodeByte(codePage, static_cast<unsigned char>(b));
     tableCodePage_ = codePage;
   }
   return table_;
@@ -337,12 +337,12 @@ void RtfReader::byte(unsigned char b) {
   switch (state().destination) {
     case Destination::Text: {
       const int cp = codePage();
-      if (isDoubleByte(cp) && (leadByte_ || (b >= 0x81 && b <= 0xFE))) {
+      if (codec::isDoubleByte(cp) && (leadByte_ || (b >= 0x81 && b <= 0xFE))) {
         // Without the large tables of these code pages a character shows as U+FFFD.
         leadByte_ = !leadByte_;
         if (!leadByte_) character(u'\uFFFD');
       } else if (b >= 0x20 || b == '\t') {
-        character(decodeByte(cp, b));
+        character(codec::decodeByte(cp, b));
       }
       break;
     }
@@ -351,15 +351,15 @@ void RtfReader::byte(unsigned char b) {
         commitFontName();
       } else if (fontEntry_ >= 0) {
         const Font& f = fonts_[fontEntry_];
-        int cp = f.codePage ? f.codePage : codePageOfCharset(f.charset);
-        if (!isKnownCodePage(cp) || cp == kSymbolCodePage) cp = docCodePage_;
-        if (b >= 0x20) codec::appendUtf8(fontName_, decodeByte(cp, b));
+        int cp = f.codePage ? f.codePage : codec::codePageOfCharset(f.charset);
+        if (!codec::isKnownCodePage(cp) || cp == codec::kSymbolCodePage) cp = docCodePage_;
+        if (b >= 0x20) codec::appendUtf8(fontName_, codec::decodeByte(cp, b));
       }
       break;
     case Destination::ColorTable:
       if (b == ';') {
-        colors_.push_back(colorEntrySet_ ? std::optional<Color>(colorEntry_) : std::nullopt);
-        colorEntry_ = Color{};
+        colors_.push_back(colorEntrySet_ ? std::optional<doc::Color>(colorEntry_) : std::nullopt);
+        colorEntry_ = doc::Color{};
         colorEntrySet_ = false;
       }
       break;
@@ -442,19 +442,19 @@ int RtfReader::codePage() const {
   if (codePageCache_ && codePageCache_->first == index) return codePageCache_->second;
   const Font* f = font(index);
   int cp = 0;
-  if (f) cp = f->codePage ? f->codePage : codePageOfCharset(f->charset);
+  if (f) cp = f->codePage ? f->codePage : codec::codePageOfCharset(f->charset);
   if (!cp) cp = docCodePage_;
   codePageCache_.emplace(index, cp);
   return cp;
 }
 
-const CharFormat& RtfReader::currentFormat() {
+const doc::CharFormat& RtfReader::currentFormat() {
   const State& s = stack_.back();
   if (sameLook(s)) return format_;
-  CharFormat f;
+  doc::CharFormat f;
   const Font* fnt = font(s.font);
   if (fnt && !fnt->name.empty()) f.face = fnt->name;
-  f.charset = fnt && fnt->charset >= 0 ? fnt->charset : charsetOfCodePage(docCodePage_);
+  f.charset = fnt && fnt->charset >= 0 ? fnt->charset : codec::charsetOfCodePage(docCodePage_);
   f.halfPoints = s.halfPoints;
   f.bold = s.bold;
   f.italic = s.italic;
@@ -476,9 +476,9 @@ void RtfReader::cutShort() {
   if (!done_) repairs_.cutShort = true;
 }
 
-Document readRtf(std::string_view bytes, RtfRepairs* repairs) {
+doc::Document readRtf(std::string_view bytes, RtfRepairs* repairs) {
   RtfReader reader;
-  Document doc = reader.read(bytes);
+  doc::Document doc = reader.read(bytes);
   if (repairs) *repairs = reader.repairs();
   return doc;
 }

@@ -23,9 +23,9 @@ void appendEncoded(std::string& out, char32_t ch) {
     out += static_cast<char>(ch);
     return;
   }
-  const auto byte = cp1251::fromUnicode(ch);
+  const auto byte = codec::cp1251::fromUnicode(ch);
   if (!byte) {
-    cp1251::appendRtfUnicode(out, ch);
+    codec::cp1251::appendRtfUnicode(out, ch);
   } else if (*byte < 0x80) {
     out += static_cast<char>(*byte);
   } else {
@@ -36,18 +36,18 @@ void appendEncoded(std::string& out, char32_t ch) {
   }
 }
 
-const Paragraph& emptyParagraph() {
-  static const Paragraph paragraph;
+const doc::Paragraph& emptyParagraph() {
+  static const doc::Paragraph paragraph;
   return paragraph;
 }
 
 }  // namespace
 
-std::string RtfWriter::write(const Document& doc) {
+std::string RtfWriter::write(const doc::Document& doc) {
   out_.clear();
   std::size_t characters = 0;
-  for (const Paragraph& p : doc.paragraphs) {
-    for (const Run& r : p.runs) characters += r.text.size();
+  for (const doc::Paragraph& p : doc.paragraphs) {
+    for (const doc::Run& r : p.runs) characters += r.text.size();
   }
   // Cyrillic text takes four bytes a character as escapes.
   out_.reserve(256 + doc.paragraphs.size() * 8 + characters * 4);
@@ -63,7 +63,7 @@ std::string RtfWriter::write(const Document& doc) {
   if (doc.paragraphs.empty()) {
     writeParagraph(emptyParagraph());
   } else {
-    for (const Paragraph& p : doc.paragraphs) writeParagraph(p);
+    for (const doc::Paragraph& p : doc.paragraphs) writeParagraph(p);
   }
   out_ += "}";
   out_ += kLineEnd;
@@ -74,20 +74,20 @@ bool writesText(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x20 || ch == u'\t'; });
 }
 
-Color textColor(const Document& doc) {
-  Color first;
-  forEachTableFormat(doc, [&first](const CharFormat& f) {
+doc::Color textColor(const doc::Document& doc) {
+  doc::Color first;
+  forEachTableFormat(doc, [&first](const doc::CharFormat& f) {
     first = clampedColor(f.color);
     return false;
   });
   return first;
 }
 
-void RtfWriter::collectTables(const Document& doc) {
-  forEachTableFormat(doc, [this](const CharFormat& f) {
+void RtfWriter::collectTables(const doc::Document& doc) {
+  forEachTableFormat(doc, [this](const doc::CharFormat& f) {
     const std::pair<std::string, int> font{f.face, f.charset};
     if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end()) fonts_.push_back(font);
-    const Color color = clampedColor(f.color);
+    const doc::Color color = clampedColor(f.color);
     if (std::find(colors_.begin(), colors_.end(), color) == colors_.end()) colors_.push_back(color);
     return true;
   });
@@ -99,7 +99,7 @@ void RtfWriter::writeHeader() {
     const auto& [face, charset] = fonts_[i];
     out_ += "{\\f" + std::to_string(i) + "\\fnil\\fcharset" + std::to_string(charset);
     // The text is always written in Windows-1251, whatever the font's charset says.
-    if (codePageOfCharset(charset) != 1251) out_ += "\\cpg1251";
+    if (codec::codePageOfCharset(charset) != 1251) out_ += "\\cpg1251";
     out_ += ' ';
     writeFaceName(face);
     out_ += ";}";
@@ -107,7 +107,7 @@ void RtfWriter::writeHeader() {
   out_ += "}";
   out_ += kLineEnd;
   out_ += "{\\colortbl ;";
-  for (const Color& c : colors_) {
+  for (const doc::Color& c : colors_) {
     out_ += "\\red" + std::to_string(c.red) + "\\green" + std::to_string(c.green) + "\\blue" +
             std::to_string(c.blue) + ";";
   }
@@ -129,8 +129,8 @@ void RtfWriter::writeFaceName(std::string_view face) {
 
 // A format is written only right before a character it applies to: words
 // before "\par" or the end would change nothing and would vanish once the RTF is read back.
-void RtfWriter::writeParagraph(const Paragraph& paragraph) {
-  for (const Run& r : paragraph.runs) {
+void RtfWriter::writeParagraph(const doc::Paragraph& paragraph) {
+  for (const doc::Run& r : paragraph.runs) {
     if (!writesText(r.text)) continue;
     wanted_ = &r.format;
     writeText(r.text);
@@ -141,7 +141,7 @@ void RtfWriter::writeParagraph(const Paragraph& paragraph) {
 }
 
 void RtfWriter::applyWantedFormat() {
-  const CharFormat& format = *wanted_;
+  const doc::CharFormat& format = *wanted_;
   wanted_ = nullptr;
   const std::size_t before = out_.size();
   const auto number = [this](std::string_view word, int& selected, int wanted) {
@@ -247,16 +247,16 @@ void RtfWriter::writeCharacter(char32_t ch) {
   appendEncoded(out_, ch);
 }
 
-int RtfWriter::fontIndex(const CharFormat& format) const {
+int RtfWriter::fontIndex(const doc::CharFormat& format) const {
   const std::pair<std::string, int> font{format.face, format.charset};
   return static_cast<int>(std::find(fonts_.begin(), fonts_.end(), font) - fonts_.begin());
 }
 
-int RtfWriter::colorIndex(const CharFormat& format) const {
-  const Color color = clampedColor(format.color);
+int RtfWriter::colorIndex(const doc::CharFormat& format) const {
+  const doc::Color color = clampedColor(format.color);
   return static_cast<int>(std::find(colors_.begin(), colors_.end(), color) - colors_.begin()) + 1;
 }
 
-std::string writeRtf(const Document& doc) { return RtfWriter{}.write(doc); }
+std::string writeRtf(const doc::Document& doc) { return RtfWriter{}.write(doc); }
 
 }  // namespace rtf

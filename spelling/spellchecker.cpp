@@ -8,7 +8,7 @@ namespace spelling {
 
 SpellChecker::SpellChecker(std::shared_ptr<Dictionaries> dictionaries, std::string personalList)
     : dictionaries_(std::move(dictionaries)), personalList_(std::move(personalList)) {
-  const phonepage::FileContents list = phonepage::readWholeFile(personalList_);
+  const files::FileContents list = files::readWholeFile(personalList_);
   if (!list.status) return;
   for (std::string& word : wordsOfList(list.bytes))
     if (personal_.insert(word).second) personalWords_.push_back(std::move(word));
@@ -38,14 +38,14 @@ std::vector<std::string> SpellChecker::suggestions(std::string_view word) {
   return words;
 }
 
-phonepage::FileStatus SpellChecker::addToPersonalList(std::string_view word) {
+files::FileStatus SpellChecker::addToPersonalList(std::string_view word) {
   const std::string added(word);
   if (personal_.insert(added).second) personalWords_.push_back(added);
   verdicts_.erase(added);
   const std::string bytes = listOfWords(personalWords_);
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(personalList_).parent_path(), error);
-  return phonepage::writeFileAtomically(personalList_, bytes);
+  return files::writeFileAtomically(personalList_, bytes);
 }
 
 void SpellChecker::skip(std::string_view word) {

@@ -64,7 +64,7 @@ std::optional<std::size_t> capitalsOnly(std::u16string_view body) {
 class ParagraphBuilder {
 public:
   ParagraphBuilder(const std::vector<SourceLine>& lines, const LayoutFacts& facts,
-                   const rtf::CharFormat& format, const Settings& settings)
+                   const doc::CharFormat& format, const Settings& settings)
       : lines_(lines),
         facts_(facts),
         format_(format),
@@ -101,14 +101,14 @@ public:
     }
     close();
     settleBlanks(facts_.hardWrapped || facts_.layout == Layout::BlankLines);
-    if (paragraphs_.empty()) paragraphs_.push_back(rtf::Paragraph{{}, format_});
+    if (paragraphs_.empty()) paragraphs_.push_back(doc::Paragraph{{}, format_});
     report_.layout = facts_.layout;
     report_.hardWrapped = facts_.hardWrapped;
     report_.linePrefix = facts_.prefix;
     report_.lineWidth = facts_.width;
     report_.sourceLines = lines_.size();
     report_.paragraphs = paragraphs_.size();
-    return Structured{rtf::Document{std::move(paragraphs_)}, report_};
+    return Structured{doc::Document{std::move(paragraphs_)}, report_};
   }
 
 private:
@@ -233,7 +233,7 @@ private:
     }
     close();
     settleBlanks(true);
-    paragraphs_.push_back(rtf::Paragraph{{rtf::Run{std::move(heading), headingFormat_}}, headingFormat_});
+    paragraphs_.push_back(doc::Paragraph{{doc::Run{std::move(heading), headingFormat_}}, headingFormat_});
     ++report_.chapters;
     afterHeading_ = true;
     return last;
@@ -245,7 +245,7 @@ private:
     if (separating || afterHeading_ || facts_.layout == Layout::BlankLines) {
       report_.blankLinesRemoved += pendingBlanks_;
     } else {
-      for (std::size_t k = 0; k < pendingBlanks_; ++k) paragraphs_.push_back(rtf::Paragraph{{}, format_});
+      for (std::size_t k = 0; k < pendingBlanks_; ++k) paragraphs_.push_back(doc::Paragraph{{}, format_});
     }
     pendingBlanks_ = 0;
   }
@@ -288,8 +288,8 @@ private:
 
   void close() {
     if (!open_) return;
-    rtf::Paragraph paragraph{{}, format_};
-    if (!text_.empty()) paragraph.runs.push_back(rtf::Run{std::move(text_), format_});
+    doc::Paragraph paragraph{{}, format_};
+    if (!text_.empty()) paragraph.runs.push_back(doc::Run{std::move(text_), format_});
     paragraphs_.push_back(std::move(paragraph));
     text_.clear();
     open_ = false;
@@ -297,10 +297,10 @@ private:
 
   const std::vector<SourceLine>& lines_;
   const LayoutFacts& facts_;
-  rtf::CharFormat format_;
-  rtf::CharFormat headingFormat_;
+  doc::CharFormat format_;
+  doc::CharFormat headingFormat_;
   Vocabulary vocabulary_;
-  std::vector<rtf::Paragraph> paragraphs_;
+  std::vector<doc::Paragraph> paragraphs_;
   Report report_;
   std::u16string text_;
   bool open_ = false;
@@ -312,7 +312,7 @@ private:
 }  // namespace
 
 Structured buildParagraphs(const std::vector<SourceLine>& lines, const LayoutFacts& facts,
-                           const rtf::CharFormat& format, const Settings& settings) {
+                           const doc::CharFormat& format, const Settings& settings) {
   return ParagraphBuilder(lines, facts, format, settings).build();
 }
 

@@ -11,6 +11,6 @@ namespace structure {
 
 /// The paragraphs and headings of a text whose layout is known, with the account of them.
 Structured buildParagraphs(const std::vector<SourceLine>& lines, const LayoutFacts& facts,
-                           const rtf::CharFormat& format, const Settings& settings);
+                           const doc::CharFormat& format, const Settings& settings);
 
 }  // namespace structure

@@ -9,32 +9,32 @@ namespace structure {
 namespace {
 
 // The one format of a plain text; nothing when the document has more than one.
-std::optional<rtf::CharFormat> plainFormat(const rtf::Document& document) {
-  std::optional<rtf::CharFormat> format;
-  for (const rtf::Paragraph& paragraph : document.paragraphs) {
-    for (const rtf::Run& run : paragraph.runs) {
+std::optional<doc::CharFormat> plainFormat(const doc::Document& document) {
+  std::optional<doc::CharFormat> format;
+  for (const doc::Paragraph& paragraph : document.paragraphs) {
+    for (const doc::Run& run : paragraph.runs) {
       if (run.text.empty()) continue;
       if (!format) format = run.format;
       if (run.format != *format) return std::nullopt;
     }
   }
   if (!format && !document.paragraphs.empty()) format = document.paragraphs.front().endFormat;
-  return format.value_or(rtf::CharFormat{});
+  return format.value_or(doc::CharFormat{});
 }
 
-std::vector<std::u16string> lineTexts(const rtf::Document& document) {
+std::vector<std::u16string> lineTexts(const doc::Document& document) {
   std::vector<std::u16string> texts;
   texts.reserve(document.paragraphs.size());
-  for (const rtf::Paragraph& paragraph : document.paragraphs) {
+  for (const doc::Paragraph& paragraph : document.paragraphs) {
     std::u16string& text = texts.emplace_back();
-    for (const rtf::Run& run : paragraph.runs) text += run.text;
+    for (const doc::Run& run : paragraph.runs) text += run.text;
   }
   return texts;
 }
 
 }  // namespace
 
-Structured prepareForReading(const rtf::Document& text, const Settings& settings) {
+Structured prepareForReading(const doc::Document& text, const Settings& settings) {
   const auto format = plainFormat(text);
   if (!format) {
     Report report;
@@ -53,7 +53,7 @@ Structured prepareForReading(const rtf::Document& text, const Settings& settings
   return result;
 }
 
-bool looksHardWrapped(const rtf::Document& text) {
+bool looksHardWrapped(const doc::Document& text) {
   const std::vector<std::u16string> texts = lineTexts(text);
   return recogniseLayout(sourceLines(texts)).hardWrapped;
 }

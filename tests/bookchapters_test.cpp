@@ -13,15 +13,15 @@ constexpr int kLarge = 24;
 constexpr int kNormal = 18;
 constexpr int kSmall = 16;
 
-rtf::Run run(std::u16string text, int halfPoints = kNormal, bool bold = false, bool underline = false) {
-  rtf::CharFormat format;
+doc::Run run(std::u16string text, int halfPoints = kNormal, bool bold = false, bool underline = false) {
+  doc::CharFormat format;
   format.halfPoints = halfPoints;
   format.bold = bold;
   format.underline = underline;
-  return rtf::Run{std::move(text), format};
+  return doc::Run{std::move(text), format};
 }
 
-rtf::Paragraph paragraph(std::vector<rtf::Run> runs) { return rtf::Paragraph{std::move(runs), {}}; }
+doc::Paragraph paragraph(std::vector<doc::Run> runs) { return doc::Paragraph{std::move(runs), {}}; }
 
 // The chapters as text: "# heading" lines, paragraphs' lines joined by "|".
 std::string outline(const std::vector<book::Chapter>& chapters) {
@@ -43,7 +43,7 @@ std::string outline(const std::vector<book::Chapter>& chapters) {
 
 struct HeadingCase {
   const char* name;
-  rtf::Paragraph paragraph;
+  doc::Paragraph paragraph;
   bool heading;
 };
 
@@ -64,7 +64,7 @@ TEST(BookChapters, AHeadingIsAParagraphAllInTheLargeSize) {
 }
 
 TEST(BookChapters, EachHeadingStartsAChapterAndTextBeforeTheFirstHasNoTitle) {
-  const rtf::Document document{{paragraph({run(u"Вступление")}), paragraph({}),
+  const doc::Document document{{paragraph({run(u"Вступление")}), paragraph({}),
                                 paragraph({run(u"Один", kLarge)}), paragraph({run(u"текст")}),
                                 paragraph({run(u"Два", kLarge)}), paragraph({run(u"Три", kLarge)})}};
   EXPECT_EQ(outline(book::splitChapters(document, Settings{})),
@@ -75,18 +75,18 @@ TEST(BookChapters, EachHeadingStartsAChapterAndTextBeforeTheFirstHasNoTitle) {
 }
 
 TEST(BookChapters, KeepsEveryCharacterWithTabsAsEightSpacesAndLinesAtBreaks) {
-  const rtf::Document document{
+  const doc::Document document{
       {paragraph({run(u"<&>\tё\U0001F600\u2028«»→"), run(u"\u2028", kNormal, true)})}};
   EXPECT_EQ(outline(book::splitChapters(document, Settings{})), "#\n<&>        ё😀|«»→|\n");
 }
 
 TEST(BookChapters, LeavesOutWhatXmlCannotCarry) {
-  const rtf::Document document{{paragraph({run(std::u16string(u"a\x01\x1F") + u"\xD800" + u"b\xFFFE")})}};
+  const doc::Document document{{paragraph({run(std::u16string(u"a\x01\x1F") + u"\xD800" + u"b\xFFFE")})}};
   EXPECT_EQ(outline(book::splitChapters(document, Settings{})), "#\nab\n");
 }
 
 TEST(BookChapters, LeavesOutTheIndentAParagraphStartsWith) {
-  const rtf::Document document{{
+  const doc::Document document{{
       paragraph({run(u"   Отступ  из пробелов")}),
       paragraph({run(u"\tТабуляция")}),
       paragraph({run(u"  "), run(u" \t"), run(u"  жирный", kNormal, true)}),
@@ -106,7 +106,7 @@ TEST(BookChapters, LeavesOutTheIndentAParagraphStartsWith) {
 }
 
 TEST(BookChapters, PiecesCarryBoldUnderlineAndTheTwoSizesOfThePage) {
-  const rtf::Document document{{paragraph({run(u"a", kNormal, true), run(u"b", kNormal, false, true),
+  const doc::Document document{{paragraph({run(u"a", kNormal, true), run(u"b", kNormal, false, true),
                                            run(u"c", kSmall), run(u"d", 20), run(u"e", kLarge)})}};
   const auto chapters = book::splitChapters(document, Settings{});
   const book::Line& line = chapters.at(0).paragraphs.at(0).lines.at(0);
@@ -119,31 +119,31 @@ TEST(BookChapters, PiecesCarryBoldUnderlineAndTheTwoSizesOfThePage) {
 }
 
 TEST(BookChapters, TableOfContentsTextIsOneLine) {
-  const rtf::Document document{{paragraph({run(u"  Часть\tпервая\u2028глава  ", kLarge)})}};
+  const doc::Document document{{paragraph({run(u"  Часть\tпервая\u2028глава  ", kLarge)})}};
   EXPECT_EQ(book::oneLineText(*book::splitChapters(document, Settings{}).at(0).heading),
             "Часть первая глава");
 }
 
 TEST(BookMetadata, TitleIsGivenElseTheOpeningHeadingElseTheFileName) {
-  const rtf::Document opening{{paragraph({run(u"Глава первая", kLarge)}), paragraph({run(u"текст")})}};
-  const rtf::Document later{{paragraph({run(u"текст")}), paragraph({run(u"Глава", kLarge)})}};
-  const auto chaptersOf = [](const rtf::Document& d) { return book::splitChapters(d, Settings{}); };
+  const doc::Document opening{{paragraph({run(u"Глава первая", kLarge)}), paragraph({run(u"текст")})}};
+  const doc::Document later{{paragraph({run(u"текст")}), paragraph({run(u"Глава", kLarge)})}};
+  const auto chaptersOf = [](const doc::Document& d) { return book::splitChapters(d, Settings{}); };
   const book::BookDate day{2024, 5, 6};
   EXPECT_EQ(book::resolveMetadata({"  Дано ", {}, {}, {}}, chaptersOf(opening), "/a/b.txt", day).title,
             "Дано");
   // A chapter's heading names the chapter; the book's own name heads the book.
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(opening), "/a/b.txt", day).title, "b");
-  const rtf::Document named{{paragraph({run(u"Капитанская дочка", kLarge)}), paragraph({run(u"Глава I", kLarge)}),
-                              paragraph({run(u"текст")})}};
+  const doc::Document named{{paragraph({run(u"Капитанская дочка", kLarge)}),
+                             paragraph({run(u"Глава I", kLarge)}), paragraph({run(u"текст")})}};
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(named), "/a/b.txt", day).title, "Капитанская дочка");
   for (const std::u16string heading : {u"Часть вторая", u"XII", u"Пролог", u"Глава I\u2028Сержант гвардии"}) {
-    const rtf::Document chapter{{paragraph({run(heading, kLarge)}), paragraph({run(u"текст")})}};
+    const doc::Document chapter{{paragraph({run(heading, kLarge)}), paragraph({run(u"текст")})}};
     EXPECT_EQ(book::resolveMetadata({}, chaptersOf(chapter), "/a/b.txt", day).title, "b");
   }
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(later), "/a/рассказ.v2.rtf", day).title, "рассказ.v2");
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(later), "noname", day).title, "noname");
   // A heading of nothing a book can show leaves the title to the file name.
-  const rtf::Document unseen{{paragraph({run(u"\x01", kLarge)}), paragraph({run(u"текст")})}};
+  const doc::Document unseen{{paragraph({run(u"\x01", kLarge)}), paragraph({run(u"текст")})}};
   EXPECT_EQ(book::resolveMetadata({}, chaptersOf(unseen), "/a/b.txt", day).title, "b");
 }
 

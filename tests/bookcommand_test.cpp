@@ -15,9 +15,9 @@
 
 namespace {
 
-using phonepage::ExitCode;
-using phonepage::readWholeFile;
-using phonepage::writeFileAtomically;
+using cli::ExitCode;
+using files::readWholeFile;
+using files::writeFileAtomically;
 
 class BookCommand : public lectorel::testing::TempFolder {
 protected:
@@ -179,7 +179,7 @@ TEST_F(BookCommand, APlainTextIsGivenItsStructureUnlessItsLinesAreKept) {
   const std::string wrapped = lectorel::testing::testData("structure/indented.txt");
   put("novel.txt", wrapped);
   put("lines.txt", wrapped);
-  put("typed.rtf", rtf::writeRtf(rtf::readPlainText(wrapped, rtf::CharFormat{})));
+  put("typed.rtf", rtf::writeRtf(rtf::readPlainText(wrapped, doc::CharFormat{})));
   const auto structured = run({"book", "--fb2", path("novel.txt")});
   EXPECT_EQ(structured.code, ExitCode::Ok) << structured.err;
   const std::string novel = bytesOf("novel.fb2");

@@ -26,15 +26,15 @@ const book::BookDate kDay{2024, 5, 6};
 const fs::path kSchema = lectorel::testing::testDataPath("fb2-schema/FictionBook.xsd");
 const std::string kEpubCheck = "/usr/share/java/epubcheck.jar";
 
-std::string bookOf(const rtf::Document& document, book::BookFormat format,
+std::string bookOf(const doc::Document& document, book::BookFormat format,
                    const std::string& name = "book.txt") {
   return book::bookBytes(document, {}, name, format, Settings{}, kDay).value_or("<failed>");
 }
 
 // The documents of the property: generated from seeded bytes, with headings and empty lines.
-std::vector<rtf::Document> generatedDocuments() {
+std::vector<doc::Document> generatedDocuments() {
   std::mt19937 random(22);
-  std::vector<rtf::Document> documents;
+  std::vector<doc::Document> documents;
   for (int i = 0; i < 60; ++i) {
     std::string bytes(static_cast<std::size_t>(random() % 400), '\0');
     for (char& b : bytes) b = static_cast<char>(random());
@@ -130,13 +130,13 @@ std::string epubText(const std::string& epub) {
 
 // A text without headings of about 1.2 MB, one chapter: lines of a kilobyte, each a
 // paragraph, and one line of 300 KB.
-rtf::Document longText() {
+doc::Document longText() {
   std::string line;
   for (int i = 0; i < 40; ++i) line += "Строка текста ";
   std::string text;
   for (int i = 0; i < 1000; ++i) text += "    " + std::to_string(i) + ' ' + line + "\r\n";
   text += std::string(300 * 1024, 'w') + "\r\n";
-  return rtf::readPlainText(text, rtf::CharFormat{});
+  return rtf::readPlainText(text, doc::CharFormat{});
 }
 
 class BookValidity : public lectorel::testing::TempFolder {};
@@ -170,7 +170,7 @@ TEST_F(BookValidity, EpubChaptersOfGeneratedDocumentsReadBackAsTheirText) {
 }
 
 TEST_F(BookValidity, TheStoryReadsBackAsItsText) {
-  const rtf::Document story = rtf::readRtf(testData("book/story.rtf"));
+  const doc::Document story = rtf::readRtf(testData("book/story.rtf"));
   const std::string expected =
       "Глава первая\nЕлки зелёные, подчёркнуто и мелко.\n\na <&> b        😀\n"
       "Глава вторая\nКонец.\n";
@@ -195,9 +195,9 @@ TEST_F(BookValidity, EpubcheckFindsNoErrorOrWarning) {
   if (!hasProgram("java") || !fs::is_regular_file(kEpubCheck)) {
     GTEST_SKIP() << "no Java or no " << kEpubCheck << " to run epubcheck";
   }
-  std::vector<std::pair<std::string, rtf::Document>> books = {
+  std::vector<std::pair<std::string, doc::Document>> books = {
       {"story.rtf", rtf::readRtf(testData("book/story.rtf"))},
-      {"empty.txt", rtf::Document{{rtf::Paragraph{}}}},
+      {"empty.txt", doc::Document{{doc::Paragraph{}}}},
       {"generated.txt", generatedDocuments().at(7)},
       {"long.txt", longText()},
   };

@@ -16,9 +16,9 @@ const book::BookDetails kDetails{{}, "Анна Петрова", {}, {}};
 const book::BookDate kDay{2024, 5, 6};
 
 // Two headings, an empty line, bold, underline, a small word, "<&>", a tab, ё and an emoji.
-rtf::Document story() { return rtf::readRtf(testData("book/story.rtf")); }
+doc::Document story() { return rtf::readRtf(testData("book/story.rtf")); }
 
-std::string bookOf(const rtf::Document& document, book::BookFormat format) {
+std::string bookOf(const doc::Document& document, book::BookFormat format) {
   return book::bookBytes(document, kDetails, "/texts/story.rtf", format, Settings{}, kDay)
       .value_or("<failed>");
 }
@@ -59,7 +59,7 @@ TEST(BookWriters, TheSameDocumentGivesTheSameBytes) {
 }
 
 TEST(BookWriters, AnEmptyDocumentGivesABookWithOneEmptyLine) {
-  const rtf::Document empty{{rtf::Paragraph{}}};
+  const doc::Document empty{{doc::Paragraph{}}};
   const std::string fb2 = bookOf(empty, book::BookFormat::Fb2);
   EXPECT_NE(fb2.find("<body>\n<section>\n<empty-line/>\n</section>\n</body>"), std::string::npos) << fb2;
   EXPECT_NE(fb2.find("<book-title>story</book-title>"), std::string::npos);
@@ -69,16 +69,16 @@ TEST(BookWriters, AnEmptyDocumentGivesABookWithOneEmptyLine) {
   EXPECT_NE(entries->back().bytes.find("<body>\n<p><br/></p>\n</body>"), std::string::npos);
 }
 
-rtf::Paragraph paragraphOf(std::u16string text, int halfPoints = 18) {
-  rtf::CharFormat format;
+doc::Paragraph paragraphOf(std::u16string text, int halfPoints = 18) {
+  doc::CharFormat format;
   format.halfPoints = halfPoints;
-  return rtf::Paragraph{{rtf::Run{std::move(text), format}}, format};
+  return doc::Paragraph{{doc::Run{std::move(text), format}}, format};
 }
 
 // A chapter of about 1.3 MB: a heading, numbered paragraphs of about a kilobyte, one of
 // 300 KB among them; then a short chapter.
-rtf::Document longDocument() {
-  rtf::Document document;
+doc::Document longDocument() {
+  doc::Document document;
   document.paragraphs.push_back(paragraphOf(u"Длинная глава", 24));
   std::u16string words;
   for (int i = 0; i < 40; ++i) words += u"Слова абзаца ";
@@ -93,7 +93,7 @@ rtf::Document longDocument() {
   return document;
 }
 
-std::vector<book::EpubFile> epubFilesOf(const rtf::Document& document) {
+std::vector<book::EpubFile> epubFilesOf(const doc::Document& document) {
   const auto chapters = book::splitChapters(document, Settings{});
   return book::epubFiles(chapters, book::resolveMetadata(kDetails, chapters, "long.txt", kDay));
 }
@@ -181,7 +181,7 @@ TEST(BookWriters, ALongChapterIsPartedBetweenParagraphsIntoFilesUnder256KB) {
 }
 
 TEST(BookWriters, TheStyleIndentsParagraphsAndTypedIndentsAreLeftOut) {
-  const rtf::Document document{{paragraphOf(u"   Заголовок", 24), paragraphOf(u"    Отступ пробелами"),
+  const doc::Document document{{paragraphOf(u"   Заголовок", 24), paragraphOf(u"    Отступ пробелами"),
                                 paragraphOf(u"\tОтступ табуляцией"), paragraphOf(u""), paragraphOf(u"  ")}};
   const std::string fb2 = bookOf(document, book::BookFormat::Fb2);
   EXPECT_NE(

@@ -11,8 +11,8 @@ namespace {
 
 using lectorel::testing::ShownEditor;
 
-rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false, rtf::Color color = {}) {
-  rtf::CharFormat f;
+doc::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false, doc::Color color = {}) {
+  doc::CharFormat f;
   f.halfPoints = halfPoints;
   f.bold = bold;
   f.underline = underline;
@@ -24,16 +24,16 @@ class CharFormatOps : public ShownEditor {
 protected:
   // "abcdef": "ab" 9 pt, "cd" 12 pt bold, "ef" 8 pt underlined red; then an empty paragraph.
   void load() {
-    rtf::Document d;
+    doc::Document d;
     d.paragraphs.push_back(
         {{{u"ab", fmt(18)}, {u"cd", fmt(24, true)}, {u"ef", fmt(16, false, true, {255, 0, 0})}}, fmt(18)});
     d.paragraphs.push_back({{}, fmt(18)});
     edit->replaceContent(d);
   }
-  std::vector<rtf::CharFormat> formatsOf(int paragraph) {
-    std::vector<rtf::CharFormat> out;
-    const rtf::Document d = edit->content();
-    for (const rtf::Run& r : d.paragraphs.at(static_cast<std::size_t>(paragraph)).runs)
+  std::vector<doc::CharFormat> formatsOf(int paragraph) {
+    std::vector<doc::CharFormat> out;
+    const doc::Document d = edit->content();
+    for (const doc::Run& r : d.paragraphs.at(static_cast<std::size_t>(paragraph)).runs)
       for (std::size_t i = 0; i < r.text.size(); ++i) out.push_back(r.format);
     return out;
   }
@@ -51,7 +51,7 @@ TEST_F(CharFormatOps, RecordOfTheSelection) {
 }
 
 TEST_F(CharFormatOps, HalfPointSizesRoundDown) {
-  rtf::Document d;
+  doc::Document d;
   d.paragraphs.push_back({{{u"x", fmt(23)}}, fmt(23)});
   edit->replaceContent(d);
   edit->selectRange(0, 1);
@@ -89,7 +89,7 @@ TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
   EXPECT_EQ(f[1].halfPoints, 18);
   EXPECT_EQ(f[2].halfPoints, 24);
   EXPECT_TRUE(f[4].underline);
-  EXPECT_EQ(f[4].color, (rtf::Color{255, 0, 0}));
+  EXPECT_EQ(f[4].color, (doc::Color{255, 0, 0}));
   setUnderline(*edit, true);
   const auto g = formatsOf(0);
   for (int i = 1; i < 5; ++i) EXPECT_TRUE(g[static_cast<std::size_t>(i)].underline) << i;
@@ -97,7 +97,7 @@ TEST_F(CharFormatOps, BoldOnAPartlyBoldSelectionKeepsTheRest) {
   // One step of the history each.
   edit->stepHistory(true);
   edit->stepHistory(true);
-  EXPECT_EQ(formatsOf(0), (std::vector<rtf::CharFormat>{fmt(18), fmt(18), fmt(24, true), fmt(24, true),
+  EXPECT_EQ(formatsOf(0), (std::vector<doc::CharFormat>{fmt(18), fmt(18), fmt(24, true), fmt(24, true),
                                                         fmt(16, false, true, {255, 0, 0}),
                                                         fmt(16, false, true, {255, 0, 0})}));
 }
@@ -127,8 +127,8 @@ TEST_F(CharFormatOps, AttributesAChangeLeavesOutStayMixed) {
   EXPECT_EQ(f[2].halfPoints, 24);
   EXPECT_EQ(f[5].halfPoints, 16);
   for (const auto& c : f) EXPECT_TRUE(c.italic);
-  EXPECT_EQ(f[0].color, (rtf::Color{0, 0, 0}));
-  EXPECT_EQ(f[5].color, (rtf::Color{255, 0, 0}));
+  EXPECT_EQ(f[0].color, (doc::Color{0, 0, 0}));
+  EXPECT_EQ(f[5].color, (doc::Color{255, 0, 0}));
 }
 
 TEST_F(CharFormatOps, MergingAFormatChangesOnlyTheNamedAttributes) {
@@ -157,11 +157,11 @@ TEST_F(CharFormatOps, WholeTextColourFromAUniformSelection) {
                    .italic = r.italic,
                    .underline = r.underline,
                    .strikeOut = r.strikeOut,
-                   .color = rtf::Color{128, 0, 0}});
-  const rtf::Document d = edit->content();
+                   .color = doc::Color{128, 0, 0}});
+  const doc::Document d = edit->content();
   for (const auto& p : d.paragraphs) {
-    EXPECT_EQ(p.endFormat.color, (rtf::Color{128, 0, 0}));
-    for (const auto& run : p.runs) EXPECT_EQ(run.format.color, (rtf::Color{128, 0, 0}));
+    EXPECT_EQ(p.endFormat.color, (doc::Color{128, 0, 0}));
+    for (const auto& run : p.runs) EXPECT_EQ(run.format.color, (doc::Color{128, 0, 0}));
   }
   // The selection's uniform attributes went to all of the text as well.
   EXPECT_FALSE(formatsOf(0)[2].bold);
@@ -199,7 +199,7 @@ TEST_F(CharFormatOps, AChangeSetsOnlyWhatItNames) {
 // in a control that got the changed text laid out from the start, and undo must give back
 // the old sizes.
 TEST_F(CharFormatOps, SizeOverALargeTextWrapsAsAFreshLoad) {
-  rtf::Document d;
+  doc::Document d;
   for (int p = 0; p < 400; ++p) {
     std::u16string text;
     for (int w = 0; w < 30; ++w) text += u"слово ";

@@ -25,7 +25,7 @@ endif()
 if(TARGET lectorel_cli AND LECTOREL_BUILD_GUI)
   lectorel_add_test(onepage_test GUI
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/onepage_test.cpp
-    LIBS lectorel_cli lectorel_app lectorel_editor lectorel_rtf)
+    LIBS lectorel_cli lectorel_app lectorel_editor lectorel_document)
 endif()
 # The converter's texts in English and Russian, by the locale of the environment.
 if(TARGET lectorel_cli)

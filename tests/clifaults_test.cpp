@@ -21,8 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using phonepage::readWholeFile;
-using phonepage::writeFileAtomically;
+using files::readWholeFile;
+using files::writeFileAtomically;
 
 struct ProgramRun {
   int code = -1;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace rtf {
+namespace codec {
 namespace {
 
 TEST(CodePages, DecodesTheUpperHalf) {
@@ -34,4 +34,4 @@ TEST(CodePages, MapsCharsetsBothWays) {
 }
 
 }  // namespace
-}  // namespace rtf
+}  // namespace codec

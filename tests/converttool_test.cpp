@@ -17,9 +17,9 @@ namespace {
 using lectorel::testing::testData;
 
 namespace fs = std::filesystem;
-using phonepage::ExitCode;
-using phonepage::readWholeFile;
-using phonepage::writeFileAtomically;
+using cli::ExitCode;
+using files::readWholeFile;
+using files::writeFileAtomically;
 
 std::string cliData(const std::string& name) {
   return lectorel::testing::testDataPath("cli/" + name).string();

@@ -23,8 +23,8 @@ std::string bytes(std::initializer_list<int> values) {
 std::string asUtf8(std::string_view text) {
   std::string out;
   for (const char c : text) {
-    const char32_t ch = cp1251::toUnicode(static_cast<unsigned char>(c));
-    codec::appendUtf8(out, ch == cp1251::kUnassigned ? U'\0' : ch);
+    const char32_t ch = codec::cp1251::toUnicode(static_cast<unsigned char>(c));
+    codec::appendUtf8(out, ch == codec::cp1251::kUnassigned ? U'\0' : ch);
   }
   return out;
 }
@@ -54,23 +54,23 @@ TEST(Cp1251, ToUnicodeKnownCharacters) {
       {0xAB, U'«'},
       {0x97, U'—'},
       {0xA0, 0x00A0},
-      {0x98, cp1251::kUnassigned},
+      {0x98, codec::cp1251::kUnassigned},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(cp1251::toUnicode(static_cast<unsigned char>(c.byte)), c.ch) << std::hex << c.byte;
+    EXPECT_EQ(codec::cp1251::toUnicode(static_cast<unsigned char>(c.byte)), c.ch) << std::hex << c.byte;
   }
 }
 
 TEST(Cp1251, FromUnicodeInvertsEveryAssignedByte) {
   for (int b = 0; b < 256; ++b) {
     if (b == 0x98) continue;
-    const auto back = cp1251::fromUnicode(cp1251::toUnicode(static_cast<unsigned char>(b)));
+    const auto back = codec::cp1251::fromUnicode(codec::cp1251::toUnicode(static_cast<unsigned char>(b)));
     ASSERT_TRUE(back.has_value()) << b;
     EXPECT_EQ(*back, b);
   }
-  EXPECT_FALSE(cp1251::fromUnicode(U'é').has_value());
-  EXPECT_FALSE(cp1251::fromUnicode(cp1251::kUnassigned).has_value());
-  EXPECT_FALSE(cp1251::fromUnicode(U'😀').has_value());
+  EXPECT_FALSE(codec::cp1251::fromUnicode(U'é').has_value());
+  EXPECT_FALSE(codec::cp1251::fromUnicode(codec::cp1251::kUnassigned).has_value());
+  EXPECT_FALSE(codec::cp1251::fromUnicode(U'😀').has_value());
 }
 
 struct ImportCase {
@@ -96,7 +96,7 @@ TEST(Cp1251, FromUtf8StateMachine) {
       {"six-byte form is read with its low 16 bits", bytes({0xFC, 0x80, 0x80, 0x80, 0x90, 0x9F}),
        bytes({0xCF})},
   };
-  for (const auto& c : cases) EXPECT_EQ(cp1251::fromUtf8(c.utf8), c.cp1251) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(codec::cp1251::fromUtf8(c.utf8), c.cp1251) << c.name;
 }
 
 TEST(Cp1251, RoundTripGivesBackEveryByteButTheUnassigned) {
@@ -104,7 +104,7 @@ TEST(Cp1251, RoundTripGivesBackEveryByteButTheUnassigned) {
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
   std::string expected = all;
   expected[0x98] = '\0';
-  EXPECT_EQ(cp1251::fromUtf8(asUtf8(all)), expected);
+  EXPECT_EQ(codec::cp1251::fromUtf8(asUtf8(all)), expected);
 }
 
 // The import's state machine written plainly, one byte at a time.
@@ -112,10 +112,10 @@ std::string referenceFromUtf8(std::string_view text, std::u32string& others) {
   const auto toByte = [&others](char32_t ch) -> char {
     if (ch < 0x20) return static_cast<char>(ch);
     for (int b = 0x20; b < 256; ++b) {
-      if (cp1251::toUnicode(static_cast<unsigned char>(b)) == ch) return static_cast<char>(b);
+      if (codec::cp1251::toUnicode(static_cast<unsigned char>(b)) == ch) return static_cast<char>(b);
     }
     others.push_back(ch >= 0xD800 && ch < 0xE000 ? U'\uFFFD' : ch);
-    return cp1251::kStandIn;
+    return codec::cp1251::kStandIn;
   };
   std::string out;
   int pending = 0;
@@ -182,7 +182,7 @@ TEST(Cp1251, FromUtf8AgreesWithPlainStateMachine) {
     const std::string expected = referenceFromUtf8(text, expectedOthers);
     std::string decoded(text.size(), '\0');
     std::u32string others;
-    decoded.resize(cp1251::fromUtf8(text, decoded.data(), &others));
+    decoded.resize(codec::cp1251::fromUtf8(text, decoded.data(), &others));
     ASSERT_EQ(decoded, expected) << ::testing::PrintToString(text);
     ASSERT_EQ(others, expectedOthers) << ::testing::PrintToString(text);
   }

@@ -145,7 +145,7 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   w->click(app::kOpenButton);
   EXPECT_TRUE(w->dialogs->boxes.isEmpty());
   RichEdit& edit = w->editor();
-  EXPECT_EQ(edit.backColor(), (rtf::Color{255, 128, 0}));
+  EXPECT_EQ(edit.backColor(), (doc::Color{255, 128, 0}));
   EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0}))
       << "a later save keeps the page's background";
   EXPECT_EQ(w->entry(app::kBackgroundPicker), 12) << "the picker shows it at once";
@@ -156,13 +156,13 @@ TEST_F(DocumentCommandsTest, AReopenedPageBringsBackFormatsColourAndBackground) 
   const FontRecord bold = charFormatOf(edit);
   EXPECT_TRUE(bold.bold);
   EXPECT_EQ(bold.size, 12);
-  EXPECT_EQ(bold.color, (rtf::Color{255, 0, 0}));
+  EXPECT_EQ(bold.color, (doc::Color{255, 0, 0}));
   EXPECT_EQ(uniformAttributes(edit), UniformAttributes{});
   edit.selectRange(0, 5);
   const FontRecord plain = charFormatOf(edit);
   EXPECT_FALSE(plain.bold);
   EXPECT_EQ(plain.size, 9);
-  EXPECT_EQ(plain.color, (rtf::Color{255, 0, 0}));
+  EXPECT_EQ(plain.color, (doc::Color{255, 0, 0}));
   EXPECT_EQ(w->entry(app::kSizePicker), 2);
   EXPECT_EQ(w->entry(app::kTextColorPicker), 10) << "the page's text colour";
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("docs/tmp.rtf"))));
@@ -236,7 +236,7 @@ TEST_F(DocumentCommandsTest, NewEmptiesTheEditorAndSaveSuggestsNoname) {
   EXPECT_EQ(w->editor().toPlainText(), QString());
   // The documents folder is the home here, which has none.
   EXPECT_EQ(w->status(1), path(QStringLiteral("noname")));
-  EXPECT_EQ(w->editor().backColor(), (rtf::Color{255, 128, 0})) << "New keeps the background";
+  EXPECT_EQ(w->editor().backColor(), (doc::Color{255, 128, 0})) << "New keeps the background";
   EXPECT_EQ(w->entry(app::kBackgroundPicker), 12);
   QTest::keyClicks(&w->editor(), QStringLiteral("abc"));
   w->dialogs->saveAnswers = {path(QStringLiteral("noname"))};

@@ -29,8 +29,8 @@ std::string zipOf(std::vector<std::pair<std::string, std::string>> files) {
 std::u16string textOf(const readers::ReadOutcome& read) {
   std::u16string text;
   if (const auto* result = std::get_if<ReadResult>(&read))
-    for (const rtf::Paragraph& p : result->document.paragraphs) {
-      for (const rtf::Run& r : p.runs) text += r.text;
+    for (const doc::Paragraph& p : result->document.paragraphs) {
+      for (const doc::Run& r : p.runs) text += r.text;
       text += u'\n';
     }
   return text;

@@ -12,8 +12,8 @@ namespace {
 
 using lectorel::testing::ensureApplication;
 
-rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false) {
-  rtf::CharFormat f;
+doc::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false) {
+  doc::CharFormat f;
   f.halfPoints = halfPoints;
   f.bold = bold;
   f.underline = underline;
@@ -21,15 +21,15 @@ rtf::CharFormat fmt(int halfPoints, bool bold = false, bool underline = false) {
   return f;
 }
 
-rtf::Document sample() {
-  rtf::Document d;
-  rtf::Paragraph p1;
+doc::Document sample() {
+  doc::Document d;
+  doc::Paragraph p1;
   p1.runs = {{u"Привет, ", fmt(24)}, {u"world", fmt(24, true)}, {u"!", fmt(24)}};
   p1.endFormat = fmt(24);
-  rtf::Paragraph p2;
+  doc::Paragraph p2;
   p2.runs = {{u"\t", fmt(18)}, {u"x", fmt(18, false, true)}, {u" ё\u2028", fmt(18)}, {u"end", fmt(16)}};
   p2.endFormat = fmt(16);
-  rtf::Paragraph empty;
+  doc::Paragraph empty;
   empty.endFormat = fmt(23, true);
   empty.endFormat.face = "Times New Roman";
   empty.endFormat.charset = 0;
@@ -40,10 +40,10 @@ rtf::Document sample() {
 TEST(DocumentMapper, RoundTripKeepsTheModel) {
   ensureApplication();
   QTextDocument doc;
-  const rtf::Document model = sample();
+  const doc::Document model = sample();
   DocumentMapper::fill(doc, model);
   EXPECT_EQ(doc.blockCount(), 3);
-  const rtf::Document back = DocumentMapper::read(doc, rtf::CharFormat{});
+  const doc::Document back = DocumentMapper::read(doc, doc::CharFormat{});
   ASSERT_EQ(back.paragraphs.size(), model.paragraphs.size());
   for (std::size_t i = 0; i < back.paragraphs.size(); ++i) {
     EXPECT_EQ(back.paragraphs[i].endFormat, model.paragraphs[i].endFormat) << i;
@@ -58,7 +58,7 @@ TEST(DocumentMapper, EmptyModelGivesOneEmptyBlock) {
   doc.setPlainText("old");
   DocumentMapper::fill(doc, {});
   EXPECT_EQ(doc.characterCount(), 1);
-  const rtf::Document back = DocumentMapper::read(doc, rtf::CharFormat{});
+  const doc::Document back = DocumentMapper::read(doc, doc::CharFormat{});
   ASSERT_EQ(back.paragraphs.size(), 1u);
   EXPECT_TRUE(back.paragraphs[0].runs.empty());
 }
@@ -68,7 +68,7 @@ TEST(DocumentMapper, ReadsARangeAcrossParagraphs) {
   QTextDocument doc;
   DocumentMapper::fill(doc, sample());
   // "world!" + break + "\tx"
-  const rtf::Document part = DocumentMapper::read(doc, rtf::CharFormat{}, 8, 17);
+  const doc::Document part = DocumentMapper::read(doc, doc::CharFormat{}, 8, 17);
   ASSERT_EQ(part.paragraphs.size(), 2u);
   ASSERT_EQ(part.paragraphs[0].runs.size(), 2u);
   EXPECT_EQ(part.paragraphs[0].runs[0].text, u"world");
@@ -84,8 +84,8 @@ TEST(DocumentMapper, InsertSplitsTheBlockAtTheCursor) {
   DocumentMapper::fill(doc, sample());
   QTextCursor c(&doc);
   c.setPosition(2);
-  rtf::Document two;
-  two.paragraphs = {rtf::Paragraph{{{u"A", fmt(18)}}, fmt(18)}, rtf::Paragraph{{{u"B", fmt(18)}}, fmt(18)}};
+  doc::Document two;
+  two.paragraphs = {doc::Paragraph{{{u"A", fmt(18)}}, fmt(18)}, doc::Paragraph{{{u"B", fmt(18)}}, fmt(18)}};
   DocumentMapper::insert(c, two);
   EXPECT_EQ(doc.firstBlock().text(), QString::fromUtf8("ПрA"));
   EXPECT_EQ(doc.firstBlock().next().text(), QString::fromUtf8("Bивет, world!"));
@@ -93,12 +93,12 @@ TEST(DocumentMapper, InsertSplitsTheBlockAtTheCursor) {
 
 TEST(DocumentMapper, MissingPropertiesComeFromTheFallback) {
   ensureApplication();
-  rtf::CharFormat fallback;
+  doc::CharFormat fallback;
   fallback.face = "Arial";
   fallback.halfPoints = 18;
   QTextCharFormat bare;
   bare.setFontWeight(QFont::Bold);
-  const rtf::CharFormat f = DocumentMapper::fromQt(bare, fallback);
+  const doc::CharFormat f = DocumentMapper::fromQt(bare, fallback);
   EXPECT_EQ(f.face, "Arial");
   EXPECT_EQ(f.halfPoints, 18);
   EXPECT_TRUE(f.bold);

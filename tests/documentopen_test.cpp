@@ -44,9 +44,9 @@ protected:
   }
 
   // The document the converter reads from a file, lines kept as the window keeps them.
-  rtf::Document convertersDocument(const QString& file) {
+  doc::Document convertersDocument(const QString& file) {
     const readers::ReadOutcome read =
-        phonepage::documentOfInput(file.toStdString(), readBytes(file), w->state.settings);
+        cli::documentOfInput(file.toStdString(), readBytes(file), w->state.settings);
     return std::get<readers::ReadResult>(read).document;
   }
 
@@ -76,10 +76,10 @@ TEST_F(DocumentOpenTest, APlainTextShowsItsEncodingAndOpensAgainInAnother) {
   encodingEntry(QStringLiteral("Windows-1251"))->trigger();
   EXPECT_EQ(w->status(app::kEncodingItem), QStringLiteral("Windows-1251"));
   EXPECT_EQ(w->status(1), file);
-  phonepage::InputOptions asWindows;
+  cli::InputOptions asWindows;
   asWindows.encoding = codec::TextEncoding::Windows1251;
   const readers::ReadOutcome read =
-      phonepage::documentOfInput(file.toStdString(), readBytes(file), w->state.settings, asWindows);
+      cli::documentOfInput(file.toStdString(), readBytes(file), w->state.settings, asWindows);
   EXPECT_EQ(w->editor().content(), std::get<readers::ReadResult>(read).document);
   EXPECT_TRUE(encodingEntry(QStringLiteral("Windows-1251"))->isChecked());
   EXPECT_FALSE(encodingEntry(QStringLiteral("KOI8-R"))->isChecked());
@@ -175,9 +175,9 @@ TEST_F(DocumentOpenTest, TheWindowAndTheConverterAgreeOnEveryFixture) {
   for (const QString& file : files) {
     if (file.endsWith(QStringLiteral(".py")) || file.endsWith(QStringLiteral(".sh"))) continue;
     SCOPED_TRACE(file.toStdString());
-    const rtf::Document before = w->editor().content();
+    const doc::Document before = w->editor().content();
     const readers::ReadOutcome read =
-        phonepage::documentOfInput(file.toStdString(), readBytes(file), w->state.settings);
+        cli::documentOfInput(file.toStdString(), readBytes(file), w->state.settings);
     open(file);
     if (std::holds_alternative<readers::ReadError>(read)) {
       EXPECT_EQ(w->dialogs->boxes.size(), 1);

@@ -70,7 +70,7 @@ TEST(Fb2Reader, TitlesAreHeadingsOneChapterEachAndTheNotesComeLast) {
 }
 
 TEST(Fb2Reader, EveryEncodingGivesTheSameDocument) {
-  const rtf::Document utf8 = readOk(testData("readers/story.fb2")).document;
+  const doc::Document utf8 = readOk(testData("readers/story.fb2")).document;
   EXPECT_EQ(readOk(testData("readers/story-cp1251.fb2")).document, utf8);
   EXPECT_EQ(readOk(testData("readers/story-utf16.fb2")).document, utf8);
 }

@@ -118,7 +118,7 @@ TEST_F(FeedbackTest, AfterSelectAllOnALargeTextTheLineIsNeverWrongAndSoonRight) 
 }
 
 TEST_F(FeedbackTest, ShowingASizeNeverChangesText) {
-  const rtf::Document before = w->editor().content();
+  const doc::Document before = w->editor().content();
   for (int p : {0, 5, 12, 20}) w->clickAt(p);
   w->dragSelect(2, 30);
   EXPECT_EQ(w->editor().content(), before);

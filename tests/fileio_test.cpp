@@ -11,8 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using phonepage::readWholeFile;
-using phonepage::writeFileAtomically;
+using files::readWholeFile;
+using files::writeFileAtomically;
 
 /// A fresh folder per test, removed afterwards.
 class FileIo : public lectorel::testing::TempFolder {};

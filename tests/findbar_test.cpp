@@ -19,8 +19,8 @@ void typeText(QWidget* widget, const QString& text) {
   }
 }
 
-rtf::CharFormat format(int halfPoints, bool bold = false, bool underline = false) {
-  rtf::CharFormat f;
+doc::CharFormat format(int halfPoints, bool bold = false, bool underline = false) {
+  doc::CharFormat f;
   f.face = "Arial";
   f.halfPoints = halfPoints;
   f.bold = bold;
@@ -28,8 +28,8 @@ rtf::CharFormat format(int halfPoints, bool bold = false, bool underline = false
   return f;
 }
 
-rtf::Document paragraphs(std::initializer_list<std::u16string> texts) {
-  rtf::Document d;
+doc::Document paragraphs(std::initializer_list<std::u16string> texts) {
+  doc::Document d;
   for (const std::u16string& text : texts) d.paragraphs.push_back({{{text, format(18)}}, format(18)});
   return d;
 }
@@ -148,7 +148,7 @@ TEST_F(FindBarTest, TheSelectedWordIsTheNeedle) {
 }
 
 TEST_F(FindBarTest, ReplaceAllIsOneUndoStepAndKeepsEachRunsFormat) {
-  rtf::Document d;
+  doc::Document d;
   d.paragraphs.push_back({{{u"мир ", format(18)},
                            {u"мир", format(24, true)},
                            {u" и ", format(18)},
@@ -156,7 +156,7 @@ TEST_F(FindBarTest, ReplaceAllIsOneUndoStepAndKeepsEachRunsFormat) {
                           format(18)});
   d.paragraphs.push_back({{{u"Мир", format(18)}}, format(18)});
   w->editor().replaceContent(d);
-  const rtf::Document before = w->editor().content();
+  const doc::Document before = w->editor().content();
 
   press(&w->editor(), Qt::Key_H, Qt::ControlModifier);
   ASSERT_TRUE(bar()->isVisible());
@@ -207,7 +207,7 @@ TEST_F(FindBarTest, ReplaceReplacesTheMatchShownAndGoesOn) {
 // Far down a long text the layout heads for the match between events, and the match is selected
 // when it gets there.
 TEST_F(FindBarTest, AMatchBeyondTheLayoutIsSelectedWhenTheLayoutArrives) {
-  rtf::Document d;
+  doc::Document d;
   for (int i = 0; i < 20000; ++i) {
     const QString line = QStringLiteral("Строка %1 текста для чтения").arg(i);
     d.paragraphs.push_back({{{line.toStdU16String(), format(18)}}, format(18)});

@@ -13,9 +13,9 @@ namespace {
 
 using testwin::UserWindow;
 
-rtf::CharFormat format(int halfPoints, bool bold, bool italic, bool underline, rtf::Color color,
+doc::CharFormat format(int halfPoints, bool bold, bool italic, bool underline, doc::Color color,
                        const char* face = "Arial") {
-  rtf::CharFormat f;
+  doc::CharFormat f;
   f.face = face;
   f.halfPoints = halfPoints;
   f.bold = bold;
@@ -26,9 +26,9 @@ rtf::CharFormat format(int halfPoints, bool bold, bool italic, bool underline, r
 }
 
 // Three paragraphs of mixed formats, sizes outside the table among them.
-rtf::Document mixedDocument() {
-  const rtf::CharFormat plain = format(18, false, false, false, {});
-  rtf::Document d;
+doc::Document mixedDocument() {
+  const doc::CharFormat plain = format(18, false, false, false, {});
+  doc::Document d;
   d.paragraphs.push_back({{{u"abc ", plain},
                            {u"bold", format(24, true, false, false, {})},
                            {u" under", format(16, false, false, true, {0, 0, 255})}},
@@ -120,7 +120,7 @@ TEST_F(FormatActionsTest, BoldAfterASizeGoesToTheWholeRangeStillSelected) {
 }
 
 TEST_F(FormatActionsTest, SizeActionIsOneUndoStep) {
-  const rtf::Document before = w->editor().content();
+  const doc::Document before = w->editor().content();
   w->dragSelect(0, 20);
   w->choose(app::kSizePicker, 1);
   EXPECT_NE(w->editor().content(), before);
@@ -131,7 +131,7 @@ TEST_F(FormatActionsTest, SizeActionIsOneUndoStep) {
 }
 
 TEST_F(FormatActionsTest, SizeActionWithoutSelectionChangesNothing) {
-  const rtf::Document before = w->editor().content();
+  const doc::Document before = w->editor().content();
   w->clickAt(2);
   w->choose(app::kSizePicker, 1);
   EXPECT_EQ(w->editor().content(), before);
@@ -222,7 +222,7 @@ TEST_F(FormatActionsTest, UndoAndRedoOfASizeShowInThePicker) {
 }
 
 TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {
-  const rtf::Document before = w->editor().content();
+  const doc::Document before = w->editor().content();
   w->clickAt(1);
   w->click(app::kUnderlineButton);
   EXPECT_EQ(w->editor().content(), before);
@@ -233,9 +233,9 @@ TEST_F(FormatActionsTest, BoldAndUnderlineAtABareCaretFormatOnlyTypedText) {
 }
 
 TEST_F(FormatActionsTest, TextColourGoesToTheWholeTextAndNothingElse) {
-  rtf::Document expected = w->editor().content();
-  for (rtf::Paragraph& p : expected.paragraphs) {
-    for (rtf::Run& r : p.runs) r.format.color = {255, 0, 0};
+  doc::Document expected = w->editor().content();
+  for (doc::Paragraph& p : expected.paragraphs) {
+    for (doc::Run& r : p.runs) r.format.color = {255, 0, 0};
     p.endFormat.color = {255, 0, 0};
   }
   w->dragSelect(9, 11);
@@ -246,7 +246,7 @@ TEST_F(FormatActionsTest, TextColourGoesToTheWholeTextAndNothingElse) {
 }
 
 TEST_F(FormatActionsTest, BackgroundSetsTheSettingAndTheEditor) {
-  const rtf::Document before = w->editor().content();
+  const doc::Document before = w->editor().content();
   w->choose(app::kBackgroundPicker, 12);
   EXPECT_EQ(w->state.settings.pageBackground, (Rgb{255, 128, 0}));
   EXPECT_EQ(colorNumber(w->editor().backColor()), 33023);
@@ -259,9 +259,9 @@ TEST_F(FormatActionsTest, BackgroundSetsTheSettingAndTheEditor) {
 namespace {
 
 // A document long enough that a format over all of it is laid out anew in steps.
-rtf::Document longDocument() {
-  rtf::Document d;
-  const rtf::CharFormat plain = format(18, false, false, false, {});
+doc::Document longDocument() {
+  doc::Document d;
+  const doc::CharFormat plain = format(18, false, false, false, {});
   for (int i = 0; i < 2000; ++i)
     d.paragraphs.push_back({{{QStringLiteral("Строка %1 длинного текста для телефона, ещё немного слов.")
                                   .arg(i)
@@ -308,7 +308,7 @@ TEST_F(FormatActionsTest, TheViewStaysPutWhenAFormatGoesOverALargeSelection) {
 
 TEST_F(FormatActionsTest, UndoAndRedoOfAFormatOverALargeTextKeepTheView) {
   w->editor().replaceContent(longDocument());
-  const rtf::Document plain = w->editor().content();
+  const doc::Document plain = w->editor().content();
   QScrollBar* bar = w->editor().verticalScrollBar();
   // The user reads in the middle, selects all and makes it bold.
   w->editor().setFocus();
@@ -317,7 +317,7 @@ TEST_F(FormatActionsTest, UndoAndRedoOfAFormatOverALargeTextKeepTheView) {
   QTest::keyClick(&w->editor(), Qt::Key_A, Qt::ControlModifier);
   w->click(app::kBoldButton);
   QApplication::processEvents();
-  const rtf::Document bold = w->editor().content();
+  const doc::Document bold = w->editor().content();
   ASSERT_NE(bold, plain);
   const int shown = w->editor().cursorForPosition(QPoint(0, 0)).position();
   ASSERT_GT(shown, 0);

@@ -70,17 +70,17 @@ TEST(DocumentPage, TheGeneratorMakesWhatThePropertyNeeds) {
   std::mt19937 random(7);
   std::string bytes(4000, '\0');
   for (char& c : bytes) c = static_cast<char>(random());
-  const rtf::Document doc = fuzzcheck::generatedDocument(bytes);
+  const doc::Document doc = fuzzcheck::generatedDocument(bytes);
   std::u16string text;
   bool bold = false, underline = false, italic = false, blue = false;
   std::set<int> sizes;
-  for (const rtf::Paragraph& p : doc.paragraphs) {
-    for (const rtf::Run& r : p.runs) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
+    for (const doc::Run& r : p.runs) {
       text += r.text;
       bold |= r.format.bold;
       underline |= r.format.underline;
       italic |= r.format.italic;
-      blue |= r.format.color == rtf::Color{0, 0, 255};
+      blue |= r.format.color == doc::Color{0, 0, 255};
       sizes.insert(r.format.halfPoints);
     }
   }
@@ -92,7 +92,7 @@ TEST(DocumentPage, TheGeneratorMakesWhatThePropertyNeeds) {
   EXPECT_TRUE(bold && underline && italic && blue);
   EXPECT_EQ(sizes, (std::set<int>{16, 18, 20, 24}));
   EXPECT_TRUE(std::any_of(doc.paragraphs.begin(), doc.paragraphs.end(),
-                          [](const rtf::Paragraph& p) { return p.runs.empty(); }));
+                          [](const doc::Paragraph& p) { return p.runs.empty(); }));
 }
 
 TEST(FuzzProperties, Utf8Validity) {

@@ -43,11 +43,11 @@ TEST(InstalledFamily, OtherFamiliesStayAsTheyAre) {
 // Whichever family draws a run, the document keeps the face it names.
 TEST(InstalledFamily, TheDocumentKeepsItsFace) {
   ensureApplication();
-  rtf::CharFormat format;
+  doc::CharFormat format;
   format.face = "Arial";
   const QTextCharFormat shown = DocumentMapper::toQt(format);
   EXPECT_EQ(shown.fontFamilies().toStringList(), QStringList{installedFamily(QStringLiteral("Arial"))});
-  EXPECT_EQ(DocumentMapper::fromQt(shown, rtf::CharFormat{}).face, "Arial");
+  EXPECT_EQ(DocumentMapper::fromQt(shown, doc::CharFormat{}).face, "Arial");
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ struct Room {
 // Low to high; a room may include its own headers and those of rooms below it.
 const std::vector<Room> kRooms = {
     {"archive", 0, true, false, true},    {"codec", 0, true, false, false},
-    {"files", 0, true, false, false},     {"rtf", 1, true, false, false},
-    {"page", 2, true, false, false},      {"structure", 3, true, false, false},
-    {"readers", 3, true, false, false},   {"book", 4, true, false, false},
-    {"editor", 4, false, false, false},   {"toolkit", 4, false, false, true},
-    {"app", 5, false, false, false},      {"cli", 5, true, true, false},
-    {"spelling", 1, true, false, false},
+    {"files", 0, true, false, false},     {"document", 0, true, false, true},
+    {"rtf", 1, true, false, false},       {"page", 2, true, false, false},
+    {"structure", 3, true, false, false}, {"readers", 3, true, false, false},
+    {"book", 4, true, false, false},      {"editor", 4, false, false, false},
+    {"toolkit", 4, false, false, true},   {"app", 5, false, false, false},
+    {"cli", 5, true, true, false},        {"spelling", 1, true, false, false},
 };
 
 const Room* roomOf(const fs::path& relative) {

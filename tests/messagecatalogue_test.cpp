@@ -12,8 +12,8 @@
 
 namespace {
 
-using phonepage::Language;
-using phonepage::Message;
+using cli::Language;
+using cli::Message;
 
 TEST(MessageCatalogue, TheFirstLocaleVariableSetDecidesTheLanguage) {
   const struct {
@@ -36,7 +36,7 @@ TEST(MessageCatalogue, TheFirstLocaleVariableSetDecidesTheLanguage) {
       {"ru_RU.UTF-8", "C", "C", Language::Russian},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(phonepage::languageOf(c.lcAll, c.lcMessages, c.lang), c.language)
+    EXPECT_EQ(cli::languageOf(c.lcAll, c.lcMessages, c.lang), c.language)
         << (c.lcAll ? c.lcAll : "-") << ' ' << (c.lcMessages ? c.lcMessages : "-") << ' '
         << (c.lang ? c.lang : "-");
 }
@@ -59,20 +59,17 @@ TEST(MessageCatalogue, ACountTakesItsFormInEachLanguage) {
       {1000, Message::UnbalancedBraceMany, Message::UnbalancedBraceMany},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(phonepage::countForm(c.count, Message::UnbalancedBraceOne, Language::Russian), c.russian)
-        << c.count;
-    EXPECT_EQ(phonepage::countForm(c.count, Message::UnbalancedBraceOne, Language::English), c.english)
-        << c.count;
+    EXPECT_EQ(cli::countForm(c.count, Message::UnbalancedBraceOne, Language::Russian), c.russian) << c.count;
+    EXPECT_EQ(cli::countForm(c.count, Message::UnbalancedBraceOne, Language::English), c.english) << c.count;
   }
-  EXPECT_EQ(phonepage::text(Message::InvalidHexEscapeFew, Language::Russian),
-            "неверных шестнадцатеричных кода");
+  EXPECT_EQ(cli::text(Message::InvalidHexEscapeFew, Language::Russian), "неверных шестнадцатеричных кода");
 }
 
 TEST(MessageCatalogue, EveryMessageIsInBothLanguages) {
   for (int m = 0; m <= static_cast<int>(Message::NotesAtEnd); ++m) {
     const auto message = static_cast<Message>(m);
-    EXPECT_FALSE(phonepage::text(message, Language::English).empty()) << m;
-    EXPECT_NE(phonepage::text(message, Language::Russian), phonepage::text(message, Language::English)) << m;
+    EXPECT_FALSE(cli::text(message, Language::English).empty()) << m;
+    EXPECT_NE(cli::text(message, Language::Russian), cli::text(message, Language::English)) << m;
   }
 }
 
@@ -88,13 +85,13 @@ protected:
     const int status = lectorel::testing::shellStatus("env -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " " +
                                                       LECTOREL_CONVERT_TOOL + " " + args + " >" +
                                                       path("out") + " 2>" + path("err"));
-    return {status, phonepage::readWholeFile(path("out")).bytes, phonepage::readWholeFile(path("err")).bytes};
+    return {status, files::readWholeFile(path("out")).bytes, files::readWholeFile(path("err")).bytes};
   }
 };
 
 TEST_F(ConverterLanguage, MessagesFollowTheLocale) {
-  ASSERT_TRUE(phonepage::writeFileAtomically(path("cut.rtf"), "{\\rtf1 {\\b cut"));
-  ASSERT_TRUE(phonepage::writeFileAtomically(path("program.txt"), std::string("MZ\0\0\x90", 5)));
+  ASSERT_TRUE(files::writeFileAtomically(path("cut.rtf"), "{\\rtf1 {\\b cut"));
+  ASSERT_TRUE(files::writeFileAtomically(path("program.txt"), std::string("MZ\0\0\x90", 5)));
   const std::string files = path("cut.rtf") + " " + path("program.txt") + " " + path("missing.txt");
   const struct {
     const char* locale;

@@ -46,7 +46,7 @@ TEST_F(OnePage, SavePreviewAndConverterWriteTheSamePageOfEachCorpusFile) {
 
     const lectorel::testing::ToolRun run = lectorel::testing::runTool(
         {"page", file.string(), "-d", path(QStringLiteral("converted")).toStdString()});
-    ASSERT_EQ(run.code, phonepage::ExitCode::Ok) << run.err;
+    ASSERT_EQ(run.code, cli::ExitCode::Ok) << run.err;
     const std::string converted =
         readBytes(path(QStringLiteral("converted/") + QString::fromStdString(file.stem().string() + ".htm")));
 

@@ -23,9 +23,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using phonepage::ExitCode;
-using phonepage::readWholeFile;
-using phonepage::writeFileAtomically;
+using cli::ExitCode;
+using files::readWholeFile;
+using files::writeFileAtomically;
 
 std::string data(const std::string& area, const std::string& name) {
   return lectorel::testing::testData(area + "/" + name);
@@ -53,8 +53,7 @@ TEST(PageTarget, BesideTheInputOrInTheFolder) {
       {"story.txt", "/", "/story.htm"},
       {"story.txt", "", "/story.htm"},
   };
-  for (const auto& [input, folder, page] : cases)
-    EXPECT_EQ(phonepage::pageTarget(input, folder), page) << input;
+  for (const auto& [input, folder, page] : cases) EXPECT_EQ(cli::pageTarget(input, folder), page) << input;
 }
 
 // Each kind of input goes the whole way through the editor's document.
@@ -75,7 +74,7 @@ TEST_F(PageCommand, EachKindOfInputGivesItsPage) {
     put(c.input, c.bytes);
     const ToolRun r = run({"page", path(c.input)});
     EXPECT_EQ(r.code, ExitCode::Ok) << c.input << ": " << r.err;
-    const std::string page = phonepage::pageTarget(path(c.input), std::nullopt);
+    const std::string page = cli::pageTarget(path(c.input), std::nullopt);
     EXPECT_EQ(r.out, path(c.input) + " -> " + page + "\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(readWholeFile(page).bytes, c.page) << c.input;
@@ -108,12 +107,12 @@ TEST_F(PageCommand, PagesKeepTheirKindUnlessTold) {
     args.insert(args.end(), c.options.begin(), c.options.end());
     const ToolRun r = run(args);
     EXPECT_EQ(r.code, ExitCode::Ok) << c.input << ": " << r.err;
-    EXPECT_EQ(readWholeFile(phonepage::pageTarget(path(c.input), std::nullopt)).bytes, c.page) << c.input;
+    EXPECT_EQ(readWholeFile(cli::pageTarget(path(c.input), std::nullopt)).bytes, c.page) << c.input;
   }
 }
 
 TEST(PageForInput, PlainTextTakesTheInitialFormat) {
-  const auto page = phonepage::pageForInput("x.txt", "x", Settings{});
+  const auto page = cli::pageForInput("x.txt", "x", Settings{});
   ASSERT_TRUE(page.has_value());
   EXPECT_NE(page->find("text=\"#000000\""), std::string::npos);
   EXPECT_NE(page->find("<pre></big></small>x\r\n</pre>"), std::string::npos);
@@ -146,10 +145,10 @@ TEST_F(PageCommand, APageKeepsItsOwnBackground) {
 
 // A text full of what a browser would take as markup: its page, and that page opened and saved again.
 TEST(PageForInput, AHostileTextGivesItsGoldenPageAndSavesAgainByteForByte) {
-  const auto page = phonepage::pageForInput("hostile.txt", data("convert", "hostile.txt"), Settings{});
+  const auto page = cli::pageForInput("hostile.txt", data("convert", "hostile.txt"), Settings{});
   ASSERT_TRUE(page.has_value());
   EXPECT_TRUE(lectorel::testing::matchesGolden(*page, "convert/hostile.htm"));
-  EXPECT_EQ(phonepage::pageForInput("hostile.htm", *page, Settings{}), page);
+  EXPECT_EQ(cli::pageForInput("hostile.htm", *page, Settings{}), page);
 }
 
 // For every third-party document: the page shows exactly the text that the
@@ -162,7 +161,7 @@ TEST(PageForInput, ThirdPartyRtfShowsTheReadersText) {
     if (entry.path().extension() != ".rtf") continue;
     ++files;
     const std::string bytes = readWholeFile(entry.path().string()).bytes;
-    const auto page = phonepage::pageForInput(entry.path().string(), bytes, Settings{});
+    const auto page = cli::pageForInput(entry.path().string(), bytes, Settings{});
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(fuzzcheck::pageText(*page), fuzzcheck::expectedPageText(rtf::readRtf(bytes))) << entry.path();
   }
@@ -331,7 +330,7 @@ TEST(PageRepairs, DescribedForAPerson) {
       {{.invalidHexEscapes = 2, .cutShort = true}, "2 invalid hex escapes, a file cut short"},
       {{.cutShort = true}, "a file cut short"},
   };
-  for (const auto& [repairs, text] : cases) EXPECT_EQ(phonepage::describeRepairs(repairs), text);
+  for (const auto& [repairs, text] : cases) EXPECT_EQ(cli::describeRepairs(repairs), text);
 }
 
 TEST_F(PageCommand, HelpExplainsIt) {
@@ -352,12 +351,12 @@ TEST(PageImport, LeadingDigitsAndSpacesSurviveTheReader) {
                              "</pre></body></html>";
     const auto imported = phonepage::importPage(page, Settings{});
     ASSERT_TRUE(imported.has_value()) << block;
-    const rtf::Document& doc = imported->document;
+    const doc::Document& doc = imported->document;
     ASSERT_EQ(doc.paragraphs.size(), 1u) << block;
     const auto& runs = doc.paragraphs[0].runs;
     ASSERT_EQ(runs.size(), 1u) << block;
     EXPECT_TRUE(runs[0].text == text) << block;
-    EXPECT_EQ(runs[0].format.color, (rtf::Color{128, 0, 0})) << block;
+    EXPECT_EQ(runs[0].format.color, (doc::Color{128, 0, 0})) << block;
   }
 }
 
@@ -382,7 +381,7 @@ TEST_F(PageCommand, ReflowGivesAPlainTextItsStructure) {
   const std::string wrapped = lectorel::testing::testData("structure/indented.txt");
   put("lines.txt", wrapped);
   put("reflowed.txt", wrapped);
-  put("typed.rtf", rtf::writeRtf(rtf::readPlainText(wrapped, rtf::CharFormat{})));
+  put("typed.rtf", rtf::writeRtf(rtf::readPlainText(wrapped, doc::CharFormat{})));
   const ToolRun plain = run({"page", path("lines.txt")});
   EXPECT_EQ(plain.code, ExitCode::Ok) << plain.err;
   const ToolRun reflowed = run({"page", "--reflow", path("reflowed.txt"), path("typed.rtf")});

@@ -133,16 +133,16 @@ TEST(PhoneImport, TheDocumentOfAPage) {
                                Settings{});
   ASSERT_TRUE(page.has_value());
   EXPECT_EQ(page->background, (Rgb{255, 255, 255}));
-  rtf::CharFormat plain;
+  doc::CharFormat plain;
   plain.color = {128, 0, 0};
-  rtf::CharFormat large = plain, bold = plain, small = plain;
+  doc::CharFormat large = plain, bold = plain, small = plain;
   large.halfPoints = 24;
   bold.bold = true;
   small.halfPoints = 16;
-  const rtf::Document expected{{
-      rtf::Paragraph{{rtf::Run{u"Глава", large}}, plain},
-      rtf::Paragraph{{rtf::Run{u"a", bold}, rtf::Run{u"<ё", plain}}, plain},
-      rtf::Paragraph{{rtf::Run{u"мелко", small}}, small},
+  const doc::Document expected{{
+      doc::Paragraph{{doc::Run{u"Глава", large}}, plain},
+      doc::Paragraph{{doc::Run{u"a", bold}, doc::Run{u"<ё", plain}}, plain},
+      doc::Paragraph{{doc::Run{u"мелко", small}}, small},
   }};
   EXPECT_TRUE(page->document == expected);
 }

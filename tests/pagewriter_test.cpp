@@ -24,8 +24,8 @@ std::string preBlock(const std::string& page) {
   return page.substr(start + 5, end - start - 5);
 }
 
-rtf::CharFormat format(int halfPoints = 18, bool bold = false, bool underline = false) {
-  rtf::CharFormat f;
+doc::CharFormat format(int halfPoints = 18, bool bold = false, bool underline = false) {
+  doc::CharFormat f;
   f.halfPoints = halfPoints;
   f.bold = bold;
   f.underline = underline;
@@ -33,13 +33,13 @@ rtf::CharFormat format(int halfPoints = 18, bool bold = false, bool underline = 
 }
 
 // A document of one paragraph per list of runs.
-rtf::Document documentOf(const std::vector<std::vector<rtf::Run>>& paragraphs) {
-  rtf::Document doc;
-  for (const auto& runs : paragraphs) doc.paragraphs.push_back(rtf::Paragraph{runs, format()});
+doc::Document documentOf(const std::vector<std::vector<doc::Run>>& paragraphs) {
+  doc::Document doc;
+  for (const auto& runs : paragraphs) doc.paragraphs.push_back(doc::Paragraph{runs, format()});
   return doc;
 }
 
-std::string blockOf(const std::vector<rtf::Run>& runs, const Settings& settings = Settings{}) {
+std::string blockOf(const std::vector<doc::Run>& runs, const Settings& settings = Settings{}) {
   return preBlock(writePage(documentOf({runs}), settings));
 }
 
@@ -49,11 +49,11 @@ TEST(PageWriter, WorkedExampleGivesGoldenPage) {
 }
 
 TEST(PageWriter, WorkedExampleGivesGoldenSmartphonePage) {
-  const rtf::Document doc = rtf::readRtf(testData("convert/example.rtf"));
+  const doc::Document doc = rtf::readRtf(testData("convert/example.rtf"));
   const std::string golden = testData("convert/example.smartphone.htm");
   EXPECT_TRUE(lectorel::testing::matchesGolden(writePage(doc, Settings{}, PageKind::Smartphone),
                                                "convert/example.smartphone.htm"));
-  const std::string bare = writePage(rtf::Document{}, Settings{}, PageKind::Smartphone);
+  const std::string bare = writePage(doc::Document{}, Settings{}, PageKind::Smartphone);
   EXPECT_EQ(bare.substr(0, bare.find("<body")), golden.substr(0, golden.find("<body")));
 }
 
@@ -66,7 +66,7 @@ TEST(PageWriter, GroupsOfThirdPartyRtfKeepTheirFormattingInside) {
 TEST(PageWriter, EmptyDocumentIsOneEmptyParagraph) {
   const std::string page =
       kHeader + "<body text=\"#000000\" bgcolor=\"#D4D0C8\" >\r\n<pre>\r\n\r\n</pre></body></html>";
-  EXPECT_EQ(writePage(rtf::Document{}, Settings{}), page);
+  EXPECT_EQ(writePage(doc::Document{}, Settings{}), page);
   EXPECT_EQ(writePage(documentOf({{}}), Settings{}), page);
 }
 
@@ -75,20 +75,20 @@ TEST(PageWriter, HeaderAndBackgroundComeFromSettings) {
   s.productName = "Лектор";
   s.productVersion = "v2";
   s.pageBackground = {0, 0, 0};
-  const std::string page = writePage(rtf::Document{}, s);
+  const std::string page = writePage(doc::Document{}, s);
   EXPECT_NE(page.find("<META content=\"Лектор v2\" name=\"GENERATOR\">\r\n"), std::string::npos);
   EXPECT_NE(page.find("bgcolor=\"#000000\""), std::string::npos);
 }
 
 // The text colour is the first colour of the colour table the RTF writer writes.
 TEST(PageWriter, TextColourIsTheDocumentsFirstColour) {
-  rtf::CharFormat red = format();
+  doc::CharFormat red = format();
   red.color = {128, 0, 0};
-  rtf::CharFormat blue = format();
+  doc::CharFormat blue = format();
   blue.color = {0, 0, 255};
-  rtf::CharFormat bright = format();
+  doc::CharFormat bright = format();
   bright.color = {300, -4, 17};
-  const auto colourOf = [](const rtf::Document& doc) {
+  const auto colourOf = [](const doc::Document& doc) {
     const std::string page = writePage(doc, Settings{});
     const std::size_t at = page.find("<body text=\"#");
     return at == std::string::npos ? std::string("<none>") : page.substr(at + 13, 6);
@@ -96,7 +96,7 @@ TEST(PageWriter, TextColourIsTheDocumentsFirstColour) {
   EXPECT_EQ(colourOf(documentOf({{{u"a", red}, {u"b", blue}}})), "800000");
   // Runs that show nothing take no part; an empty first paragraph gives its end format's colour.
   EXPECT_EQ(colourOf(documentOf({{{u"\x01", red}, {u"b", blue}}})), "0000FF");
-  rtf::Document empty = documentOf({{}, {{u"b", blue}}});
+  doc::Document empty = documentOf({{}, {{u"b", blue}}});
   empty.paragraphs[0].endFormat = red;
   EXPECT_EQ(colourOf(empty), "800000");
   EXPECT_EQ(colourOf(documentOf({{{u"a", bright}}})), "FF0011");  // held to 0..255
@@ -120,17 +120,17 @@ TEST(TwoHexDigits, Table) {
 
 struct Case {
   const char* name;
-  std::vector<rtf::Run> runs;
+  std::vector<doc::Run> runs;
   std::string block;
 };
 
 TEST(PageWriter, Rows) {
-  const rtf::CharFormat medium = format();
-  const rtf::CharFormat bold = format(18, true);
-  const rtf::CharFormat underline = format(18, false, true);
-  const rtf::CharFormat large = format(24);
-  const rtf::CharFormat small = format(16);
-  rtf::CharFormat italicBlue = format();
+  const doc::CharFormat medium = format();
+  const doc::CharFormat bold = format(18, true);
+  const doc::CharFormat underline = format(18, false, true);
+  const doc::CharFormat large = format(24);
+  const doc::CharFormat small = format(16);
+  doc::CharFormat italicBlue = format();
   italicBlue.italic = true;
   italicBlue.color = {0, 0, 255};
   const Case cases[] = {
@@ -209,7 +209,7 @@ TEST(PageWriter, TypedEscapesStayBackslashes) {
   for (const auto& [text, block] : cases)
     EXPECT_EQ(blockOf({{text, format()}}), "</big></small>" + block + "\r\n") << block;
   // Across runs without a tag between, too; a tag parts them.
-  EXPECT_EQ(blockOf({{u"\\", format()}, {u"'cf", rtf::CharFormat{.italic = true}}}),
+  EXPECT_EQ(blockOf({{u"\\", format()}, {u"'cf", doc::CharFormat{.italic = true}}}),
             "</big></small>&#92;'cf\r\n");
   EXPECT_EQ(blockOf({{u"\\", format()}, {u"'cf", format(18, true)}}), "</big></small>\\<b>'cf\r\n");
 }

@@ -278,7 +278,7 @@ TEST(PhonePageInBrowser, SmartphoneParagraphsWrapWholeInAProportionalFont) {
     text.pop_back();
     text += "\r\n";
   }
-  const rtf::Document document = rtf::readPlainText(text, rtf::CharFormat{});
+  const doc::Document document = rtf::readPlainText(text, doc::CharFormat{});
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),
                         phonepage::writePage(document, Settings{}, PageKind::Smartphone)));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("probe.htm")), kParagraphProbe));
@@ -314,7 +314,7 @@ TEST(PhonePageInBrowser, APreparedWrappedTextFlowsInWholeParagraphs) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const Settings settings;
-  const rtf::Document lines = rtf::readPlainText(lectorel::testing::wrappedStory(), rtf::CharFormat{});
+  const doc::Document lines = rtf::readPlainText(lectorel::testing::wrappedStory(), doc::CharFormat{});
   ASSERT_TRUE(structure::looksHardWrapped(lines));
   const structure::Structured prepared = structure::prepareForReading(lines, settings);
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),
@@ -371,7 +371,7 @@ TEST(PhonePageInBrowser, AHostileTextShowsExactlyAndBuildsNoMarkup) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string text = lectorel::testing::testData("convert/hostile.txt");
-  const std::string rtf = rtf::writeRtf(rtf::readPlainText(text, rtf::CharFormat{}));
+  const std::string rtf = rtf::writeRtf(rtf::readPlainText(text, doc::CharFormat{}));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("classic.htm")),
                         phonepage::writePage(rtf::readRtf(rtf), Settings{}, PageKind::Classic)));
   ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("smartphone.htm")),

@@ -64,7 +64,7 @@ protected:
   // Opens a text file of the lines, as a user starting from a text would.
   void openText(const QStringList& lines) {
     const QString file = path(QStringLiteral("text.txt"));
-    writeBytes(file, cp1251::fromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
+    writeBytes(file, codec::cp1251::fromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
     w->dialogs->openAnswers = {file};
     w->click(app::kOpenButton);
   }

@@ -16,10 +16,10 @@ std::vector<std::u16string> paragraphsOf(const readers::ReadOutcome& outcome) {
   const auto* result = std::get_if<readers::ReadResult>(&outcome);
   if (result == nullptr) return {u"(refused)"};
   std::vector<std::u16string> out;
-  for (const rtf::Paragraph& p : result->document.paragraphs) {
+  for (const doc::Paragraph& p : result->document.paragraphs) {
     std::u16string text;
-    for (const rtf::Run& run : p.runs) {
-      EXPECT_EQ(run.format, rtf::CharFormat{});
+    for (const doc::Run& run : p.runs) {
+      EXPECT_EQ(run.format, doc::CharFormat{});
       text += run.text;
     }
     out.push_back(text);

@@ -8,11 +8,11 @@
 namespace rtf {
 namespace {
 
-std::vector<std::u16string> lines(const Document& doc) {
+std::vector<std::u16string> lines(const doc::Document& doc) {
   std::vector<std::u16string> out;
-  for (const Paragraph& p : doc.paragraphs) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
     std::u16string text;
-    for (const Run& r : p.runs) text += r.text;
+    for (const doc::Run& r : p.runs) text += r.text;
     out.push_back(text);
   }
   return out;
@@ -42,18 +42,19 @@ TEST(PlainTextReader, ReadsLinesInEitherEncoding) {
       {"\xc3\xa9\xcf", {u"Г©П"}},       // not valid UTF-8 as a whole
       {"\xed\xa0\x80", {u"н\u00A0Ђ"}},  // an encoded surrogate is not UTF-8
   };
-  for (const Case& c : cases) EXPECT_EQ(lines(readPlainText(c.bytes, CharFormat{})), c.expected) << c.bytes;
+  for (const Case& c : cases)
+    EXPECT_EQ(lines(readPlainText(c.bytes, doc::CharFormat{})), c.expected) << c.bytes;
 }
 
 TEST(PlainTextReader, GivesEveryParagraphTheFormat) {
-  CharFormat f;
+  doc::CharFormat f;
   f.halfPoints = 24;
   f.bold = true;
-  const Document doc = readPlainText("a\n\nb", f);
+  const doc::Document doc = readPlainText("a\n\nb", f);
   ASSERT_EQ(doc.paragraphs.size(), 3u);
-  for (const Paragraph& p : doc.paragraphs) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
     EXPECT_EQ(p.endFormat, f);
-    for (const rtf::Run& r : p.runs) EXPECT_EQ(r.format, f);
+    for (const doc::Run& r : p.runs) EXPECT_EQ(r.format, f);
   }
   EXPECT_TRUE(doc.paragraphs[1].runs.empty());
 }
@@ -62,7 +63,7 @@ TEST(PlainTextReader, KeepsALongFileWhole) {
   const std::string line(1000, 'x');
   std::string bytes;
   for (int i = 0; i < 600; ++i) bytes += line + "\r\n";
-  const Document doc = readPlainText(bytes, CharFormat{});
+  const doc::Document doc = readPlainText(bytes, doc::CharFormat{});
   EXPECT_EQ(doc.paragraphs.size(), 601u);
   EXPECT_EQ(doc.paragraphs[599].runs.at(0).text.size(), 1000u);
 }
@@ -83,7 +84,7 @@ TEST(PlainTextReader, ReadsBinaryFilesAsText) {
       {"line ends", std::string(1 << 16, '\r') + std::string(1 << 16, '\n'), (1u << 16) + (1u << 16)},
   };
   for (const auto& c : cases) {
-    const Document doc = readPlainText(c.bytes, CharFormat{});
+    const doc::Document doc = readPlainText(c.bytes, doc::CharFormat{});
     EXPECT_EQ(doc.paragraphs.size(), c.paragraphs) << c.name;
     for (const std::u16string& line : lines(doc)) {
       for (char16_t ch : line) EXPECT_TRUE(ch >= 0x20 || ch == u'\t') << c.name << ": " << int(ch);

@@ -146,7 +146,7 @@ TEST_F(ReadingPreparationTest, TheCommandJoinsTheLinesAndSetsTheHeadingsAsOneUnd
 TEST_F(ReadingPreparationTest, FromTheContextMenuAndOnceMoreItFindsNothingMore) {
   open(QStringLiteral("story.txt"), wrappedStory());
   command()->trigger();
-  const rtf::Document once = w->editor().content();
+  const doc::Document once = w->editor().content();
   command()->trigger();
   EXPECT_EQ(w->editor().content(), once);
   EXPECT_EQ(w->status(1), QStringLiteral("Текст с оформлением не перестраивается"));

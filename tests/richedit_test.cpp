@@ -32,15 +32,15 @@ protected:
   static constexpr int kLongText = 510000;
 
   // `length` positions of Cyrillic words in paragraphs of 100 positions (breaks included).
-  rtf::Document filled(int length) {
-    rtf::Document d;
+  doc::Document filled(int length) {
+    doc::Document d;
     std::u16string line;
     for (int i = 0; i < 99; ++i) line += (i % 10 == 9) ? u' ' : u'ж';
     while (length > 0) {
       const int take = std::min(length, 100);
       d.paragraphs.push_back(
-          {{{line.substr(0, static_cast<std::size_t>(take == 100 ? 99 : take)), rtf::CharFormat{}}},
-           rtf::CharFormat{}});
+          {{{line.substr(0, static_cast<std::size_t>(take == 100 ? 99 : take)), doc::CharFormat{}}},
+           doc::CharFormat{}});
       length -= take;
     }
     return d;
@@ -70,7 +70,7 @@ TEST_F(RichEditTest, EnterStartsAParagraphAndShiftEnterBreaksTheLine) {
   type("b");
   QTest::keyClick(edit->viewport(), Qt::Key_Return, Qt::ShiftModifier);
   type("c");
-  const rtf::Document d = edit->content();
+  const doc::Document d = edit->content();
   ASSERT_EQ(d.paragraphs.size(), 2u);
   EXPECT_EQ(d.paragraphs[1].runs.at(0).text, u"b\u2028c");
   EXPECT_EQ(caretLinePos(*edit), (CaretPos{2, 1}));
@@ -127,7 +127,7 @@ TEST_F(RichEditTest, ReplacingContentAsOneStepUndoesInOne) {
   edit->replaceContent(filled(kLongText));
   largestLayoutTurn(text);
   ASSERT_EQ(laidOutCharacters(text), text.characterCount());
-  rtf::Document shorter = filled(kLongText - 1000);
+  doc::Document shorter = filled(kLongText - 1000);
   shorter.paragraphs.front().runs.front().format.bold = true;
 
   edit->replaceContentAsOneStep(shorter);

@@ -223,7 +223,7 @@ TEST_F(RichEditOps, SetValueReplacesFormattingToo) {
 }
 
 struct ColorCase {
-  rtf::Color color;
+  doc::Color color;
   int number;
 };
 
@@ -246,8 +246,8 @@ TEST_F(RichEditOps, BackgroundColourNumbers) {
   }
   setBackground(*edit, std::nullopt);
   EXPECT_EQ(colorNumber(edit->backColor()), 16777215);
-  setBackground(*edit, rtf::Color{-17, 300, 5});
-  EXPECT_EQ(edit->backColor(), (rtf::Color{0, 255, 5}));
+  setBackground(*edit, doc::Color{-17, 300, 5});
+  EXPECT_EQ(edit->backColor(), (doc::Color{0, 255, 5}));
 }
 
 TEST_F(RichEditOps, ClipboardActions) {
@@ -315,7 +315,7 @@ TEST_F(RichEditOps, HiddenSelectionIsNotPainted) {
 
 TEST_F(RichEditOps, UrlDetectionIsDisplayOnly) {
   setValue(*edit, "see http://example.org/x now\nand www.example.com too");
-  const rtf::Document before = edit->content();
+  const doc::Document before = edit->content();
   edit->setUrlDetection(true);
   EXPECT_EQ(edit->content(), before);
   EXPECT_FALSE(edit->document()->isModified());

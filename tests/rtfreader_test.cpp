@@ -30,23 +30,23 @@ std::string utf8(std::u16string_view text) {
 }
 
 // The document's text as UTF-8, paragraphs joined by '\n'.
-std::string plain(const Document& doc) {
+std::string plain(const doc::Document& doc) {
   std::string out;
   for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
     if (i > 0) out += '\n';
-    for (const Run& r : doc.paragraphs[i].runs) out += utf8(r.text);
+    for (const doc::Run& r : doc.paragraphs[i].runs) out += utf8(r.text);
   }
   return out;
 }
 
 std::string cp1251Bytes(std::u16string_view text) {
   std::string out;
-  for (char16_t ch : text) out += static_cast<char>(*cp1251::fromUnicode(ch));
+  for (char16_t ch : text) out += static_cast<char>(*codec::cp1251::fromUnicode(ch));
   return out;
 }
 
-CharFormat format(int halfPoints, bool bold = false, bool underline = false) {
-  CharFormat f;
+doc::CharFormat format(int halfPoints, bool bold = false, bool underline = false) {
+  doc::CharFormat f;
   f.halfPoints = halfPoints;
   f.bold = bold;
   f.underline = underline;
@@ -55,13 +55,14 @@ CharFormat format(int halfPoints, bool bold = false, bool underline = false) {
 }
 
 TEST(RtfReader, ReadsThePageImportsOutput) {
-  const Document doc = readRtf(lectorel::testing::testData("rtf/imported-page.rtf"));
-  const CharFormat large = format(24), medium = format(18), small = format(16);
-  const Document expected{{
-      Paragraph{{{u" Привет, ", large}, {u"world", format(24, true)}, {u"!", large}}, large},
-      Paragraph{{{u"         ", medium}, {u"x", format(18, false, true)}, {u" ё", medium}, {u" end", small}},
-                small},
-      Paragraph{{}, small},
+  const doc::Document doc = readRtf(lectorel::testing::testData("rtf/imported-page.rtf"));
+  const doc::CharFormat large = format(24), medium = format(18), small = format(16);
+  const doc::Document expected{{
+      doc::Paragraph{{{u" Привет, ", large}, {u"world", format(24, true)}, {u"!", large}}, large},
+      doc::Paragraph{
+          {{u"         ", medium}, {u"x", format(18, false, true)}, {u" ё", medium}, {u" end", small}},
+          small},
+      doc::Paragraph{{}, small},
   }};
   EXPECT_EQ(doc, expected);
 }
@@ -148,38 +149,39 @@ TEST(RtfReader, ReadsCharacterFormats) {
       "{\\colortbl;\\red10\\green20\\blue30;\\red-17\\green300\\blue5;}"
       "d\\f0\\fs24\\b\\i\\ul\\strike\\cf1 a\\b0\\i0\\ul0\\strike0\\cf2 b\\plain c{\\b\\uld x}y\\ul z\\ulnone "
       "w}";
-  const Document doc = readRtf(rtf);
+  const doc::Document doc = readRtf(rtf);
   ASSERT_EQ(doc.paragraphs.size(), 1u);
   const auto& runs = doc.paragraphs[0].runs;
   ASSERT_EQ(runs.size(), 8u) << plain(doc);
-  CharFormat base;  // the default font is Arial, 204
+  doc::CharFormat base;  // the default font is Arial, 204
   EXPECT_EQ(runs[0].format, base);
-  CharFormat a;
+  doc::CharFormat a;
   a.face = "Times";
   a.charset = 0;
   a.halfPoints = 24;
   a.bold = a.italic = a.underline = a.strikeOut = true;
   a.color = {10, 20, 30};
-  EXPECT_EQ(runs[1], (rtf::Run{u"a", a}));
-  CharFormat b = a;
+  EXPECT_EQ(runs[1], (doc::Run{u"a", a}));
+  doc::CharFormat b = a;
   b.bold = b.italic = b.underline = b.strikeOut = false;
   b.color = {0, 255, 5};
-  EXPECT_EQ(runs[2], (rtf::Run{u"b", b}));
-  EXPECT_EQ(runs[3], (rtf::Run{u"c", base}));
-  CharFormat x = base;
+  EXPECT_EQ(runs[2], (doc::Run{u"b", b}));
+  EXPECT_EQ(runs[3], (doc::Run{u"c", base}));
+  doc::CharFormat x = base;
   x.bold = x.underline = true;
-  EXPECT_EQ(runs[4], (rtf::Run{u"x", x}));
-  EXPECT_EQ(runs[5], (rtf::Run{u"y", base}));
-  CharFormat z = base;
+  EXPECT_EQ(runs[4], (doc::Run{u"x", x}));
+  EXPECT_EQ(runs[5], (doc::Run{u"y", base}));
+  doc::CharFormat z = base;
   z.underline = true;
-  EXPECT_EQ(runs[6], (rtf::Run{u"z", z}));
-  EXPECT_EQ(runs[7], (rtf::Run{u"w", base}));
+  EXPECT_EQ(runs[6], (doc::Run{u"z", z}));
+  EXPECT_EQ(runs[7], (doc::Run{u"w", base}));
 }
 
 TEST(RtfReader, UnknownColoursAndFontsFallBack) {
-  const Document doc = readRtf("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf9 a\\f7 b\\fs0 c\\fs99999 d}");
+  const doc::Document doc =
+      readRtf("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf9 a\\f7 b\\fs0 c\\fs99999 d}");
   const auto& runs = doc.paragraphs.at(0).runs;
-  EXPECT_EQ(runs.at(0).format.color, (Color{0, 0, 0}));
+  EXPECT_EQ(runs.at(0).format.color, (doc::Color{0, 0, 0}));
   EXPECT_EQ(runs.at(0).format.face, "Arial");
   EXPECT_EQ(runs.back().format.halfPoints, 3276);
 }
@@ -228,7 +230,7 @@ TEST(RtfReader, ReadsTheThirdPartyCorpus) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".rtf") continue;
     ++files;
-    const Document doc = readRtf(readBytes(entry.path()));
+    const doc::Document doc = readRtf(readBytes(entry.path()));
     EXPECT_FALSE(doc.paragraphs.empty()) << entry.path();
     const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
     if (const auto found = expected.find(name); found != expected.end()) {
@@ -284,7 +286,7 @@ TEST(RtfReader, ReportsWhatItRepaired) {
     SCOPED_TRACE(c.name);
     RtfRepairs got;
     got.unbalancedBraces = -1;  // overwritten by every read
-    const Document doc = readRtf(c.bytes, &got);
+    const doc::Document doc = readRtf(c.bytes, &got);
     EXPECT_EQ(got, c.expected) << got.unbalancedBraces << " " << got.tooDeepGroups << " "
                                << got.invalidHexEscapes << " " << got.cutShort;
     EXPECT_EQ(got.any(), c.expected != RtfRepairs{});
@@ -298,12 +300,12 @@ TEST(RtfReader, HoldsItsLimits) {
   const std::string deep(RtfReader::kMaxDepth - 2, '{');
   const std::string deepEnd(RtfReader::kMaxDepth - 2, '}');
   // Past the limit, groups share the deepest state: its format ends where that group ends.
-  const Document shared = readRtf("{\\rtf1" + deep + "a{\\b b}c" + deepEnd + "d}");
+  const doc::Document shared = readRtf("{\\rtf1" + deep + "a{\\b b}c" + deepEnd + "d}");
   EXPECT_EQ(plain(shared), "abcd");
   EXPECT_TRUE(shared.paragraphs.at(0).runs.at(1).format.bold);
   EXPECT_TRUE(shared.paragraphs.at(0).runs.at(1).text == u"bc");
   EXPECT_FALSE(shared.paragraphs.at(0).runs.back().format.bold);
-  const Document within = readRtf("{\\rtf1" + deep.substr(1) + "a{\\b b}c" + deepEnd.substr(1) + "d}");
+  const doc::Document within = readRtf("{\\rtf1" + deep.substr(1) + "a{\\b b}c" + deepEnd.substr(1) + "d}");
   EXPECT_EQ(within.paragraphs.at(0).runs.size(), 3u);
 
   const std::string fallback(RtfReader::kMaxUnicodeSkip + 3, 'x');
@@ -325,7 +327,7 @@ TEST(RtfReader, HoldsItsLimits) {
       {"{\\rtf1\\fs" + std::to_string(RtfReader::kMaxHalfPoints) + " a}", RtfReader::kMaxHalfPoints},
       {"{\\rtf1\\fs" + std::to_string(RtfReader::kMaxHalfPoints + 1) + " a}", RtfReader::kMaxHalfPoints},
       {"{\\rtf1\\fs2147483648 a}", RtfReader::kMaxHalfPoints},
-      {"{\\rtf1\\fs-20 a}", CharFormat{}.halfPoints},
+      {"{\\rtf1\\fs-20 a}", doc::CharFormat{}.halfPoints},
   };
   for (const auto& c : sizes) {
     EXPECT_EQ(readRtf(c.rtf).paragraphs.at(0).runs.at(0).format.halfPoints, c.halfPoints) << c.rtf;
@@ -346,8 +348,8 @@ TEST(RtfReader, SurvivesHostileNumbers) {
       "{\\rtf1\\b" + std::string(100000, '9') + " x}",
   };
   for (const std::string& c : cases) EXPECT_FALSE(readRtf(c).paragraphs.empty());
-  const Document doc = readRtf(cases[3]);
-  EXPECT_EQ(doc.paragraphs.at(0).runs.at(0).format.color, (Color{255, 0, 0}));
+  const doc::Document doc = readRtf(cases[3]);
+  EXPECT_EQ(doc.paragraphs.at(0).runs.at(0).format.color, (doc::Color{255, 0, 0}));
 }
 
 TEST(RtfReader, ReadsEveryTruncationOfAFile) {

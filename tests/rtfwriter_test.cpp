@@ -13,24 +13,24 @@ namespace {
 
 using lectorel::testing::testData;
 
-CharFormat format(int halfPoints, Color color = {128, 0, 0}) {
-  CharFormat f;
+doc::CharFormat format(int halfPoints, doc::Color color = {128, 0, 0}) {
+  doc::CharFormat f;
   f.halfPoints = halfPoints;
   f.color = color;
   return f;
 }
 
-CharFormat bold(CharFormat f) {
+doc::CharFormat bold(doc::CharFormat f) {
   f.bold = true;
   return f;
 }
-CharFormat underlined(CharFormat f) {
+doc::CharFormat underlined(doc::CharFormat f) {
   f.underline = true;
   return f;
 }
 
-Paragraph paragraph(std::vector<Run> runs) {
-  Paragraph p;
+doc::Paragraph paragraph(std::vector<doc::Run> runs) {
+  doc::Paragraph p;
   p.endFormat = runs.back().format;
   p.runs = std::move(runs);
   return p;
@@ -38,8 +38,8 @@ Paragraph paragraph(std::vector<Run> runs) {
 
 // Two paragraphs in dark red: a greeting at 12 points with one bold word, then
 // a tab, an underlined letter, ё at 9 points and a word at 8 points.
-Document twoParagraphs() {
-  return Document{{
+doc::Document twoParagraphs() {
+  return doc::Document{{
       paragraph({{u"Привет, ", format(24)}, {u"world", bold(format(24))}, {u"!", format(24)}}),
       paragraph(
           {{u"\t", format(18)}, {u"x", underlined(format(18))}, {u" ё", format(18)}, {u"end", format(16)}}),
@@ -54,8 +54,8 @@ TEST(RtfWriter, ReadingWhatItWroteGivesTheSameModel) {
   EXPECT_EQ(readRtf(writeRtf(twoParagraphs())), twoParagraphs());
 }
 
-Paragraph empty(const CharFormat& f) {
-  Paragraph p;
+doc::Paragraph empty(const doc::CharFormat& f) {
+  doc::Paragraph p;
   p.endFormat = f;
   return p;
 }
@@ -64,7 +64,7 @@ Paragraph empty(const CharFormat& f) {
 // a fixed point (a character outside the code page is lost on the first write).
 TEST(RtfWriter, RewritesReadFilesAsTheirReferences) {
   for (const std::string name : {"imported-page", "other-writer"}) {
-    const Document doc = readRtf(testData("rtf/" + name + ".rtf"));
+    const doc::Document doc = readRtf(testData("rtf/" + name + ".rtf"));
     const std::string written = writeRtf(doc);
     EXPECT_TRUE(lectorel::testing::matchesGolden(written, "rtf/" + name + ".written.rtf")) << name;
     EXPECT_EQ(writeRtf(readRtf(written)), written) << name;
@@ -72,28 +72,29 @@ TEST(RtfWriter, RewritesReadFilesAsTheirReferences) {
 }
 
 TEST(RtfWriter, RoundTripsAssortedDocuments) {
-  CharFormat latin;
+  doc::CharFormat latin;
   latin.face = "Times New Roman";
   latin.charset = 0;
-  CharFormat italicStruck = format(20, {0, 0, 255});
+  doc::CharFormat italicStruck = format(20, {0, 0, 255});
   italicStruck.italic = true;
   italicStruck.strikeOut = true;
-  CharFormat chinese;
+  doc::CharFormat chinese;
   chinese.face = "微软雅黑";
   chinese.charset = 134;
-  const std::vector<Document> cases = {
-      Document{{empty(CharFormat{})}},
-      Document{{paragraph({{u"a", chinese}})}},
-      Document{{paragraph({{u"a", CharFormat{}}}), empty(CharFormat{})}},
-      Document{{empty(CharFormat{}), empty(CharFormat{}), paragraph({{u"x", format(18)}})}},
-      Document{{paragraph({{u"back\\slash {braces}", CharFormat{}}})}},
-      Document{{paragraph({{u"line\u2028break\ttab", bold(CharFormat{})}})}},
-      Document{{paragraph({{u"Привет ", latin}, {u"mix", italicStruck}, {u"№ ёЁ", CharFormat{}}})}},
-      Document{{paragraph({{u"\\b not a word", CharFormat{}}}), empty(CharFormat{})}},
-      Document{{paragraph({{u"x", format(24)}}), empty(format(24)), paragraph({{u"y", CharFormat{}}})}},
-      Document{{paragraph({{u"→é😀 中", bold(CharFormat{})}})}},
+  const std::vector<doc::Document> cases = {
+      doc::Document{{empty(doc::CharFormat{})}},
+      doc::Document{{paragraph({{u"a", chinese}})}},
+      doc::Document{{paragraph({{u"a", doc::CharFormat{}}}), empty(doc::CharFormat{})}},
+      doc::Document{{empty(doc::CharFormat{}), empty(doc::CharFormat{}), paragraph({{u"x", format(18)}})}},
+      doc::Document{{paragraph({{u"back\\slash {braces}", doc::CharFormat{}}})}},
+      doc::Document{{paragraph({{u"line\u2028break\ttab", bold(doc::CharFormat{})}})}},
+      doc::Document{{paragraph({{u"Привет ", latin}, {u"mix", italicStruck}, {u"№ ёЁ", doc::CharFormat{}}})}},
+      doc::Document{{paragraph({{u"\\b not a word", doc::CharFormat{}}}), empty(doc::CharFormat{})}},
+      doc::Document{
+          {paragraph({{u"x", format(24)}}), empty(format(24)), paragraph({{u"y", doc::CharFormat{}}})}},
+      doc::Document{{paragraph({{u"→é😀 中", bold(doc::CharFormat{})}})}},
   };
-  for (const Document& doc : cases) {
+  for (const doc::Document& doc : cases) {
     const std::string rtf = writeRtf(doc);
     EXPECT_EQ(readRtf(rtf), doc) << rtf;
   }
@@ -115,7 +116,7 @@ TEST(RtfWriter, WritesTheCharactersByTheCodePage) {
       {u"\t\t", "\\tab \\tab "},
   };
   for (const Case& c : cases) {
-    const std::string rtf = writeRtf(Document{{paragraph({{c.text, CharFormat{}}})}});
+    const std::string rtf = writeRtf(doc::Document{{paragraph({{c.text, doc::CharFormat{}}})}});
     const std::string expected = "\\pard\\cf1\\f0\\fs18" + c.written + "\\par\r\n}\r\n";
     EXPECT_TRUE(rtf.ends_with(expected)) << rtf;
   }
@@ -125,20 +126,22 @@ TEST(RtfWriter, WritesTheCharactersByTheCodePage) {
 TEST(RtfWriter, WritesAFormatOnlyRightBeforeACharacterItAppliesTo) {
   struct Case {
     const char* name;
-    Document doc;
+    doc::Document doc;
     std::string body;  // after "\\pard"
   };
   const Case cases[] = {
-      {"bold to the end", Document{{paragraph({{u"a", bold(format(18))}})}},
+      {"bold to the end", doc::Document{{paragraph({{u"a", bold(format(18))}})}},
        "\\cf1\\f0\\fs18\\b a\\par\r\n}\r\n"},
       {"empty paragraph in another format",
-       Document{{paragraph({{u"x", format(24)}}), empty(bold(format(16))), paragraph({{u"y", format(18)}})}},
+       doc::Document{
+           {paragraph({{u"x", format(24)}}), empty(bold(format(16))), paragraph({{u"y", format(18)}})}},
        "\\cf1\\f0\\fs24 x\\par\r\n\\par\r\n\\fs18 y\\par\r\n}\r\n"},
-      {"a tab counts", Document{{paragraph({{u"a", format(18)}, {u"\t", bold(format(18))}})}},
+      {"a tab counts", doc::Document{{paragraph({{u"a", format(18)}, {u"\t", bold(format(18))}})}},
        "\\cf1\\f0\\fs18 a\\b\\tab \\par\r\n}\r\n"},
-      {"not before a line break", Document{{paragraph({{u"a", format(18)}, {u"\u2028b", bold(format(18))}})}},
+      {"not before a line break",
+       doc::Document{{paragraph({{u"a", format(18)}, {u"\u2028b", bold(format(18))}})}},
        "\\cf1\\f0\\fs18 a\\line \\b b\\par\r\n}\r\n"},
-      {"empty document", Document{{empty(bold(format(24)))}}, "\\par\r\n}\r\n"},
+      {"empty document", doc::Document{{empty(bold(format(24)))}}, "\\par\r\n}\r\n"},
   };
   for (const Case& c : cases) {
     const std::string rtf = writeRtf(c.doc);
@@ -147,18 +150,19 @@ TEST(RtfWriter, WritesAFormatOnlyRightBeforeACharacterItAppliesTo) {
 }
 
 TEST(RtfWriter, SkipsRunsWithoutWritableCharacters) {
-  const Document doc{{paragraph({{u"a", format(18)}, {u"\x01\x02", format(24)}, {u"b", bold(format(18))}})}};
+  const doc::Document doc{
+      {paragraph({{u"a", format(18)}, {u"\x01\x02", format(24)}, {u"b", bold(format(18))}})}};
   const std::string rtf = writeRtf(doc);
   EXPECT_TRUE(rtf.ends_with("\\fs18 a\\b b\\par\r\n}\r\n")) << rtf;
   EXPECT_EQ(rtf.find("fs24"), std::string::npos);
 }
 
 TEST(RtfWriter, ListsFontsAndColoursInOrderOfFirstUse) {
-  CharFormat times;
+  doc::CharFormat times;
   times.face = "Times New Roman";
   times.charset = 0;
   times.color = {0, 0, 255};
-  const Document doc{{paragraph({{u"a", format(18)}, {u"b", times}, {u"c", CharFormat{}}})}};
+  const doc::Document doc{{paragraph({{u"a", format(18)}, {u"b", times}, {u"c", doc::CharFormat{}}})}};
   const std::string rtf = writeRtf(doc);
   EXPECT_TRUE(rtf.starts_with(
       "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}"
@@ -169,12 +173,12 @@ TEST(RtfWriter, ListsFontsAndColoursInOrderOfFirstUse) {
 }
 
 TEST(RtfWriter, WritesAnEmptyDocumentAsOneEmptyParagraph) {
-  const std::string rtf = writeRtf(Document{});
+  const std::string rtf = writeRtf(doc::Document{});
   EXPECT_EQ(rtf,
             "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fnil\\fcharset204 Arial;}}\r\n"
             "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
             "\\viewkind4\\uc1\\pard\\par\r\n}\r\n");
-  EXPECT_EQ(readRtf(rtf), Document{{empty(CharFormat{})}});
+  EXPECT_EQ(readRtf(rtf), doc::Document{{empty(doc::CharFormat{})}});
 }
 
 }  // namespace

@@ -16,17 +16,17 @@
 namespace {
 
 namespace fs = std::filesystem;
-using phonepage::ExitCode;
+using cli::ExitCode;
 
 TEST(RunEach, RunsEveryIndexOnceWhateverTheJobs) {
   for (const unsigned jobs : {1u, 2u, 7u, 64u}) {
     for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{300}}) {
       std::vector<std::atomic<int>> runs(count);
-      phonepage::runEach(count, jobs, [&](std::size_t i) { ++runs[i]; });
+      cli::runEach(count, jobs, [&](std::size_t i) { ++runs[i]; });
       for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i].load(), 1) << jobs << " jobs, index " << i;
     }
   }
-  EXPECT_GE(phonepage::defaultJobs(), 1u);
+  EXPECT_GE(cli::defaultJobs(), 1u);
 }
 
 /// What a run of the converter left: its exit status, what it printed and every file it wrote.
@@ -71,14 +71,14 @@ protected:
   }
 
   void put(const std::string& name, const std::string& bytes) const {
-    ASSERT_TRUE(phonepage::writeFileAtomically(path(name), bytes)) << name;
+    ASSERT_TRUE(files::writeFileAtomically(path(name), bytes)) << name;
   }
 
   std::string pageOf(const std::string& name) {
     std::ostringstream out, err;
     fs::create_directories(dir_ / "seed");
-    phonepage::runConvertTool({"page", path(name), "-d", path("seed")}, out, err);
-    return phonepage::readWholeFile(path("seed/" + fs::path(name).stem().string() + ".htm")).bytes;
+    cli::runConvertTool({"page", path(name), "-d", path("seed")}, out, err);
+    return files::readWholeFile(path("seed/" + fs::path(name).stem().string() + ".htm")).bytes;
   }
 
   // One run into a fresh output folder, whose "taken" output is a folder already.
@@ -90,12 +90,12 @@ protected:
     args.insert(args.end(), {"-d", path("out"), "-j", jobs});
     std::ostringstream out, err;
     RunResult result;
-    result.code = phonepage::runConvertTool(args, out, err);
+    result.code = cli::runConvertTool(args, out, err);
     result.out = out.str();
     result.err = err.str();
     for (const auto& entry : fs::directory_iterator(dir_ / "out")) {
       const std::string name = entry.path().filename().string();
-      result.files[name] = entry.is_directory() ? "(folder)" : phonepage::readWholeFile(entry.path()).bytes;
+      result.files[name] = entry.is_directory() ? "(folder)" : files::readWholeFile(entry.path()).bytes;
     }
     return result;
   }

@@ -194,7 +194,7 @@ TEST_F(SpellingMenuTest, AnOpenedTextIsCheckedToItsEndBetweenEventsAndScrollingS
   for (int i = 0; i < 3000; ++i) lines << QStringLiteral("Строка %1 текста для чтения на телефоне.").arg(i);
   lines << QStringLiteral("В конце малоко.");
   const QString file = path(QStringLiteral("long.txt"));
-  testwin::writeBytes(file, cp1251::fromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
+  testwin::writeBytes(file, codec::cp1251::fromUtf8(lines.join(QStringLiteral("\r\n")).toStdString()));
   w->dialogs->openAnswers = {file};
   w->click(app::kOpenButton);
   auto* highlighter = w->form->findChild<SpellHighlighter*>();

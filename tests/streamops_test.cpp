@@ -49,7 +49,7 @@ protected:
 
 TEST_F(StreamOps, WorkedExampleFormattedThroughTheControl) {
   setValue(*edit, QString::fromUtf8("Привет, world!\n\tx ёend"));
-  mergeCharFormat(*edit, FormatScope::WholeText, {.color = rtf::Color{128, 0, 0}});
+  mergeCharFormat(*edit, FormatScope::WholeText, {.color = doc::Color{128, 0, 0}});
   format(0, 14, 12);
   edit->selectRange(8, 13);
   setBold(*edit, true);
@@ -70,15 +70,15 @@ TEST_F(StreamOps, PlainTextInTheDefaultFormat) {
   edit->selectRange(0, -1);
   EXPECT_EQ(charFormatOf(*edit), (FontRecord{"Arial", 9, false, false, {0, 0, 0}, false, false, 204}));
   EXPECT_EQ(writtenRtf(),
-            rtf::writeRtf(rtf::readPlainText(readBytes(kData / "cyrillic.txt"), rtf::CharFormat{})));
+            rtf::writeRtf(rtf::readPlainText(readBytes(kData / "cyrillic.txt"), doc::CharFormat{})));
 }
 
 TEST_F(StreamOps, ImportedPageStreamsInWithItsFormats) {
   loadRtf(kData / "imported-page.rtf");
-  const rtf::Document d = edit->content();
+  const doc::Document d = edit->content();
   ASSERT_GE(d.paragraphs.size(), 3u);
   for (const auto& p : d.paragraphs)
-    for (const auto& run : p.runs) EXPECT_EQ(run.format.color, (rtf::Color{128, 0, 0}));
+    for (const auto& run : p.runs) EXPECT_EQ(run.format.color, (doc::Color{128, 0, 0}));
   const QString text = edit->toPlainText();
   EXPECT_TRUE(text.startsWith(QString::fromUtf8(" Привет, world!\n")));
   const int world = static_cast<int>(text.indexOf("world"));

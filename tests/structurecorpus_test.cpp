@@ -44,9 +44,9 @@ std::string normalised(std::u16string_view text) {
 }
 
 std::u16string utf16(const std::string& utf8) {
-  const rtf::Document line = rtf::readPlainText(utf8, rtf::CharFormat{});
+  const doc::Document line = rtf::readPlainText(utf8, doc::CharFormat{});
   std::u16string text;
-  for (const rtf::Run& run : line.paragraphs.front().runs) text += run.text;
+  for (const doc::Run& run : line.paragraphs.front().runs) text += run.text;
   return text;
 }
 
@@ -92,15 +92,15 @@ std::string withoutHyphens(std::string text) {
   return text;
 }
 
-Score scoreOf(const rtf::Document& document, const Truth& truth, bool tellMisses = false) {
+Score scoreOf(const doc::Document& document, const Truth& truth, bool tellMisses = false) {
   const Settings settings;
   std::map<std::string, int> shown;
   std::map<std::string, int> shownButHyphens;
   std::map<std::string, int> headings;
-  for (const rtf::Paragraph& paragraph : document.paragraphs) {
+  for (const doc::Paragraph& paragraph : document.paragraphs) {
     std::u16string text;
     bool large = !paragraph.runs.empty();
-    for (const rtf::Run& run : paragraph.runs) {
+    for (const doc::Run& run : paragraph.runs) {
       text += run.text;
       large = large && run.format.halfPoints == settings.pageSizes[0] * 2;
     }
@@ -147,7 +147,7 @@ TEST(StructureCorpus, RecoversTheTrueParagraphsAndChapters) {
     const std::string name = file.filename().string();
     const fs::path truthFile = folder / (name.substr(0, name.find('.')) + ".truth.txt");
     const Truth truth = truthOf(truthFile);
-    const rtf::Document lines = rtf::readPlainText(readBytes(file), rtf::CharFormat{});
+    const doc::Document lines = rtf::readPlainText(readBytes(file), doc::CharFormat{});
     const auto start = std::chrono::steady_clock::now();
     const Structured result = prepareForReading(lines, Settings{});
     const double ms =

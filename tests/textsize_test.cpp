@@ -25,10 +25,10 @@ TEST(TextSize, TheThreeSizesAreThePagesSizes) {
   EXPECT_EQ(readers::charFormatOf({false, false, TextSize::Large}).halfPoints, 24);
   EXPECT_EQ(readers::charFormatOf({false, false, TextSize::Medium}).halfPoints, 18);
   EXPECT_EQ(readers::charFormatOf({true, true, TextSize::Small}).halfPoints, 16);
-  const rtf::CharFormat format = readers::charFormatOf({true, true, TextSize::Small});
+  const doc::CharFormat format = readers::charFormatOf({true, true, TextSize::Small});
   EXPECT_TRUE(format.bold);
   EXPECT_TRUE(format.underline);
-  EXPECT_EQ(format.face, rtf::CharFormat{}.face);
+  EXPECT_EQ(format.face, doc::CharFormat{}.face);
 }
 
 }  // namespace

@@ -24,16 +24,16 @@ std::string utf8(std::u16string_view text) {
   return out;
 }
 
-rtf::Document plain(std::string_view text) { return rtf::readPlainText(text, rtf::CharFormat{}); }
+doc::Document plain(std::string_view text) { return rtf::readPlainText(text, doc::CharFormat{}); }
 
 // The result as a person reads it: one line per paragraph, headings as "# ", line breaks as " / ".
-std::string shown(const rtf::Document& document) {
+std::string shown(const doc::Document& document) {
   const Settings settings;
   std::string text;
-  for (const rtf::Paragraph& paragraph : document.paragraphs) {
+  for (const doc::Paragraph& paragraph : document.paragraphs) {
     std::u16string line;
     bool large = !paragraph.runs.empty();
-    for (const rtf::Run& run : paragraph.runs) {
+    for (const doc::Run& run : paragraph.runs) {
       line += run.text;
       large = large && run.format.halfPoints == settings.pageSizes[0] * 2;
     }
@@ -85,7 +85,7 @@ TEST(TextStructure, ATextWithNothingToFindComesBackAsItIs) {
   for (const std::string& text : {testData("structure/verse.txt"),
                                   std::string("Купить хлеба.\nПозвонить маме.\n\nЗавтра в 9 у Петровых.\n"),
                                   std::string(""), std::string("\n\n\n"), std::string("Одна строка")}) {
-    const rtf::Document document = plain(text);
+    const doc::Document document = plain(text);
     const Structured result = prepareForReading(document, Settings{});
     EXPECT_EQ(result.document, document) << text;
     EXPECT_FALSE(result.report.changed()) << text;
@@ -94,7 +94,7 @@ TEST(TextStructure, ATextWithNothingToFindComesBackAsItIs) {
 }
 
 TEST(TextStructure, AFormattedDocumentIsLeftAsItIs) {
-  rtf::Document document = plain(testData("structure/indented.txt"));
+  doc::Document document = plain(testData("structure/indented.txt"));
   document.paragraphs[5].runs[0].format.bold = true;
   const Structured result = prepareForReading(document, Settings{});
   EXPECT_EQ(result.report.layout, Layout::Formatted);

@@ -10,16 +10,16 @@ namespace {
 
 using testwin::UserWindow;
 
-rtf::CharFormat format(int halfPoints, bool bold = false) {
-  rtf::CharFormat f;
+doc::CharFormat format(int halfPoints, bool bold = false) {
+  doc::CharFormat f;
   f.face = "Arial";
   f.halfPoints = halfPoints;
   f.bold = bold;
   return f;
 }
 
-rtf::Document formatted() {
-  rtf::Document d;
+doc::Document formatted() {
+  doc::Document d;
   d.paragraphs.push_back({{{u"Глава первая", format(24, true)}}, format(24)});
   d.paragraphs.push_back({{{u"Текст\tс табуляцией и ", format(18)}, {u"мелким", format(16)}}, format(18)});
   return d;
@@ -63,7 +63,7 @@ protected:
 TEST_F(ViewZoomTest, KeysAndTheWheelZoomTheViewAndSaveWritesTheSameBytes) {
   const std::string page = save(QStringLiteral("page.htm"));
   const int lineAt100 = shownLineHeight();
-  const rtf::Document document = w->editor().content();
+  const doc::Document document = w->editor().content();
 
   press(Qt::Key_Plus);
   EXPECT_EQ(w->editor().zoom(), 110);

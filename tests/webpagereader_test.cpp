@@ -47,7 +47,7 @@ TEST(WebPageReader, OnlyTheBodysTextBecomesTheDocument) {
 }
 
 TEST(WebPageReader, ThePagesEncodingIsItsMetaElseUtf8ElseWindows1251) {
-  const rtf::Document declared = readOk(testData("readers/cp1251-page.htm")).document;
+  const doc::Document declared = readOk(testData("readers/cp1251-page.htm")).document;
   EXPECT_NE(textOf(declared).find(u"ёжик, «ёлка»"), std::u16string::npos);
   EXPECT_EQ(readOk(testData("readers/undeclared-cp1251-page.htm")).document, declared);
   EXPECT_EQ(readOk(testData("readers/undeclared-utf8-page.htm")).document, declared);

@@ -123,7 +123,7 @@ TEST_F(WindowActionsTest, ToolbarButtonsRunTheirCommandThenReturnTheFocus) {
 TEST_F(WindowActionsTest, OnlyTheUsersChoiceRunsAPickersAction) {
   const Rgb background = w->state.settings.pageBackground;
   w->editor().selectRange(0, 3);
-  const rtf::Document before = w->editor().content();
+  const doc::Document before = w->editor().content();
   for (QStringView name : {app::kSizePicker, app::kTextColorPicker, app::kBackgroundPicker})
     get<QComboBox>(name)->setCurrentIndex(2);
   EXPECT_EQ(w->editor().content(), before) << "showing an entry formats nothing";

@@ -18,7 +18,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // What the book dialog proposes: the title and author the document's own book gave, else the
 // first chapter's title and the author last typed.
-std::pair<QString, QString> proposedDetails(const AppState& state, const rtf::Document& document,
+std::pair<QString, QString> proposedDetails(const AppState& state, const doc::Document& document,
                                             const std::string& chosenPath) {
   const readers::BookInfo& own = state.documentBook;
   const QString title =
@@ -57,7 +57,7 @@ std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
 
 bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format) {
   if (!state.editor) return false;
-  const rtf::Document document = state.editor->content();
+  const doc::Document document = state.editor->content();
   // What was given this document's book before comes first; else the book's own details, else
   // the book's title rule and the author last typed.
   DocumentState& kept = state.document;

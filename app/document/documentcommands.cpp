@@ -32,7 +32,7 @@ const QString kWarning = QStringLiteral("Внимание");
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-void reportFile(AppState& state, const QString& what, const phonepage::FileStatus& status) {
+void reportFile(AppState& state, const QString& what, const files::FileStatus& status) {
   state.kit.dialogs().showStopBox(
       QStringLiteral("%1\n%2\n%3").arg(what, qs(status.path), systemReason(status.error, status.reason)),
       kWarning, false);
@@ -120,7 +120,7 @@ void openFile(AppState& state, const std::string& path, bool chosen,
   RichEdit& edit = *state.editor;
   edit.setUrlDetection(true);
   if (chosen) {
-    if (const phonepage::FileStatus readable = docpath::probeReadable(path); !readable) {
+    if (const files::FileStatus readable = docpath::probeReadable(path); !readable) {
       reportFile(state, QStringLiteral("Не удалось прочитать файл"), readable);
       return;
     }
@@ -132,7 +132,7 @@ void openFile(AppState& state, const std::string& path, bool chosen,
                                     kWarning, false);
     return;
   }
-  const phonepage::FileContents read = phonepage::readWholeFile(path);
+  const files::FileContents read = files::readWholeFile(path);
   readers::ReadResult result;
   if (read.status) {
     readers::ReadOutcome outcome = readers::readDocumentFile(path, read.bytes, state.settings, {encoding});
@@ -259,7 +259,7 @@ bool saveDocument(AppState& state) {
 
   // The page the preview shows, replacing the old page only once the new one is complete.
   const std::string pagePath = phonepage::pagePath(name);
-  const phonepage::FileStatus written = phonepage::writeFileAtomically(pagePath, currentPage(state));
+  const files::FileStatus written = files::writeFileAtomically(pagePath, currentPage(state));
   if (!written) {
     reportFile(state, QStringLiteral("Не удалось сохранить страницу"), written);
     return false;

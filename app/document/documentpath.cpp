@@ -24,17 +24,17 @@ std::string withExtensionDot(std::string path) {
   return path;
 }
 
-phonepage::FileStatus probeReadable(const std::string& path) {
+files::FileStatus probeReadable(const std::string& path) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return phonepage::FileStatus::failure(path, errno);
+  if (!file) return files::FileStatus::failure(path, errno);
   errno = 0;
   std::fgetc(file);
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
   std::fclose(file);
-  if (failed) return phonepage::FileStatus::failure(path, error);
-  return phonepage::FileStatus::success(path);
+  if (failed) return files::FileStatus::failure(path, error);
+  return files::FileStatus::success(path);
 }
 
 std::optional<std::uintmax_t> regularFileSize(const std::string& path) {

@@ -23,7 +23,7 @@ FolderAndName splitDocumentPath(std::string_view path);
 std::string withExtensionDot(std::string path);
 
 /// Whether a file can be read: it opens and its first byte reads (a folder does not).
-phonepage::FileStatus probeReadable(const std::string& path);
+files::FileStatus probeReadable(const std::string& path);
 
 /// The size of a regular file; nothing for a missing file or anything else.
 std::optional<std::uintmax_t> regularFileSize(const std::string& path);

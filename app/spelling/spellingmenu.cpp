@@ -115,7 +115,7 @@ void SpellingMenu::replaceWord(int start, int end, const QString& with) {
 }
 
 void SpellingMenu::addToDictionary(const QString& word) {
-  const phonepage::FileStatus written = highlighter_->checker()->addToPersonalList(utf8(word));
+  const files::FileStatus written = highlighter_->checker()->addToPersonalList(utf8(word));
   highlighter_->recheck();
   if (!written)
     state_.kit.dialogs().showStopBox(

@@ -45,12 +45,12 @@ struct Chapter {
 
 /// A paragraph is a heading when it shows some text other than spaces and every character
 /// is in the large size of `settings`.
-bool isHeading(const rtf::Paragraph& paragraph, const Settings& settings);
+bool isHeading(const doc::Paragraph& paragraph, const Settings& settings);
 
 /// The document's paragraphs as chapters, each heading starting a new one. The spaces a
 /// paragraph starts with (its typed indent, tabs among them) are left out: a book's style
 /// indents instead.
-std::vector<Chapter> splitChapters(const rtf::Document& document, const Settings& settings);
+std::vector<Chapter> splitChapters(const doc::Document& document, const Settings& settings);
 
 /// The bytes of the chapter's text, and room for the tags of each line: what a writer reserves.
 std::size_t markupEstimate(const Chapter& chapter);

@@ -20,19 +20,19 @@ std::string bookPath(std::string_view name, BookFormat format);
 
 /// The bytes of the document's book; `documentPath` names the document for a title nobody
 /// gave. nullopt when an EPUB could not be zipped.
-std::optional<std::string> bookBytes(const rtf::Document& document, const BookDetails& details,
+std::optional<std::string> bookBytes(const doc::Document& document, const BookDetails& details,
                                      std::string_view documentPath, BookFormat format,
                                      const Settings& settings, const BookDate& date);
 
 /// Where a book went, and whether writing it failed.
 struct BookSaveResult {
   std::string bookPath;
-  phonepage::FileStatus status;  // names the book file on failure
+  files::FileStatus status;  // names the book file on failure
 };
 
 /// Writes the document's book at bookPath(name, format), dated bookDate(), replacing an old
 /// book only once the new one is complete.
-BookSaveResult writeBookFile(const rtf::Document& document, const BookDetails& details, std::string_view name,
+BookSaveResult writeBookFile(const doc::Document& document, const BookDetails& details, std::string_view name,
                              BookFormat format, const Settings& settings);
 
 }  // namespace book

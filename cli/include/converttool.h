@@ -5,7 +5,7 @@
 #include <vector>
 
 /// The batch converter `lectorel-convert`, callable in-process for tests.
-namespace phonepage {
+namespace cli {
 
 /// Exit statuses of the tool.
 enum class ExitCode : int {
@@ -18,4 +18,4 @@ enum class ExitCode : int {
 /// goes to `out`, messages to `err`.
 ExitCode runConvertTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-}  // namespace phonepage
+}  // namespace cli

@@ -1,7 +1,7 @@
 #pragma once
 
 /// Single-byte code pages that RTF text can name, decoded to UTF-16.
-namespace rtf {
+namespace codec {
 
 /// Stands for the glyph numbering of symbol fonts ("\\fcharset2"), as Windows' CP_SYMBOL.
 inline constexpr int kSymbolCodePage = 42;
@@ -24,4 +24,4 @@ bool isKnownCodePage(int codePage);
 /// byte gives U+FFFD.
 char16_t decodeByte(int codePage, unsigned char byte);
 
-}  // namespace rtf
+}  // namespace codec

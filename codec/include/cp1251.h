@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// The Windows-1251 code page: the program's own text encoding.
-namespace cp1251 {
+namespace codec::cp1251 {
 
 /// Stands for a byte that the code page leaves unassigned (only 0x98).
 inline constexpr char32_t kUnassigned = 0xFFFD;
@@ -34,4 +34,4 @@ std::string fromUtf8(std::string_view text);
 /// (U+FFFD for a surrogate).
 std::size_t fromUtf8(std::string_view text, char* out, std::u32string* others = nullptr);
 
-}  // namespace cp1251
+}  // namespace codec::cp1251

@@ -12,7 +12,7 @@ struct FontRecord {
   int size = 0;  // whole points, half-points / 2 rounded down
   bool bold = false;
   bool italic = false;
-  rtf::Color color;
+  doc::Color color;
   bool underline = false;
   bool strikeOut = false;
   int charset = 0;
@@ -41,7 +41,7 @@ struct CharFormatChange {
   std::optional<bool> italic = std::nullopt;
   std::optional<bool> underline = std::nullopt;
   std::optional<bool> strikeOut = std::nullopt;
-  std::optional<rtf::Color> color = std::nullopt;
+  std::optional<doc::Color> color = std::nullopt;
 };
 
 /// The record of the selection; for a bare caret, the format typed text would get. A mixed

@@ -11,19 +11,19 @@ class QTextDocument;
 class DocumentMapper {
 public:
   /// The Qt form of a model format; the character set rides along as a user property.
-  static QTextCharFormat toQt(const rtf::CharFormat& format);
+  static QTextCharFormat toQt(const doc::CharFormat& format);
   /// The model form of a Qt format; properties the format lacks come from `fallback`.
-  static rtf::CharFormat fromQt(const QTextCharFormat& format, const rtf::CharFormat& fallback);
+  static doc::CharFormat fromQt(const QTextCharFormat& format, const doc::CharFormat& fallback);
 
   /// Replaces the whole content of `document` with `model` in one edit block.
-  static void fill(QTextDocument& document, const rtf::Document& model);
+  static void fill(QTextDocument& document, const doc::Document& model);
   /// Inserts `model` at `cursor` (replacing its selection): its first paragraph joins
   /// the cursor's block, each further one starts a new block.
-  static void insert(QTextCursor& cursor, const rtf::Document& model);
+  static void insert(QTextCursor& cursor, const doc::Document& model);
 
   /// The model of the positions [start, end) of `document`; end -1 is its end.
   /// Text without an explicit property takes it from `fallback`.
-  static rtf::Document read(const QTextDocument& document, const rtf::CharFormat& fallback, int start = 0,
+  static doc::Document read(const QTextDocument& document, const doc::CharFormat& fallback, int start = 0,
                             int end = -1);
 
   /// The property that keeps a run's RTF character set in a QTextCharFormat.

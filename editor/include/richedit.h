@@ -48,16 +48,16 @@ public:
   void stepHistory(bool back);
 
   /// The whole content as a model.
-  rtf::Document content() const;
+  doc::Document content() const;
   /// Replaces the whole content: no undo history, not modified, caret at the start, and one
   /// selection-change notification.
-  void replaceContent(const rtf::Document& model);
+  void replaceContent(const doc::Document& model);
   /// Replaces the whole content as one step of the undo history, the caret at the start. A
   /// text of more than kLazyRelayoutFrom characters, before or after, is laid out anew in steps.
-  void replaceContentAsOneStep(const rtf::Document& model);
+  void replaceContentAsOneStep(const doc::Document& model);
 
   /// The format of new text in an emptied control: "Arial", 9 points, black.
-  const rtf::CharFormat& defaultFormat() const { return defaultFormat_; }
+  const doc::CharFormat& defaultFormat() const { return defaultFormat_; }
 
   /// Merges `change` into the characters of `range` (and into the formats its paragraphs give
   /// typed text, with `blocksToo`) as one step of the undo history. A range of more than
@@ -80,8 +80,8 @@ public:
   void setUrlDetection(bool on);
 
   /// One colour for the whole viewport, components clamped to 0..255.
-  void setBackColor(rtf::Color color);
-  rtf::Color backColor() const { return back_; }
+  void setBackColor(doc::Color color);
+  doc::Color backColor() const { return back_; }
 
   /// The view's zoom in percent (50 to 400): the text shown larger or smaller, the document as it is.
   int zoom() const;
@@ -118,8 +118,8 @@ private:
   /// Keeps the view for the focus return of the action at hand.
   void keepViewForThisEvent();
 
-  rtf::CharFormat defaultFormat_;
-  rtf::Color back_{192, 192, 192};
+  doc::CharFormat defaultFormat_;
+  doc::Color back_{192, 192, 192};
   bool selectionHidden_ = false;
   bool viewHeld_ = false;
   bool viewKeptForEvent_ = false;

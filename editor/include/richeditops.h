@@ -37,4 +37,4 @@ std::optional<CaretPos> laidOutLinePos(RichEdit& edit);
 /// control; trailing spaces go; the rest replaces the whole content in the default format.
 void setValue(RichEdit& edit, const QString& value);
 /// Sets the background; a colour not given changes nothing.
-void setBackground(RichEdit& edit, const std::optional<rtf::Color>& color);
+void setBackground(RichEdit& edit, const std::optional<doc::Color>& color);

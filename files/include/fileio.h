@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// Whole-file reading and crash-safe writing, with failures as values.
-namespace phonepage {
+namespace files {
 
 /// The outcome of one file operation. On failure it names the file and
 /// carries the system's reason (its strerror text).
@@ -37,4 +37,4 @@ FileContents readWholeFile(const std::string& path);
 /// An existing target keeps its permission bits; a symbolic link is followed.
 FileStatus writeFileAtomically(const std::string& path, std::string_view bytes);
 
-}  // namespace phonepage
+}  // namespace files

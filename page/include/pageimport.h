@@ -14,7 +14,7 @@ namespace phonepage {
 /// What a phone page gives back: the document, the page's background, whose components may be
 /// negative, and the kind of page it was, so that saving it again keeps that kind.
 struct ImportResult {
-  rtf::Document document;
+  doc::Document document;
   Rgb background;
   PageKind kind = PageKind::Classic;
 };
@@ -24,7 +24,7 @@ struct ImportResult {
 /// document: a paragraph per line, bold, underline and the three sizes of `settings` where its
 /// tags set them, entities and the escapes of older pages as their characters, in the page's
 /// text colour (each component held to 0..255), the editor's font and the medium size
-/// (rtf::CharFormat's) until a tag changes them.
+/// (doc::CharFormat's) until a tag changes them.
 std::optional<ImportResult> importPage(std::string_view pageBytes, const Settings& settings);
 
 /// A page as the editor's RTF, Windows-1251, and its background.

@@ -18,7 +18,7 @@ namespace phonepage {
 /// where they change, right before a character; its text is UTF-8 with "&", "<" and ">" as
 /// entities, a tab as eight spaces, a line break and every paragraph's end as CR LF, control
 /// characters and lone halves of surrogate pairs left out.
-std::string writePage(const rtf::Document& doc, const Settings& settings, PageKind kind = PageKind::Classic);
+std::string writePage(const doc::Document& doc, const Settings& settings, PageKind kind = PageKind::Classic);
 
 /// The body tag line, CR LF included, for a text colour and a background (components held
 /// to 0..255 are written as two hex digits each; see twoHexDigits for others).

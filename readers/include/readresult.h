@@ -37,7 +37,7 @@ struct PageLook {
 
 /// A file read into the document.
 struct ReadResult {
-  rtf::Document document;
+  doc::Document document;
   BookInfo book;
   std::optional<codec::TextEncoding> encoding;  // the plain text's encoding; none for other formats
   std::vector<Notice> notices;                  // each at most once, in the order met

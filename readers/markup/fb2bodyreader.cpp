@@ -81,7 +81,7 @@ bool Fb2BodyReader::enter(xmlNode* node) {
     }
     return false;
   }
-  rtf::CharFormat format = look();
+  doc::CharFormat format = look();
   // A title's lines, its paragraphs and empty lines, make one heading parted by line breaks: a
   // heading per line would start a chapter at each, and the book's writer writes one heading's
   // lines as the title's paragraphs again.
@@ -112,7 +112,7 @@ bool Fb2BodyReader::enter(xmlNode* node) {
 }
 
 void Fb2BodyReader::leave(xmlNode* node) {
-  const rtf::CharFormat format = look();
+  const doc::CharFormat format = look();
   looks_.pop_back();
   if (isElement(node, "title")) {
     out_.endBlock(format, false);

@@ -20,18 +20,18 @@ public:
   /// Adds the paragraphs of a body, its title a heading; the notes' titles are plain paragraphs.
   void readBody(xmlNode* body);
 
-  rtf::Document finish() { return out_.finish(rtf::CharFormat{}); }
+  doc::Document finish() { return out_.finish(doc::CharFormat{}); }
 
 private:
-  const rtf::CharFormat& look() const { return looks_.empty() ? normal_ : looks_.back(); }
+  const doc::CharFormat& look() const { return looks_.empty() ? normal_ : looks_.back(); }
   bool titleIsHeading(const xmlNode* title) const;
   bool enter(xmlNode* node);
   void leave(xmlNode* node);
 
   std::vector<Notice>& notices_;
   ParagraphCollector out_;
-  const rtf::CharFormat normal_{};
-  std::vector<rtf::CharFormat> looks_;
+  const doc::CharFormat normal_{};
+  std::vector<doc::CharFormat> looks_;
   int titleLines_ = -1;  // the lines of the title being read, -1 outside a title
   int inParagraph_ = 0;
   bool notesBody_ = false;

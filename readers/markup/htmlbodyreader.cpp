@@ -63,7 +63,7 @@ xmlNode* bodyOf(xmlNode* root) {
   return found != nullptr ? found : root;
 }
 
-const rtf::CharFormat& HtmlBodyReader::look() const { return looks_.empty() ? normal_ : looks_.back(); }
+const doc::CharFormat& HtmlBodyReader::look() const { return looks_.empty() ? normal_ : looks_.back(); }
 
 int HtmlBodyReader::headingLevel(const xmlNode* node) const {
   const std::string name = asciiLowered(localName(node));
@@ -110,7 +110,7 @@ bool HtmlBodyReader::enter(xmlNode* node) {
     out_.lineBreak(look());
     return false;
   }
-  rtf::CharFormat format = look();
+  doc::CharFormat format = look();
   const int level = headingLevel(node);
   if (level > 0 || isOneOf(name, kBlocks)) {
     out_.endBlock(look(), true);
@@ -144,7 +144,7 @@ bool HtmlBodyReader::enter(xmlNode* node) {
 }
 
 void HtmlBodyReader::leave(xmlNode* node) {
-  const rtf::CharFormat format = look();
+  const doc::CharFormat format = look();
   looks_.pop_back();
   const std::string name = asciiLowered(localName(node));
   const int level = headingLevel(node);

@@ -24,20 +24,20 @@ public:
   /// Adds the paragraphs of the element's content, an html or body element or any other.
   void read(xmlNode* element);
 
-  rtf::Document finish() { return out_.finish(rtf::CharFormat{}); }
+  doc::Document finish() { return out_.finish(doc::CharFormat{}); }
 
 private:
   bool enter(xmlNode* node);
   void leave(xmlNode* node);
   void readText(const xmlNode* node);
-  const rtf::CharFormat& look() const;
+  const doc::CharFormat& look() const;
   int headingLevel(const xmlNode* node) const;
 
   HtmlFlavour flavour_;
   std::vector<Notice>& notices_;
   ParagraphCollector out_;
-  std::vector<rtf::CharFormat> looks_;
-  const rtf::CharFormat normal_{};
+  std::vector<doc::CharFormat> looks_;
+  const doc::CharFormat normal_{};
   int inParagraph_ = 0;  // inside an element whose spaces a book keeps
   int inPre_ = 0;
   bool preStart_ = false;  // at the start of a pre, where a line end is dropped

@@ -26,14 +26,14 @@ void appendUtf16(std::u16string& out, char32_t ch) {
 
 }  // namespace
 
-void ParagraphCollector::appendSpace(const rtf::CharFormat& format) {
+void ParagraphCollector::appendSpace(const doc::CharFormat& format) {
   builder_.append(u' ', format);
   open_ = true;
   afterSpace_ = true;
   last_ = u' ';
 }
 
-void ParagraphCollector::text(std::string_view utf8, const rtf::CharFormat& format, Spacing spacing) {
+void ParagraphCollector::text(std::string_view utf8, const doc::CharFormat& format, Spacing spacing) {
   std::u16string out;
   // Characters are gathered and handed over in one piece, a space due before the next one.
   const auto flush = [&] {
@@ -103,7 +103,7 @@ void ParagraphCollector::text(std::string_view utf8, const rtf::CharFormat& form
   flush();
 }
 
-void ParagraphCollector::lineBreak(const rtf::CharFormat& format) {
+void ParagraphCollector::lineBreak(const doc::CharFormat& format) {
   builder_.append(kLineBreak, format);
   open_ = true;
   spaceDue_ = false;
@@ -111,7 +111,7 @@ void ParagraphCollector::lineBreak(const rtf::CharFormat& format) {
   last_ = kLineBreak;
 }
 
-void ParagraphCollector::endBlock(const rtf::CharFormat& format, bool dropTrailingBreak) {
+void ParagraphCollector::endBlock(const doc::CharFormat& format, bool dropTrailingBreak) {
   spaceDue_ = false;
   afterSpace_ = true;
   if (!open_) return;
@@ -122,13 +122,13 @@ void ParagraphCollector::endBlock(const rtf::CharFormat& format, bool dropTraili
   last_ = 0;
 }
 
-void ParagraphCollector::emptyParagraph(const rtf::CharFormat& format) {
+void ParagraphCollector::emptyParagraph(const doc::CharFormat& format) {
   endBlock(format, false);
   builder_.endParagraph(format);
   ++paragraphs_;
 }
 
-rtf::Document ParagraphCollector::finish(const rtf::CharFormat& format) {
+doc::Document ParagraphCollector::finish(const doc::CharFormat& format) {
   endBlock(format, false);
   return builder_.finish(format, false);
 }

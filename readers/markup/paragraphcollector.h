@@ -19,30 +19,30 @@ enum class Spacing {
 class ParagraphCollector {
 public:
   /// Text in UTF-8 (as libxml2 gives it) in `format`.
-  void text(std::string_view utf8, const rtf::CharFormat& format, Spacing spacing);
+  void text(std::string_view utf8, const doc::CharFormat& format, Spacing spacing);
 
   /// A line break inside the paragraph (U+2028).
-  void lineBreak(const rtf::CharFormat& format);
+  void lineBreak(const doc::CharFormat& format);
 
   /// Ends the open paragraph when anything, text or a break, went into it; `format` is its end
   /// format. A trailing break is dropped first when `dropTrailingBreak`, as browsers draw none.
-  void endBlock(const rtf::CharFormat& format, bool dropTrailingBreak);
+  void endBlock(const doc::CharFormat& format, bool dropTrailingBreak);
 
   /// Ends the open paragraph, then adds an empty one.
-  void emptyParagraph(const rtf::CharFormat& format);
+  void emptyParagraph(const doc::CharFormat& format);
 
   /// Whether anything went into the document yet.
   bool empty() const { return paragraphs_ == 0 && !open_; }
 
-  rtf::Document finish(const rtf::CharFormat& format);
+  doc::Document finish(const doc::CharFormat& format);
 
 private:
-  void appendSpace(const rtf::CharFormat& format);
+  void appendSpace(const doc::CharFormat& format);
 
-  rtf::DocumentBuilder builder_;
+  doc::DocumentBuilder builder_;
   bool open_ = false;            // the open paragraph has received text or a break
   bool spaceDue_ = false;        // collapsible white space met since the last character
-  rtf::CharFormat spaceFormat_;  // the format of the text that white space was met in
+  doc::CharFormat spaceFormat_;  // the format of the text that white space was met in
   bool afterSpace_ = true;       // the last character is a space or a break, or there is none
   char16_t last_ = 0;            // the last character of the open paragraph, 0 when none
   std::size_t paragraphs_ = 0;

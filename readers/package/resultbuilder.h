@@ -29,7 +29,7 @@ public:
   ReadResult finish(BookInfo book);
 
 private:
-  rtf::DocumentBuilder document_;
+  doc::DocumentBuilder document_;
   void append(std::u16string_view text, const RunLook& look);
 
   RunLook last_;

@@ -14,9 +14,9 @@ TextSize textSizeFor(double points, double bodyPoints) {
   return TextSize::Medium;
 }
 
-rtf::CharFormat charFormatOf(const RunLook& look) {
+doc::CharFormat charFormatOf(const RunLook& look) {
   static const std::array<int, 3> kSizes = Settings{}.pageSizes;
-  rtf::CharFormat format;
+  doc::CharFormat format;
   format.bold = look.bold;
   format.underline = look.underline;
   const int points = look.size == TextSize::Large   ? kSizes[0]

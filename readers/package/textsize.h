@@ -25,6 +25,6 @@ struct RunLook {
 
 /// The document's character format for a look: the program's font, its sizes from the page's
 /// settings (12, 9 and 8 points), the document's default colour.
-rtf::CharFormat charFormatOf(const RunLook& look);
+doc::CharFormat charFormatOf(const RunLook& look);
 
 }  // namespace readers

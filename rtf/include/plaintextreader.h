@@ -10,11 +10,11 @@ namespace rtf {
 /// Windows-1251, unless they start with a UTF-8 byte-order mark or are valid
 /// UTF-8 with at least one multi-byte sequence. CR LF, a lone LF and a lone CR
 /// each end a paragraph; a break at the very end leaves an empty last paragraph.
-Document readPlainText(std::string_view bytes, const CharFormat& format);
+doc::Document readPlainText(std::string_view bytes, const doc::CharFormat& format);
 
 /// A text's characters as a document, all in `format`, by the same rule of line ends: CR LF, a
 /// lone LF and a lone CR each end a paragraph. Control characters other than the tab are dropped.
-Document documentOfText(std::u16string_view text, const CharFormat& format);
+doc::Document documentOfText(std::u16string_view text, const doc::CharFormat& format);
 
 /// Whether the bytes are to be read as UTF-8 by the rule above.
 bool looksLikeUtf8(std::string_view bytes);

@@ -31,7 +31,7 @@ public:
   /// Reads a whole RTF text; one reader reads one text. Never fails: whatever the bytes, the result has
   /// at least one paragraph. Text that names no font or size takes those of
   /// a default CharFormat (the editor's initial "Arial" at 9 points).
-  Document read(std::string_view bytes);
+  doc::Document read(std::string_view bytes);
 
   void groupOpen() override;
   void groupClose() override;
@@ -61,7 +61,7 @@ private:
   struct State {
     Destination destination = Destination::Text;
     int font = -1;  // -1: the document's default font
-    int halfPoints = CharFormat{}.halfPoints;
+    int halfPoints = doc::CharFormat{}.halfPoints;
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -97,7 +97,7 @@ private:
   void commitFontName();
   const Font* font(int index) const;
   int codePage() const;
-  const CharFormat& currentFormat();
+  const doc::CharFormat& currentFormat();
   bool sameLook(const State& s) const;
   void forgetFormats();  // after the font table, colour table or code page changed
   void setCodePage(int codePage);
@@ -124,22 +124,22 @@ private:
   std::map<int, Font> fonts_;
   int fontEntry_ = -1;
   std::string fontName_;
-  std::vector<std::optional<Color>> colors_;
-  Color colorEntry_;
+  std::vector<std::optional<doc::Color>> colors_;
+  doc::Color colorEntry_;
   bool colorEntrySet_ = false;
 
   // The format of the state the pending text was collected under.
   std::optional<State> formatKey_;
-  CharFormat format_;
+  doc::CharFormat format_;
   std::u16string pending_;
-  CharFormat pendingFormat_;
-  DocumentBuilder builder_;
+  doc::CharFormat pendingFormat_;
+  doc::DocumentBuilder builder_;
   int tableCodePage_ = -1;
   std::array<char16_t, 256> table_{};
 };
 
 /// Reads RTF bytes into the model; see RtfReader::read. When `repairs` is given it
 /// receives what the reading had to mend.
-Document readRtf(std::string_view bytes, RtfRepairs* repairs = nullptr);
+doc::Document readRtf(std::string_view bytes, RtfRepairs* repairs = nullptr);
 
 }  // namespace rtf

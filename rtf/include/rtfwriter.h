@@ -14,19 +14,19 @@ class RtfWriter {
 public:
   /// The whole RTF file. Every paragraph ends with "\par" and CR LF; a
   /// document without paragraphs is written as one empty paragraph.
-  std::string write(const Document& doc);
+  std::string write(const doc::Document& doc);
 
 private:
-  void collectTables(const Document& doc);
+  void collectTables(const doc::Document& doc);
   void writeHeader();
-  void writeParagraph(const Paragraph& paragraph);
+  void writeParagraph(const doc::Paragraph& paragraph);
   void applyWantedFormat();
   void writeText(std::u16string_view text);
   void writeFaceName(std::string_view face);
   void writeWord(std::string_view word);  // \tab, \line, \par
   void writeCharacter(char32_t ch);
-  int fontIndex(const CharFormat& format) const;
-  int colorIndex(const CharFormat& format) const;
+  int fontIndex(const doc::CharFormat& format) const;
+  int colorIndex(const doc::CharFormat& format) const;
 
   // What the text written so far has selected; -1 before anything is.
   struct Selected {
@@ -41,14 +41,14 @@ private:
 
   std::string out_;
   std::vector<std::pair<std::string, int>> fonts_;  // face (UTF-8), charset
-  std::vector<Color> colors_;
+  std::vector<doc::Color> colors_;
   Selected selected_;
-  const CharFormat* wanted_ = nullptr;  // the format of the next character, until it is written
+  const doc::CharFormat* wanted_ = nullptr;  // the format of the next character, until it is written
   bool wordsPending_ = false;           // control words written that a character must be parted from
 };
 
 /// Writes the model as RTF; see RtfWriter::write.
-std::string writeRtf(const Document& doc);
+std::string writeRtf(const doc::Document& doc);
 
 /// Whether a run's text writes anything: it holds a character from U+0020 up or a tab
 /// (control characters are dropped). Runs that write nothing take no part in the tables.
@@ -59,14 +59,14 @@ bool writesText(std::u16string_view text);
 /// none does; for a document without paragraphs the format of one empty paragraph.
 /// `use` returns false to stop early.
 template <class Use>
-void forEachTableFormat(const Document& doc, Use&& use) {
+void forEachTableFormat(const doc::Document& doc, Use&& use) {
   if (doc.paragraphs.empty()) {
-    use(CharFormat{});
+    use(doc::CharFormat{});
     return;
   }
-  for (const Paragraph& p : doc.paragraphs) {
+  for (const doc::Paragraph& p : doc.paragraphs) {
     bool any = false;
-    for (const Run& r : p.runs) {
+    for (const doc::Run& r : p.runs) {
       if (!writesText(r.text)) continue;
       if (!use(r.format)) return;
       any = true;
@@ -77,6 +77,6 @@ void forEachTableFormat(const Document& doc, Use&& use) {
 
 /// The text colour of the document: the first colour of the colour table the writer writes
 /// (clamped), which is also the text colour of its page.
-Color textColor(const Document& doc);
+doc::Color textColor(const doc::Document& doc);
 
 }  // namespace rtf

@@ -36,7 +36,7 @@ public:
 
   /// Adds the word to the user's list and writes the list whole; the word is known from now on
   /// even when the list cannot be written.
-  phonepage::FileStatus addToPersonalList(std::string_view word);
+  files::FileStatus addToPersonalList(std::string_view word);
   /// Takes the word for known until this checker goes.
   void skip(std::string_view word);
 

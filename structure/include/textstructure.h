@@ -33,7 +33,7 @@ struct Report {
 
 /// A text with its structure, and the account of it.
 struct Structured {
-  rtf::Document document;
+  doc::Document document;
   Report report;
 };
 
@@ -42,9 +42,9 @@ struct Structured {
 /// starting a chapter. The characters other than spaces stay as they are, in order, but for the
 /// hyphens of words broken at a line end that the text has unbroken elsewhere. A text with
 /// nothing to find, or one in more than one format, comes back as it is.
-Structured prepareForReading(const rtf::Document& text, const Settings& settings);
+Structured prepareForReading(const doc::Document& text, const Settings& settings);
 
 /// Whether a plain text is wrapped at a fixed width, its paragraphs running over several lines.
-bool looksHardWrapped(const rtf::Document& text);
+bool looksHardWrapped(const doc::Document& text);
 
 }  // namespace structure

@@ -20,10 +20,10 @@ inline readers::ReadResult resultOf(readers::ReadOutcome outcome, const std::str
 }
 
 /// A document's characters, each paragraph ended by a line feed.
-inline std::u16string textOf(const rtf::Document& document) {
+inline std::u16string textOf(const doc::Document& document) {
   std::u16string text;
-  for (const rtf::Paragraph& paragraph : document.paragraphs) {
-    for (const rtf::Run& run : paragraph.runs) text += run.text;
+  for (const doc::Paragraph& paragraph : document.paragraphs) {
+    for (const doc::Run& run : paragraph.runs) text += run.text;
     text += u'\n';
   }
   return text;

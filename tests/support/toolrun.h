@@ -11,14 +11,14 @@ namespace lectorel::testing {
 
 /// One run of the batch converter in this process: its exit code and what it printed.
 struct ToolRun {
-  phonepage::ExitCode code;
+  cli::ExitCode code;
   std::string out;
   std::string err;
 };
 
 inline ToolRun runTool(const std::vector<std::string>& args) {
   std::ostringstream out, err;
-  const phonepage::ExitCode code = phonepage::runConvertTool(args, out, err);
+  const cli::ExitCode code = cli::runConvertTool(args, out, err);
   return {code, out.str(), err.str()};
 }
 

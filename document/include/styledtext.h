@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-/// The styled-text model shared by the RTF reader, the RTF writer and the editor.
-namespace rtf {
+/// The document model: what every reader makes and pages, books and the editor take.
+namespace doc {
 
 /// The model's colours are the program's one colour triple.
 using Color = ::Rgb;
@@ -46,4 +46,4 @@ struct Document {
   bool operator==(const Document&) const = default;
 };
 
-}  // namespace rtf
+}  // namespace doc

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace rtf {
+namespace doc {
 
 /// Collects characters paragraph by paragraph, merging neighbours of one format.
 class DocumentBuilder {
@@ -30,4 +30,4 @@ private:
   std::vector<Run> runs_;  // of the open paragraph
 };
 
-}  // namespace rtf
+}  // namespace doc

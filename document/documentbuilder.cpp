@@ -3,7 +3,7 @@
 #include <iterator>
 #include <utility>
 
-namespace rtf {
+namespace doc {
 
 void DocumentBuilder::append(std::u16string_view text, const CharFormat& format) {
   if (text.empty()) return;
@@ -36,4 +36,4 @@ Document DocumentBuilder::finish(const CharFormat& format, bool keepEmptyTail) {
   return result;
 }
 
-}  // namespace rtf
+}  // namespace doc
