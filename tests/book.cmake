@@ -11,6 +11,6 @@ lectorel_add_test(bookwriters_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookwriters
 if(LECTOREL_BUILD_GUI)
   lectorel_add_test(bookvalidity_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/bookvalidity_test.cpp ${PROJECT_SOURCE_DIR}/fuzz/documentproperty.cpp
-    LIBS lectorel_book PkgConfig::LIBZIP_FOR_TESTS Qt6::Core TIMEOUT 600)
+    LIBS lectorel_book lectorel_readers lectorel_structure PkgConfig::LIBZIP_FOR_TESTS Qt6::Core TIMEOUT 600)
   target_include_directories(bookvalidity_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
 endif()

@@ -12,10 +12,12 @@
 #include "bookfile.h"
 #include "documentproperty.h"
 #include "epubentries.h"
+#include "plaintextfile.h"
 #include "plaintextreader.h"
 #include "rtfreader.h"
 #include "tempfolder.h"
 #include "testdata.h"
+#include "textstructure.h"
 
 namespace {
 
@@ -214,6 +216,43 @@ TEST_F(BookValidity, EpubcheckFindsNoErrorOrWarning) {
     EXPECT_EQ(check.status, 0) << name << ":\n" << check.output;
     EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << name << ":\n" << check.output;
     EXPECT_EQ(check.output.find("ERROR"), std::string::npos) << name << ":\n" << check.output;
+  }
+}
+
+// The structured books of the project's own corpus of Russian classics, one layout of each work:
+// what the converter's book command makes of a hard-wrapped text, for both kinds of book.
+std::vector<std::pair<std::string, doc::Document>> corpusBooks() {
+  std::vector<std::pair<std::string, doc::Document>> books;
+  for (const char* work : {"chekhov", "dostoevsky", "pushkin", "tolstoy"}) {
+    const std::string name = std::string(work) + ".librus.txt";
+    const auto read = readers::readPlainTextFile(testData("structure/corpus/" + name), std::nullopt);
+    if (const auto* text = std::get_if<readers::ReadResult>(&read))
+      books.emplace_back(name, structure::prepareForReading(text->document, Settings{}).document);
+    else
+      ADD_FAILURE() << name << " reads as no text";
+  }
+  return books;
+}
+
+TEST_F(BookValidity, BooksOfTheStructuredCorpusPassTheSchemaAndEpubcheck) {
+  const auto books = corpusBooks();
+  std::string fb2Files;
+  for (const auto& [name, document] : books) {
+    const fs::path fb2 = path(name + ".fb2");
+    std::ofstream(fb2, std::ios::binary) << bookOf(document, book::BookFormat::Fb2, name);
+    fb2Files += " '" + fb2.string() + "'";
+  }
+  if (hasProgram("xmllint")) {
+    const CommandRun check = runCommand("xmllint --noout --schema '" + kSchema.string() + "'" + fb2Files);
+    EXPECT_EQ(check.status, 0) << check.output;
+  }
+  if (!hasProgram("java") || !fs::is_regular_file(kEpubCheck)) GTEST_SKIP() << "no Java or no epubcheck";
+  for (const auto& [name, document] : books) {
+    const fs::path file = path(name + ".epub");
+    std::ofstream(file, std::ios::binary) << bookOf(document, book::BookFormat::Epub, name);
+    const CommandRun check = runCommand("java -jar '" + kEpubCheck + "' '" + file.string() + "'");
+    EXPECT_EQ(check.status, 0) << name << ":\n" << check.output;
+    EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << name << ":\n" << check.output;
   }
 }
 
