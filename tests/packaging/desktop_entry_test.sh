@@ -1,6 +1,6 @@
 #!/bin/sh
 # The desktop entry passes the validator without errors or warnings, hands
-# the program the file it opens and offers it for texts and pages.
+# the program the file it opens and offers it for texts, pages, books and documents.
 # Usage: desktop_entry_test.sh ENTRY.desktop
 set -u
 entry=$1
@@ -15,7 +15,7 @@ fi
 
 fail=0
 for line in 'Name=Lectorel' 'Exec=lectorel %f' 'Icon=lectorel' 'Type=Application' \
-            'Categories=Office;TextTools;' 'MimeType=text/plain;text/html;'; do
+            'Categories=Office;TextTools;' 'MimeType=text/plain;text/html;application/xhtml+xml;text/rtf;application/rtf;application/x-fictionbook+xml;application/x-zip-compressed-fb2;application/epub+zip;application/vnd.openxmlformats-officedocument.wordprocessingml.document;application/vnd.oasis.opendocument.text;'; do
   grep -qxF "$line" "$entry" || { echo "FAIL: missing line $line"; fail=1; }
 done
 for key in 'Comment=' 'Comment\[ru\]='; do
