@@ -97,15 +97,9 @@ FileFormat formatOfFile(std::string_view path, std::string_view bytes) {
 
 namespace {
 
-// A page the program wrote names it in its head; the page import gives its formats back exactly.
-bool isProgramPage(std::string_view bytes, const Settings& settings) {
-  const std::size_t body = bytes.find("<pre>");
-  const std::string_view pageHead = bytes.substr(0, std::min(body, std::size_t{1} << 16));
-  return pageHead.find(settings.productName) != std::string_view::npos;
-}
-
+// A page the program wrote names it as its generator; the page import gives its formats back exactly.
 ReadOutcome readPage(std::string_view bytes, const Settings& settings) {
-  if (!isProgramPage(bytes, settings)) return readWebPage(bytes);
+  if (!isLectorelPage(bytes)) return readWebPage(bytes);
   std::optional<phonepage::ImportResult> page = phonepage::importPage(bytes, settings);
   if (!page) return readWebPage(bytes);
   ReadResult result;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "readoutcome.h"
 #include "testdata.h"
 #include "zipwriter.h"
 
@@ -26,14 +27,10 @@ std::string zipOf(std::vector<std::pair<std::string, std::string>> files) {
   return archive::writeZip(members, {2024, 5, 6}).value();
 }
 
+// The text of what was read; empty when it was refused.
 std::u16string textOf(const readers::ReadOutcome& read) {
-  std::u16string text;
-  if (const auto* result = std::get_if<ReadResult>(&read))
-    for (const doc::Paragraph& p : result->document.paragraphs) {
-      for (const doc::Run& r : p.runs) text += r.text;
-      text += u'\n';
-    }
-  return text;
+  const auto* result = std::get_if<ReadResult>(&read);
+  return result != nullptr ? lectorel::testing::textOf(result->document) : std::u16string();
 }
 
 TEST(DocumentFile, TheNameSaysTheFormatInAnyLetterCase) {
@@ -98,6 +95,12 @@ TEST(DocumentFile, PagesOfTheProgramAndOfOthers) {
   const auto other = readers::readDocumentFile("saved.html", data("readers/saved-page.html"), Settings{});
   ASSERT_TRUE(std::holds_alternative<ReadResult>(other));
   EXPECT_FALSE(std::get<ReadResult>(other).page.has_value());
+  // Naming the program in its text makes no page the program's own.
+  const auto mentions = readers::readDocumentFile(
+      "about.htm", "<html><body><p>Lectorel v1.1 is a program</p></body></html>", Settings{});
+  ASSERT_TRUE(std::holds_alternative<ReadResult>(mentions));
+  EXPECT_FALSE(std::get<ReadResult>(mentions).page.has_value());
+  EXPECT_EQ(textOf(mentions), u"Lectorel v1.1 is a program\n");
 }
 
 TEST(DocumentFile, APlainTextIsReadInTheEncodingToldOrFound) {
