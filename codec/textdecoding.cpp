@@ -2,6 +2,7 @@
 
 #include "cyrillictables.h"
 #include "utf8.h"
+#include "utf16.h"
 
 #include <array>
 
@@ -16,16 +17,6 @@ const std::array<char16_t, 128>& upperHalf(TextEncoding encoding) {
     case TextEncoding::Iso8859_5: return kIso8859_5;
     case TextEncoding::MacCyrillic: return kMacCyrillic;
     default: return kWindows1251;
-  }
-}
-
-void appendUtf16(std::u16string& out, char32_t ch) {
-  if (ch < 0x10000) {
-    out.push_back(static_cast<char16_t>(ch));
-  } else {
-    ch -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (ch >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (ch & 0x3FF)));
   }
 }
 
@@ -92,7 +83,7 @@ std::u16string decodeText(std::string_view bytes, TextEncoding encoding) {
     case TextEncoding::Utf8: {
       std::u16string out;
       out.reserve(bytes.size());
-      decodeUtf8(bytes, [&out](char32_t ch) { appendUtf16(out, ch); });
+      decodeUtf8(bytes, [&out](char32_t ch) { codec::appendUtf16(out, ch); });
       return out;
     }
     case TextEncoding::Utf16Le: return decodeUtf16(bytes, false);

@@ -6,6 +6,7 @@
 
 #include "letters.h"
 #include "utf8.h"
+#include "utf16.h"
 
 namespace structure {
 namespace {
@@ -200,16 +201,6 @@ std::optional<ParsedHeading> parseHeading(std::u16string_view line) {
   return std::nullopt;
 }
 
-void appendUtf16(std::u16string& out, char32_t ch) {
-  if (ch < 0x10000) {
-    out.push_back(static_cast<char16_t>(ch));
-    return;
-  }
-  ch -= 0x10000;
-  out.push_back(static_cast<char16_t>(0xD800 + (ch >> 10)));
-  out.push_back(static_cast<char16_t>(0xDC00 + (ch & 0x3FF)));
-}
-
 bool isSceneMark(char16_t ch) {
   return ch == u'*' || isDash(ch) || ch == u'=' || ch == u'~' || ch == u'#' || ch == u'_' ||
          ch == u'\u2022' || ch == u'\u00B7' || ch == u'.' || ch == u'\u2026';
@@ -241,7 +232,7 @@ bool isChapterHeading(std::u16string_view heading) {
 
 bool isChapterHeading(std::string_view utf8Heading) {
   std::u16string text;
-  codec::decodeUtf8(utf8Heading, [&text](char32_t ch) { appendUtf16(text, ch); });
+  codec::decodeUtf8(utf8Heading, [&text](char32_t ch) { codec::appendUtf16(text, ch); });
   return isChapterHeading(std::u16string_view(text));
 }
 

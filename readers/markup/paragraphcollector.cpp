@@ -1,6 +1,7 @@
 #include "paragraphcollector.h"
 
 #include "utf8.h"
+#include "utf16.h"
 
 #include <string>
 
@@ -13,16 +14,6 @@ bool isMarkupSpace(char32_t ch) {
   return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == U'\r' || ch == U'\f';
 }
 bool isLineEnd(char32_t ch) { return ch == U'\n' || ch == U'\r'; }
-
-void appendUtf16(std::u16string& out, char32_t ch) {
-  if (ch < 0x10000) {
-    out += static_cast<char16_t>(ch);
-    return;
-  }
-  ch -= 0x10000;
-  out += static_cast<char16_t>(0xD800 + (ch >> 10));
-  out += static_cast<char16_t>(0xDC00 + (ch & 0x3FF));
-}
 
 }  // namespace
 
@@ -72,13 +63,13 @@ void ParagraphCollector::text(std::string_view utf8, const doc::CharFormat& form
         afterSpace_ = true;
         continue;
       }
-      appendUtf16(out, ch);
+      codec::appendUtf16(out, ch);
       afterSpace_ = ch == U' ' || ch == U'\t';
       continue;
     }
     if (!isMarkupSpace(ch)) {
       putDueSpace();
-      appendUtf16(out, ch);
+      codec::appendUtf16(out, ch);
       afterSpace_ = false;
       i += n ? n : 1;
       continue;

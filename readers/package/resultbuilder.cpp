@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "utf8.h"
+#include "utf16.h"
 
 namespace readers {
 namespace {
 
-void appendUtf16(std::u16string& out, char32_t ch) {
-  // Markup read as far as it goes can carry control characters; the document holds none but
-  // the tab.
-  if (ch < 0x20 && ch != U'\t') ch = U' ';
-  if (ch < 0x10000) {
-    out += static_cast<char16_t>(ch);
-    return;
-  }
-  ch -= 0x10000;
-  out += static_cast<char16_t>(0xD800 + (ch >> 10));
-  out += static_cast<char16_t>(0xDC00 + (ch & 0x3FF));
+// Markup read as far as it goes can carry control characters; the document holds none but the
+// tab.
+void appendCharacter(std::u16string& out, char32_t ch) {
+  codec::appendUtf16(out, ch < 0x20 && ch != U'\t' ? U' ' : ch);
 }
 
 }  // namespace
@@ -25,7 +19,7 @@ void appendUtf16(std::u16string& out, char32_t ch) {
 void ResultBuilder::addText(std::string_view utf8, const RunLook& look) {
   if (utf8.empty()) return;
   std::u16string text;
-  codec::decodeUtf8(utf8, [&](char32_t ch) { appendUtf16(text, ch); });
+  codec::decodeUtf8(utf8, [&](char32_t ch) { appendCharacter(text, ch); });
   append(text, look);
 }
 
