@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "memberdeflation.h"
 #include "memorystream.h"
 
 namespace archive {
@@ -50,25 +51,42 @@ private:
   zipFile file_;
 };
 
-// On a novel's EPUB, level 4 deflates in half the time of zlib's default level for 16 % more
-// bytes, which keeps a book within about twice the time of the page of the same text.
-constexpr int kDeflateLevel = 4;
-
-bool addMember(zipFile file, const ZipMember& member, uLong date) {
+// A stored member is written as it is; a deflated one comes deflated already (`deflated`), and
+// goes in raw with the checksum and size of its bytes, as minizip would have written it.
+bool addMember(zipFile file, const ZipMember& member, const DeflatedBytes* deflated, uLong date) {
   zip_fileinfo info{};
   info.dosDate = date << 16;  // midnight
   info.external_fa = kRegularFileMode;
+  info.internal_fa = deflated && deflated->text ? 1 : 0;
   const std::string path(member.path);
-  const int method = member.stored ? 0 : Z_DEFLATED;
-  const int level = member.stored ? 0 : kDeflateLevel;
-  if (zipOpenNewFileInZip4_64(file, path.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, level, 0,
-                              -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kVersionMadeBy,
-                              isAscii(path) ? 0 : kUtf8Names, 0) != ZIP_OK)
+  const int method = deflated ? Z_DEFLATED : 0;
+  const int level = deflated ? kDeflateLevel : 0;
+  if (zipOpenNewFileInZip4_64(file, path.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, level,
+                              deflated ? 1 : 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                              kVersionMadeBy, isAscii(path) ? 0 : kUtf8Names, 0) != ZIP_OK)
     return false;
+  const std::string_view bytes = deflated ? std::string_view(deflated->stream) : member.bytes;
   const bool written =
-      member.bytes.empty() ||
-      zipWriteInFileInZip(file, member.bytes.data(), static_cast<unsigned>(member.bytes.size())) == ZIP_OK;
-  return zipCloseFileInZip(file) == ZIP_OK && written;
+      bytes.empty() || zipWriteInFileInZip(file, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK;
+  const int closed =
+      deflated ? zipCloseFileInZipRaw64(file, deflated->size, deflated->crc) : zipCloseFileInZip(file);
+  return closed == ZIP_OK && written;
+}
+
+// Deflating is most of what zipping a book costs, and each member deflates on its own: they
+// are deflated on all the cores first, then written in their order.
+std::vector<std::optional<DeflatedBytes>> deflatedMembers(const std::vector<ZipMember>& members) {
+  std::vector<std::string_view> inputs;
+  std::vector<std::size_t> places;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (members[i].stored) continue;
+    inputs.push_back(members[i].bytes);
+    places.push_back(i);
+  }
+  std::vector<std::optional<DeflatedBytes>> deflated = deflateEach(inputs);
+  std::vector<std::optional<DeflatedBytes>> byMember(members.size());
+  for (std::size_t k = 0; k < places.size(); ++k) byMember[places[k]] = std::move(deflated[k]);
+  return byMember;
 }
 
 }  // namespace
@@ -80,10 +98,14 @@ std::optional<std::string> writeZip(const std::vector<ZipMember>& members, const
   zlib_filefunc64_def functions = stream.functions();
   OpenZip file(zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions));
   if (!file.get()) return std::nullopt;
+  for (const ZipMember& member : members)
+    if (!fits(member)) return std::nullopt;
+  const std::vector<std::optional<DeflatedBytes>> deflated = deflatedMembers(members);
   const uLong date = dosDate(day);
-  for (const ZipMember& member : members) {
-    if (!fits(member) || !addMember(file.get(), member, date)) return std::nullopt;
-    if (zip.size() >= kLimit) return std::nullopt;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (!members[i].stored && !deflated[i]) return std::nullopt;
+    const DeflatedBytes* packed = deflated[i] ? &*deflated[i] : nullptr;
+    if (!addMember(file.get(), members[i], packed, date) || zip.size() >= kLimit) return std::nullopt;
   }
   if (!file.close() || zip.size() >= kLimit) return std::nullopt;
   return zip;

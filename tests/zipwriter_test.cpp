@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "epubentries.h"
+#include "support/testdata.h"
 #include "zipreader.h"
 #include "zipwriter.h"
 
@@ -90,6 +91,35 @@ TEST(ZipWriter, TheSameMembersGiveTheSameBytesAndAnotherDayOthers) {
   const auto zip = archive::writeZip(members(), kDay);
   EXPECT_EQ(zip, archive::writeZip(members(), kDay));
   EXPECT_NE(zip, archive::writeZip(members(), archive::ZipDay{2024, 5, 7}));
+}
+
+// Chapters of a book's length in words of a made-up language, the same every run.
+std::string madeUpText(std::uint32_t seed, std::size_t size) {
+  static constexpr std::string_view kWords[] = {"лес ", "и ",  "река ", "<p>",   "шли ", "</p>\n",
+                                                "дом ", "he ", "said ", "«да» ", "— ",   "ночью. "};
+  std::string text;
+  while (text.size() < size) {
+    seed = seed * 1664525u + 1013904223u;
+    text += kWords[(seed >> 16) % std::size(kWords)];
+  }
+  return text;
+}
+
+TEST(ZipWriter, ABookOfManyLongMembersZipsToTheSameBytesAsEver) {
+  std::vector<std::string> chapters;
+  for (std::uint32_t i = 0; i < 9; ++i) chapters.push_back(madeUpText(i, 30000 + 7000 * i));
+  std::string binary;
+  for (std::uint32_t i = 0, seed = 7; i < 3000; ++i)
+    binary += static_cast<char>((seed = seed * 69069u + 1) >> 24);
+  std::vector<ZipMember> members{
+      {"mimetype", "application/epub+zip", true}, {"cover.bin", binary, false}, {"empty.txt", "", false}};
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < chapters.size(); ++i)
+    names.push_back("EPUB/глава-" + std::to_string(i) + ".xhtml");
+  for (std::size_t i = 0; i < chapters.size(); ++i) members.push_back({names[i], chapters[i], false});
+  const auto zip = archive::writeZip(members, kDay);
+  ASSERT_TRUE(zip);
+  EXPECT_TRUE(lectorel::testing::matchesGolden(*zip, "archive/many-members.zip"));
 }
 
 TEST(ZipWriter, DaysOutsideTheFormatAreHeldToItsEnds) {

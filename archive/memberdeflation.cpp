@@ -1,0 +1,77 @@
+#include "memberdeflation.h"
+
+#include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace archive {
+namespace {
+
+// Below this much to deflate a thread costs more than it saves.
+constexpr std::size_t kBytesPerThread = 128 * 1024;
+
+/// One deflate stream, used again for member after member, and ended on every path out.
+class Deflater {
+public:
+  Deflater() {
+    ready_ = deflateInit2(&stream_, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL,
+                          Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+  ~Deflater() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  std::optional<DeflatedBytes> deflated(std::string_view bytes) {
+    if (!ready_ || deflateReset(&stream_) != Z_OK) return std::nullopt;
+    std::string out(deflateBound(&stream_, static_cast<uLong>(bytes.size())), '\0');
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream_.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) return std::nullopt;
+    out.resize(stream_.total_out);
+    const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    return DeflatedBytes{std::move(out), static_cast<std::uint32_t>(crc), bytes.size(),
+                         stream_.data_type == Z_TEXT};
+  }
+
+private:
+  z_stream stream_{};
+  bool ready_ = false;
+};
+
+}  // namespace
+
+std::optional<DeflatedBytes> deflateBytes(std::string_view bytes) { return Deflater().deflated(bytes); }
+
+std::vector<std::optional<DeflatedBytes>> deflateEach(const std::vector<std::string_view>& inputs) {
+  std::vector<std::optional<DeflatedBytes>> out(inputs.size());
+  std::size_t total = 0;
+  for (const std::string_view input : inputs) total += input.size();
+  const std::size_t threads = std::min<std::size_t>(
+      {std::max(1u, std::thread::hardware_concurrency()), inputs.size(), total / kBytesPerThread + 1});
+  // Each thread takes the next input left, so that a long one holds up only its own thread.
+  std::atomic<std::size_t> next{0};
+  const auto take = [&] {
+    Deflater deflater;
+    for (std::size_t i = next++; i < inputs.size(); i = next++) out[i] = deflater.deflated(inputs[i]);
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(threads > 0 ? threads - 1 : 0);
+  try {
+    while (helpers.size() + 1 < threads) helpers.emplace_back(take);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those started and this one deflate the rest.
+  }
+  take();
+  for (std::thread& helper : helpers) helper.join();
+  return out;
+}
+
+}  // namespace archive
