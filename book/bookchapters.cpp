@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "oncores.h"
 #include "utf8.h"
 
 namespace book {
@@ -16,53 +17,56 @@ void appendToLine(Line& line, std::string_view text, Look look) {
   line.back().text.append(text);
 }
 
-// Appends the text of a run to the paragraph's last line, starting a line at each break.
+// Appends the text of a run to the paragraph's last line, starting a line at each break, by way
+// of `buffer`, which is used again from run to run.
 // Characters XML cannot carry (controls, lone surrogates) are left out.
-void appendRun(BookParagraph& paragraph, const doc::Run& run, Look look) {
+void appendRun(BookParagraph& paragraph, const doc::Run& run, Look look, std::string& buffer) {
   const std::u16string& text = run.text;
-  const std::size_t tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\t'));
-  // Three bytes at most per UTF-16 unit, eight for a tab.
-  std::string buffer(text.size() * 3 + tabs * kTabAsSpaces.size(), '\0');
-  char* const begin = buffer.data();
-  char* out = begin;
+  buffer.clear();
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t ch = text[i];
     if (ch >= 0x20 && ch < 0x80) {
-      *out++ = static_cast<char>(ch);
+      buffer += static_cast<char>(ch);
       continue;
     }
     if (ch == kLineBreak) {
-      appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)),
-                   look);
+      appendToLine(paragraph.lines.back(), buffer, look);
       paragraph.lines.emplace_back();
-      out = begin;
+      buffer.clear();
       continue;
     }
     if (ch == u'\t') {
-      out = std::copy(kTabAsSpaces.begin(), kTabAsSpaces.end(), out);
+      buffer += kTabAsSpaces;
       continue;
     }
     if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     }
     if (ch == u'\n' || ch == u'\r' || !isXmlCharacter(ch)) continue;
-    out = codec::putUtf8(out, ch);
+    char encoded[4];
+    buffer.append(encoded, static_cast<std::size_t>(codec::putUtf8(encoded, ch) - encoded));
   }
-  appendToLine(paragraph.lines.back(), std::string_view(begin, static_cast<std::size_t>(out - begin)), look);
+  appendToLine(paragraph.lines.back(), buffer, look);
 }
 
-BookParagraph bookParagraph(const doc::Paragraph& paragraph, const Settings& settings) {
+BookParagraph bookParagraph(const doc::Paragraph& paragraph, const Settings& settings, std::string& buffer) {
   BookParagraph out;
   out.lines.emplace_back();
   for (const doc::Run& run : paragraph.runs) {
     if (run.text.empty()) continue;
     const Look look{run.format.bold, run.format.underline,
                     phonepage::pageSizeOf(run.format.halfPoints, settings)};
-    appendRun(out, run, look);
+    appendRun(out, run, look, buffer);
   }
   dropIndent(out.lines.front());
   return out;
 }
+
+// Where a chapter begins in the document, and whether with a heading.
+struct ChapterStart {
+  std::size_t paragraph;
+  bool headed;
+};
 
 bool isSpace(char ch) { return ch == ' '; }
 
@@ -94,16 +98,29 @@ bool isHeading(const doc::Paragraph& paragraph, const Settings& settings) {
 }
 
 std::vector<Chapter> splitChapters(const doc::Document& document, const Settings& settings) {
-  std::vector<Chapter> chapters;
-  for (const doc::Paragraph& paragraph : document.paragraphs) {
-    if (isHeading(paragraph, settings)) {
-      chapters.push_back(Chapter{bookParagraph(paragraph, settings), {}});
-      continue;
+  const std::vector<doc::Paragraph>& paragraphs = document.paragraphs;
+  std::vector<ChapterStart> starts;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    for (const doc::Run& run : paragraphs[i].runs) characters += run.text.size();
+    if (isHeading(paragraphs[i], settings)) {
+      starts.push_back({i, true});
+    } else if (starts.empty()) {
+      starts.push_back({i, false});
     }
-    if (chapters.empty()) chapters.emplace_back();
-    chapters.back().paragraphs.push_back(bookParagraph(paragraph, settings));
   }
-  if (chapters.empty()) chapters.push_back(Chapter{std::nullopt, {BookParagraph{{Line{}}}}});
+  if (starts.empty()) return {Chapter{std::nullopt, {BookParagraph{{Line{}}}}}};
+  // Each chapter is made on its own, a novel's on all the cores.
+  std::vector<Chapter> chapters(starts.size());
+  forEachOnCores(starts.size(), threadsFor(characters * 2), [&](std::size_t k) {
+    const std::size_t end = k + 1 < starts.size() ? starts[k + 1].paragraph : paragraphs.size();
+    std::size_t i = starts[k].paragraph;
+    std::string buffer;
+    Chapter& chapter = chapters[k];
+    if (starts[k].headed) chapter.heading = bookParagraph(paragraphs[i++], settings, buffer);
+    chapter.paragraphs.reserve(end - i);
+    for (; i < end; ++i) chapter.paragraphs.push_back(bookParagraph(paragraphs[i], settings, buffer));
+  });
   return chapters;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chapterxhtml.h"
+#include "oncores.h"
 #include "xmlmarkup.h"
 
 namespace book {
@@ -116,13 +117,13 @@ std::string packageOpf(const ChapterFiles& files, const BookMetadata& metadata) 
 }  // namespace
 
 std::vector<EpubFile> epubFiles(const std::vector<Chapter>& chapters, const BookMetadata& metadata) {
-  ChapterFiles parts;
-  parts.reserve(chapters.size());
+  std::size_t bytes = 0;
+  for (const Chapter& chapter : chapters) bytes += markupEstimate(chapter);
+  ChapterFiles parts(chapters.size());
+  forEachOnCores(chapters.size(), threadsFor(bytes),
+                 [&](std::size_t i) { parts[i] = chapterXhtmlFiles(chapters[i], metadata); });
   std::size_t count = 0;
-  for (const Chapter& chapter : chapters) {
-    parts.push_back(chapterXhtmlFiles(chapter, metadata));
-    count += parts.back().size();
-  }
+  for (const std::vector<std::string>& chapterParts : parts) count += chapterParts.size();
   std::vector<EpubFile> files;
   files.reserve(count + 6);
   files.push_back({"mimetype", "application/epub+zip"});

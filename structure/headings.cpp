@@ -1,8 +1,8 @@
 #include "headings.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
 #include "letters.h"
 #include "utf8.h"
@@ -19,16 +19,39 @@ struct ParsedHeading {
   bool named;  // «Глава I. Сержант гвардии», «I. Детство»
 };
 
-std::vector<std::u16string_view> wordsOf(std::u16string_view line) {
-  std::vector<std::u16string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && isBlank(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !isBlank(line[i])) ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
+// The words of a line as a heading reads them: the first few, which say what it is, and how
+// many there are. Every line of a text is asked, so nothing is allocated.
+class Words {
+public:
+  explicit Words(std::u16string_view line) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && isBlank(line[i])) ++i;
+      const std::size_t start = i;
+      while (i < line.size() && !isBlank(line[i])) ++i;
+      if (i == start) continue;
+      if (count_ < first_.size()) first_[count_] = line.substr(start, i - start);
+      ++count_;
+    }
   }
-  return words;
+  std::size_t size() const { return count_; }
+  std::u16string_view operator[](std::size_t i) const { return first_.at(i); }
+
+private:
+  std::array<std::u16string_view, 4> first_{};
+  std::size_t count_ = 0;
+};
+
+// Whether a word is `lower` in any letter case.
+bool sameWord(std::u16string_view word, std::u16string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (toLower(word[i]) != lower[i]) return false;
+  return true;
+}
+
+bool startsWithWord(std::u16string_view word, std::u16string_view lower) {
+  return word.size() >= lower.size() && sameWord(word.substr(0, lower.size()), lower);
 }
 
 // Stars around a heading are its decoration: «* ЧАСТЬ ПЕРВАЯ *».
@@ -109,9 +132,9 @@ bool isArabic(std::u16string_view word) {
 std::u16string_view withoutOrdinalEnding(std::u16string_view word) {
   const std::size_t dash = word.rfind(u'-');
   if (dash == std::u16string_view::npos || dash == 0) return word;
-  const std::u16string ending = lowered(word.substr(dash + 1));
+  const std::u16string_view ending = word.substr(dash + 1);
   for (std::u16string_view allowed : {u"я", u"й", u"е", u"ая", u"ой", u"ый", u"ья", u"ий"})
-    if (ending == allowed) return word.substr(0, dash);
+    if (sameWord(ending, allowed)) return word.substr(0, dash);
   return word;
 }
 
@@ -130,20 +153,19 @@ constexpr std::array<std::u16string_view, 9> kOrdinalEndings{u"ая", u"ый", u
 constexpr std::array<std::u16string_view, 4> kTens{u"двадцать", u"тридцать", u"сорок", u"пятьдесят"};
 
 bool isOrdinal(std::u16string_view word) {
-  const std::u16string lower = lowered(withoutPoint(word));
+  word = withoutPoint(word);
   for (std::u16string_view stem : kOrdinalStems) {
-    if (!std::u16string_view(lower).starts_with(stem)) continue;
-    const std::u16string_view ending = std::u16string_view(lower).substr(stem.size());
+    if (!startsWithWord(word, stem)) continue;
+    const std::u16string_view ending = word.substr(stem.size());
     for (std::u16string_view allowed : kOrdinalEndings)
-      if (ending == allowed) return true;
+      if (sameWord(ending, allowed)) return true;
   }
   return false;
 }
 
 bool isTens(std::u16string_view word) {
-  const std::u16string lower = lowered(word);
   for (std::u16string_view tens : kTens)
-    if (lower == tens) return true;
+    if (sameWord(word, tens)) return true;
   return false;
 }
 
@@ -159,16 +181,16 @@ constexpr std::array<std::u16string_view, 17> kNamedParts{
     u"от редактора", u"оглавление", u"содержание", u"предуведомление", u"вместо предисловия"};
 
 bool isPartWord(std::u16string_view word) {
-  const std::u16string lower = lowered(withoutPoint(word));
+  word = withoutPoint(word);
   for (std::u16string_view part : kPartWords)
-    if (lower == part) return true;
+    if (sameWord(word, part)) return true;
   return false;
 }
 
 bool isDashWord(std::u16string_view word) { return word.size() == 1 && isDash(word.front()); }
 
 // After its number a heading may go on with a name, set off by a point, a colon or a dash.
-std::optional<bool> nameAfterNumber(const std::vector<std::u16string_view>& words, std::size_t numberAt) {
+std::optional<bool> nameAfterNumber(const Words& words, std::size_t numberAt) {
   if (numberAt + 1 == words.size()) return false;
   if (endsNumbering(words[numberAt].back())) return true;
   if (isDashWord(words[numberAt + 1]) && numberAt + 2 < words.size()) return true;
@@ -178,7 +200,7 @@ std::optional<bool> nameAfterNumber(const std::vector<std::u16string_view>& word
 std::optional<ParsedHeading> parseHeading(std::u16string_view line) {
   const std::u16string_view text = undecorated(line);
   if (text.empty() || text.size() > 80) return std::nullopt;
-  const std::vector<std::u16string_view> words = wordsOf(text);
+  const Words words(text);
   if (isPartWord(words[0]) && !endsNumbering(words[0].back()) && words.size() >= 2) {
     std::size_t numberAt = 1;
     if (isTens(words[1]) && words.size() >= 3 && isOrdinal(words[2])) numberAt = 2;
@@ -194,10 +216,10 @@ std::optional<ParsedHeading> parseHeading(std::u16string_view line) {
       return ParsedHeading{HeadingKind::Numeral, true};
     return std::nullopt;
   }
-  std::u16string lower = lowered(text);
-  while (!lower.empty() && (endsNumbering(lower.back()) || lower.back() == u'!')) lower.pop_back();
+  std::u16string_view name = text;
+  while (!name.empty() && (endsNumbering(name.back()) || name.back() == u'!')) name.remove_suffix(1);
   for (std::u16string_view part : kNamedParts)
-    if (lower == part) return ParsedHeading{HeadingKind::Named, false};
+    if (sameWord(name, part)) return ParsedHeading{HeadingKind::Named, false};
   return std::nullopt;
 }
 
@@ -239,15 +261,18 @@ bool isChapterHeading(std::string_view utf8Heading) {
 bool isSceneBreak(std::u16string_view line) {
   const std::u16string_view text = trimmed(line);
   if (text.empty()) return false;
-  bool marksOnly = true;
-  for (char16_t ch : text)
-    if (!isBlank(ch) && !isSceneMark(ch)) marksOnly = false;
-  if (marksOnly) return true;
-  const std::vector<std::u16string_view> words = wordsOf(text);
-  if (words.size() < 3) return false;
-  for (std::u16string_view word : words)
-    if (!isCross(word)) return false;
-  return true;
+  if (std::all_of(text.begin(), text.end(), [](char16_t ch) { return isBlank(ch) || isSceneMark(ch); }))
+    return true;
+  // «х х х»: three crosses or more, and nothing else.
+  std::size_t crosses = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !isBlank(text[i])) ++i;
+    if (!isCross(text.substr(start, i - start))) return false;
+    ++crosses;
+  }
+  return crosses >= 3;
 }
 
 }  // namespace structure

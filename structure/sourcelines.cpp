@@ -48,10 +48,10 @@ int widthOf(std::vector<int> lengths, std::size_t permille) {
 
 std::u16string_view SourceLine::body() const { return trimmed(text); }
 
-std::vector<SourceLine> sourceLines(const std::vector<std::u16string>& texts) {
+std::vector<SourceLine> sourceLines(const std::vector<std::u16string_view>& texts) {
   std::vector<SourceLine> lines;
   lines.reserve(texts.size());
-  for (const std::u16string& text : texts) lines.push_back(lineOf(text));
+  for (const std::u16string_view text : texts) lines.push_back(lineOf(text));
   return lines;
 }
 

@@ -18,7 +18,7 @@ struct SourceLine {
 };
 
 /// The lines of a text, one per string.
-std::vector<SourceLine> sourceLines(const std::vector<std::u16string>& texts);
+std::vector<SourceLine> sourceLines(const std::vector<std::u16string_view>& texts);
 
 /// What the lines tell of the text's layout.
 struct LayoutFacts {

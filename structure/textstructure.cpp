@@ -1,6 +1,8 @@
 #include "textstructure.h"
 
+#include <deque>
 #include <optional>
+#include <string_view>
 
 #include "paragraphbuilder.h"
 #include "sourcelines.h"
@@ -22,15 +24,28 @@ std::optional<doc::CharFormat> plainFormat(const doc::Document& document) {
   return format.value_or(doc::CharFormat{});
 }
 
-std::vector<std::u16string> lineTexts(const doc::Document& document) {
-  std::vector<std::u16string> texts;
-  texts.reserve(document.paragraphs.size());
-  for (const doc::Paragraph& paragraph : document.paragraphs) {
-    std::u16string& text = texts.emplace_back();
-    for (const doc::Run& run : paragraph.runs) text += run.text;
+// The text of each line: that of a paragraph of one run where it lies, that of one of several
+// runs joined, so that a novel's text is not copied to be read.
+class LineTexts {
+public:
+  explicit LineTexts(const doc::Document& document) {
+    views_.reserve(document.paragraphs.size());
+    for (const doc::Paragraph& paragraph : document.paragraphs) {
+      if (paragraph.runs.size() == 1) {
+        views_.push_back(paragraph.runs.front().text);
+        continue;
+      }
+      std::u16string& text = joined_.emplace_back();
+      for (const doc::Run& run : paragraph.runs) text += run.text;
+      views_.push_back(text);
+    }
   }
-  return texts;
-}
+  const std::vector<std::u16string_view>& views() const { return views_; }
+
+private:
+  std::deque<std::u16string> joined_;  // where a joined text stays while it is seen
+  std::vector<std::u16string_view> views_;
+};
 
 }  // namespace
 
@@ -42,8 +57,8 @@ Structured prepareForReading(const doc::Document& text, const Settings& settings
     report.sourceLines = report.paragraphs = text.paragraphs.size();
     return Structured{text, report};
   }
-  const std::vector<std::u16string> texts = lineTexts(text);
-  const std::vector<SourceLine> lines = sourceLines(texts);
+  const LineTexts texts(text);
+  const std::vector<SourceLine> lines = sourceLines(texts.views());
   const LayoutFacts facts = recogniseLayout(lines);
   Structured result = buildParagraphs(lines, facts, *format, settings);
   if (!result.report.changed()) {
@@ -54,8 +69,8 @@ Structured prepareForReading(const doc::Document& text, const Settings& settings
 }
 
 bool looksHardWrapped(const doc::Document& text) {
-  const std::vector<std::u16string> texts = lineTexts(text);
-  return recogniseLayout(sourceLines(texts)).hardWrapped;
+  const LineTexts texts(text);
+  return recogniseLayout(sourceLines(texts.views())).hardWrapped;
 }
 
 }  // namespace structure
