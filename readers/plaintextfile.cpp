@@ -1,7 +1,7 @@
 #include "plaintextfile.h"
 
 #include "encodingdetection.h"
-#include "plaintextreader.h"
+#include "plaintextpieces.h"
 #include "textdecoding.h"
 
 #include <algorithm>
@@ -11,10 +11,6 @@ namespace readers {
 namespace {
 
 using codec::TextEncoding;
-
-bool isControl(char16_t ch) {
-  return (ch < 0x20 && ch != u'\t' && ch != u'\n' && ch != u'\r' && ch != u'\f') || ch == 0x7F;
-}
 
 bool isLetter(char16_t ch) {
   return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') ||
@@ -40,32 +36,35 @@ constexpr std::array kCodePages = {TextEncoding::Windows1251, TextEncoding::Koi8
                                    TextEncoding::Koi8U,       TextEncoding::Cp866,
                                    TextEncoding::Iso8859_5,   TextEncoding::MacCyrillic};
 
+// The tally's verdict: no NUL, control characters and unread ones at most one in a hundred
+// (Ctrl+Z at the end aside), and in a single-byte page the bytes above ASCII mostly letters.
+bool isTextBy(const CharacterTally& tally, std::string_view bytes, TextEncoding encoding) {
+  if (tally.hasNul) return false;
+  const std::size_t ctrlZ = tally.endsInCtrlZ ? 1 : 0;
+  if ((tally.odd - ctrlZ) * 100 > tally.characters - ctrlZ) return false;
+  return !codec::isSingleByte(encoding) || mostlyLetters(bytes, encoding);
+}
+
 }  // namespace
 
 bool isText(std::string_view bytes, std::u16string_view characters, TextEncoding encoding) {
-  if (characters.find(u'\0') != std::u16string_view::npos) return false;
-  // An old text may end in Ctrl+Z; a program, a picture or an archive has many such bytes.
-  if (characters.ends_with(u'\x1A')) characters.remove_suffix(1);
-  const auto odd = std::count_if(characters.begin(), characters.end(),
-                                 [](char16_t ch) { return isControl(ch) || ch == u'\uFFFD'; });
-  if (static_cast<std::size_t>(odd) * 100 > characters.size()) return false;
-  return !codec::isSingleByte(encoding) || mostlyLetters(bytes, encoding);
+  return isTextBy(tallyOf(characters), bytes, encoding);
 }
 
 ReadOutcome readPlainTextFile(std::string_view bytes, std::optional<TextEncoding> forced) {
   TextEncoding encoding = forced.value_or(detectEncoding(bytes));
-  std::u16string characters = codec::decodeText(bytes, encoding);
-  if (!isText(bytes, characters, encoding)) {
+  TextLines read = readTextLines(bytes, encoding, doc::CharFormat{}, piecesFor(bytes.size()));
+  if (!isTextBy(read.tally, bytes, encoding)) {
     if (forced || !codec::isSingleByte(encoding)) return ReadError::NotText;
     const auto other = std::find_if(kCodePages.begin(), kCodePages.end(), [&](TextEncoding page) {
       return page != encoding && isText(bytes, codec::decodeText(bytes, page), page);
     });
     if (other == kCodePages.end()) return ReadError::NotText;
     encoding = *other;
-    characters = codec::decodeText(bytes, encoding);
+    read = readTextLines(bytes, encoding, doc::CharFormat{}, piecesFor(bytes.size()));
   }
   ReadResult result;
-  result.document = rtf::documentOfText(characters, doc::CharFormat{});
+  result.document = std::move(read.document);
   result.encoding = encoding;
   return result;
 }

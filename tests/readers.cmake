@@ -1,6 +1,6 @@
 # Suites of the text encodings and of the readers of the files texts come in.
 lectorel_add_test(textdecoding_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/textdecoding_test.cpp LIBS lectorel_codec)
-foreach(suite encodingdetection plaintextfile)
+foreach(suite encodingdetection plaintextfile plaintextpieces)
   lectorel_add_test(${suite}_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/${suite}_test.cpp LIBS lectorel_readers)
 endforeach()
 # The readers of DOCX and ODT files against the RTF their documents write, and over broken

@@ -1,0 +1,144 @@
+#include "plaintextpieces.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "plaintextreader.h"
+#include "textdecoding.h"
+
+namespace readers {
+namespace {
+
+using codec::TextEncoding;
+
+// Below this many bytes a thread costs more than it saves.
+constexpr std::size_t kBytesPerThread = 256 * 1024;
+
+bool isControl(char16_t ch) {
+  return (ch < 0x20 && ch != u'\t' && ch != u'\n' && ch != u'\r' && ch != u'\f') || ch == 0x7F;
+}
+
+// The bytes of a line feed in the encoding, and the step between its characters' starts.
+struct LineFeed {
+  std::string_view bytes;
+  std::size_t step;
+};
+
+LineFeed lineFeedOf(TextEncoding encoding) {
+  using namespace std::string_view_literals;
+  if (encoding == TextEncoding::Utf16Le) return {"\n\0"sv, 2};
+  if (encoding == TextEncoding::Utf16Be) return {"\0\n"sv, 2};
+  return {"\n"sv, 1};
+}
+
+// The end of the piece that should end about `at`: right after the next line feed from there
+// whose next piece does not begin with a byte-order mark; the end of the bytes when there is none.
+std::size_t pieceEnd(std::string_view bytes, std::size_t at, const LineFeed& feed, std::string_view mark) {
+  at -= at % feed.step;
+  while (at < bytes.size()) {
+    const std::size_t found = bytes.find(feed.bytes, at);
+    if (found == std::string_view::npos) return bytes.size();
+    if (found % feed.step != 0) {
+      at = found + 1;
+      continue;
+    }
+    const std::size_t end = found + feed.bytes.size();
+    if (mark.empty() || !bytes.substr(end).starts_with(mark)) return end;
+    at = end;
+  }
+  return bytes.size();
+}
+
+// A piece but the last ends with its line end, which parts it from the next piece, not from a
+// line of its own: without it, its last line is the document's last paragraph.
+std::u16string_view withoutLastLineEnd(std::u16string_view text) {
+  if (text.ends_with(u'\n')) text.remove_suffix(1);
+  if (text.ends_with(u'\r')) text.remove_suffix(1);
+  return text;
+}
+
+void forEachOnCores(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next{0};
+  const auto take = [&] {
+    for (std::size_t i = next++; i < count; i = next++) work(i);
+  };
+  std::vector<std::thread> helpers;
+  try {
+    while (helpers.size() + 1 < count) helpers.emplace_back(take);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those started and this one read the rest.
+  }
+  take();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+}  // namespace
+
+void CharacterTally::add(const CharacterTally& next) {
+  hasNul = hasNul || next.hasNul;
+  odd += next.odd;
+  characters += next.characters;
+  if (next.characters > 0) endsInCtrlZ = next.endsInCtrlZ;
+}
+
+CharacterTally tallyOf(std::u16string_view characters) {
+  CharacterTally tally;
+  tally.characters = characters.size();
+  tally.endsInCtrlZ = characters.ends_with(u'\x1A');
+  for (const char16_t ch : characters) {
+    tally.hasNul = tally.hasNul || ch == 0;
+    tally.odd += isControl(ch) || ch == u'\uFFFD';
+  }
+  return tally;
+}
+
+std::vector<std::string_view> linePieces(std::string_view bytes, TextEncoding encoding, std::size_t count) {
+  const LineFeed feed = lineFeedOf(encoding);
+  const std::string_view mark = codec::byteOrderMark(encoding);
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t k = 1; k < count && start < bytes.size(); ++k) {
+    const std::size_t end = pieceEnd(bytes, std::max(start, bytes.size() / count * k), feed, mark);
+    if (end >= bytes.size()) break;
+    pieces.push_back(bytes.substr(start, end - start));
+    start = end;
+  }
+  pieces.push_back(bytes.substr(start));
+  return pieces;
+}
+
+std::size_t piecesFor(std::size_t bytes) {
+  return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
+                               bytes / kBytesPerThread + 1);
+}
+
+TextLines readTextLines(std::string_view bytes, TextEncoding encoding, const doc::CharFormat& format,
+                        std::size_t count) {
+  const std::vector<std::string_view> pieces = linePieces(bytes, encoding, count);
+  std::vector<TextLines> read(pieces.size());
+  forEachOnCores(pieces.size(), [&](std::size_t k) {
+    const std::u16string characters = codec::decodeText(pieces[k], encoding);
+    read[k].tally = tallyOf(characters);
+    const bool last = k + 1 == pieces.size();
+    read[k].document =
+        rtf::documentOfText(last ? std::u16string_view(characters) : withoutLastLineEnd(characters), format);
+  });
+  TextLines whole = std::move(read.front());
+  std::size_t paragraphs = 0;
+  for (const TextLines& piece : read) paragraphs += piece.document.paragraphs.size();
+  whole.document.paragraphs.reserve(paragraphs);
+  for (std::size_t k = 1; k < read.size(); ++k) {
+    std::vector<doc::Paragraph>& more = read[k].document.paragraphs;
+    whole.document.paragraphs.insert(whole.document.paragraphs.end(), std::make_move_iterator(more.begin()),
+                                     std::make_move_iterator(more.end()));
+    whole.tally.add(read[k].tally);
+  }
+  return whole;
+}
+
+}  // namespace readers

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "styledtext.h"
+#include "textencoding.h"
+
+namespace readers {
+
+/// What tells a text from other bytes among its characters: a NUL, and how many are control
+/// characters (other than tab, line ends and form feed) or characters the encoding could not
+/// read; the last one apart, since an old text may end in Ctrl+Z.
+struct CharacterTally {
+  bool hasNul = false;
+  std::size_t odd = 0;
+  std::size_t characters = 0;
+  bool endsInCtrlZ = false;
+
+  /// The tally of these characters followed by those of `next`.
+  void add(const CharacterTally& next);
+};
+
+/// The tally of a text's characters.
+CharacterTally tallyOf(std::u16string_view characters);
+
+/// The bytes parted into at most `count` pieces of about the same size, each but the last
+/// ending right after a line feed in `encoding` and none but the first starting with the
+/// encoding's byte-order mark, so that each decodes on its own into its share of the text.
+std::vector<std::string_view> linePieces(std::string_view bytes, codec::TextEncoding encoding,
+                                         std::size_t count);
+
+/// A plain text in `encoding` as the document of its lines, with the tally of its characters.
+struct TextLines {
+  doc::Document document;
+  CharacterTally tally;
+};
+
+/// How many pieces a text of `bytes` is read in: one for a short text, one per core for a novel.
+std::size_t piecesFor(std::size_t bytes);
+
+/// The bytes read as rtf::documentOfText reads their characters, in up to `pieces` pieces (see
+/// linePieces), each on a core of its own: the same document, paragraph for paragraph, and the
+/// same tally, in any number of pieces.
+TextLines readTextLines(std::string_view bytes, codec::TextEncoding encoding, const doc::CharFormat& format,
+                        std::size_t pieces);
+
+}  // namespace readers
