@@ -1,7 +1,7 @@
 #include "encodingdetection.h"
 
 #include "encodingnames.h"
-#include "plaintextreader.h"
+#include "plaintextpieces.h"
 #include "textdecoding.h"
 
 #include <enca.h>
@@ -128,7 +128,7 @@ TextEncoding byCodePage(std::string_view whole) {
 TextEncoding detectEncoding(std::string_view bytes) {
   if (const auto marked = byByteOrderMark(bytes)) return *marked;
   if (const auto wide = byHighBytes(bytes)) return *wide;
-  if (rtf::looksLikeUtf8(bytes)) return TextEncoding::Utf8;
+  if (looksLikeUtf8(bytes, piecesFor(bytes.size()))) return TextEncoding::Utf8;
   if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     return TextEncoding::Windows1251;
   return byCodePage(bytes);

@@ -10,6 +10,7 @@
 
 #include "plaintextreader.h"
 #include "textdecoding.h"
+#include "utf8.h"
 
 namespace readers {
 namespace {
@@ -139,6 +140,23 @@ TextLines readTextLines(std::string_view bytes, TextEncoding encoding, const doc
     whole.tally.add(read[k].tally);
   }
   return whole;
+}
+
+bool looksLikeUtf8(std::string_view bytes, std::size_t count) {
+  const std::vector<std::string_view> pieces = linePieces(bytes, TextEncoding::Utf8, count);
+  if (pieces.size() == 1) return rtf::looksLikeUtf8(bytes);
+  if (bytes.starts_with(codec::byteOrderMark(TextEncoding::Utf8))) return true;
+  // In well-formed UTF-8 a byte beyond ASCII belongs to a character beyond it. No sequence
+  // runs over a line feed, so each piece is well-formed or not on its own.
+  std::vector<char> wellFormed(pieces.size());
+  std::vector<char> beyondAscii(pieces.size());
+  forEachOnCores(pieces.size(), [&](std::size_t k) {
+    wellFormed[k] = codec::isValidUtf8(pieces[k]);
+    beyondAscii[k] = std::any_of(pieces[k].begin(), pieces[k].end(),
+                                 [](char c) { return (static_cast<unsigned char>(c) & 0x80u) != 0; });
+  });
+  return std::all_of(wellFormed.begin(), wellFormed.end(), [](char well) { return well != 0; }) &&
+         std::any_of(beyondAscii.begin(), beyondAscii.end(), [](char beyond) { return beyond != 0; });
 }
 
 }  // namespace readers

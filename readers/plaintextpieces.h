@@ -46,4 +46,8 @@ std::size_t piecesFor(std::size_t bytes);
 TextLines readTextLines(std::string_view bytes, codec::TextEncoding encoding, const doc::CharFormat& format,
                         std::size_t pieces);
 
+/// Whether the bytes start with UTF-8's byte-order mark or are well-formed UTF-8 with a character
+/// beyond ASCII, as rtf::looksLikeUtf8 says, checked in up to `pieces` pieces on their own cores.
+bool looksLikeUtf8(std::string_view bytes, std::size_t pieces);
+
 }  // namespace readers

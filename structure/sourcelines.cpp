@@ -18,6 +18,16 @@ int advance(int column, char16_t ch) {
 SourceLine lineOf(std::u16string_view text) {
   SourceLine line;
   line.text = text;
+  // Without a tab each character is a column: only the blanks at either end need reading.
+  if (text.find(u'\t') == std::u16string_view::npos) {
+    const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+    if (first == text.end()) return line;
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank);
+    line.blank = false;
+    line.indent = static_cast<int>(first - text.begin());
+    line.length = static_cast<int>(text.rend() - last);
+    return line;
+  }
   int column = 0;
   for (char16_t ch : text) {
     const int next = advance(column, ch);

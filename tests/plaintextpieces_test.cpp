@@ -97,4 +97,28 @@ TEST(PlainTextPieces, ATextWithoutLineFeedsIsOnePiece) {
   EXPECT_EQ(readers::linePieces(astride, TextEncoding::Utf16Le, 4).size(), 1u);
 }
 
+TEST(PlainTextPieces, UTF8IsToldInPiecesAsInTheWholeText) {
+  const std::string lines = "first line\nвторая строка\n";
+  const std::string ascii = "plain line\n";
+  const struct {
+    std::string text;
+    bool utf8;
+  } cases[] = {
+      {lines + lines + lines, true},
+      {ascii + ascii + ascii + ascii, false},
+      {ascii + ascii + "\xEF\xBB\xBF" + ascii, true},  // U+FEFF inside is a character beyond ASCII
+      {"\xEF\xBB\xBF" + ascii + ascii + ascii, true},
+      {ascii + ascii + ascii + "ещё", true},
+      {lines + lines + "\xC3\n" + lines, false},  // a sequence cut short by a line feed
+      {lines + lines + "\n\x80" + lines, false},  // a continuation byte at a line's start
+      {lines + lines + lines + "\xD0", false},    // cut short at the end
+      {lines + "\xE0\x80\x80\n" + lines, false},  // an overlong form
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(rtf::looksLikeUtf8(c.text), c.utf8) << c.text;
+    for (std::size_t pieces = 1; pieces <= 6; ++pieces)
+      EXPECT_EQ(readers::looksLikeUtf8(c.text, pieces), c.utf8) << c.text << " in " << pieces;
+  }
+}
+
 }  // namespace
