@@ -18,35 +18,38 @@ void appendToLine(Line& line, std::string_view text, Look look) {
 }
 
 // Appends the text of a run to the paragraph's last line, starting a line at each break, by way
-// of `buffer`, which is used again from run to run.
+// of `buffer`, which is used again from run to run and only grows.
 // Characters XML cannot carry (controls, lone surrogates) are left out.
 void appendRun(BookParagraph& paragraph, const doc::Run& run, Look look, std::string& buffer) {
   const std::u16string& text = run.text;
-  buffer.clear();
+  // Eight bytes at most per UTF-16 unit, for a tab; three for any other.
+  if (buffer.size() < text.size() * kTabAsSpaces.size()) buffer.resize(text.size() * kTabAsSpaces.size());
+  char* const begin = buffer.data();
+  char* out = begin;
+  const auto written = [&] { return std::string_view(begin, static_cast<std::size_t>(out - begin)); };
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t ch = text[i];
     if (ch >= 0x20 && ch < 0x80) {
-      buffer += static_cast<char>(ch);
+      *out++ = static_cast<char>(ch);
       continue;
     }
     if (ch == kLineBreak) {
-      appendToLine(paragraph.lines.back(), buffer, look);
+      appendToLine(paragraph.lines.back(), written(), look);
       paragraph.lines.emplace_back();
-      buffer.clear();
+      out = begin;
       continue;
     }
     if (ch == u'\t') {
-      buffer += kTabAsSpaces;
+      out = std::copy(kTabAsSpaces.begin(), kTabAsSpaces.end(), out);
       continue;
     }
     if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
       ch = 0x10000 + ((ch - 0xD800) << 10) + (text[++i] - 0xDC00);
     }
     if (ch == u'\n' || ch == u'\r' || !isXmlCharacter(ch)) continue;
-    char encoded[4];
-    buffer.append(encoded, static_cast<std::size_t>(codec::putUtf8(encoded, ch) - encoded));
+    out = codec::putUtf8(out, ch);
   }
-  appendToLine(paragraph.lines.back(), buffer, look);
+  appendToLine(paragraph.lines.back(), written(), look);
 }
 
 BookParagraph bookParagraph(const doc::Paragraph& paragraph, const Settings& settings, std::string& buffer) {

@@ -1,5 +1,6 @@
 #include "fb2writer.h"
 
+#include "oncores.h"
 #include "xmlmarkup.h"
 
 namespace book {
@@ -50,8 +51,15 @@ void appendDescription(std::string& out, const BookMetadata& metadata) {
 // indented by the reader app like any other (so without the spaces it starts with), and an
 // empty one an empty line.
 void appendParagraph(std::string& out, const BookParagraph& paragraph) {
-  for (Line line : paragraph.lines) {
-    dropIndent(line);
+  for (const Line& typed : paragraph.lines) {
+    // Only a line that starts with spaces (or with nothing) is copied, to leave them out.
+    const bool indented = !typed.empty() && (typed.front().text.empty() || typed.front().text.front() == ' ');
+    Line undented;
+    if (indented) {
+      undented = typed;
+      dropIndent(undented);
+    }
+    const Line& line = indented ? undented : typed;
     bool empty = true;
     for (const Piece& piece : line) empty = empty && piece.text.empty();
     if (empty) {
@@ -81,15 +89,24 @@ void appendSection(std::string& out, const Chapter& chapter) {
 }  // namespace
 
 std::string writeFb2(const std::vector<Chapter>& chapters, const BookMetadata& metadata) {
-  std::string out;
   std::size_t estimate = 4096;
   for (const Chapter& chapter : chapters) estimate += markupEstimate(chapter);
+  // Each section is written on its own, a novel's on all the cores, then the book in order.
+  std::vector<std::string> sections(chapters.size());
+  forEachOnCores(chapters.size(), threadsFor(estimate), [&](std::size_t i) {
+    sections[i].reserve(markupEstimate(chapters[i]));
+    appendSection(sections[i], chapters[i]);
+  });
+  std::string out;
   out.reserve(estimate);
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<FictionBook xmlns=\"http://www.gribuser.ru/xml/fictionbook/2.0\">\n";
   appendDescription(out, metadata);
   out += "<body>\n";
-  for (const Chapter& chapter : chapters) appendSection(out, chapter);
+  for (std::string& section : sections) {
+    out += section;
+    section = std::string();
+  }
   out += "</body>\n</FictionBook>\n";
   return out;
 }
