@@ -285,6 +285,59 @@ void BM_PagesOfAThousandTexts(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(inputs.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// A novel as a plain text: three million characters, mostly Cyrillic, in paragraphs of a
+// novel's length (a line each), with a heading «Глава N» before every sixtieth.
+std::string makeNovel(std::size_t characters) {
+  static constexpr std::string_view kWords[] = {
+      "и",    "в",      "не",    "он",    "на",    "я",     "что",    "с",     "сказал", "день",
+      "ночь", "дорога", "город", "глаза", "рука",  "слово", "сердце", "земля", "жизнь",  "человек",
+      "друг", "время",  "свет",  "дом",   "место", "лицо",  "только", "уже",   "когда",  "the"};
+  std::mt19937 random(1867);
+  std::string text;
+  std::size_t written = 0;  // characters, counted by the bytes that start one
+  for (int paragraph = 0; written < characters; ++paragraph) {
+    const std::size_t from = text.size();
+    if (paragraph % 60 == 0) text += "Глава " + std::to_string(paragraph / 60 + 1) + "\n";
+    const std::size_t words = 30 + random() % 220;
+    for (std::size_t w = 0; w < words; ++w) {
+      text += kWords[random() % std::size(kWords)];
+      text += w + 1 == words ? ".\n" : (random() % 9 == 0 ? ", " : " ");
+    }
+    written += static_cast<std::size_t>(
+        std::count_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  }
+  return text;
+}
+
+constexpr std::size_t kNovelCharacters = 3000000;
+
+const std::string& novelFile() {
+  static const std::string path = [] {
+    const std::string file = benchFolder() + "/novel.txt";
+    files::writeFileAtomically(file, makeNovel(kNovelCharacters));
+    return file;
+  }();
+  return path;
+}
+
+// lectorel-convert as a whole on the novel, in process: the text read and given its structure,
+// then its page, its EPUB (chapters split, deflated) or its FictionBook written atomically.
+// Wall-clock time, since the book's chapters spread over threads.
+void convertNovel(benchmark::State& state, std::vector<std::string> args) {
+  args.insert(args.end(), {novelFile(), "-d", benchFolder()});
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    if (cli::runConvertTool(args, out, err) != cli::ExitCode::Ok) state.SkipWithError("conversion failed");
+  }
+  const auto read = files::readWholeFile(novelFile());
+  state.counters["input_bytes"] = static_cast<double>(read.bytes.size());
+}
+
+void BM_PageOfANovel(benchmark::State& state) { convertNovel(state, {"page", "--reflow"}); }
+void BM_EpubOfANovel(benchmark::State& state) { convertNovel(state, {"book", "--epub"}); }
+void BM_Fb2OfANovel(benchmark::State& state) { convertNovel(state, {"book", "--fb2"}); }
+
 // 12000 characters make about 50 KB of RTF, 1150000 about 5 MB.
 #define SIZES Arg(12000)->Arg(51000)->Arg(kEditorLimit)->Arg(1150000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FloorOnRtf)->SIZES;
@@ -309,6 +362,10 @@ BENCHMARK(BM_PagesOfAThousandTexts)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileEpub)->Unit(benchmark::kMillisecond);
+// The books of a novel beside its page, each the whole command.
+BENCHMARK(BM_PageOfANovel)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EpubOfANovel)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fb2OfANovel)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
