@@ -3,6 +3,8 @@
 #include "encodingdetection.h"
 #include "encodingnames.h"
 #include "plaintextfile.h"
+#include "plaintextpieces.h"
+#include "plaintextreader.h"
 #include "textdecoding.h"
 #include "utf8.h"
 
@@ -56,6 +58,24 @@ Verdict checkRead(std::string_view bytes, const readers::ReadResult& read, TextE
   return std::nullopt;
 }
 
+// A long text is read in pieces parted at line feeds: any number of them gives the document,
+// the tally and the verdict on UTF-8 of the whole.
+Verdict checkPieces(std::string_view bytes, TextEncoding encoding) {
+  const std::u16string characters = codec::decodeText(bytes, encoding);
+  const doc::Document whole = rtf::documentOfText(characters, doc::CharFormat{});
+  const readers::CharacterTally tally = readers::tallyOf(characters);
+  for (const std::size_t pieces : {2, 5}) {
+    const readers::TextLines read = readers::readTextLines(bytes, encoding, doc::CharFormat{}, pieces);
+    if (read.document != whole) return "read in " + std::to_string(pieces) + " pieces, another document";
+    if (read.tally.hasNul != tally.hasNul || read.tally.odd != tally.odd ||
+        read.tally.characters != tally.characters || read.tally.endsInCtrlZ != tally.endsInCtrlZ)
+      return "read in " + std::to_string(pieces) + " pieces, another tally";
+    if (readers::looksLikeUtf8(bytes, pieces) != rtf::looksLikeUtf8(bytes))
+      return "told UTF-8 in " + std::to_string(pieces) + " pieces otherwise than whole";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Verdict checkTextFile(std::string_view bytes) {
@@ -82,6 +102,13 @@ Verdict checkTextFile(std::string_view bytes) {
       if (const auto* read = std::get_if<readers::ReadResult>(&told)) {
         if (Verdict v = checkRead(bytes, *read, encoding)) return "forced: " + *v;
       }
+    }
+    // A line feed of each width and byte order, and of a single-byte page; on the first bytes
+    // only, which hold lines enough, so that a long input stays within the fuzzer's time.
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Utf16Le, TextEncoding::Utf16Be, TextEncoding::Koi8R}) {
+      if (Verdict v = checkPieces(bytes.substr(0, 4096), encoding))
+        return std::string(codec::displayName(encoding)) + ": " + *v;
     }
     // Well-formed UTF-8 decodes to characters that encode to the same bytes.
     std::string_view body = bytes;

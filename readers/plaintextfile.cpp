@@ -53,18 +53,19 @@ bool isText(std::string_view bytes, std::u16string_view characters, TextEncoding
 
 ReadOutcome readPlainTextFile(std::string_view bytes, std::optional<TextEncoding> forced) {
   TextEncoding encoding = forced.value_or(detectEncoding(bytes));
-  TextLines read = readTextLines(bytes, encoding, doc::CharFormat{}, piecesFor(bytes.size()));
-  if (!isTextBy(read.tally, bytes, encoding)) {
+  const std::size_t pieces = piecesFor(bytes.size());
+  DecodedText decoded = decodePieces(bytes, encoding, pieces);
+  if (!isTextBy(decoded.tally, bytes, encoding)) {
     if (forced || !codec::isSingleByte(encoding)) return ReadError::NotText;
     const auto other = std::find_if(kCodePages.begin(), kCodePages.end(), [&](TextEncoding page) {
       return page != encoding && isText(bytes, codec::decodeText(bytes, page), page);
     });
     if (other == kCodePages.end()) return ReadError::NotText;
     encoding = *other;
-    read = readTextLines(bytes, encoding, doc::CharFormat{}, piecesFor(bytes.size()));
+    decoded = decodePieces(bytes, encoding, pieces);
   }
   ReadResult result;
-  result.document = std::move(read.document);
+  result.document = documentOfPieces(decoded, doc::CharFormat{});
   result.encoding = encoding;
   return result;
 }

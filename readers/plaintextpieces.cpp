@@ -118,28 +118,43 @@ std::size_t piecesFor(std::size_t bytes) {
                                bytes / kBytesPerThread + 1);
 }
 
-TextLines readTextLines(std::string_view bytes, TextEncoding encoding, const doc::CharFormat& format,
-                        std::size_t count) {
+DecodedText decodePieces(std::string_view bytes, TextEncoding encoding, std::size_t count) {
   const std::vector<std::string_view> pieces = linePieces(bytes, encoding, count);
-  std::vector<TextLines> read(pieces.size());
+  DecodedText decoded;
+  decoded.pieces.resize(pieces.size());
+  std::vector<CharacterTally> tallies(pieces.size());
   forEachOnCores(pieces.size(), [&](std::size_t k) {
-    const std::u16string characters = codec::decodeText(pieces[k], encoding);
-    read[k].tally = tallyOf(characters);
-    const bool last = k + 1 == pieces.size();
-    read[k].document =
-        rtf::documentOfText(last ? std::u16string_view(characters) : withoutLastLineEnd(characters), format);
+    decoded.pieces[k] = codec::decodeText(pieces[k], encoding);
+    tallies[k] = tallyOf(decoded.pieces[k]);
   });
-  TextLines whole = std::move(read.front());
+  for (const CharacterTally& tally : tallies) decoded.tally.add(tally);
+  return decoded;
+}
+
+doc::Document documentOfPieces(const DecodedText& text, const doc::CharFormat& format) {
+  const std::vector<std::u16string>& pieces = text.pieces;
+  std::vector<doc::Document> documents(pieces.size());
+  forEachOnCores(pieces.size(), [&](std::size_t k) {
+    const bool last = k + 1 == pieces.size();
+    documents[k] =
+        rtf::documentOfText(last ? std::u16string_view(pieces[k]) : withoutLastLineEnd(pieces[k]), format);
+  });
+  doc::Document whole = std::move(documents.front());
   std::size_t paragraphs = 0;
-  for (const TextLines& piece : read) paragraphs += piece.document.paragraphs.size();
-  whole.document.paragraphs.reserve(paragraphs);
-  for (std::size_t k = 1; k < read.size(); ++k) {
-    std::vector<doc::Paragraph>& more = read[k].document.paragraphs;
-    whole.document.paragraphs.insert(whole.document.paragraphs.end(), std::make_move_iterator(more.begin()),
-                                     std::make_move_iterator(more.end()));
-    whole.tally.add(read[k].tally);
+  for (const doc::Document& piece : documents) paragraphs += piece.paragraphs.size();
+  whole.paragraphs.reserve(paragraphs);
+  for (std::size_t k = 1; k < documents.size(); ++k) {
+    std::vector<doc::Paragraph>& more = documents[k].paragraphs;
+    whole.paragraphs.insert(whole.paragraphs.end(), std::make_move_iterator(more.begin()),
+                            std::make_move_iterator(more.end()));
   }
   return whole;
+}
+
+TextLines readTextLines(std::string_view bytes, TextEncoding encoding, const doc::CharFormat& format,
+                        std::size_t count) {
+  const DecodedText decoded = decodePieces(bytes, encoding, count);
+  return TextLines{documentOfPieces(decoded, format), decoded.tally};
 }
 
 bool looksLikeUtf8(std::string_view bytes, std::size_t count) {

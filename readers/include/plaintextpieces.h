@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,18 +32,30 @@ CharacterTally tallyOf(std::u16string_view characters);
 std::vector<std::string_view> linePieces(std::string_view bytes, codec::TextEncoding encoding,
                                          std::size_t count);
 
-/// A plain text in `encoding` as the document of its lines, with the tally of its characters.
-struct TextLines {
-  doc::Document document;
+/// A text's characters as its pieces decode (see linePieces), with their tally.
+struct DecodedText {
+  std::vector<std::u16string> pieces;
   CharacterTally tally;
 };
 
 /// How many pieces a text of `bytes` is read in: one for a short text, one per core for a novel.
 std::size_t piecesFor(std::size_t bytes);
 
-/// The bytes read as rtf::documentOfText reads their characters, in up to `pieces` pieces (see
-/// linePieces), each on a core of its own: the same document, paragraph for paragraph, and the
-/// same tally, in any number of pieces.
+/// The bytes in `encoding`, parted into up to `pieces` pieces, each decoded and tallied on a
+/// core of its own: the characters and the tally of decoding them whole, in any number of pieces.
+DecodedText decodePieces(std::string_view bytes, codec::TextEncoding encoding, std::size_t pieces);
+
+/// The document rtf::documentOfText makes of the whole text, made piece by piece on the cores.
+doc::Document documentOfPieces(const DecodedText& text, const doc::CharFormat& format);
+
+/// A plain text in `encoding` as the document of its lines, with the tally of its characters.
+struct TextLines {
+  doc::Document document;
+  CharacterTally tally;
+};
+
+/// decodePieces, then documentOfPieces: the same document, paragraph for paragraph, and the same
+/// tally as reading the text whole, in any number of pieces.
 TextLines readTextLines(std::string_view bytes, codec::TextEncoding encoding, const doc::CharFormat& format,
                         std::size_t pieces);
 
