@@ -29,13 +29,16 @@ public:
 
   std::optional<DeflatedBytes> deflated(std::string_view bytes) {
     if (!ready_ || deflateReset(&stream_) != Z_OK) return std::nullopt;
-    std::string out(deflateBound(&stream_, static_cast<uLong>(bytes.size())), '\0');
+    // Deflated into room for the worst case, kept from member to member, and then copied out
+    // at its size, so that a book's members hold no more than their streams.
+    const std::size_t bound = deflateBound(&stream_, static_cast<uLong>(bytes.size()));
+    if (room_.size() < bound) room_.resize(bound);
     stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream_.avail_in = static_cast<uInt>(bytes.size());
-    stream_.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream_.avail_out = static_cast<uInt>(out.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(room_.data());
+    stream_.avail_out = static_cast<uInt>(bound);
     if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) return std::nullopt;
-    out.resize(stream_.total_out);
+    std::string out(room_.data(), stream_.total_out);
     const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
     return DeflatedBytes{std::move(out), static_cast<std::uint32_t>(crc), bytes.size(),
                          stream_.data_type == Z_TEXT};
@@ -44,6 +47,7 @@ public:
 private:
   z_stream stream_{};
   bool ready_ = false;
+  std::string room_;
 };
 
 }  // namespace
