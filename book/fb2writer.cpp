@@ -91,9 +91,11 @@ void appendSection(std::string& out, const Chapter& chapter) {
 std::string writeFb2(const std::vector<Chapter>& chapters, const BookMetadata& metadata) {
   std::size_t estimate = 4096;
   for (const Chapter& chapter : chapters) estimate += markupEstimate(chapter);
-  // Each section is written on its own, a novel's on all the cores, then the book in order.
-  std::vector<std::string> sections(chapters.size());
-  forEachOnCores(chapters.size(), threadsFor(estimate), [&](std::size_t i) {
+  // A novel's sections are written each on its own on all the cores, then joined in order; a
+  // short book's straight into the book.
+  const std::size_t threads = chapters.size() > 1 ? threadsFor(estimate) : 1;
+  std::vector<std::string> sections(threads > 1 ? chapters.size() : 0);
+  forEachOnCores(sections.size(), threads, [&](std::size_t i) {
     sections[i].reserve(markupEstimate(chapters[i]));
     appendSection(sections[i], chapters[i]);
   });
@@ -103,9 +105,13 @@ std::string writeFb2(const std::vector<Chapter>& chapters, const BookMetadata& m
   out += "<FictionBook xmlns=\"http://www.gribuser.ru/xml/fictionbook/2.0\">\n";
   appendDescription(out, metadata);
   out += "<body>\n";
-  for (std::string& section : sections) {
-    out += section;
-    section = std::string();
+  for (std::size_t i = 0; i < chapters.size(); ++i) {
+    if (sections.empty()) {
+      appendSection(out, chapters[i]);
+      continue;
+    }
+    out += sections[i];
+    sections[i] = std::string();
   }
   out += "</body>\n</FictionBook>\n";
   return out;
