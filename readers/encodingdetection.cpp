@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -26,12 +29,41 @@ std::optional<TextEncoding> byByteOrderMark(std::string_view bytes) {
 // single-byte text has.
 bool isHighByteOfText(char c) { return c == '\0' || c == '\x04'; }
 
+// The bytes of a word that are 0 or 4, each as a 1 in its byte: the bytes are read eight at a
+// time, since every byte of a text is.
+std::uint64_t highBytesOfText(std::uint64_t word) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  // A byte's top bit, set exactly where the byte is zero: no byte's sum carries into the next.
+  const auto zeroBytes = [](std::uint64_t w) { return ~(((w & kLow7) + kLow7) | w | kLow7); };
+  return (zeroBytes(word) | zeroBytes(word ^ 0x0404040404040404ULL)) >> 7;
+}
+
+// The sum of a word's four 16-bit lanes.
+std::size_t laneSum(std::uint64_t lanes) {
+  return static_cast<std::size_t>((lanes * 0x0001000100010001ULL) >> 48);
+}
+
 std::optional<TextEncoding> byHighBytes(std::string_view bytes) {
   const std::size_t units = bytes.size() / 2;
   if (units == 0) return std::nullopt;
   std::size_t evenHigh = 0;
   std::size_t oddHigh = 0;
-  for (std::size_t i = 0; i < units; ++i) {
+  std::size_t i = 0;
+  // Each byte of `counts` counts its place's high bytes, for up to 255 words at a time; in a
+  // word read in the machine's order, a unit's first byte comes first or last.
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFULL;
+  constexpr bool kLittle = std::endian::native == std::endian::little;
+  while (2 * i + 8 <= 2 * units) {
+    std::uint64_t counts = 0;
+    for (int words = 0; words < 255 && 2 * i + 8 <= 2 * units; ++words, i += 4) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + 2 * i, sizeof word);
+      counts += highBytesOfText(word);
+    }
+    evenHigh += laneSum(kLittle ? counts & kLanes : (counts >> 8) & kLanes);
+    oddHigh += laneSum(kLittle ? (counts >> 8) & kLanes : counts & kLanes);
+  }
+  for (; i < units; ++i) {
     evenHigh += isHighByteOfText(bytes[2 * i]);
     oddHigh += isHighByteOfText(bytes[2 * i + 1]);
   }

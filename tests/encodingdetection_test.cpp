@@ -88,6 +88,29 @@ TEST(EncodingDetection, UnicodeByItsMarkOrItsBytes) {
   }
 }
 
+// Three units in four with a high byte of text (0 or 4) on one side make UTF-16: in a long text
+// too, whose bytes are counted many at a time, and with a byte left over at its end.
+TEST(EncodingDetection, UTF16WithoutAMarkIsToldAtThreeUnitsInFour) {
+  constexpr std::size_t kUnits = 4000;
+  for (const bool bigEndian : {false, true}) {
+    for (const std::size_t high : {std::size_t{3000}, std::size_t{2999}}) {
+      std::string bytes;
+      for (std::size_t i = 0, placed = 0; i < kUnits; ++i) {
+        // The high units spread over every place of a word.
+        const bool isHigh = (i * 7919) % kUnits < high && placed < high;
+        placed += isHigh;
+        const char highByte = isHigh ? (i % 3 == 0 ? '\x04' : '\0') : 'B';
+        bytes += bigEndian ? highByte : 'A';
+        bytes += bigEndian ? 'A' : highByte;
+      }
+      bytes += 'Z';
+      const TextEncoding wide = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
+      EXPECT_EQ(readers::detectEncoding(bytes), high == 3000 ? wide : TextEncoding::Windows1251)
+          << (bigEndian ? "big-endian, " : "little-endian, ") << high << " high units";
+    }
+  }
+}
+
 TEST(EncodingDetection, AsciiAndWhatNoDetectorCanTellAreWindows1251) {
   EXPECT_EQ(readers::detectEncoding(""), TextEncoding::Windows1251);
   EXPECT_EQ(readers::detectEncoding("plain ASCII text\r\n"), TextEncoding::Windows1251);
