@@ -114,6 +114,7 @@ ReadOutcome readRtfFile(std::string_view bytes) {
   return result;
 }
 
+
 // A book in a zip, as online libraries hand FB2s out: the first FB2 inside.
 ReadOutcome readZippedFb2(std::string_view bytes) {
   auto opened = archive::ZipReader::open(bytes, archive::ZipLimits{kLargestFileBytes});
