@@ -175,12 +175,21 @@ public:
 
   const std::vector<std::string>& inputs() const { return inputs_; }
   std::size_t bytes() const { return bytes_; }
-  std::string outputs() const { return folder_ + "/out"; }
+
+  // The outputs of each run go to a folder of their own, all removed only at the end: ext4
+  // without a journal skips the inodes freed in the last minute when it allocates one, so that
+  // removing a run's outputs would slow the next run's every new file.
+  std::string newOutputFolder() {
+    const std::string folder = folder_ + "/out" + std::to_string(runs_++);
+    fs::create_directories(folder);
+    return folder;
+  }
 
 private:
   std::string folder_;
   std::vector<std::string> inputs_;
   std::size_t bytes_ = 0;
+  int runs_ = 0;
 };
 
 Library& library(int place) {
@@ -197,13 +206,12 @@ struct RunTime {
 
 // One whole run of the converter, its standard output and error thrown away, into a fresh
 // output folder.
-RunTime convert(const std::vector<std::string>& command, const Library& lib, unsigned jobs) {
-  fs::remove_all(lib.outputs());
-  fs::create_directories(lib.outputs());
+RunTime convert(const std::vector<std::string>& command, Library& lib, unsigned jobs) {
+  const std::string outputs = lib.newOutputFolder();
   const char* other = std::getenv("LECTOREL_BENCH_TOOL");  // another build, to hold against this one
-  std::vector<std::string> args = {other != nullptr ? other : LECTOREL_CONVERT_TOOL};
+  std::vector<std::string> args = {other != nullptr && *other != 0 ? other : LECTOREL_CONVERT_TOOL};
   args.insert(args.end(), command.begin(), command.end());
-  args.insert(args.end(), {"-d", lib.outputs(), "-j", std::to_string(jobs)});
+  args.insert(args.end(), {"-d", outputs, "-j", std::to_string(jobs)});
   args.insert(args.end(), lib.inputs().begin(), lib.inputs().end());
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -240,7 +248,7 @@ void speedUp(benchmark::State& state, const std::vector<std::string>& command) {
     state.SkipWithError("no /dev/shm");
     return;
   }
-  const Library& lib = library(static_cast<int>(state.range(0)));
+  Library& lib = library(static_cast<int>(state.range(0)));
   double alone = 0, together = 0, cpuAlone = 0, cpuTogether = 0;
   for (auto _ : state) {
     const RunTime one = convert(command, lib, 1);
