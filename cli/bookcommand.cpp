@@ -1,5 +1,6 @@
 #include "bookcommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "outputcommits.h"
 #include "runeach.h"
 #include "stagedwrite.h"
+#include "stagingfolders.h"
 
 namespace cli {
 
@@ -29,7 +31,7 @@ namespace {
 
 void logBookOf(const std::string& input, const std::string& target, book::BookFormat format,
                const book::BookDetails& details, const InputOptions& options, InputLog& log,
-               OutputCommits& commits) {
+               const std::string& staging, OutputCommits& commits) {
   const Settings settings;
   const files::FileContents contents = files::readWholeFile(input);
   if (!contents.status) {
@@ -50,7 +52,7 @@ void logBookOf(const std::string& input, const std::string& target, book::BookFo
     logWriteFailure(log, files::FileStatus::failure(target, ENOMEM));
     return;
   }
-  files::StagedWrite staged(target, *bytes);
+  files::StagedWrite staged(target, *bytes, staging);
   if (!staged.status()) {
     logWriteFailure(log, staged.status());
     return;
@@ -88,9 +90,13 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
       owns[i] = false;
     }
   }
-  OutputCommits commits(commitThreads(jobs));
+  const auto running = static_cast<unsigned>(std::min<std::size_t>(jobs, inputs.size()));
+  StagingFolders staging(stagingFoldersPerFolder(running));
+  OutputCommits commits(commitThreads(running));
   runEach(inputs.size(), jobs, [&](std::size_t i) {
-    if (owns[i]) logBookOf(inputs[i], targets[i], format, details, options, logs[i], commits);
+    if (owns[i])
+      logBookOf(inputs[i], targets[i], format, details, options, logs[i], staging.folderFor(targets[i], i),
+                commits);
   });
   commits.finish();
   return printInOrder(logs, out, err);

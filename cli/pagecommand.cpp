@@ -1,5 +1,6 @@
 #include "pagecommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "runeach.h"
+#include "stagingfolders.h"
 #include "textstructure.h"
 
 namespace cli {
@@ -71,7 +73,7 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
 
 PageFileResult stagePage(const std::string& input, const std::optional<std::string>& folder,
                          const Settings& settings, std::optional<phonepage::PageKind> told,
-                         bool pageKeepsBackground, const InputOptions& options) {
+                         bool pageKeepsBackground, const InputOptions& options, const std::string& staging) {
   PageFileResult result;
   result.page = pageTarget(input, folder);
   const files::FileContents contents = files::readWholeFile(input);
@@ -98,7 +100,7 @@ PageFileResult stagePage(const std::string& input, const std::optional<std::stri
   }
   result.repairs = document.repairs;
   result.notices = document.notices;
-  result.staged.emplace(result.page, pageOfInput(document, settings, told, pageKeepsBackground));
+  result.staged.emplace(result.page, pageOfInput(document, settings, told, pageKeepsBackground), staging);
   result.status = result.staged->status();
   if (!result.status) {
     result.outcome = PageOutcome::WriteFailed;
@@ -125,8 +127,8 @@ namespace {
 
 void logPageOf(const std::string& input, const std::optional<std::string>& folder, const Settings& settings,
                std::optional<phonepage::PageKind> told, bool pageKeepsBackground, const InputOptions& options,
-               InputLog& log, OutputCommits& commits) {
-  PageFileResult r = stagePage(input, folder, settings, told, pageKeepsBackground, options);
+               InputLog& log, const std::string& staging, OutputCommits& commits) {
+  PageFileResult r = stagePage(input, folder, settings, told, pageKeepsBackground, options, staging);
   logReading(log, input, r.repairs, r.notices);
   switch (r.outcome) {
     case PageOutcome::Written:
@@ -171,9 +173,14 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
       owns[i] = false;
     }
   }
-  OutputCommits commits(commitThreads(jobs));
+  // One input writes its page as a lone save does, whatever the jobs.
+  const auto running = static_cast<unsigned>(std::min<std::size_t>(jobs, inputs.size()));
+  StagingFolders staging(stagingFoldersPerFolder(running));
+  OutputCommits commits(commitThreads(running));
   runEach(inputs.size(), jobs, [&](std::size_t i) {
-    if (owns[i]) logPageOf(inputs[i], folder, settings, told, pageKeepsBackground, options, logs[i], commits);
+    if (owns[i])
+      logPageOf(inputs[i], folder, settings, told, pageKeepsBackground, options, logs[i],
+                staging.folderFor(pageTarget(inputs[i], folder), i), commits);
   });
   commits.finish();
   return printInOrder(logs, out, err);

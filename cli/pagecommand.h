@@ -74,11 +74,13 @@ struct PageFileResult {
 /// What was mended, as a list for a person: "1 unbalanced brace, a file cut short".
 std::string describeRepairs(const rtf::RtfRepairs& repairs);
 
-/// Converts one input file and stages its page beside its target: the page is in place once
-/// `staged` is committed, and its commit may fail still (WriteFailed is a failure to stage).
+/// Converts one input file and stages its page beside its target, or in `staging` when it names
+/// a folder: the page is in place once `staged` is committed, and its commit may fail still
+/// (WriteFailed is a failure to stage).
 PageFileResult stagePage(const std::string& input, const std::optional<std::string>& folder,
                          const Settings& settings, std::optional<phonepage::PageKind> told = std::nullopt,
-                         bool pageKeepsBackground = true, const InputOptions& options = {});
+                         bool pageKeepsBackground = true, const InputOptions& options = {},
+                         const std::string& staging = {});
 
 /// Converts each input, past any that fails: one line "IN -> PAGE" on `out` per page written,
 /// one message on `err` per failure and one per input whose reading had to mend it or left

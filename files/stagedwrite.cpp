@@ -49,10 +49,10 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // A name no other writer in this or another process picks at the same time.
-int createTemporary(const std::string& target, std::string& tempPath) {
+int createTemporary(const std::string& target, const std::string& folder, std::string& tempPath) {
   static std::atomic<unsigned> counter{0};
-  const std::string stem =
-      folderOf(target) + "/." + fileNameOf(target) + ".tmp-" + std::to_string(::getpid()) + "-";
+  const std::string stem = (folder.empty() ? folderOf(target) : folder) + "/." + fileNameOf(target) +
+                           ".tmp-" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = stem + std::to_string(counter.fetch_add(1));
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -63,9 +63,9 @@ int createTemporary(const std::string& target, std::string& tempPath) {
 
 }  // namespace
 
-StagedWrite::StagedWrite(const std::string& path, std::string_view bytes)
+StagedWrite::StagedWrite(const std::string& path, std::string_view bytes, const std::string& folder)
     : status_(FileStatus::success(path)), target_(resolvedTarget(path)) {
-  fd_ = createTemporary(target_, temporary_);
+  fd_ = createTemporary(target_, folder, temporary_);
   if (fd_ < 0) {
     status_ = FileStatus::failure(path, errno);
     temporary_.clear();

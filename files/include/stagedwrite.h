@@ -11,8 +11,9 @@ namespace files {
 class StagedWrite {
 public:
   /// Writes `bytes` to a new temporary file in the folder of `path` (of a link, of the file it
-  /// points to), with the permission bits of an existing target. status() tells how it went.
-  StagedWrite(const std::string& path, std::string_view bytes);
+  /// points to), or in `folder` when one is given, which must be on the same file system; with
+  /// the permission bits of an existing target. status() tells how it went.
+  StagedWrite(const std::string& path, std::string_view bytes, const std::string& folder = {});
   StagedWrite(StagedWrite&& other) noexcept;
   StagedWrite& operator=(StagedWrite&& other) noexcept;
   StagedWrite(const StagedWrite&) = delete;
