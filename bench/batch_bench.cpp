@@ -4,7 +4,8 @@
 // one job and then all of them in each iteration, so that a neighbour's load falls on both; the
 // load average at the end of the case stands beside it. The folder is the temporary folder (or
 // LECTOREL_BENCH_DIR); the argument 1 puts the library in /dev/shm instead, to tell the
-// disk's share from the converter's. LECTOREL_BENCH_TOOL runs another build of the converter.
+// disk's share from the converter's. LECTOREL_BENCH_TOOL names another build of the converter
+// to run in the same iterations, one job and all of them, for a before and after in one run.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -146,7 +147,7 @@ std::string placeOf(int place) {
 // The library of one place, made once a run and removed at its end.
 class Library {
 public:
-  explicit Library(int place) {
+  explicit Library(int place) : inMemory_(place == 1) {
     std::string pattern = placeOf(place) + "/lectorel-batch-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     folder_ = pattern;
@@ -176,16 +177,18 @@ public:
   const std::vector<std::string>& inputs() const { return inputs_; }
   std::size_t bytes() const { return bytes_; }
 
-  // The outputs of each run go to a folder of their own, all removed only at the end: ext4
-  // without a journal skips the inodes freed in the last minute when it allocates one, so that
-  // removing a run's outputs would slow the next run's every new file.
+  // The outputs of each run go to a folder of their own, all removed only at the end on a disk:
+  // ext4 without a journal skips the inodes freed in the last minute when it allocates one, so
+  // that removing a run's outputs would slow the next run's every new file. In memory they go.
   std::string newOutputFolder() {
+    if (inMemory_ && runs_ > 0) fs::remove_all(folder_ + "/out" + std::to_string(runs_ - 1));
     const std::string folder = folder_ + "/out" + std::to_string(runs_++);
     fs::create_directories(folder);
     return folder;
   }
 
 private:
+  bool inMemory_;
   std::string folder_;
   std::vector<std::string> inputs_;
   std::size_t bytes_ = 0;
@@ -206,10 +209,10 @@ struct RunTime {
 
 // One whole run of the converter, its standard output and error thrown away, into a fresh
 // output folder.
-RunTime convert(const std::vector<std::string>& command, Library& lib, unsigned jobs) {
+RunTime convert(const std::string& tool, const std::vector<std::string>& command, Library& lib,
+                unsigned jobs) {
   const std::string outputs = lib.newOutputFolder();
-  const char* other = std::getenv("LECTOREL_BENCH_TOOL");  // another build, to hold against this one
-  std::vector<std::string> args = {other != nullptr && *other != 0 ? other : LECTOREL_CONVERT_TOOL};
+  std::vector<std::string> args = {tool};
   args.insert(args.end(), command.begin(), command.end());
   args.insert(args.end(), {"-d", outputs, "-j", std::to_string(jobs)});
   args.insert(args.end(), lib.inputs().begin(), lib.inputs().end());
@@ -249,14 +252,25 @@ void speedUp(benchmark::State& state, const std::vector<std::string>& command) {
     return;
   }
   Library& lib = library(static_cast<int>(state.range(0)));
-  double alone = 0, together = 0, cpuAlone = 0, cpuTogether = 0;
+  const char* other = std::getenv("LECTOREL_BENCH_TOOL");
+  const bool paired = other != nullptr && *other != 0;
+  double alone = 0, together = 0, cpuAlone = 0, cpuTogether = 0, otherAlone = 0, otherTogether = 0;
   for (auto _ : state) {
-    const RunTime one = convert(command, lib, 1);
-    const RunTime all = convert(command, lib, cores());
+    const RunTime one = convert(LECTOREL_CONVERT_TOOL, command, lib, 1);
+    const RunTime all = convert(LECTOREL_CONVERT_TOOL, command, lib, cores());
     state.SetIterationTime(all.wall);
     alone += one.wall, together += all.wall, cpuAlone += one.cpu, cpuTogether += all.cpu;
+    if (paired) {
+      otherAlone += convert(other, command, lib, 1).wall;
+      otherTogether += convert(other, command, lib, cores()).wall;
+    }
   }
   const auto n = static_cast<double>(state.iterations());
+  if (paired) {
+    state.counters["other_one_job_s"] = otherAlone / n;
+    state.counters["other_all_jobs_s"] = otherTogether / n;
+    state.counters["other_speed_up"] = otherAlone / otherTogether;
+  }
   state.counters["jobs"] = cores();
   state.counters["one_job_s"] = alone / n;
   state.counters["speed_up"] = alone / together;
