@@ -272,11 +272,15 @@ void BM_PagesOfAThousandTexts(benchmark::State& state) {
     }
     return names;
   }();
-  std::filesystem::create_directories(benchFolder() + "/pages");
-  std::vector<std::string> args = {"page", "-d", benchFolder() + "/pages", "-j",
-                                   std::to_string(state.range(0))};
+  std::vector<std::string> args = {"page", "-d", "", "-j", std::to_string(state.range(0))};
   args.insert(args.end(), inputs.begin(), inputs.end());
+  static int runs = 0;
   for (auto _ : state) {
+    // A fresh folder for each run, the old ones kept: ext4 without a journal skips the inodes
+    // freed in the last minute when it allocates one, so that pages written over last run's
+    // would slow every new file of this one.
+    args[2] = benchFolder() + "/pages" + std::to_string(runs++);
+    std::filesystem::create_directories(args[2]);
     std::ostringstream out, err;
     if (cli::runConvertTool(args, out, err) != cli::ExitCode::Ok) state.SkipWithError("page failed");
   }

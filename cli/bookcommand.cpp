@@ -1,5 +1,6 @@
 #include "bookcommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 
@@ -7,7 +8,10 @@
 #include "inputlog.h"
 #include "inputmessages.h"
 #include "messagecatalogue.h"
+#include "outputcommits.h"
 #include "runeach.h"
+#include "stagedwrite.h"
+#include "stagingfolders.h"
 
 namespace cli {
 
@@ -26,7 +30,8 @@ book::BookDetails detailsFor(const book::BookDetails& given, const readers::Book
 namespace {
 
 void logBookOf(const std::string& input, const std::string& target, book::BookFormat format,
-               const book::BookDetails& details, const InputOptions& options, InputLog& log) {
+               const book::BookDetails& details, const InputOptions& options, InputLog& log,
+               const std::string& staging, OutputCommits& commits) {
   const Settings settings;
   const files::FileContents contents = files::readWholeFile(input);
   if (!contents.status) {
@@ -43,14 +48,22 @@ void logBookOf(const std::string& input, const std::string& target, book::BookFo
   logReading(log, input, document.repairs, document.notices);
   const auto bytes = book::bookBytes(document.document, detailsFor(details, document.book), input, format,
                                      settings, book::bookDate());
-  const files::FileStatus written =
-      bytes ? files::writeFileAtomically(target, *bytes) : files::FileStatus::failure(target, ENOMEM);
-  if (!written) {
-    log.fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + written.path + ": " +
-             written.reason + "\n");
+  if (!bytes) {
+    logWriteFailure(log, files::FileStatus::failure(target, ENOMEM));
     return;
   }
-  log.out(input + " -> " + target + "\n");
+  files::StagedWrite staged(target, *bytes, staging);
+  if (!staged.status()) {
+    logWriteFailure(log, staged.status());
+    return;
+  }
+  commits.put(std::move(staged),
+              [&log, written = input + " -> " + target + "\n"](const files::FileStatus& status) {
+                if (status)
+                  log.out(written);
+                else
+                  logWriteFailure(log, status);
+              });
 }
 
 }  // namespace
@@ -77,9 +90,15 @@ ExitCode convertBooks(const std::vector<std::string>& inputs, const std::optiona
       owns[i] = false;
     }
   }
+  const auto running = static_cast<unsigned>(std::min<std::size_t>(jobs, inputs.size()));
+  StagingFolders staging(stagingFoldersPerFolder(running));
+  OutputCommits commits(commitThreads(running));
   runEach(inputs.size(), jobs, [&](std::size_t i) {
-    if (owns[i]) logBookOf(inputs[i], targets[i], format, details, options, logs[i]);
+    if (owns[i])
+      logBookOf(inputs[i], targets[i], format, details, options, logs[i], staging.folderFor(targets[i], i),
+                commits);
   });
+  commits.finish();
   return printInOrder(logs, out, err);
 }
 

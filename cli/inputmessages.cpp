@@ -43,6 +43,11 @@ void logRefusal(InputLog& log, const std::string& input, readers::ReadError why,
            "\n");
 }
 
+void logWriteFailure(InputLog& log, const files::FileStatus& status) {
+  log.fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + status.path + ": " +
+           status.reason + "\n");
+}
+
 void logReading(InputLog& log, const std::string& input, const rtf::RtfRepairs& repairs,
                 const std::vector<readers::Notice>& notices) {
   std::string mended = repairs.any() ? describeRepairs(repairs) : std::string();

@@ -1,5 +1,6 @@
 #include "pagecommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -7,9 +8,11 @@
 #include "inputlog.h"
 #include "inputmessages.h"
 #include "messagecatalogue.h"
+#include "outputcommits.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "runeach.h"
+#include "stagingfolders.h"
 #include "textstructure.h"
 
 namespace cli {
@@ -68,9 +71,9 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
   return placedIn(phonepage::pagePath(input), folder);
 }
 
-PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, std::optional<phonepage::PageKind> told,
-                             bool pageKeepsBackground, const InputOptions& options) {
+PageFileResult stagePage(const std::string& input, const std::optional<std::string>& folder,
+                         const Settings& settings, std::optional<phonepage::PageKind> told,
+                         bool pageKeepsBackground, const InputOptions& options, const std::string& staging) {
   PageFileResult result;
   result.page = pageTarget(input, folder);
   const files::FileContents contents = files::readWholeFile(input);
@@ -97,9 +100,12 @@ PageFileResult convertToPage(const std::string& input, const std::optional<std::
   }
   result.repairs = document.repairs;
   result.notices = document.notices;
-  result.status =
-      files::writeFileAtomically(result.page, pageOfInput(document, settings, told, pageKeepsBackground));
-  if (!result.status) result.outcome = PageOutcome::WriteFailed;
+  result.staged.emplace(result.page, pageOfInput(document, settings, told, pageKeepsBackground), staging);
+  result.status = result.staged->status();
+  if (!result.status) {
+    result.outcome = PageOutcome::WriteFailed;
+    result.staged.reset();
+  }
   return result;
 }
 
@@ -121,20 +127,25 @@ namespace {
 
 void logPageOf(const std::string& input, const std::optional<std::string>& folder, const Settings& settings,
                std::optional<phonepage::PageKind> told, bool pageKeepsBackground, const InputOptions& options,
-               InputLog& log) {
-  const PageFileResult r = convertToPage(input, folder, settings, told, pageKeepsBackground, options);
+               InputLog& log, const std::string& staging, OutputCommits& commits) {
+  PageFileResult r = stagePage(input, folder, settings, told, pageKeepsBackground, options, staging);
   logReading(log, input, r.repairs, r.notices);
   switch (r.outcome) {
-    case PageOutcome::Written: log.out(input + " -> " + r.page + "\n"); break;
+    case PageOutcome::Written:
+      commits.put(std::move(*r.staged),
+                  [&log, written = input + " -> " + r.page + "\n"](const files::FileStatus& status) {
+                    if (status)
+                      log.out(written);
+                    else
+                      logWriteFailure(log, status);
+                  });
+      break;
     case PageOutcome::Unreadable:
       log.fail("lectorel-convert: " + std::string(text(Message::CannotRead)) + r.status.path + ": " +
                r.status.reason + "\n");
       break;
     case PageOutcome::Refused: logRefusal(log, input, r.refusal, settings); break;
-    case PageOutcome::WriteFailed:
-      log.fail("lectorel-convert: " + std::string(text(Message::CannotWrite)) + r.status.path + ": " +
-               r.status.reason + "\n");
-      break;
+    case PageOutcome::WriteFailed: logWriteFailure(log, r.status); break;
   }
 }
 
@@ -162,9 +173,16 @@ ExitCode convertPages(const std::vector<std::string>& inputs, const std::optiona
       owns[i] = false;
     }
   }
+  // One input writes its page as a lone save does, whatever the jobs.
+  const auto running = static_cast<unsigned>(std::min<std::size_t>(jobs, inputs.size()));
+  StagingFolders staging(stagingFoldersPerFolder(running));
+  OutputCommits commits(commitThreads(running));
   runEach(inputs.size(), jobs, [&](std::size_t i) {
-    if (owns[i]) logPageOf(inputs[i], folder, settings, told, pageKeepsBackground, options, logs[i]);
+    if (owns[i])
+      logPageOf(inputs[i], folder, settings, told, pageKeepsBackground, options, logs[i],
+                staging.folderFor(pageTarget(inputs[i], folder), i), commits);
   });
+  commits.finish();
   return printInOrder(logs, out, err);
 }
 

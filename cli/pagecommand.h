@@ -11,6 +11,7 @@
 #include "pagekind.h"
 #include "readresult.h"
 #include "settings.h"
+#include "stagedwrite.h"
 #include "textencoding.h"
 
 /// The "page" command: any file the window opens, through the editor's document, to a page.
@@ -67,15 +68,19 @@ struct PageFileResult {
   readers::ReadError refusal = readers::ReadError::NotText;  // why, when Refused
   rtf::RtfRepairs repairs;                                   // what reading the input had to mend
   std::vector<readers::Notice> notices;                      // what the document does not carry
+  std::optional<files::StagedWrite> staged;                  // the page beside its target, when Written
 };
 
 /// What was mended, as a list for a person: "1 unbalanced brace, a file cut short".
 std::string describeRepairs(const rtf::RtfRepairs& repairs);
 
-/// Converts one input file and writes its page atomically.
-PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
-                             const Settings& settings, std::optional<phonepage::PageKind> told = std::nullopt,
-                             bool pageKeepsBackground = true, const InputOptions& options = {});
+/// Converts one input file and stages its page beside its target, or in `staging` when it names
+/// a folder: the page is in place once `staged` is committed, and its commit may fail still
+/// (WriteFailed is a failure to stage).
+PageFileResult stagePage(const std::string& input, const std::optional<std::string>& folder,
+                         const Settings& settings, std::optional<phonepage::PageKind> told = std::nullopt,
+                         bool pageKeepsBackground = true, const InputOptions& options = {},
+                         const std::string& staging = {});
 
 /// Converts each input, past any that fails: one line "IN -> PAGE" on `out` per page written,
 /// one message on `err` per failure and one per input whose reading had to mend it or left

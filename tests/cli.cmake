@@ -20,6 +20,14 @@ if(TARGET lectorel_cli)
   lectorel_add_test(runeach_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/runeach_test.cpp
     LIBS lectorel_cli lectorel_files)
+  # The outputs of a batch, put in place on threads of their own.
+  lectorel_add_test(outputcommits_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/outputcommits_test.cpp
+    LIBS lectorel_cli lectorel_files)
+  # The hidden folders a batch stages its outputs in.
+  lectorel_add_test(stagingfolders_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/stagingfolders_test.cpp
+    LIBS lectorel_cli lectorel_files)
 endif()
 # One page for one document: Save through the window, the preview and the page command.
 if(TARGET lectorel_cli AND LECTOREL_BUILD_GUI)

@@ -91,6 +91,34 @@ TEST_F(ConverterFaults, DiskFullMidWriteKeepsTheOldPage) {
   EXPECT_TRUE(writeFileAtomically(disk_ + "/small.htm", std::string(16 * 1024, 'x')));
 }
 
+// Many inputs on many jobs: every page fails as it does one at a time, in the inputs' order, and
+// neither a temporary nor a folder the batch staged its pages in is left taking the space.
+TEST_F(ConverterFaults, DiskFullUnderABatchFailsEachPageAsOneJobDoes) {
+  const std::string large = largeInput();
+  std::string inputs;
+  std::vector<std::string> pages;
+  for (const char* name : {"one", "two", "three", "four", "five"}) {
+    const std::string input = work_ + "/" + name + ".rtf";
+    fs::copy_file(large, input);
+    inputs += " " + input;
+    pages.push_back(std::string(name) + ".htm");
+    ASSERT_TRUE(writeFileAtomically(disk_ + "/" + pages.back(), "the old page"));
+  }
+  std::sort(pages.begin(), pages.end());
+  const ProgramRun alone = run("page -j 1 -d " + disk_ + inputs);
+  EXPECT_EQ(alone.code, 2);
+  EXPECT_NE(alone.err.find("cannot write " + disk_ + "/five.htm: No space left on device\n"),
+            std::string::npos)
+      << alone.err;
+  for (const char* jobs : {"2", "5"}) {
+    const ProgramRun together = run("page -j " + std::string(jobs) + " -d " + disk_ + inputs);
+    EXPECT_EQ(together.code, alone.code) << jobs << " jobs";
+    EXPECT_EQ(together.err, alone.err) << jobs << " jobs";
+    EXPECT_EQ(namesOnDisk(), pages) << jobs << " jobs";
+    for (const std::string& page : pages) EXPECT_EQ(readWholeFile(disk_ + "/" + page).bytes, "the old page");
+  }
+}
+
 TEST_F(ConverterFaults, ReadOnlyFolderKeepsTheOldOutput) {
   const std::string rtf = disk_ + "/back.rtf";
   ASSERT_TRUE(writeFileAtomically(rtf, "the old rtf"));
