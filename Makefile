@@ -54,7 +54,7 @@ fuzz: deps
 # Each benchmark once, in the main build with the benchmarks switched on.
 bench:
 	$(MAKE) build BENCH=ON
-	for b in convert_bench detectors structure_bench editor_bench app_bench startup_bench; do \
+	for b in convert_bench batch_bench detectors structure_bench editor_bench app_bench startup_bench; do \
 		if [ -x $(BUILD)/bench/$$b ]; then QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || exit 1; fi; \
 	done
 
