@@ -5,14 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
+
+#include "oncores.h"
 
 namespace archive {
 namespace {
-
-// Below this much to deflate a thread costs more than it saves.
-constexpr std::size_t kBytesPerThread = 128 * 1024;
 
 /// One deflate stream, used again for member after member, and ended on every path out.
 class Deflater {
@@ -58,23 +55,14 @@ std::vector<std::optional<DeflatedBytes>> deflateEach(const std::vector<std::str
   std::vector<std::optional<DeflatedBytes>> out(inputs.size());
   std::size_t total = 0;
   for (const std::string_view input : inputs) total += input.size();
-  const std::size_t threads = std::min<std::size_t>(
-      {std::max(1u, std::thread::hardware_concurrency()), inputs.size(), total / kBytesPerThread + 1});
-  // Each thread takes the next input left, so that a long one holds up only its own thread.
+  const std::size_t threads = std::min(inputs.size(), cores::threadsFor(total));
+  // One deflater a thread, each taking the next input left, so that a long one holds up only
+  // its own thread.
   std::atomic<std::size_t> next{0};
-  const auto take = [&] {
+  cores::forEach(threads, threads, [&](std::size_t) {
     Deflater deflater;
     for (std::size_t i = next++; i < inputs.size(); i = next++) out[i] = deflater.deflated(inputs[i]);
-  };
-  std::vector<std::thread> helpers;
-  helpers.reserve(threads > 0 ? threads - 1 : 0);
-  try {
-    while (helpers.size() + 1 < threads) helpers.emplace_back(take);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those started and this one deflate the rest.
-  }
-  take();
-  for (std::thread& helper : helpers) helper.join();
+  });
   return out;
 }
 

@@ -115,7 +115,7 @@ std::vector<Chapter> splitChapters(const doc::Document& document, const Settings
   if (starts.empty()) return {Chapter{std::nullopt, {BookParagraph{{Line{}}}}}};
   // Each chapter is made on its own, a novel's on all the cores.
   std::vector<Chapter> chapters(starts.size());
-  forEachOnCores(starts.size(), threadsFor(characters * 2), [&](std::size_t k) {
+  cores::forEach(starts.size(), cores::threadsFor(characters * 2), [&](std::size_t k) {
     const std::size_t end = k + 1 < starts.size() ? starts[k + 1].paragraph : paragraphs.size();
     std::size_t i = starts[k].paragraph;
     std::string buffer;

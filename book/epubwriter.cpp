@@ -120,7 +120,7 @@ std::vector<EpubFile> epubFiles(const std::vector<Chapter>& chapters, const Book
   std::size_t bytes = 0;
   for (const Chapter& chapter : chapters) bytes += markupEstimate(chapter);
   ChapterFiles parts(chapters.size());
-  forEachOnCores(chapters.size(), threadsFor(bytes),
+  cores::forEach(chapters.size(), cores::threadsFor(bytes),
                  [&](std::size_t i) { parts[i] = chapterXhtmlFiles(chapters[i], metadata); });
   std::size_t count = 0;
   for (const std::vector<std::string>& chapterParts : parts) count += chapterParts.size();

@@ -93,9 +93,9 @@ std::string writeFb2(const std::vector<Chapter>& chapters, const BookMetadata& m
   for (const Chapter& chapter : chapters) estimate += markupEstimate(chapter);
   // A novel's sections are written each on its own on all the cores, then joined in order; a
   // short book's straight into the book.
-  const std::size_t threads = chapters.size() > 1 ? threadsFor(estimate) : 1;
+  const std::size_t threads = chapters.size() > 1 ? cores::threadsFor(estimate) : 1;
   std::vector<std::string> sections(threads > 1 ? chapters.size() : 0);
-  forEachOnCores(sections.size(), threads, [&](std::size_t i) {
+  cores::forEach(sections.size(), threads, [&](std::size_t i) {
     sections[i].reserve(markupEstimate(chapters[i]));
     appendSection(sections[i], chapters[i]);
   });

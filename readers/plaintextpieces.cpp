@@ -5,9 +5,8 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <system_error>
-#include <thread>
 
+#include "oncores.h"
 #include "plaintextreader.h"
 #include "textdecoding.h"
 #include "utf8.h"
@@ -63,19 +62,9 @@ std::u16string_view withoutLastLineEnd(std::u16string_view text) {
   return text;
 }
 
+// A thread for each piece: there are only as many pieces as the cores given to reading.
 void forEachOnCores(std::size_t count, const std::function<void(std::size_t)>& work) {
-  std::atomic<std::size_t> next{0};
-  const auto take = [&] {
-    for (std::size_t i = next++; i < count; i = next++) work(i);
-  };
-  std::vector<std::thread> helpers;
-  try {
-    while (helpers.size() + 1 < count) helpers.emplace_back(take);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those started and this one read the rest.
-  }
-  take();
-  for (std::thread& helper : helpers) helper.join();
+  cores::forEach(count, count, work);
 }
 
 }  // namespace
@@ -113,10 +102,7 @@ std::vector<std::string_view> linePieces(std::string_view bytes, TextEncoding en
   return pieces;
 }
 
-std::size_t piecesFor(std::size_t bytes) {
-  return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
-                               bytes / kBytesPerThread + 1);
-}
+std::size_t piecesFor(std::size_t bytes) { return cores::threadsFor(bytes, kBytesPerThread); }
 
 DecodedText decodePieces(std::string_view bytes, TextEncoding encoding, std::size_t count) {
   const std::vector<std::string_view> pieces = linePieces(bytes, encoding, count);

@@ -29,7 +29,8 @@ struct Room {
 
 // Low to high; a room may include its own headers and those of rooms below it.
 const std::vector<Room> kRooms = {
-    {"archive", 0, true, false, true},    {"codec", 0, true, false, false},
+    {"cores", 0, true, false, true},      {"archive", 1, true, false, false},
+    {"codec", 0, true, false, false},
     {"files", 0, true, false, false},     {"document", 0, true, false, true},
     {"rtf", 1, true, false, false},       {"page", 2, true, false, false},
     {"structure", 3, true, false, false}, {"readers", 3, true, false, false},
