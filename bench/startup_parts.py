@@ -19,6 +19,7 @@ benchmark writes beside them and a single-instance lock of their own.
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -154,9 +155,16 @@ def fonts(program, env):
         print(f"  {family:20} weight {r.get('weight', '?').split(',')[0]:>4}  {r.get('pixelSize', '?'):>3} px")
 
 
-def frame(program, env, path):
-    subprocess.run([program], env=dict(env, LECTOREL_FIRST_FRAME_GRAB=path), check=True,
+def frame(program, env, path, scratch):
+    # Run from one place, so that both show the same path of the same document.
+    folder = os.path.join(scratch, "frame")
+    os.makedirs(folder, exist_ok=True)
+    write_default_document(folder)
+    copy = os.path.join(folder, "program")
+    shutil.copy2(program, copy)
+    subprocess.run([copy], env=dict(env, LECTOREL_FIRST_FRAME_GRAB=path), check=True,
                    stderr=subprocess.DEVNULL)
+    os.remove(copy)
     with open(path, "rb") as grabbed:
         return grabbed.read()
 
@@ -171,7 +179,7 @@ def main():
     parser.add_argument("programs", nargs="*")
     parser.add_argument("-n", type=int, default=30, help="paired rounds (30)")
     parser.add_argument("--keep", help="a folder to keep the grabs and callgrind files in")
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
     programs = [os.path.abspath(p) for p in (args.programs or ["bare_window", "startup_probe"])]
     for folder in {os.path.dirname(p) for p in programs}:
         if not os.path.exists(os.path.join(folder, "lectorel.txt")):
@@ -199,7 +207,7 @@ def main():
             if len(programs) != 2:
                 sys.exit("frames compares two programs")
             os.makedirs(keep, exist_ok=True)
-            a, b = (frame(p, env, os.path.join(keep, f"frame{i}.png")) for i, p in enumerate(programs))
+            a, b = (frame(p, env, os.path.join(keep, f"frame{i}.png"), scratch) for i, p in enumerate(programs))
             # One Qt encodes both, so equal pixels give equal bytes.
             if a == b:
                 print(f"the first frames are the same, pixel for pixel ({len(a)} bytes of PNG)")
