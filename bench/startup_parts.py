@@ -170,7 +170,9 @@ def frame(program, env, path, scratch):
 
 
 def label(program):
-    return os.path.relpath(program) if os.path.dirname(os.path.abspath(program)) != os.getcwd() else os.path.basename(program)
+    """The program's name, with its folder's when it lies outside the current one."""
+    folder, name = os.path.split(os.path.abspath(program))
+    return name if folder == os.getcwd() else os.path.join(os.path.basename(folder), name)
 
 
 def main():
