@@ -140,6 +140,8 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
     return 0;
   }
   initSettings(state->settings, state->window, exe);
+  // Qt's own texts show only in menus and dialogs the user opens later, not in the first frame.
+  QTimer::singleShot(0, &application, [&application] { loadQtRussian(application); });
   // Asked to end by the system, the program ends as its window does, minus the question: the
   // hand-over server takes its socket with it.
   const EndSignals endSignals([&state] { state->kit.exitProcess(0); });
@@ -163,9 +165,6 @@ int runLectorel(int& argc, char** argv, StartupOptions options) {
   try {
     window = std::make_unique<MainWindow>(*state, line.file);
     window->activate();
-    // Qt's own texts show only in menus and dialogs the user opens later: the translation loads
-    // once the first frame is drawn, before the first event of the user's.
-    QTimer::singleShot(0, &application, [&application] { loadQtRussian(application); });
     windowReady = true;
     for (const std::string& path : std::exchange(handedEarly, {}))
       if (!ended) openHandedFile(*state, path);
