@@ -14,6 +14,7 @@
 #include "imagelist.h"
 #include "installedfamily.h"
 #include "keptview.h"
+#include "lazylistcombobox.h"
 #include "ownerbutton.h"
 #include "phonepageactions.h"
 #include "richedit.h"
@@ -145,7 +146,7 @@ tk::OwnerButton* formatButton(QWidget* window, QStringView name, int col, const 
 }
 
 QComboBox* picker(QWidget* window, QStringView name, int col, int width, const QString& tip) {
-  auto* combo = place(name, new QComboBox(window), QRect(col, 40, width, kPickerHeight));
+  auto* combo = place(name, new tk::LazyListComboBox(window), QRect(col, 40, width, kPickerHeight));
   combo->setEditable(false);
   combo->setFont(fontOf("Arial", 11));
   combo->setToolTip(tip);
