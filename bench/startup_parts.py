@@ -14,7 +14,7 @@ Run from the build's bench folder, or name the programs. Every program ends at i
   startup_parts.py frames PROGRAM PROGRAM      the first frames of two builds, pixel for pixel
 
 The programs run offscreen unless QT_QPA_PLATFORM says otherwise, with the default document the
-benchmark writes beside them and a single-instance lock of their own.
+benchmark writes beside them, a single-instance lock and settings of their own (XDG_CONFIG_HOME).
 """
 import argparse
 import os
@@ -44,6 +44,9 @@ def environment(scratch):
         folder = os.path.join(scratch, sub)
         os.makedirs(folder, mode=0o700, exist_ok=True)
         env.setdefault(name, folder)
+    # Always settings of their own: the user's (a zoom, a window size) change what the first frame draws.
+    env["XDG_CONFIG_HOME"] = os.path.join(scratch, "settings")
+    os.makedirs(env["XDG_CONFIG_HOME"], mode=0o700, exist_ok=True)
     env.pop("LECTOREL_FIRST_FRAME_GRAB", None)
     return env
 
