@@ -1,7 +1,10 @@
 #include "lazylistcombobox.h"
 #include "guiapp.h"
+#include "imagelist.h"
 
 #include <QAbstractItemView>
+#include <QImage>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -49,6 +52,36 @@ TEST(LazyListComboBoxTest, ListOpensInTheBoxsFontAndFollowsLaterChanges) {
   larger.setPointSize(14);
   combo->setFont(larger);
   EXPECT_EQ(combo->view()->font().pointSize(), 14);
+}
+
+/// Shows the box's own style option, as its painting takes it.
+class OptionView : public tk::LazyListComboBox {
+public:
+  using tk::LazyListComboBox::LazyListComboBox;
+  QSize shownIconSize() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return option.iconSize;
+  }
+};
+
+TEST(LazyListComboBoxTest, PicturedEntriesShowTheirSizeInTheBoxAndTheListOnceOpened) {
+  ensureApplication();
+  QWidget window;
+  auto* combo = new OptionView(&window);
+  tk::ImageList swatches(QSize(28, 18));
+  QImage strip(3 * 28, 18, QImage::Format_RGB32);
+  strip.fill(Qt::red);
+  swatches.add(strip, 3);
+  tk::fillImageCombo(*combo, swatches, {QString()});
+  EXPECT_FALSE(listMade(*combo));
+  EXPECT_EQ(combo->shownIconSize(), QSize(28, 18));
+  window.show();
+  combo->showPopup();
+  EXPECT_EQ(combo->view()->iconSize(), QSize(28, 18));
+  EXPECT_EQ(combo->iconSize(), QSize(28, 18));
+  EXPECT_EQ(combo->shownIconSize(), QSize(28, 18));
+  combo->hidePopup();
 }
 
 }  // namespace

@@ -1,8 +1,20 @@
 #include "lazylistcombobox.h"
 
 #include <QEvent>
+#include <QStyleOptionComboBox>
+
+#include <utility>
 
 namespace tk {
+
+void LazyListComboBox::setIconSizeLater(const QSize& size) {
+  if (opened_) {
+    setIconSize(size);
+    return;
+  }
+  iconSizePending_ = size;
+  update();
+}
 
 void LazyListComboBox::showPopup() {
   if (!opened_) {
@@ -12,6 +24,7 @@ void LazyListComboBox::showPopup() {
       QEvent change(QEvent::FontChange);
       QComboBox::changeEvent(&change);
     }
+    if (iconSizePending_.isValid()) setIconSize(std::exchange(iconSizePending_, QSize()));
   }
   QComboBox::showPopup();
 }
@@ -24,6 +37,11 @@ void LazyListComboBox::changeEvent(QEvent* event) {
     return;
   }
   QComboBox::changeEvent(event);
+}
+
+void LazyListComboBox::initStyleOption(QStyleOptionComboBox* option) const {
+  QComboBox::initStyleOption(option);
+  if (iconSizePending_.isValid()) option->iconSize = iconSizePending_;
 }
 
 }  // namespace tk
