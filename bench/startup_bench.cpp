@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
   fs::create_directories(lock);
   fs::permissions(lock, fs::perms::owner_all, fs::perm_options::replace);
   setenv("LECTOREL_BENCH_LOCK_FOLDER", lock.c_str(), 1);
+  // Settings of their own: the user's (a zoom, a window size) would change what the first frame
+  // draws, and with it what the start costs.
+  fs::create_directories(lock / "settings");
+  setenv("XDG_CONFIG_HOME", (lock / "settings").c_str(), 1);
   benchmark::RegisterBenchmark("BM_StartUp", [folder](benchmark::State& s) { BM_StartUp(s, folder); })
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)

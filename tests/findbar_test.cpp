@@ -237,4 +237,22 @@ TEST_F(FindBarTest, TheCountFollowsTypingInTheText) {
   w->form->grab().save(QStringLiteral(LECTOREL_RENDER_DIR "/mainwindow-findbar.png"));
 }
 
+TEST_F(FindBarTest, TheBarIsMadeOnFirstUseAndTypingInItEndsAReadingNote) {
+  // The first frame never shows the bar: the window makes it when it is first asked for.
+  EXPECT_EQ(w->form->findChild<app::FindBar*>(), nullptr);
+  press(&w->editor(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_NE(w->form->findChild<app::FindBar*>(), nullptr);
+  ASSERT_TRUE(bar()->isVisible());
+
+  // Its fields are controls of the window like the others: a key in them is the user's action.
+  const QString cut = path(QStringLiteral("cut.rtf"));
+  testwin::writeBytes(cut, "{\\rtf1\\ansi Broken {\\b bold}");
+  w->dialogs->openAnswers = {cut};
+  w->dialogs->openChoices = {0};
+  w->click(app::kOpenButton);
+  ASSERT_EQ(w->status(1), QStringLiteral("Файл исправлен при чтении: файл обрывается на середине"));
+  typeText(field(app::kFindField), QStringLiteral("b"));
+  EXPECT_EQ(w->status(1), cut);
+}
+
 }  // namespace

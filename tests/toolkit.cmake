@@ -5,6 +5,7 @@ lectorel_add_test(toolkit_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/statusbar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ownerbutton_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/imagelist_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lazylistcombobox_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/russianfilecolumns_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pathelision_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qtdialogs_test.cpp

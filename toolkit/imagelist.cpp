@@ -1,5 +1,7 @@
 #include "imagelist.h"
 
+#include "lazylistcombobox.h"
+
 #include <QComboBox>
 #include <QIcon>
 #include <QPixmap>
@@ -21,7 +23,10 @@ QImage ImageList::image(int index) const {
 }
 
 void fillImageCombo(QComboBox& combo, const ImageList& images, const std::vector<QString>& texts) {
-  combo.setIconSize(images.imageSize());
+  if (auto* lazy = qobject_cast<LazyListComboBox*>(&combo))
+    lazy->setIconSizeLater(images.imageSize());
+  else
+    combo.setIconSize(images.imageSize());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const int base = 3 * static_cast<int>(i);
     QIcon icon;

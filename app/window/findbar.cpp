@@ -1,6 +1,7 @@
 #include "findbar.h"
 
 #include "findops.h"
+#include "installedfamily.h"
 #include "keptview.h"
 #include "controlnames.h"
 #include "richedit.h"
@@ -50,7 +51,9 @@ QHBoxLayout* lineLayout() {
 
 FindBar::FindBar(RichEdit& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
   setObjectName(kFindBar.toString());
-  QFont small(QStringLiteral("Arial"));
+  // The installed family by name, as everywhere in the window: asked for as Arial, the font
+  // would be found through fontconfig's fallbacks.
+  QFont small(installedFamily(QStringLiteral("Arial")));
   small.setPointSize(8);
   setFont(small);
 

@@ -14,6 +14,7 @@
 #include "imagelist.h"
 #include "installedfamily.h"
 #include "keptview.h"
+#include "lazylistcombobox.h"
 #include "ownerbutton.h"
 #include "phonepageactions.h"
 #include "richedit.h"
@@ -145,7 +146,7 @@ tk::OwnerButton* formatButton(QWidget* window, QStringView name, int col, const 
 }
 
 QComboBox* picker(QWidget* window, QStringView name, int col, int width, const QString& tip) {
-  auto* combo = place(name, new QComboBox(window), QRect(col, 40, width, kPickerHeight));
+  auto* combo = place(name, new tk::LazyListComboBox(window), QRect(col, 40, width, kPickerHeight));
   combo->setEditable(false);
   combo->setFont(fontOf("Arial", 11));
   combo->setToolTip(tip);
@@ -447,9 +448,9 @@ void MainWindow::createFileDrop() {
 
 void MainWindow::createReadingNoteEnd() {
   // A note about the last reading stays until the user does something in the window.
-  auto* watch = new UserActionWatch([this] { endReadingNote(state_); }, this);
-  watch->watch(this);
-  for (QWidget* control : findChildren<QWidget*>()) watch->watch(control);
+  userActions_ = new UserActionWatch([this] { endReadingNote(state_); }, this);
+  userActions_->watch(this);
+  for (QWidget* control : findChildren<QWidget*>()) userActions_->watch(control);
 }
 
 void MainWindow::activate() {
@@ -553,12 +554,12 @@ void MainWindow::sizeChanged() {
 }
 
 void MainWindow::placeControls() {
-  const WindowLayout layout = layoutFor(width(), height(), findBar_->shownHeight());
+  const WindowLayout layout = layoutFor(width(), height(), findBar_ ? findBar_->shownHeight() : 0);
   closeButton_->move(layout.closeButton.x(), closeButton_->y());
   minimizeButton_->move(layout.minimizeButton.x(), minimizeButton_->y());
   maximizeButton_->move(layout.maximizeButton.x(), maximizeButton_->y());
   editor_->setGeometry(layout.editor);
-  findBar_->setGeometry(layout.findBar);
+  if (findBar_) findBar_->setGeometry(layout.findBar);
   title_->resize(layout.title.width(), title_->height());
   topPicture_->resize(layout.band.size());
   captionLine_->resize(layout.captionLine.size());
@@ -611,9 +612,6 @@ void MainWindow::changeEvent(QEvent* event) {
 
 // Find and replace in a bar under the toolbar, and the zoom of the text's view.
 void MainWindow::createFindAndZoom() {
-  findBar_ = new FindBar(*editor_, this);
-  connect(findBar_, &FindBar::heightChanged, this, &MainWindow::findBarResized);
-  connect(findBar_, &FindBar::closed, this, &MainWindow::findBarClosed);
   find_ = newAction(QStringLiteral("Найти"), QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::editFind);
   findNext_ = newAction(QStringLiteral("Найти далее"), QKeySequence(Qt::Key_F3), &MainWindow::editFindNext);
   findPrevious_ = newAction(QStringLiteral("Найти назад"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
@@ -631,19 +629,32 @@ void MainWindow::createFindAndZoom() {
   editor_->setZoom(storedZoom());
 }
 
+FindBar* MainWindow::findBar() {
+  if (findBar_) return findBar_;
+  // Its two line edits would each load a font the first frame never draws.
+  findBar_ = new FindBar(*editor_, this);
+  // Where it stood when the window made it with the rest: under the bar that offers reading.
+  findBar_->stackUnder(readingOffer_);
+  connect(findBar_, &FindBar::heightChanged, this, &MainWindow::findBarResized);
+  connect(findBar_, &FindBar::closed, this, &MainWindow::findBarClosed);
+  for (QWidget* control : findBar_->findChildren<QWidget*>()) userActions_->watch(control);
+  userActions_->watch(findBar_);
+  return findBar_;
+}
+
 void MainWindow::findBarResized() {
   const WindowLayout layout = layoutFor(width(), height(), findBar_->shownHeight());
   editor_->setGeometry(layout.editor);
   findBar_->setGeometry(layout.findBar);
 }
 
-void MainWindow::editFind() { findBar_->open(false); }
+void MainWindow::editFind() { findBar()->open(false); }
 
-void MainWindow::editFindNext() { findBar_->findNext(false); }
+void MainWindow::editFindNext() { findBar()->findNext(false); }
 
-void MainWindow::editFindPrevious() { findBar_->findNext(true); }
+void MainWindow::editFindPrevious() { findBar()->findNext(true); }
 
-void MainWindow::editReplace() { findBar_->open(true); }
+void MainWindow::editReplace() { findBar()->open(true); }
 
 void MainWindow::findBarClosed() { returnFocus(); }
 

@@ -24,6 +24,7 @@ class ReadingOfferBar;
 struct AppState;
 class FindBar;
 class SpellingMenu;
+class UserActionWatch;
 
 /// The main window: its controls, its actions and pickers, and the slots that run the commands.
 class MainWindow : public tk::Form {
@@ -53,7 +54,8 @@ public:
   QAction* actionCut() const { return cut_; }
   QAction* actionPaste() const { return paste_; }
   QAction* actionSmartphonePage() const { return smartphonePage_; }
-  FindBar* findBar() const { return findBar_; }
+  /// The find bar, made the first time it is asked for: the first frame does not show it.
+  FindBar* findBar();
   QAction* actionHelp() const { return help_; }
   QAction* actionPrepareForReading() const { return prepareForReading_; }
   ReadingOfferBar* readingOffer() const { return readingOffer_; }
@@ -102,10 +104,8 @@ private slots:
   void openRecent(const std::string& path);
   void toggleMaximized();
 
-
 protected:
   void changeEvent(QEvent* event) override;
-
 
 private:
   using Command = void (*)(AppState&);
@@ -162,6 +162,7 @@ private:
   QAction* smartphonePage_ = nullptr;
 
   FindBar* findBar_ = nullptr;
+  UserActionWatch* userActions_ = nullptr;
   QAction* find_ = nullptr;
   QAction* findNext_ = nullptr;
   QAction* findPrevious_ = nullptr;
