@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 
 #include "codepages.h"
+#include "hexdigits.h"
 #include "rtfwords.h"
 #include "utf8.h"
 
@@ -301,21 +302,54 @@ void RtfReader::textRun(std::string_view bytes) {
 }
 
 // Control bytes other than the tab show nothing: each byte is written, and kept only if it
-// shows. The characters gather in a buffer on the stack, whose appends cost less than growing
-// the pending text a character at a time.
+// shows.
 void RtfReader::appendDecoded(std::string_view bytes) {
-  std::array<char16_t, 512> decoded;
-  while (!bytes.empty()) {
-    const std::size_t count = std::min(bytes.size(), decoded.size());
-    char16_t* out = decoded.data();
-    for (const char c : bytes.substr(0, count)) {
-      const auto b = static_cast<unsigned char>(c);
+  char16_t* out = pendingRoom(bytes.size());
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    *out = table_[b];
+    out += kShows[b];
+  }
+  pendingSize_ = static_cast<std::size_t>(out - pending_.data());
+}
+
+char16_t* RtfReader::pendingRoom(std::size_t count) {
+  if (pending_.size() - pendingSize_ < count)
+    pending_.resize(std::max(2 * pending_.size(), pendingSize_ + count));
+  return pending_.data() + pendingSize_;
+}
+
+// Text that joins the pending run as it comes, plain or escaped, is most of a document: it is
+// taken here in one loop up to the next group or control word, instead of a token at a time.
+std::size_t RtfReader::textStretch(std::string_view rest) {
+  if (!direct_) return 0;
+  const char* at = rest.data();
+  const char* const end = at + rest.size();
+  while (at != end) {
+    // Each byte makes one character at most: room for a chunk is made once.
+    const std::size_t chunk = std::min<std::size_t>(static_cast<std::size_t>(end - at), 4096);
+    const char* const stop = at + chunk;
+    char16_t* out = pendingRoom(chunk);
+    while (at < stop) {
+      auto b = static_cast<unsigned char>(*at);
+      if (b == '\\') {
+        const int value = end - at >= 4 && at[1] == '\'' ? hexdigits::escapedByte(at[2], at[3]) : -1;
+        if (value < 0) break;
+        b = static_cast<unsigned char>(value);
+        at += 4;
+      } else if (b == '{' || b == '}') {
+        break;
+      } else {
+        ++at;
+        if (b == '\r' || b == '\n' || b == 0) continue;  // no part of RTF text
+      }
       *out = table_[b];
       out += kShows[b];
     }
-    pending_.append(decoded.data(), static_cast<std::size_t>(out - decoded.data()));
-    bytes.remove_prefix(count);
+    pendingSize_ = static_cast<std::size_t>(out - pending_.data());
+    if (at < stop) break;
   }
+  return static_cast<std::size_t>(at - rest.data());
 }
 
 const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
@@ -380,11 +414,11 @@ void RtfReader::character(char16_t ch) {
   bodyStarted_ = true;
   takeDeferredBreak();
   afterCell_ = false;
-  if (pending_.empty() || !sameLook(state())) {
+  if (pendingSize_ == 0 || !sameLook(state())) {
     flush();
     pendingFormat_ = currentFormat();
   }
-  pending_.push_back(ch);
+  pendingPush(ch);
 }
 
 void RtfReader::paragraphBreak() {
@@ -409,9 +443,9 @@ void RtfReader::endParagraph() {
 }
 
 void RtfReader::flush() {
-  if (pending_.empty()) return;
-  builder_.append(pending_, pendingFormat_);
-  pending_.clear();
+  if (pendingSize_ == 0) return;
+  builder_.append(std::u16string_view(pending_.data(), pendingSize_), pendingFormat_);
+  pendingSize_ = 0;
 }
 
 void RtfReader::forgetFormats() {

@@ -43,6 +43,7 @@ public:
   void binary(std::string_view payload) override;
   void invalidHex() override;
   void cutShort() override;
+  std::size_t textStretch(std::string_view rest) override;
 
   /// What the last read had to mend.
   const RtfRepairs& repairs() const { return repairs_; }
@@ -88,6 +89,9 @@ private:
   void textRun(std::string_view bytes);
   void bytes(std::string_view run);
   void appendDecoded(std::string_view bytes);
+  /// Room for `count` more characters of pending text, where they are written.
+  char16_t* pendingRoom(std::size_t count);
+  void pendingPush(char16_t ch) { *pendingRoom(1) = ch, ++pendingSize_; }
   /// The characters of the bytes of a single-byte code page.
   const std::array<char16_t, 256>& byteTable(int codePage);
   void paragraphBreak();
@@ -131,7 +135,10 @@ private:
   // The format of the state the pending text was collected under.
   std::optional<State> formatKey_;
   doc::CharFormat format_;
-  std::u16string pending_;
+  // The pending text is the first pendingSize_ characters; the rest is room, written through a
+  // pointer without a check of its size per character.
+  std::vector<char16_t> pending_;
+  std::size_t pendingSize_ = 0;
   doc::CharFormat pendingFormat_;
   doc::DocumentBuilder builder_;
   int tableCodePage_ = -1;
