@@ -15,6 +15,15 @@ void DocumentBuilder::append(std::u16string_view text, const CharFormat& format)
 }
 
 void DocumentBuilder::endParagraph(const CharFormat& format) {
+  if (sink_ != nullptr) {
+    sent_.runs.swap(runs_);
+    sent_.endFormat = format;
+    sink_->paragraph(sent_);
+    runs_.swap(sent_.runs);
+    runs_.clear();
+    anySent_ = true;
+    return;
+  }
   // The open runs gather in one vector that keeps its room from paragraph to paragraph; each
   // paragraph takes its runs in one allocation of the size it needs.
   Paragraph& p = doc_.paragraphs.emplace_back();
@@ -30,7 +39,7 @@ void DocumentBuilder::dropLast(char16_t ch) {
 }
 
 Document DocumentBuilder::finish(const CharFormat& format, bool keepEmptyTail) {
-  if (!runs_.empty() || keepEmptyTail || doc_.paragraphs.empty()) endParagraph(format);
+  if (!runs_.empty() || keepEmptyTail || (doc_.paragraphs.empty() && !anySent_)) endParagraph(format);
   Document result = std::move(doc_);
   doc_ = Document{};
   return result;

@@ -19,6 +19,20 @@ constexpr std::array<unsigned char, 256> kShows = [] {
   return shows;
 }();
 
+// The byte of the plain byte or whole escape at `at`, and where the next one starts; nothing
+// where the stretch stops: at a group, a control word or symbol, or an escape without digits.
+// CR, LF and zero bytes come as bytes that do not show.
+const char* stretchByte(const char* at, const char* end, unsigned char& b) {
+  b = static_cast<unsigned char>(*at);
+  if (b == '\\') {
+    const int value = end - at >= 4 && at[1] == '\'' ? hexdigits::escapedByte(at[2], at[3]) : -1;
+    if (value < 0) return nullptr;
+    b = static_cast<unsigned char>(value);
+    return at + 4;
+  }
+  return b == '{' || b == '}' ? nullptr : at + 1;
+}
+
 int clampComponent(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, 255); }
 
 std::string trimmed(std::string s) {
@@ -44,6 +58,11 @@ doc::Document RtfReader::read(std::string_view bytes) {
   takeDeferredBreak();
   flush();
   return builder_.finish(currentFormat(), false);
+}
+
+void RtfReader::read(std::string_view bytes, doc::ParagraphSink& sink) {
+  builder_.sendTo(&sink);
+  read(bytes);
 }
 
 void RtfReader::resetCharacter(State& s) const {
@@ -94,19 +113,19 @@ void RtfReader::controlWord(const ControlWord& word) {
   afterGroup_ = false;
   State& s = state();
   if (s.destination == Destination::Skip) return;
-  if (isSkippedDestination(word.name)) {
+  const std::optional<Word> found = wordOf(word.name);
+  if (found == Word::SkippedDestination) {
     s.destination = Destination::Skip;
     return;
   }
   switch (s.destination) {
-    case Destination::FontTable: fontTableWord(word); break;
+    case Destination::FontTable: fontTableWord(word, found); break;
     case Destination::ColorTable: colorTableWord(word); break;
-    default: textWord(word); break;
+    default: textWord(word, found); break;
   }
 }
 
-void RtfReader::textWord(const ControlWord& word) {
-  const std::optional<Word> found = textWordOf(word.name);
+void RtfReader::textWord(const ControlWord& word, std::optional<Word> found) {
   if (!found) {
     if (skipLeft_ > 0) --skipLeft_;
     return;
@@ -177,14 +196,15 @@ void RtfReader::textWord(const ControlWord& word) {
     case Word::Special: character(specialCharacter(word.name)); break;
     case Word::InTable: s.inTable = true; break;
     case Word::ParagraphDefaults: s.inTable = false; break;
+    case Word::SkippedDestination: break;  // taken before the destination's words
   }
 }
 
-void RtfReader::fontTableWord(const ControlWord& word) {
+void RtfReader::fontTableWord(const ControlWord& word, std::optional<Word> found) {
   if (endsFontTable(word.name)) {
     commitFontName();
     state().destination = Destination::Text;
-    textWord(word);
+    textWord(word, found);
     return;
   }
   const int param = word.parameter.value_or(0);
@@ -321,28 +341,29 @@ char16_t* RtfReader::pendingRoom(std::size_t count) {
 
 // Text that joins the pending run as it comes, plain or escaped, is most of a document: it is
 // taken here in one loop up to the next group or control word, instead of a token at a time.
+// Out of that state a stretch is taken where its tokens would go through textRun; its first
+// byte that shows starts the run.
 std::size_t RtfReader::textStretch(std::string_view rest) {
-  if (!direct_) return 0;
   const char* at = rest.data();
   const char* const end = at + rest.size();
+  if (!direct_) {
+    if (!takesStretch()) return 0;
+    const std::array<char16_t, 256>& decode = byteTable(codePage());
+    for (unsigned char b = 0; !kShows[b];) {
+      const char* const next = at == end ? nullptr : stretchByte(at, end, b);
+      if (next == nullptr) return static_cast<std::size_t>(at - rest.data());
+      at = next;
+      if (kShows[b]) character(decode[b]);
+    }
+    direct_ = true;
+  }
   while (at != end) {
     // Each byte makes one character at most: room for a chunk is made once.
     const std::size_t chunk = std::min<std::size_t>(static_cast<std::size_t>(end - at), 4096);
     const char* const stop = at + chunk;
     char16_t* out = pendingRoom(chunk);
-    while (at < stop) {
-      auto b = static_cast<unsigned char>(*at);
-      if (b == '\\') {
-        const int value = end - at >= 4 && at[1] == '\'' ? hexdigits::escapedByte(at[2], at[3]) : -1;
-        if (value < 0) break;
-        b = static_cast<unsigned char>(value);
-        at += 4;
-      } else if (b == '{' || b == '}') {
-        break;
-      } else {
-        ++at;
-        if (b == '\r' || b == '\n' || b == 0) continue;  // no part of RTF text
-      }
+    unsigned char b = 0;
+    for (const char* next; at < stop && (next = stretchByte(at, end, b)) != nullptr; at = next) {
       *out = table_[b];
       out += kShows[b];
     }
@@ -350,6 +371,13 @@ std::size_t RtfReader::textStretch(std::string_view rest) {
     if (at < stop) break;
   }
   return static_cast<std::size_t>(at - rest.data());
+}
+
+// Whether text would go in through textRun now, its tokens changing nothing else on the way.
+bool RtfReader::takesStretch() {
+  const State& s = state();
+  return !done_ && !afterGroup_ && skipLeft_ == 0 && !leadByte_ && s.destination == Destination::Text &&
+         !s.hidden && !codec::isDoubleByte(codePage());
 }
 
 const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
@@ -485,19 +513,18 @@ int RtfReader::codePage() const {
 const doc::CharFormat& RtfReader::currentFormat() {
   const State& s = stack_.back();
   if (sameLook(s)) return format_;
-  doc::CharFormat f;
+  // Made in place: a format is made at every change of the look, a copy of it costs as much.
+  static const doc::CharFormat kDefault;
   const Font* fnt = font(s.font);
-  if (fnt && !fnt->name.empty()) f.face = fnt->name;
-  f.charset = fnt && fnt->charset >= 0 ? fnt->charset : codec::charsetOfCodePage(docCodePage_);
-  f.halfPoints = s.halfPoints;
-  f.bold = s.bold;
-  f.italic = s.italic;
-  f.underline = s.underline;
-  f.strikeOut = s.strikeOut;
-  if (s.color > 0 && static_cast<std::size_t>(s.color) < colors_.size() && colors_[s.color]) {
-    f.color = *colors_[s.color];
-  }
-  format_ = f;
+  format_.face = fnt && !fnt->name.empty() ? fnt->name : kDefault.face;
+  format_.charset = fnt && fnt->charset >= 0 ? fnt->charset : codec::charsetOfCodePage(docCodePage_);
+  format_.halfPoints = s.halfPoints;
+  format_.bold = s.bold;
+  format_.italic = s.italic;
+  format_.underline = s.underline;
+  format_.strikeOut = s.strikeOut;
+  const bool known = s.color > 0 && static_cast<std::size_t>(s.color) < colors_.size() && colors_[s.color];
+  format_.color = known ? *colors_[s.color] : kDefault.color;
   formatKey_ = s;
   return format_;
 }
@@ -515,6 +542,12 @@ doc::Document readRtf(std::string_view bytes, RtfRepairs* repairs) {
   doc::Document doc = reader.read(bytes);
   if (repairs) *repairs = reader.repairs();
   return doc;
+}
+
+void readRtf(std::string_view bytes, doc::ParagraphSink& sink, RtfRepairs* repairs) {
+  RtfReader reader;
+  reader.read(bytes, sink);
+  if (repairs) *repairs = reader.repairs();
 }
 
 }  // namespace rtf

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "rtfreader.h"
 #include "testdata.h"
 
@@ -61,6 +65,37 @@ TEST(PageWriter, WorkedExampleGivesGoldenSmartphonePage) {
 TEST(PageWriter, GroupsOfThirdPartyRtfKeepTheirFormattingInside) {
   EXPECT_TRUE(lectorel::testing::matchesGolden(
       writePage(rtf::readRtf(testData("convert/groups.rtf")), Settings{}), "convert/groups.htm"));
+}
+
+// The converter's export writes the page as the paragraphs are read: the same bytes as the
+// page of the whole document, whatever the text and the kind of page.
+TEST(PageOfRtf, IsThePageOfTheDocumentReadFromTheText) {
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      phonepage::pageOfRtf(testData("convert/example.rtf"), Settings{}), "convert/example.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      phonepage::pageOfRtf(testData("convert/example.rtf"), Settings{}, PageKind::Smartphone),
+      "convert/example.smartphone.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      phonepage::pageOfRtf(testData("convert/groups.rtf"), Settings{}), "convert/groups.htm"));
+  std::vector<std::string> texts = {
+      "",
+      "{\\rtf1}",
+      "{\\rtf1 \\par\\par}",
+      "{\\rtf1{\\colortbl;\\red10\\green20\\blue30;\\red1\\green2\\blue3;}\\cf1 \\'01\\par\\cf2 a\\par}",
+      "{\\rtf1{\\colortbl;\\red10\\green20\\blue30;}\\cf1\\par\\cf0 b}",
+      "{\\rtf1 a\\intbl b\\cell c\\cell\\row\\b typed \\\\'cf\\b0 \\fs28 big\\tab <&>\\line end",
+      "{\\rtf1\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2\\u-10179?\\u-8704?\\par\\v hidden}",
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(lectorel::testing::testDataPath("rtf")))
+    texts.push_back(lectorel::testing::readBytes(entry.path()));
+  for (const std::string& text : texts) {
+    for (const PageKind kind : {PageKind::Classic, PageKind::Smartphone}) {
+      Settings settings;
+      settings.pageBackground = Rgb{1, 2, 3};
+      EXPECT_EQ(phonepage::pageOfRtf(text, settings, kind), writePage(rtf::readRtf(text), settings, kind))
+          << text;
+    }
+  }
 }
 
 TEST(PageWriter, EmptyDocumentIsOneEmptyParagraph) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paragraphsink.h"
 #include "styledtext.h"
 
 #include <string_view>
@@ -23,11 +24,18 @@ public:
 
   /// The document. The open paragraph becomes the last one when it holds text
   /// or when `keepEmptyTail` says so; a document never has zero paragraphs.
+  /// With a sink the paragraphs went there instead, and the document is empty.
   Document finish(const CharFormat& format, bool keepEmptyTail);
+
+  /// Hands each paragraph to `sink` as it ends instead of keeping it.
+  void sendTo(ParagraphSink* sink) { sink_ = sink; }
 
 private:
   Document doc_;
   std::vector<Run> runs_;  // of the open paragraph
+  ParagraphSink* sink_ = nullptr;
+  Paragraph sent_;  // the paragraph handed to the sink, whose room is kept for the next
+  bool anySent_ = false;
 };
 
 }  // namespace doc

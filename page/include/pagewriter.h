@@ -20,6 +20,10 @@ namespace phonepage {
 /// characters and lone halves of surrogate pairs left out.
 std::string writePage(const doc::Document& doc, const Settings& settings, PageKind kind = PageKind::Classic);
 
+/// The page of an RTF text, as writePage writes that of the document rtf::readRtf reads from
+/// it, written as the paragraphs are read: the document is never kept whole.
+std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind = PageKind::Classic);
+
 /// The body tag line, CR LF included, for a text colour and a background (components held
 /// to 0..255 are written as two hex digits each; see twoHexDigits for others).
 std::string bodyTagLine(Rgb text, Rgb background);
