@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -83,6 +84,11 @@ private:
       char* out = buffer_.data() + used_;
       const char16_t* const stop = ch + std::min<std::size_t>(kChunk, static_cast<std::size_t>(end - ch));
       for (; ch != stop; ++ch) {
+        if (stop - ch >= 4 && fourOfTwoBytes(ch, out)) {
+          ch += 3;
+          out += 8;
+          continue;
+        }
         const char16_t c = *ch;
         if (c >= 0x80 && c < 0x800) {
           out[0] = static_cast<char>(0xC0 | (c >> 6));
@@ -98,6 +104,22 @@ private:
       if (ch != stop) break;
     }
     return ch;
+  }
+
+  // Four characters from U+0080 to U+07FF, Cyrillic words, written at once as their eight
+  // bytes; false, with nothing written, when any of them is another.
+  static bool fourOfTwoBytes(const char16_t* ch, char* out) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    std::uint64_t four;
+    std::memcpy(&four, ch, sizeof four);
+    // None has a bit above the eleventh, and each carries into its top bit when 0x7F80 is added.
+    constexpr std::uint64_t kTops = 0x8000800080008000;
+    if ((four & 0xF800F800F800F800) != 0 || ((four + 0x7F807F807F807F80) & kTops) != kTops) return false;
+    // Each as its lead byte 110xxxxx and its continuation byte 10xxxxxx, in memory order.
+    const std::uint64_t bytes =
+        ((four >> 6) & 0x001F001F001F001F) | ((four & 0x003F003F003F003F) << 8) | 0x80C080C080C080C0;
+    std::memcpy(out, &bytes, sizeof bytes);
+    return true;
   }
 
   void character(char16_t ch) {

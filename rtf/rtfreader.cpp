@@ -6,6 +6,9 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace rtf {
 namespace {
@@ -32,6 +35,18 @@ const char* stretchByte(const char* at, const char* end, unsigned char& b) {
   }
   return b == '{' || b == '}' ? nullptr : at + 1;
 }
+
+// The bytes a stretch of plain text stops at: a group, or a backslash that opens no escape.
+constexpr std::array<bool, 256> kEndsStretch = [] {
+  std::array<bool, 256> ends{};
+  ends['\\'] = ends['{'] = ends['}'] = true;
+  return ends;
+}();
+
+// A backslash and an apostrophe as the two bytes stand in memory.
+constexpr std::uint16_t kEscapeOpening = std::endian::native == std::endian::little
+                                             ? std::uint16_t{'\\' | '\'' << 8}
+                                             : std::uint16_t{'\\' << 8 | '\''};
 
 int clampComponent(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, 255); }
 
@@ -362,9 +377,22 @@ std::size_t RtfReader::textStretch(std::string_view rest) {
     const std::size_t chunk = std::min<std::size_t>(static_cast<std::size_t>(end - at), 4096);
     const char* const stop = at + chunk;
     char16_t* out = pendingRoom(chunk);
-    unsigned char b = 0;
-    for (const char* next; at < stop && (next = stretchByte(at, end, b)) != nullptr; at = next) {
-      *out = table_[b];
+    const std::array<char16_t, 256>& decode = table_;
+    while (at < stop) {
+      // Escapes first, as most of a text beyond ASCII is: the opening as one pair of bytes.
+      unsigned char b;
+      std::uint16_t opening;
+      if (end - at >= 4 && (std::memcpy(&opening, at, sizeof opening), opening == kEscapeOpening)) {
+        const int value = hexdigits::escapedByte(at[2], at[3]);
+        if (value < 0) break;
+        b = static_cast<unsigned char>(value);
+        at += 4;
+      } else {
+        b = static_cast<unsigned char>(*at);
+        if (kEndsStretch[b]) break;
+        ++at;
+      }
+      *out = decode[b];
       out += kShows[b];
     }
     pendingSize_ = static_cast<std::size_t>(out - pending_.data());

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "rtfreader.h"
+#include "utf8.h"
 #include "testdata.h"
 
 namespace {
@@ -234,6 +236,31 @@ TEST(PageWriter, SizesFollowTheSettings) {
 }
 
 // What the document holds is what a browser shows: no character of it is markup.
+// Characters of one, two and three bytes in UTF-8, markup among them, in every order and at
+// every place in a run: each is written as its own bytes.
+TEST(PageWriter, EveryCharacterIsItsUtf8WhereverItStands) {
+  const std::u16string alphabet = u"a\u007F\u0080\u0416\u0451\u07FF\u0800\u20AC<&";
+  std::mt19937 random(20261231);
+  for (int round = 0; round < 2000; ++round) {
+    std::u16string text(1 + random() % 13, u' ');
+    std::string expected;
+    for (char16_t& c : text) {
+      c = alphabet[random() % alphabet.size()];
+      if (c == u'<') {
+        expected += "&lt;";
+      } else if (c == u'&') {
+        expected += "&amp;";
+      } else if (c != u'\u007F') {
+        codec::appendUtf8(expected, c);
+      } else {
+        expected += '\x7F';
+      }
+    }
+    // The first character takes the medium size's tag.
+    EXPECT_EQ(blockOf({{text, format()}}), "</big></small>" + expected + "\r\n") << round;
+  }
+}
+
 TEST(PageWriter, TypedEscapesStayBackslashes) {
   const std::pair<std::u16string, std::string> cases[] = {
       {u"\\'cf", "&#92;'cf"},  // a typed "\'cf" is no escape of an older page

@@ -3,7 +3,9 @@
 #include "paragraphsink.h"
 #include "styledtext.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace doc {
 
@@ -34,7 +36,8 @@ private:
   Document doc_;
   std::vector<Run> runs_;  // of the open paragraph
   ParagraphSink* sink_ = nullptr;
-  Paragraph sent_;  // the paragraph handed to the sink, whose room is kept for the next
+  Paragraph sent_;                     // the paragraph handed to the sink, whose room is kept for the next
+  std::vector<std::u16string> spare_;  // texts of runs handed to the sink, for new runs to reuse
   bool anySent_ = false;
 };
 
