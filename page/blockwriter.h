@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -35,7 +34,19 @@ inline constexpr std::array<bool, 0x80> kPlainAscii = [] {
   return plain;
 }();
 
-/// Writes the preformatted block of a page, paragraph by paragraph, straight from the model.
+/// The UTF-8 bytes of each character below U+0800 a page holds as it is, its length in the
+// last byte; all zero for control characters and markup, which take the longer way.
+inline constexpr std::array<std::array<char, 4>, 0x800> kPlainBytes = [] {
+  std::array<std::array<char, 4>, 0x800> table{};
+  for (unsigned c = 0x20; c < 0x80; ++c) {
+    if (kPlainAscii[c]) table[c] = {static_cast<char>(c), 0, 0, 1};
+  }
+  for (unsigned c = 0x80; c < 0x800; ++c)
+    table[c] = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 2};
+  return table;
+}();
+
+// Writes the preformatted block of a page, paragraph by paragraph, straight from the model.
 class BlockWriter {
 public:
   BlockWriter(std::string& out, const Settings& settings) : out_(out), settings_(settings) {}
@@ -80,46 +91,22 @@ private:
     while (ch != end) {
       // As many characters as the buffer's room holds at two bytes each, with no check of the
       // room per character.
-      if (buffer_.size() - used_ < 2 * kChunk) flush();
+      if (buffer_.size() - used_ < 2 * kChunk + 2) flush();
       char* out = buffer_.data() + used_;
       const char16_t* const stop = ch + std::min<std::size_t>(kChunk, static_cast<std::size_t>(end - ch));
       for (; ch != stop; ++ch) {
-        if (stop - ch >= 4 && fourOfTwoBytes(ch, out)) {
-          ch += 3;
-          out += 8;
-          continue;
-        }
-        const char16_t c = *ch;
-        if (c >= 0x80 && c < 0x800) {
-          out[0] = static_cast<char>(0xC0 | (c >> 6));
-          out[1] = static_cast<char>(0x80 | (c & 0x3F));
-          out += 2;
-        } else if (c < 0x80 && kPlainAscii[c]) {
-          *out++ = static_cast<char>(c);
-        } else {
-          break;
-        }
+        // A character's bytes are copied as four with its length beside them, one look-up and
+        // no test of its width; the bytes past its length are overwritten by the next one's.
+        if (*ch >= kPlainBytes.size()) break;
+        const std::array<char, 4>& bytes = kPlainBytes[*ch];
+        if (bytes[3] == 0) break;
+        std::memcpy(out, bytes.data(), bytes.size());
+        out += bytes[3];
       }
       used_ = static_cast<std::size_t>(out - buffer_.data());
       if (ch != stop) break;
     }
     return ch;
-  }
-
-  // Four characters from U+0080 to U+07FF, Cyrillic words, written at once as their eight
-  // bytes; false, with nothing written, when any of them is another.
-  static bool fourOfTwoBytes(const char16_t* ch, char* out) {
-    if constexpr (std::endian::native != std::endian::little) return false;
-    std::uint64_t four;
-    std::memcpy(&four, ch, sizeof four);
-    // None has a bit above the eleventh, and each carries into its top bit when 0x7F80 is added.
-    constexpr std::uint64_t kTops = 0x8000800080008000;
-    if ((four & 0xF800F800F800F800) != 0 || ((four + 0x7F807F807F807F80) & kTops) != kTops) return false;
-    // Each as its lead byte 110xxxxx and its continuation byte 10xxxxxx, in memory order.
-    const std::uint64_t bytes =
-        ((four >> 6) & 0x001F001F001F001F) | ((four & 0x003F003F003F003F) << 8) | 0x80C080C080C080C0;
-    std::memcpy(out, &bytes, sizeof bytes);
-    return true;
   }
 
   void character(char16_t ch) {
