@@ -194,14 +194,14 @@ void BM_FileExport(benchmark::State& state) {
 }
 
 // lectorel-convert export as a whole, to hold against BM_FileFloor: the RTF file read, its
-// page written atomically as its paragraphs are read.
+// page written atomically to the file as its paragraphs are read.
 void BM_FileExportOfRtf(benchmark::State& state) {
   const std::string in = benchFolder() + "/export.rtf";
   files::writeFileAtomically(in, document(kEditorLimit));
   const std::string out = phonepage::pagePath(in);
   for (auto _ : state) {
     const auto read = files::readWholeFile(in);
-    benchmark::DoNotOptimize(files::writeFileAtomically(out, phonepage::pageOfRtf(read.bytes, Settings{})));
+    benchmark::DoNotOptimize(phonepage::writePageOfRtf(out, read.bytes, Settings{}));
   }
   report(state, document(kEditorLimit));
 }

@@ -58,9 +58,10 @@ void appendHeader(std::string& page, const Settings& settings, PageKind kind) {
 
 }  // namespace
 
-PageStream::PageStream(const Settings& settings, PageKind kind, std::size_t expectedBlock)
-    : settings_(settings) {
-  page_.reserve(512 + expectedBlock);
+PageStream::PageStream(const Settings& settings, PageKind kind, std::size_t expectedBlock,
+                       std::function<void(std::string_view)> drain)
+    : settings_(settings), drain_(std::move(drain)) {
+  page_.reserve(512 + (drain_ ? kDrainAt + 8192 : expectedBlock));
   appendHeader(page_, settings, kind);
   // The text colour is known with the first paragraph; the line is as long whatever it is.
   bodyLine_ = page_.size();
@@ -79,11 +80,47 @@ void PageStream::paragraph(const doc::Paragraph& paragraph) {
     coloured_ = true;
   }
   block_->paragraph(paragraph);
+  // All but the last three bytes can go: they decide whether a backslash before them is a
+  // typed escape.
+  if (drain_ && page_.size() >= kDrainAt) drainUpTo(page_.size() - 3);
+}
+
+// Hands on the page's bytes up to `end` (of those it holds), typed escapes of the block
+// written as references, as referTypedEscapes writes them.
+void PageStream::drainUpTo(std::size_t end) {
+  constexpr std::string_view kBackslash = "&#92;";
+  // Where the block starts among the bytes held; the header before it is written as it is.
+  const std::size_t block = blockStart_ > drained_ ? blockStart_ - drained_ : 0;
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t at = page_.find('\\', block); at < end; at = page_.find('\\', at + 1)) {
+    if (page_.size() - at < 4 || page_[at + 1] != '\'' ||
+        kLowerHex[static_cast<unsigned char>(page_[at + 2])] < 0 ||
+        kLowerHex[static_cast<unsigned char>(page_[at + 3])] < 0) {
+      continue;
+    }
+    out.append(page_, copied, at - copied);
+    out += kBackslash;
+    copied = at + 1;
+  }
+  if (copied == 0) {
+    drain_(std::string_view(page_).substr(0, end));
+  } else {
+    out.append(page_, copied, end - copied);
+    drain_(out);
+  }
+  page_.erase(0, end);
+  drained_ += end;
 }
 
 std::string PageStream::finish() {
   if (!coloured_) paragraph(doc::Paragraph{});  // a document has one paragraph at least
   block_->finish();
+  if (drain_) {
+    drainUpTo(page_.size());
+    drain_("</pre></body></html>");
+    return {};
+  }
   referTypedEscapes(page_, blockStart_);
   page_ += "</pre></body></html>";
   return std::move(page_);

@@ -1,5 +1,6 @@
 #include "pagewriter.h"
 
+#include "atomicfile.h"
 #include "pagestream.h"
 #include "rtfreader.h"
 
@@ -76,9 +77,21 @@ std::string writePage(const doc::Document& doc, const Settings& settings, PageKi
 
 std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind) {
   // The page is about the size of the text's escapes and words; the room is only reserved.
-  PageStream page(settings, kind, rtf.size());
+  std::string written;
+  written.reserve(512 + rtf.size());
+  PageStream page(settings, kind, 0, [&written](std::string_view piece) { written += piece; });
   rtf::readRtf(rtf, page);
-  return page.finish();
+  page.finish();
+  return written;
+}
+
+files::FileStatus writePageOfRtf(const std::string& path, std::string_view rtf, const Settings& settings,
+                                 PageKind kind) {
+  files::AtomicFile file(path);
+  PageStream page(settings, kind, 0, [&file](std::string_view piece) { file.append(piece); });
+  rtf::readRtf(rtf, page);
+  page.finish();
+  return file.commit();
 }
 
 }  // namespace phonepage

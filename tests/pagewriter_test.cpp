@@ -9,6 +9,7 @@
 
 #include "rtfreader.h"
 #include "utf8.h"
+#include "tempfolder.h"
 #include "testdata.h"
 
 namespace {
@@ -98,6 +99,39 @@ TEST(PageOfRtf, IsThePageOfTheDocumentReadFromTheText) {
           << text;
     }
   }
+}
+
+// A long page goes out in pieces: a typed escape on either side of where one piece ends is
+// still written as a reference, and the rest as it is.
+TEST(PageOfRtf, TypedEscapesAroundWhereAPieceEndsStayBackslashes) {
+  for (std::size_t length = 65400; length < 65700; length += 7) {
+    const std::string text = "{\\rtf1 " + std::string(length, 'a') + "\\\\'cf b\\\\'e0\\par " +
+                             std::string(length / 3, 'c') + "\\\\'0}";
+    EXPECT_EQ(phonepage::pageOfRtf(text, Settings{}), writePage(rtf::readRtf(text), Settings{})) << length;
+  }
+  // Long paragraphs of typed escapes, shifted by a character or two: pieces end inside them.
+  for (std::size_t shift = 0; shift < 4; ++shift) {
+    std::string escapes = "{\\rtf1 " + std::string(shift, 'a');
+    for (int i = 0; i < 60000; ++i) escapes += i % 20000 == 19999 ? "\\par " : "\\\\'cf";
+    EXPECT_EQ(phonepage::pageOfRtf(escapes, Settings{}), writePage(rtf::readRtf(escapes), Settings{}))
+        << shift;
+  }
+}
+
+class PageFileOfRtf : public lectorel::testing::TempFolder {};
+
+// The converter's export writes the page to its file as it goes, the bytes of pageOfRtf, and
+// fails as any file written whole fails.
+TEST_F(PageFileOfRtf, HoldsThePageOfRtfOrSaysWhyNot) {
+  const std::string rtf = testData("convert/example.rtf");
+  ASSERT_TRUE(phonepage::writePageOfRtf(path("example.htm"), rtf, Settings{}, PageKind::Smartphone));
+  EXPECT_EQ(lectorel::testing::readBytes(path("example.htm")),
+            phonepage::pageOfRtf(rtf, Settings{}, PageKind::Smartphone));
+  EXPECT_EQ(names(), std::vector<std::string>{"example.htm"});
+  const files::FileStatus failed = phonepage::writePageOfRtf(path("none/example.htm"), rtf, Settings{});
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.path, path("none/example.htm"));
+  EXPECT_EQ(failed.error, files::writeFileAtomically(path("none/example.htm"), "x").error);
 }
 
 TEST(PageWriter, EmptyDocumentIsOneEmptyParagraph) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileio.h"
 #include "pagekind.h"
 #include "settings.h"
 #include "styledtext.h"
@@ -23,6 +24,11 @@ std::string writePage(const doc::Document& doc, const Settings& settings, PageKi
 /// The page of an RTF text, as writePage writes that of the document rtf::readRtf reads from
 /// it, written as the paragraphs are read: the document is never kept whole.
 std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind = PageKind::Classic);
+
+/// Writes the page of an RTF text, pageOfRtf's bytes, to a file as writeFileAtomically does,
+/// in pieces as the paragraphs are read: neither the document nor the page is held whole.
+files::FileStatus writePageOfRtf(const std::string& path, std::string_view rtf, const Settings& settings,
+                                 PageKind kind = PageKind::Classic);
 
 /// The body tag line, CR LF included, for a text colour and a background (components held
 /// to 0..255 are written as two hex digits each; see twoHexDigits for others).
