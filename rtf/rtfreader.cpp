@@ -48,6 +48,14 @@ constexpr std::uint16_t kEscapeOpening = std::endian::native == std::endian::lit
                                              ? std::uint16_t{'\\' | '\'' << 8}
                                              : std::uint16_t{'\\' << 8 | '\''};
 
+// The openings of two escapes one after the other, where they stand in eight bytes.
+constexpr std::uint64_t kPairMask =
+    std::endian::native == std::endian::little ? 0x0000FFFF0000FFFF : 0xFFFF0000FFFF0000;
+constexpr std::uint64_t kPairOpenings =
+    std::endian::native == std::endian::little
+        ? std::uint64_t{kEscapeOpening} | std::uint64_t{kEscapeOpening} << 32
+        : std::uint64_t{kEscapeOpening} << 48 | std::uint64_t{kEscapeOpening} << 16;
+
 int clampComponent(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, 255); }
 
 std::string trimmed(std::string s) {
@@ -379,6 +387,20 @@ std::size_t RtfReader::textStretch(std::string_view rest) {
     char16_t* out = pendingRoom(chunk);
     const std::array<char16_t, 256>& decode = table_;
     while (at < stop) {
+      // Two escapes at once, as most of a text beyond ASCII is: both openings in one compare.
+      std::uint64_t pair;
+      if (stop - at >= 8 && (std::memcpy(&pair, at, sizeof pair), (pair & kPairMask) == kPairOpenings)) {
+        const int first = hexdigits::escapedByte(at[2], at[3]);
+        const int second = hexdigits::escapedByte(at[6], at[7]);
+        if ((first | second) >= 0) {
+          out[0] = decode[static_cast<unsigned char>(first)];
+          out += kShows[static_cast<unsigned char>(first)];
+          out[0] = decode[static_cast<unsigned char>(second)];
+          out += kShows[static_cast<unsigned char>(second)];
+          at += 8;
+          continue;
+        }
+      }
       // Escapes first, as most of a text beyond ASCII is: the opening as one pair of bytes.
       unsigned char b;
       std::uint16_t opening;
