@@ -86,10 +86,10 @@ std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind k
 }
 
 files::FileStatus writePageOfRtf(const std::string& path, std::string_view rtf, const Settings& settings,
-                                 PageKind kind) {
+                                 PageKind kind, rtf::RtfRepairs* repairs) {
   files::AtomicFile file(path);
   PageStream page(settings, kind, 0, [&file](std::string_view piece) { file.append(piece); });
-  rtf::readRtf(rtf, page);
+  rtf::readRtf(rtf, page, repairs);
   page.finish();
   return file.commit();
 }

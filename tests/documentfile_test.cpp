@@ -35,15 +35,15 @@ std::u16string textOf(const readers::ReadOutcome& read) {
 
 TEST(DocumentFile, TheNameSaysTheFormatInAnyLetterCase) {
   const std::pair<const char*, std::optional<FileFormat>> cases[] = {
-      {"story.txt", FileFormat::PlainText},   {"STORY.TXT", FileFormat::PlainText},
-      {"notes.Rtf", FileFormat::Rtf},         {"page.htm", FileFormat::WebPage},
-      {"PAGE.HTM", FileFormat::WebPage},      {"myhtm", FileFormat::WebPage},
-      {"story.html", FileFormat::WebPage},    {"story.xhtml", FileFormat::WebPage},
-      {"book.fb2", FileFormat::Fb2},          {"book.FB2.ZIP", FileFormat::Fb2},
-      {"book.epub", FileFormat::Epub},        {"letter.docx", FileFormat::Docx},
-      {"letter.odt", FileFormat::Odt},        {"dir.txt/story", std::nullopt},
-      {"other.zip", std::nullopt},            {"story", std::nullopt},
-      {"story.txt.bak", std::nullopt},        {"", std::nullopt},
+      {"story.txt", FileFormat::PlainText}, {"STORY.TXT", FileFormat::PlainText},
+      {"notes.Rtf", FileFormat::Rtf},       {"page.htm", FileFormat::WebPage},
+      {"PAGE.HTM", FileFormat::WebPage},    {"myhtm", FileFormat::WebPage},
+      {"story.html", FileFormat::WebPage},  {"story.xhtml", FileFormat::WebPage},
+      {"book.fb2", FileFormat::Fb2},        {"book.FB2.ZIP", FileFormat::Fb2},
+      {"book.epub", FileFormat::Epub},      {"letter.docx", FileFormat::Docx},
+      {"letter.odt", FileFormat::Odt},      {"dir.txt/story", std::nullopt},
+      {"other.zip", std::nullopt},          {"story", std::nullopt},
+      {"story.txt.bak", std::nullopt},      {"", std::nullopt},
   };
   for (const auto& [name, format] : cases) EXPECT_EQ(readers::formatOfName(name), format) << name;
 }
@@ -74,6 +74,33 @@ TEST(DocumentFile, TheContentDecidesWhereTheNameIsPlainlyWrongOrSilent) {
       {"story.txt", "PK\x03\x04 not a zip at all", FileFormat::PlainText},
   };
   for (const auto& c : cases) EXPECT_EQ(readers::formatOfFile(c.name, c.bytes), c.format) << c.name;
+}
+
+// What is read as RTF, and only that, may go to a paragraph sink instead of the document.
+TEST(DocumentFile, ReadsAsRtfWhereTheDocumentWouldBeRtfs) {
+  const std::string tooLarge = "{\\rtf1 " + std::string(readers::kLargestFileBytes, 'a') + "}";
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool rtf;
+  } cases[] = {
+      {"story.rtf", "{\\rtf1 text}", true},
+      {"STORY.RTF", "not RTF at all", true},
+      {"story.txt", "{\\rtf1 text}", true},
+      {"story.htm", "{\\rtf1 text}", true},
+      {"story.rtf", "", true},
+      {"story.txt", "text", false},
+      {"story.fb2", data("readers/story.fb2"), false},
+      {"story.rtf", tooLarge, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readers::readsAsRtf(c.name, c.bytes), c.rtf) << c.name << " " << c.bytes.substr(0, 20);
+    if (c.rtf) {
+      EXPECT_EQ(readers::formatOfFile(c.name, c.bytes), FileFormat::Rtf) << c.name;
+    }
+  }
+  EXPECT_EQ(std::get<ReadError>(readers::readDocumentFile("story.rtf", tooLarge, Settings{})),
+            ReadError::TooLarge);
 }
 
 TEST(DocumentFile, AnFb2InAZipOpensAsTheBookInside) {
@@ -109,7 +136,8 @@ TEST(DocumentFile, APlainTextIsReadInTheEncodingToldOrFound) {
   ASSERT_TRUE(std::holds_alternative<ReadResult>(found));
   EXPECT_EQ(std::get<ReadResult>(found).encoding, codec::TextEncoding::Koi8R);
   EXPECT_EQ(textOf(found), u"Привет, мир!\n");
-  const auto told = readers::readDocumentFile("hello.txt", koi8, Settings{}, {codec::TextEncoding::Windows1251});
+  const auto told =
+      readers::readDocumentFile("hello.txt", koi8, Settings{}, {codec::TextEncoding::Windows1251});
   EXPECT_EQ(std::get<ReadResult>(told).encoding, codec::TextEncoding::Windows1251);
   EXPECT_NE(textOf(told), u"Привет, мир!\n");
 }
@@ -122,7 +150,11 @@ TEST(DocumentFile, RefusalsComeBackAsValues) {
     ReadError error;
   } cases[] = {
       {"big.txt", tooLarge, ReadError::TooLarge},
-      {"program", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), ReadError::NotText},
+      {"program",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\0\0\0",
+                   10),
+       ReadError::NotText},
       {"bomb.docx", data("readers/bomb.docx"), ReadError::TooLarge},
       {"book.fb2.zip", zipOf({{"readme.txt", "no book here"}}), ReadError::Damaged},
       {"unsafe.epub", data("readers/unsafe.epub"), ReadError::Unsafe},

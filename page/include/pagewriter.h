@@ -8,6 +8,10 @@
 #include "settings.h"
 #include "styledtext.h"
 
+namespace rtf {
+struct RtfRepairs;
+}
+
 /// The phone page of a styled-text document: the one way a page is written, by Save, by the
 /// phone preview and by lectorel-convert alike.
 namespace phonepage {
@@ -26,9 +30,10 @@ std::string writePage(const doc::Document& doc, const Settings& settings, PageKi
 std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind = PageKind::Classic);
 
 /// Writes the page of an RTF text, pageOfRtf's bytes, to a file as writeFileAtomically does,
-/// in pieces as the paragraphs are read: neither the document nor the page is held whole.
+/// in pieces as the paragraphs are read: neither the document nor the page is held whole. What
+/// the reading mended goes to `repairs`, as rtf::readRtf tells it.
 files::FileStatus writePageOfRtf(const std::string& path, std::string_view rtf, const Settings& settings,
-                                 PageKind kind = PageKind::Classic);
+                                 PageKind kind = PageKind::Classic, rtf::RtfRepairs* repairs = nullptr);
 
 /// The body tag line, CR LF included, for a text colour and a background (components held
 /// to 0..255 are written as two hex digits each; see twoHexDigits for others).
