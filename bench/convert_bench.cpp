@@ -130,7 +130,7 @@ void BM_Export(benchmark::State& state) {
   report(state, in);
 }
 
-// The page command's way: the RTF read into the document, its page written.
+// Open then Save: the RTF read into the document, its page written.
 void BM_ExportThroughTheDocument(benchmark::State& state) {
   const std::string& in = document(static_cast<int>(state.range(0)));
   const Settings settings;
@@ -206,8 +206,8 @@ void BM_FileExportOfRtf(benchmark::State& state) {
   report(state, document(kEditorLimit));
 }
 
-// lectorel-convert page of the same RTF file, to hold against BM_FileFloor: the file read by
-// the reader its name chooses, the document's page written atomically.
+// lectorel-convert page of the same RTF file, to hold against BM_FileFloor: the file read, and
+// its page, an RTF's, written atomically as its paragraphs are read, as export writes it.
 void BM_FilePageOfRtf(benchmark::State& state) {
   const std::string in = benchFolder() + "/page.rtf";
   files::writeFileAtomically(in, document(kEditorLimit));

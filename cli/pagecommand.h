@@ -72,7 +72,9 @@ struct PageFileResult {
 /// What was mended, as a list for a person: "1 unbalanced brace, a file cut short".
 std::string describeRepairs(const rtf::RtfRepairs& repairs);
 
-/// Converts one input file and writes its page atomically.
+/// Converts one input file and writes its page atomically: an RTF's (readers::readsAsRtf) as
+/// its paragraphs are read, the same bytes as the page of its document, every other through
+/// documentOfInput and pageOfInput.
 PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
                              const Settings& settings, std::optional<phonepage::PageKind> told = std::nullopt,
                              bool pageKeepsBackground = true, const InputOptions& options = {});
