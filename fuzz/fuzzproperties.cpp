@@ -127,9 +127,16 @@ Verdict checkRtfReader(std::string_view bytes) {
 
 Verdict checkExport(std::string_view bytes) {
   const Settings settings;
-  const std::string page = phonepage::writePage(rtf::readRtf(bytes), settings);
-  if (phonepage::pageOfRtf(bytes, settings) != page)
+  rtf::RtfRepairs repairs;
+  const doc::Document doc = rtf::readRtf(bytes, &repairs);
+  const std::string page = phonepage::writePage(doc, settings);
+  rtf::RtfRepairs streamedRepairs;
+  if (phonepage::pageOfRtf(bytes, settings, phonepage::PageKind::Classic, &streamedRepairs) != page)
     return "the page written as the paragraphs are read differs from the document's";
+  if (streamedRepairs != repairs) return "the page written as the paragraphs are read tells other repairs";
+  if (phonepage::pageOfRtf(bytes, settings, phonepage::PageKind::Smartphone) !=
+      phonepage::writePage(doc, settings, phonepage::PageKind::Smartphone))
+    return "the smartphone page written as the paragraphs are read differs from the document's";
   if (!isValidUtf8(page)) return "the page is not valid UTF-8";
   if (!page.ends_with("</pre></body></html>")) return "the page does not end its block";
   if (!phonepage::importPage(page, settings)) return "the import refuses the exported page";

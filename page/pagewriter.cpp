@@ -75,12 +75,13 @@ std::string writePage(const doc::Document& doc, const Settings& settings, PageKi
   return page.finish();
 }
 
-std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind) {
+std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind,
+                      rtf::RtfRepairs* repairs) {
   // The page is about the size of the text's escapes and words; the room is only reserved.
   std::string written;
   written.reserve(512 + rtf.size());
   PageStream page(settings, kind, 0, [&written](std::string_view piece) { written += piece; });
-  rtf::readRtf(rtf, page);
+  rtf::readRtf(rtf, page, repairs);
   page.finish();
   return written;
 }

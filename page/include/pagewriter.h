@@ -26,8 +26,10 @@ namespace phonepage {
 std::string writePage(const doc::Document& doc, const Settings& settings, PageKind kind = PageKind::Classic);
 
 /// The page of an RTF text, as writePage writes that of the document rtf::readRtf reads from
-/// it, written as the paragraphs are read: the document is never kept whole.
-std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind = PageKind::Classic);
+/// it, written as the paragraphs are read: the document is never kept whole. What the reading
+/// mended goes to `repairs`, as rtf::readRtf tells it.
+std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind = PageKind::Classic,
+                      rtf::RtfRepairs* repairs = nullptr);
 
 /// Writes the page of an RTF text, pageOfRtf's bytes, to a file as writeFileAtomically does,
 /// in pieces as the paragraphs are read: neither the document nor the page is held whole. What
