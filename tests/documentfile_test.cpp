@@ -35,15 +35,15 @@ std::u16string textOf(const readers::ReadOutcome& read) {
 
 TEST(DocumentFile, TheNameSaysTheFormatInAnyLetterCase) {
   const std::pair<const char*, std::optional<FileFormat>> cases[] = {
-      {"story.txt", FileFormat::PlainText}, {"STORY.TXT", FileFormat::PlainText},
-      {"notes.Rtf", FileFormat::Rtf},       {"page.htm", FileFormat::WebPage},
-      {"PAGE.HTM", FileFormat::WebPage},    {"myhtm", FileFormat::WebPage},
-      {"story.html", FileFormat::WebPage},  {"story.xhtml", FileFormat::WebPage},
-      {"book.fb2", FileFormat::Fb2},        {"book.FB2.ZIP", FileFormat::Fb2},
-      {"book.epub", FileFormat::Epub},      {"letter.docx", FileFormat::Docx},
-      {"letter.odt", FileFormat::Odt},      {"dir.txt/story", std::nullopt},
-      {"other.zip", std::nullopt},          {"story", std::nullopt},
-      {"story.txt.bak", std::nullopt},      {"", std::nullopt},
+      {"story.txt", FileFormat::PlainText},   {"STORY.TXT", FileFormat::PlainText},
+      {"notes.Rtf", FileFormat::Rtf},         {"page.htm", FileFormat::WebPage},
+      {"PAGE.HTM", FileFormat::WebPage},      {"myhtm", FileFormat::WebPage},
+      {"story.html", FileFormat::WebPage},    {"story.xhtml", FileFormat::WebPage},
+      {"book.fb2", FileFormat::Fb2},          {"book.FB2.ZIP", FileFormat::Fb2},
+      {"book.epub", FileFormat::Epub},        {"letter.docx", FileFormat::Docx},
+      {"letter.odt", FileFormat::Odt},        {"dir.txt/story", std::nullopt},
+      {"other.zip", std::nullopt},            {"story", std::nullopt},
+      {"story.txt.bak", std::nullopt},        {"", std::nullopt},
   };
   for (const auto& [name, format] : cases) EXPECT_EQ(readers::formatOfName(name), format) << name;
 }
@@ -136,8 +136,7 @@ TEST(DocumentFile, APlainTextIsReadInTheEncodingToldOrFound) {
   ASSERT_TRUE(std::holds_alternative<ReadResult>(found));
   EXPECT_EQ(std::get<ReadResult>(found).encoding, codec::TextEncoding::Koi8R);
   EXPECT_EQ(textOf(found), u"Привет, мир!\n");
-  const auto told =
-      readers::readDocumentFile("hello.txt", koi8, Settings{}, {codec::TextEncoding::Windows1251});
+  const auto told = readers::readDocumentFile("hello.txt", koi8, Settings{}, {codec::TextEncoding::Windows1251});
   EXPECT_EQ(std::get<ReadResult>(told).encoding, codec::TextEncoding::Windows1251);
   EXPECT_NE(textOf(told), u"Привет, мир!\n");
 }
@@ -150,11 +149,7 @@ TEST(DocumentFile, RefusalsComeBackAsValues) {
     ReadError error;
   } cases[] = {
       {"big.txt", tooLarge, ReadError::TooLarge},
-      {"program",
-       std::string("\x7F"
-                   "ELF\x02\x01\x01\0\0\0",
-                   10),
-       ReadError::NotText},
+      {"program", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), ReadError::NotText},
       {"bomb.docx", data("readers/bomb.docx"), ReadError::TooLarge},
       {"book.fb2.zip", zipOf({{"readme.txt", "no book here"}}), ReadError::Damaged},
       {"unsafe.epub", data("readers/unsafe.epub"), ReadError::Unsafe},
