@@ -122,8 +122,16 @@ void BM_FloorOnRtf(benchmark::State& state) {
   report(state, in);
 }
 
-// lectorel-convert export: the RTF read into the document, its page written.
+// lectorel-convert export: the page written as the RTF's paragraphs are read.
 void BM_Export(benchmark::State& state) {
+  const std::string& in = document(static_cast<int>(state.range(0)));
+  const Settings settings;
+  for (auto _ : state) benchmark::DoNotOptimize(phonepage::pageOfRtf(in, settings));
+  report(state, in);
+}
+
+// Open then Save: the RTF read into the document, its page written.
+void BM_ExportThroughTheDocument(benchmark::State& state) {
   const std::string& in = document(static_cast<int>(state.range(0)));
   const Settings settings;
   for (auto _ : state) benchmark::DoNotOptimize(phonepage::writePage(rtf::readRtf(in), settings));
@@ -186,15 +194,28 @@ void BM_FileExport(benchmark::State& state) {
 }
 
 // lectorel-convert export as a whole, to hold against BM_FileFloor: the RTF file read, its
-// document's page written atomically.
+// page written atomically to the file as its paragraphs are read.
 void BM_FileExportOfRtf(benchmark::State& state) {
   const std::string in = benchFolder() + "/export.rtf";
   files::writeFileAtomically(in, document(kEditorLimit));
   const std::string out = phonepage::pagePath(in);
   for (auto _ : state) {
     const auto read = files::readWholeFile(in);
-    benchmark::DoNotOptimize(
-        files::writeFileAtomically(out, phonepage::writePage(rtf::readRtf(read.bytes), Settings{})));
+    benchmark::DoNotOptimize(phonepage::writePageOfRtf(out, read.bytes, Settings{}));
+  }
+  report(state, document(kEditorLimit));
+}
+
+// lectorel-convert page of the same RTF file, to hold against BM_FileFloor: the file read, and
+// its page, an RTF's, written atomically as its paragraphs are read, as export writes it.
+void BM_FilePageOfRtf(benchmark::State& state) {
+  const std::string in = benchFolder() + "/page.rtf";
+  files::writeFileAtomically(in, document(kEditorLimit));
+  std::filesystem::create_directories(benchFolder() + "/page-of-rtf");
+  const std::vector<std::string> args = {"page", "-d", benchFolder() + "/page-of-rtf", in};
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    if (cli::runConvertTool(args, out, err) != cli::ExitCode::Ok) state.SkipWithError("page failed");
   }
   report(state, document(kEditorLimit));
 }
@@ -346,12 +367,14 @@ void BM_Fb2OfANovel(benchmark::State& state) { convertNovel(state, {"book", "--f
 #define SIZES Arg(12000)->Arg(51000)->Arg(kEditorLimit)->Arg(1150000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FloorOnRtf)->SIZES;
 BENCHMARK(BM_Export)->SIZES;
+BENCHMARK(BM_ExportThroughTheDocument)->SIZES;
 BENCHMARK(BM_PageOfDocument)->SIZES;
 BENCHMARK(BM_FloorOnPage)->SIZES;
 BENCHMARK(BM_Import)->SIZES;
 BENCHMARK(BM_FileFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileExportOfRtf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilePageOfRtf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileImport)->Unit(benchmark::kMillisecond);
 // Books of the editor's largest document, to hold against BM_Export at the same size.
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);

@@ -211,10 +211,9 @@ ExitCode exportCommand(const std::vector<std::string>& args, std::ostream& err) 
   const files::FileContents rtf = files::readWholeFile(parsed.files[0]);
   if (!rtf.status) return fileError(err, Message::CannotRead, rtf.status);
   // Read by the one RTF reader, as every RTF input is: formatting in a group ends with its group.
-  const files::FileStatus written =
-      files::writeFileAtomically(phonepage::pagePath(parsed.files[1]),
-                                 phonepage::writePage(rtf::readRtf(rtf.bytes), *settings,
-                                                      parsed.kind.value_or(phonepage::PageKind::Classic)));
+  // The page is written as the paragraphs are read; neither the document nor the page is kept whole.
+  const files::FileStatus written = phonepage::writePageOfRtf(
+      phonepage::pagePath(parsed.files[1]), rtf.bytes, *settings, parsed.kind.value_or(phonepage::PageKind::Classic));
   if (!written) return fileError(err, Message::CannotWrite, written);
   return ExitCode::Ok;
 }

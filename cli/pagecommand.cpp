@@ -71,6 +71,33 @@ std::string pageTarget(std::string_view input, const std::optional<std::string>&
   return placedIn(phonepage::pagePath(input), folder);
 }
 
+namespace {
+
+// The document route's answer for an RTF, its page staged as the paragraphs are read so that
+// neither the document nor the page is held whole: an RTF is never a page of the program's own,
+// so its page takes the kind told or the classic one, and nothing is done to its document first.
+PageFileResult pageOfRtfInput(const std::string& input, std::string_view rtf, const Settings& settings,
+                              std::optional<phonepage::PageKind> told, const std::string& staging,
+                              PageFileResult result) {
+  if (sameFileKey(result.page) == sameFileKey(input)) {
+    result.outcome = PageOutcome::Refused;
+    result.refusal = readers::ReadError::NotAPage;
+    result.status.path = input;
+    return result;
+  }
+  result.staged.emplace(result.page, std::string_view{}, staging);
+  phonepage::stagePageOfRtf(*result.staged, rtf, settings, told.value_or(phonepage::PageKind::Classic),
+                            &result.repairs);
+  result.status = result.staged->status();
+  if (!result.status) {
+    result.outcome = PageOutcome::WriteFailed;
+    result.staged.reset();
+  }
+  return result;
+}
+
+}  // namespace
+
 PageFileResult stagePage(const std::string& input, const std::optional<std::string>& folder,
                          const Settings& settings, std::optional<phonepage::PageKind> told,
                          bool pageKeepsBackground, const InputOptions& options, const std::string& staging) {
@@ -82,6 +109,8 @@ PageFileResult stagePage(const std::string& input, const std::optional<std::stri
     result.status = contents.status;
     return result;
   }
+  if (readers::readsAsRtf(input, contents.bytes))
+    return pageOfRtfInput(input, contents.bytes, settings, told, staging, std::move(result));
   const readers::ReadOutcome read = documentOfInput(input, contents.bytes, settings, options);
   if (const auto* refusal = std::get_if<readers::ReadError>(&read)) {
     result.outcome = PageOutcome::Refused;

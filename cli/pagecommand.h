@@ -76,7 +76,9 @@ std::string describeRepairs(const rtf::RtfRepairs& repairs);
 
 /// Converts one input file and stages its page beside its target, or in `staging` when it names
 /// a folder: the page is in place once `staged` is committed, and its commit may fail still
-/// (WriteFailed is a failure to stage).
+/// (WriteFailed is a failure to stage). An RTF's page (readers::readsAsRtf) is staged as its
+/// paragraphs are read, the same bytes as the page of its document; every other input's goes
+/// through documentOfInput and pageOfInput.
 PageFileResult stagePage(const std::string& input, const std::optional<std::string>& folder,
                          const Settings& settings, std::optional<phonepage::PageKind> told = std::nullopt,
                          bool pageKeepsBackground = true, const InputOptions& options = {},

@@ -23,13 +23,18 @@ FileContents readWholeFile(const std::string& path) {
     result.status = FileStatus::failure(path, errno);
     return result;
   }
+  // The bytes go straight into the string, as many as the file's size says; a file that has
+  // no size (as those of /proc) or grows meanwhile is read on in pieces.
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
-  }
+  std::size_t got = 0;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    result.bytes.resize(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const bool inPlace = got < result.bytes.size();
+    char* const into = inPlace ? result.bytes.data() + got : buffer;
+    const std::size_t room = inPlace ? result.bytes.size() - got : sizeof buffer;
+    const ssize_t n = ::read(fd, into, room);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -39,8 +44,10 @@ FileContents readWholeFile(const std::string& path) {
       result.status = FileStatus::failure(path, error);
       return result;
     }
-    result.bytes.append(buffer, static_cast<std::size_t>(n));
+    if (!inPlace) result.bytes.append(buffer, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
+  result.bytes.resize(got);  // a file that shrank meanwhile
   ::close(fd);
   result.status = FileStatus::success(path);
   return result;

@@ -82,6 +82,13 @@ StagedWrite::StagedWrite(const std::string& path, std::string_view bytes, const 
   }
 }
 
+void StagedWrite::append(std::string_view bytes) {
+  if (fd_ < 0 || writeAll(fd_, bytes)) return;
+  const int error = errno;
+  abandon();
+  status_ = FileStatus::failure(status_.path, error);
+}
+
 StagedWrite::StagedWrite(StagedWrite&& other) noexcept
     : status_(std::move(other.status_)),
       target_(std::move(other.target_)),

@@ -106,11 +106,37 @@ bool isValidUtf8(std::string_view s) {
   return true;
 }
 
-Verdict checkRtfReader(std::string_view bytes) { return checkDocument(rtf::readRtf(bytes)); }
+namespace {
+
+// A reader that never takes a stretch of text at once: every byte comes as its token.
+class TokenByTokenReader : public rtf::RtfReader {
+public:
+  std::size_t textStretch(std::string_view) override { return 0; }
+};
+
+}  // namespace
+
+Verdict checkRtfReader(std::string_view bytes) {
+  rtf::RtfReader stretches;
+  const doc::Document doc = stretches.read(bytes);
+  TokenByTokenReader tokens;
+  if (tokens.read(bytes) != doc || tokens.repairs() != stretches.repairs())
+    return "text taken in stretches reads otherwise than token by token";
+  return checkDocument(doc);
+}
 
 Verdict checkExport(std::string_view bytes) {
   const Settings settings;
-  const std::string page = phonepage::writePage(rtf::readRtf(bytes), settings);
+  rtf::RtfRepairs repairs;
+  const doc::Document doc = rtf::readRtf(bytes, &repairs);
+  const std::string page = phonepage::writePage(doc, settings);
+  rtf::RtfRepairs streamedRepairs;
+  if (phonepage::pageOfRtf(bytes, settings, phonepage::PageKind::Classic, &streamedRepairs) != page)
+    return "the page written as the paragraphs are read differs from the document's";
+  if (streamedRepairs != repairs) return "the page written as the paragraphs are read tells other repairs";
+  if (phonepage::pageOfRtf(bytes, settings, phonepage::PageKind::Smartphone) !=
+      phonepage::writePage(doc, settings, phonepage::PageKind::Smartphone))
+    return "the smartphone page written as the paragraphs are read differs from the document's";
   if (!isValidUtf8(page)) return "the page is not valid UTF-8";
   if (!page.ends_with("</pre></body></html>")) return "the page does not end its block";
   if (!phonepage::importPage(page, settings)) return "the import refuses the exported page";

@@ -95,6 +95,10 @@ FileFormat formatOfFile(std::string_view path, std::string_view bytes) {
   return shown.value_or(FileFormat::PlainText);
 }
 
+bool readsAsRtf(std::string_view path, std::string_view bytes) {
+  return bytes.size() <= kLargestFileBytes && formatOfFile(path, bytes) == FileFormat::Rtf;
+}
+
 namespace {
 
 // A page the program wrote names it as its generator; the page import gives its formats back exactly.
@@ -113,7 +117,6 @@ ReadOutcome readRtfFile(std::string_view bytes) {
   result.document = rtf::readRtf(bytes, &result.repairs);
   return result;
 }
-
 
 // A book in a zip, as online libraries hand FB2s out: the first FB2 inside.
 ReadOutcome readZippedFb2(std::string_view bytes) {

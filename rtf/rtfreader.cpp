@@ -1,10 +1,14 @@
 #include "rtfreader.h"
 
 #include "codepages.h"
+#include "hexdigits.h"
 #include "rtfwords.h"
 #include "utf8.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace rtf {
 namespace {
@@ -17,6 +21,40 @@ constexpr std::array<unsigned char, 256> kShows = [] {
   for (unsigned b = 0; b < 256; ++b) shows[b] = b >= 0x20 || b == '\t';
   return shows;
 }();
+
+// The byte of the plain byte or whole escape at `at`, and where the next one starts; nothing
+// where the stretch stops: at a group, a control word or symbol, or an escape without digits.
+// CR, LF and zero bytes come as bytes that do not show.
+const char* stretchByte(const char* at, const char* end, unsigned char& b) {
+  b = static_cast<unsigned char>(*at);
+  if (b == '\\') {
+    const int value = end - at >= 4 && at[1] == '\'' ? hexdigits::escapedByte(at[2], at[3]) : -1;
+    if (value < 0) return nullptr;
+    b = static_cast<unsigned char>(value);
+    return at + 4;
+  }
+  return b == '{' || b == '}' ? nullptr : at + 1;
+}
+
+// The bytes a stretch of plain text stops at: a group, or a backslash that opens no escape.
+constexpr std::array<bool, 256> kEndsStretch = [] {
+  std::array<bool, 256> ends{};
+  ends['\\'] = ends['{'] = ends['}'] = true;
+  return ends;
+}();
+
+// A backslash and an apostrophe as the two bytes stand in memory.
+constexpr std::uint16_t kEscapeOpening = std::endian::native == std::endian::little
+                                             ? std::uint16_t{'\\' | '\'' << 8}
+                                             : std::uint16_t{'\\' << 8 | '\''};
+
+// The openings of two escapes one after the other, where they stand in eight bytes.
+constexpr std::uint64_t kPairMask =
+    std::endian::native == std::endian::little ? 0x0000FFFF0000FFFF : 0xFFFF0000FFFF0000;
+constexpr std::uint64_t kPairOpenings =
+    std::endian::native == std::endian::little
+        ? std::uint64_t{kEscapeOpening} | std::uint64_t{kEscapeOpening} << 32
+        : std::uint64_t{kEscapeOpening} << 48 | std::uint64_t{kEscapeOpening} << 16;
 
 int clampComponent(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, 255); }
 
@@ -43,6 +81,11 @@ doc::Document RtfReader::read(std::string_view bytes) {
   takeDeferredBreak();
   flush();
   return builder_.finish(currentFormat(), false);
+}
+
+void RtfReader::read(std::string_view bytes, doc::ParagraphSink& sink) {
+  builder_.sendTo(&sink);
+  read(bytes);
 }
 
 void RtfReader::resetCharacter(State& s) const {
@@ -93,19 +136,19 @@ void RtfReader::controlWord(const ControlWord& word) {
   afterGroup_ = false;
   State& s = state();
   if (s.destination == Destination::Skip) return;
-  if (isSkippedDestination(word.name)) {
+  const std::optional<Word> found = wordOf(word.name);
+  if (found == Word::SkippedDestination) {
     s.destination = Destination::Skip;
     return;
   }
   switch (s.destination) {
-    case Destination::FontTable: fontTableWord(word); break;
+    case Destination::FontTable: fontTableWord(word, found); break;
     case Destination::ColorTable: colorTableWord(word); break;
-    default: textWord(word); break;
+    default: textWord(word, found); break;
   }
 }
 
-void RtfReader::textWord(const ControlWord& word) {
-  const std::optional<Word> found = textWordOf(word.name);
+void RtfReader::textWord(const ControlWord& word, std::optional<Word> found) {
   if (!found) {
     if (skipLeft_ > 0) --skipLeft_;
     return;
@@ -176,14 +219,15 @@ void RtfReader::textWord(const ControlWord& word) {
     case Word::Special: character(specialCharacter(word.name)); break;
     case Word::InTable: s.inTable = true; break;
     case Word::ParagraphDefaults: s.inTable = false; break;
+    case Word::SkippedDestination: break;  // taken before the destination's words
   }
 }
 
-void RtfReader::fontTableWord(const ControlWord& word) {
+void RtfReader::fontTableWord(const ControlWord& word, std::optional<Word> found) {
   if (endsFontTable(word.name)) {
     commitFontName();
     state().destination = Destination::Text;
-    textWord(word);
+    textWord(word, found);
     return;
   }
   const int param = word.parameter.value_or(0);
@@ -301,21 +345,89 @@ void RtfReader::textRun(std::string_view bytes) {
 }
 
 // Control bytes other than the tab show nothing: each byte is written, and kept only if it
-// shows. The characters gather in a buffer on the stack, whose appends cost less than growing
-// the pending text a character at a time.
+// shows.
 void RtfReader::appendDecoded(std::string_view bytes) {
-  std::array<char16_t, 512> decoded;
-  while (!bytes.empty()) {
-    const std::size_t count = std::min(bytes.size(), decoded.size());
-    char16_t* out = decoded.data();
-    for (const char c : bytes.substr(0, count)) {
-      const auto b = static_cast<unsigned char>(c);
-      *out = table_[b];
+  char16_t* out = pendingRoom(bytes.size());
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    *out = table_[b];
+    out += kShows[b];
+  }
+  pendingSize_ = static_cast<std::size_t>(out - pending_.data());
+}
+
+char16_t* RtfReader::pendingRoom(std::size_t count) {
+  if (pending_.size() - pendingSize_ < count)
+    pending_.resize(std::max(2 * pending_.size(), pendingSize_ + count));
+  return pending_.data() + pendingSize_;
+}
+
+// Text that joins the pending run as it comes, plain or escaped, is most of a document: it is
+// taken here in one loop up to the next group or control word, instead of a token at a time.
+// Out of that state a stretch is taken where its tokens would go through textRun; its first
+// byte that shows starts the run.
+std::size_t RtfReader::textStretch(std::string_view rest) {
+  const char* at = rest.data();
+  const char* const end = at + rest.size();
+  if (!direct_) {
+    if (!takesStretch()) return 0;
+    const std::array<char16_t, 256>& decode = byteTable(codePage());
+    for (unsigned char b = 0; !kShows[b];) {
+      const char* const next = at == end ? nullptr : stretchByte(at, end, b);
+      if (next == nullptr) return static_cast<std::size_t>(at - rest.data());
+      at = next;
+      if (kShows[b]) character(decode[b]);
+    }
+    direct_ = true;
+  }
+  while (at != end) {
+    // Each byte makes one character at most: room for a chunk is made once.
+    const std::size_t chunk = std::min<std::size_t>(static_cast<std::size_t>(end - at), 4096);
+    const char* const stop = at + chunk;
+    char16_t* out = pendingRoom(chunk);
+    const std::array<char16_t, 256>& decode = table_;
+    while (at < stop) {
+      // Two escapes at once, as most of a text beyond ASCII is: both openings in one compare.
+      std::uint64_t pair;
+      if (stop - at >= 8 && (std::memcpy(&pair, at, sizeof pair), (pair & kPairMask) == kPairOpenings)) {
+        const int first = hexdigits::escapedByte(at[2], at[3]);
+        const int second = hexdigits::escapedByte(at[6], at[7]);
+        if ((first | second) >= 0) {
+          out[0] = decode[static_cast<unsigned char>(first)];
+          out += kShows[static_cast<unsigned char>(first)];
+          out[0] = decode[static_cast<unsigned char>(second)];
+          out += kShows[static_cast<unsigned char>(second)];
+          at += 8;
+          continue;
+        }
+      }
+      // Escapes first, as most of a text beyond ASCII is: the opening as one pair of bytes.
+      unsigned char b;
+      std::uint16_t opening;
+      if (end - at >= 4 && (std::memcpy(&opening, at, sizeof opening), opening == kEscapeOpening)) {
+        const int value = hexdigits::escapedByte(at[2], at[3]);
+        if (value < 0) break;
+        b = static_cast<unsigned char>(value);
+        at += 4;
+      } else {
+        b = static_cast<unsigned char>(*at);
+        if (kEndsStretch[b]) break;
+        ++at;
+      }
+      *out = decode[b];
       out += kShows[b];
     }
-    pending_.append(decoded.data(), static_cast<std::size_t>(out - decoded.data()));
-    bytes.remove_prefix(count);
+    pendingSize_ = static_cast<std::size_t>(out - pending_.data());
+    if (at < stop) break;
   }
+  return static_cast<std::size_t>(at - rest.data());
+}
+
+// Whether text would go in through textRun now, its tokens changing nothing else on the way.
+bool RtfReader::takesStretch() {
+  const State& s = state();
+  return !done_ && !afterGroup_ && skipLeft_ == 0 && !leadByte_ && s.destination == Destination::Text &&
+         !s.hidden && !codec::isDoubleByte(codePage());
 }
 
 const std::array<char16_t, 256>& RtfReader::byteTable(int codePage) {
@@ -380,11 +492,11 @@ void RtfReader::character(char16_t ch) {
   bodyStarted_ = true;
   takeDeferredBreak();
   afterCell_ = false;
-  if (pending_.empty() || !sameLook(state())) {
+  if (pendingSize_ == 0 || !sameLook(state())) {
     flush();
     pendingFormat_ = currentFormat();
   }
-  pending_.push_back(ch);
+  pendingPush(ch);
 }
 
 void RtfReader::paragraphBreak() {
@@ -409,9 +521,9 @@ void RtfReader::endParagraph() {
 }
 
 void RtfReader::flush() {
-  if (pending_.empty()) return;
-  builder_.append(pending_, pendingFormat_);
-  pending_.clear();
+  if (pendingSize_ == 0) return;
+  builder_.append(std::u16string_view(pending_.data(), pendingSize_), pendingFormat_);
+  pendingSize_ = 0;
 }
 
 void RtfReader::forgetFormats() {
@@ -451,19 +563,18 @@ int RtfReader::codePage() const {
 const doc::CharFormat& RtfReader::currentFormat() {
   const State& s = stack_.back();
   if (sameLook(s)) return format_;
-  doc::CharFormat f;
+  // Made in place: a format is made at every change of the look, a copy of it costs as much.
+  static const doc::CharFormat kDefault;
   const Font* fnt = font(s.font);
-  if (fnt && !fnt->name.empty()) f.face = fnt->name;
-  f.charset = fnt && fnt->charset >= 0 ? fnt->charset : codec::charsetOfCodePage(docCodePage_);
-  f.halfPoints = s.halfPoints;
-  f.bold = s.bold;
-  f.italic = s.italic;
-  f.underline = s.underline;
-  f.strikeOut = s.strikeOut;
-  if (s.color > 0 && static_cast<std::size_t>(s.color) < colors_.size() && colors_[s.color]) {
-    f.color = *colors_[s.color];
-  }
-  format_ = f;
+  format_.face = fnt && !fnt->name.empty() ? fnt->name : kDefault.face;
+  format_.charset = fnt && fnt->charset >= 0 ? fnt->charset : codec::charsetOfCodePage(docCodePage_);
+  format_.halfPoints = s.halfPoints;
+  format_.bold = s.bold;
+  format_.italic = s.italic;
+  format_.underline = s.underline;
+  format_.strikeOut = s.strikeOut;
+  const bool known = s.color > 0 && static_cast<std::size_t>(s.color) < colors_.size() && colors_[s.color];
+  format_.color = known ? *colors_[s.color] : kDefault.color;
   formatKey_ = s;
   return format_;
 }
@@ -481,6 +592,12 @@ doc::Document readRtf(std::string_view bytes, RtfRepairs* repairs) {
   doc::Document doc = reader.read(bytes);
   if (repairs) *repairs = reader.repairs();
   return doc;
+}
+
+void readRtf(std::string_view bytes, doc::ParagraphSink& sink, RtfRepairs* repairs) {
+  RtfReader reader;
+  reader.read(bytes, sink);
+  if (repairs) *repairs = reader.repairs();
 }
 
 }  // namespace rtf

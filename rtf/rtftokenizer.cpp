@@ -1,5 +1,7 @@
 #include "rtftokenizer.h"
 
+#include "hexdigits.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -12,25 +14,7 @@ namespace {
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The value of a hex digit of either case, -1 for any other byte.
-constexpr std::array<signed char, 256> kHexValue = [] {
-  std::array<signed char, 256> t{};
-  for (auto& v : t) v = -1;
-  for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<signed char>(c - '0');
-  for (int c = 'a'; c <= 'f'; ++c) t[c] = static_cast<signed char>(c - 'a' + 10);
-  for (int c = 'A'; c <= 'F'; ++c) t[c] = static_cast<signed char>(c - 'A' + 10);
-  return t;
-}();
-
-int hexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
-
-// The first digit of an escape, its value times sixteen; negative for any other byte.
-constexpr std::array<std::int16_t, 256> kHighDigit = [] {
-  std::array<std::int16_t, 256> t{};
-  for (std::size_t c = 0; c < t.size(); ++c)
-    t[c] = static_cast<std::int16_t>(kHexValue[c] < 0 ? -1 : kHexValue[c] * 16);
-  return t;
-}();
+int hexValue(char c) { return hexdigits::kValue[static_cast<unsigned char>(c)]; }
 
 // A backslash and an apostrophe as the two bytes stand in memory.
 constexpr std::uint16_t kEscapeOpening = std::endian::native == std::endian::little
@@ -54,15 +38,24 @@ void RtfTokenizer::tokenize(std::string_view bytes) {
         listener_.groupClose();
         break;
       case '\\':
+        if (pos_ + 1 < in_.size() && in_[pos_ + 1] == '\'' && offerStretch()) break;
         ++pos_;
         backslash();
         break;
       case '\r':
       case '\n':
       case '\0': ++pos_; break;
-      default: plainText(); break;
+      default:
+        if (!offerStretch()) plainText();
+        break;
     }
   }
+}
+
+bool RtfTokenizer::offerStretch() {
+  const std::size_t taken = listener_.textStretch(in_.substr(pos_));
+  pos_ += taken;
+  return taken > 0;
 }
 
 void RtfTokenizer::backslash() {
@@ -148,7 +141,7 @@ void RtfTokenizer::hexRun() {
     std::uint16_t opening;
     std::memcpy(&opening, at, sizeof opening);
     if (opening != kEscapeOpening) break;
-    const int value = kHighDigit[static_cast<unsigned char>(at[2])] | hexValue(at[3]);
+    const int value = hexdigits::escapedByte(at[2], at[3]);
     if (value < 0) break;
     *out++ = static_cast<char>(value);
     at += 4;

@@ -42,22 +42,10 @@ private:
   std::array<Entry, Slots> slots_{};
 };
 
-// Groups whose content is never document text.
-using Destinations = NameTable<bool, 128>;
+// The words of the document text, and the groups whose content is never document text.
+using Words = NameTable<Word, 256>;
 // clang-format off
-constexpr Destinations kSkippedDestinations(std::array<Destinations::Entry, 52>{{
-    {"annotation"}, {"atnauthor"}, {"atnid"}, {"author"}, {"bkmkend"}, {"bkmkstart"}, {"buptim"},
-    {"colorschememapping"}, {"comment"}, {"company"}, {"creatim"}, {"datastore"}, {"do"},
-    {"doccomm"}, {"docvar"}, {"falt"}, {"filetbl"}, {"fldinst"}, {"fontemb"}, {"fontfile"},
-    {"footer"}, {"footerf"}, {"footerl"}, {"footerr"}, {"footnote"}, {"ftncn"}, {"ftnsep"},
-    {"ftnsepc"}, {"generator"}, {"header"}, {"headerf"}, {"headerl"}, {"headerr"}, {"info"},
-    {"keywords"}, {"latentstyles"}, {"listoverridetable"}, {"listtable"}, {"nonshppict"},
-    {"object"}, {"objdata"}, {"operator"}, {"panose"}, {"pict"}, {"pn"}, {"printim"},
-    {"private"}, {"revtbl"}, {"revtim"}, {"rsidtbl"}, {"stylesheet"}, {"xmlnstbl"},
-}});
-
-using Words = NameTable<Word, 128>;
-constexpr Words kWords(std::array<Words::Entry, 48>{{
+constexpr Words kWords(std::array<Words::Entry, 100>{{
     {"par", Word::Par}, {"sect", Word::Par}, {"line", Word::Line},
     {"tab", Word::Tab}, {"cell", Word::Cell}, {"nestcell", Word::Cell},
     {"row", Word::Row}, {"nestrow", Word::Row}, {"page", Word::Page},
@@ -75,17 +63,49 @@ constexpr Words kWords(std::array<Words::Entry, 48>{{
     {"ldblquote", Word::Special}, {"rdblquote", Word::Special},
     {"bullet", Word::Special}, {"emspace", Word::Special}, {"enspace", Word::Special},
     {"qmspace", Word::Special}, {"intbl", Word::InTable}, {"pard", Word::ParagraphDefaults},
+    {"annotation", Word::SkippedDestination}, {"atnauthor", Word::SkippedDestination},
+    {"atnid", Word::SkippedDestination}, {"author", Word::SkippedDestination},
+    {"bkmkend", Word::SkippedDestination}, {"bkmkstart", Word::SkippedDestination},
+    {"buptim", Word::SkippedDestination}, {"colorschememapping", Word::SkippedDestination},
+    {"comment", Word::SkippedDestination}, {"company", Word::SkippedDestination},
+    {"creatim", Word::SkippedDestination}, {"datastore", Word::SkippedDestination},
+    {"do", Word::SkippedDestination}, {"doccomm", Word::SkippedDestination},
+    {"docvar", Word::SkippedDestination}, {"falt", Word::SkippedDestination},
+    {"filetbl", Word::SkippedDestination}, {"fldinst", Word::SkippedDestination},
+    {"fontemb", Word::SkippedDestination}, {"fontfile", Word::SkippedDestination},
+    {"footer", Word::SkippedDestination}, {"footerf", Word::SkippedDestination},
+    {"footerl", Word::SkippedDestination}, {"footerr", Word::SkippedDestination},
+    {"footnote", Word::SkippedDestination}, {"ftncn", Word::SkippedDestination},
+    {"ftnsep", Word::SkippedDestination}, {"ftnsepc", Word::SkippedDestination},
+    {"generator", Word::SkippedDestination}, {"header", Word::SkippedDestination},
+    {"headerf", Word::SkippedDestination}, {"headerl", Word::SkippedDestination},
+    {"headerr", Word::SkippedDestination}, {"info", Word::SkippedDestination},
+    {"keywords", Word::SkippedDestination}, {"latentstyles", Word::SkippedDestination},
+    {"listoverridetable", Word::SkippedDestination}, {"listtable", Word::SkippedDestination},
+    {"nonshppict", Word::SkippedDestination}, {"object", Word::SkippedDestination},
+    {"objdata", Word::SkippedDestination}, {"operator", Word::SkippedDestination},
+    {"panose", Word::SkippedDestination}, {"pict", Word::SkippedDestination},
+    {"pn", Word::SkippedDestination}, {"printim", Word::SkippedDestination},
+    {"private", Word::SkippedDestination}, {"revtbl", Word::SkippedDestination},
+    {"revtim", Word::SkippedDestination}, {"rsidtbl", Word::SkippedDestination},
+    {"stylesheet", Word::SkippedDestination}, {"xmlnstbl", Word::SkippedDestination},
 }});
 // clang-format on
 
 }  // namespace
 
-bool isSkippedDestination(std::string_view name) { return kSkippedDestinations.find(name) != nullptr; }
-
-std::optional<Word> textWordOf(std::string_view name) {
+std::optional<Word> wordOf(std::string_view name) {
   const Word* found = kWords.find(name);
   if (found == nullptr) return std::nullopt;
   return *found;
+}
+
+bool isSkippedDestination(std::string_view name) { return wordOf(name) == Word::SkippedDestination; }
+
+std::optional<Word> textWordOf(std::string_view name) {
+  const std::optional<Word> found = wordOf(name);
+  if (found == Word::SkippedDestination) return std::nullopt;
+  return found;
 }
 
 char16_t specialCharacter(std::string_view name) {

@@ -36,7 +36,11 @@ enum class Word {
   Special,
   InTable,
   ParagraphDefaults,
+  SkippedDestination,  // starts a group whose content is never document text
 };
+
+/// What a control word does; nothing for words we ignore. One look-up for every word met.
+std::optional<Word> wordOf(std::string_view name);
 
 /// What a control word of the document text does; nothing for words we ignore.
 std::optional<Word> textWordOf(std::string_view name);

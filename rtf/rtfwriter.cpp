@@ -75,12 +75,14 @@ bool writesText(std::u16string_view text) {
 }
 
 doc::Color textColor(const doc::Document& doc) {
-  doc::Color first;
-  forEachTableFormat(doc, [&first](const doc::CharFormat& f) {
-    first = clampedColor(f.color);
-    return false;
-  });
-  return first;
+  return doc.paragraphs.empty() ? clampedColor(doc::CharFormat{}.color) : textColor(doc.paragraphs.front());
+}
+
+doc::Color textColor(const doc::Paragraph& first) {
+  for (const doc::Run& r : first.runs) {
+    if (writesText(r.text)) return clampedColor(r.format.color);
+  }
+  return clampedColor(first.endFormat.color);
 }
 
 void RtfWriter::collectTables(const doc::Document& doc) {

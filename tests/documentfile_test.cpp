@@ -76,6 +76,33 @@ TEST(DocumentFile, TheContentDecidesWhereTheNameIsPlainlyWrongOrSilent) {
   for (const auto& c : cases) EXPECT_EQ(readers::formatOfFile(c.name, c.bytes), c.format) << c.name;
 }
 
+// What is read as RTF, and only that, may go to a paragraph sink instead of the document.
+TEST(DocumentFile, ReadsAsRtfWhereTheDocumentWouldBeRtfs) {
+  const std::string tooLarge = "{\\rtf1 " + std::string(readers::kLargestFileBytes, 'a') + "}";
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool rtf;
+  } cases[] = {
+      {"story.rtf", "{\\rtf1 text}", true},
+      {"STORY.RTF", "not RTF at all", true},
+      {"story.txt", "{\\rtf1 text}", true},
+      {"story.htm", "{\\rtf1 text}", true},
+      {"story.rtf", "", true},
+      {"story.txt", "text", false},
+      {"story.fb2", data("readers/story.fb2"), false},
+      {"story.rtf", tooLarge, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readers::readsAsRtf(c.name, c.bytes), c.rtf) << c.name << " " << c.bytes.substr(0, 20);
+    if (c.rtf) {
+      EXPECT_EQ(readers::formatOfFile(c.name, c.bytes), FileFormat::Rtf) << c.name;
+    }
+  }
+  EXPECT_EQ(std::get<ReadError>(readers::readDocumentFile("story.rtf", tooLarge, Settings{})),
+            ReadError::TooLarge);
+}
+
 TEST(DocumentFile, AnFb2InAZipOpensAsTheBookInside) {
   const std::string fb2 = data("readers/story.fb2");
   const auto direct = readers::readDocumentFile("story.fb2", fb2, Settings{});

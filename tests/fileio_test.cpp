@@ -26,6 +26,20 @@ TEST_F(FileIo, WriteThenReadGivesTheSameBytes) {
   EXPECT_EQ(names(), std::vector<std::string>{"f"});
 }
 
+// Whatever the size the system tells, all the bytes: none for an empty file, many for a large
+// one, and those of a file whose size is told as zero (as the files of /proc are).
+TEST_F(FileIo, ReadingGivesEveryByteWhateverTheSizeTold) {
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{200001}}) {
+    std::string bytes(size, 'x');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7);
+    ASSERT_TRUE(writeFileAtomically(path("f"), bytes));
+    EXPECT_EQ(readWholeFile(path("f")).bytes, bytes) << size;
+  }
+  const auto status = readWholeFile("/proc/self/status");
+  EXPECT_TRUE(status.status.ok());
+  EXPECT_NE(status.bytes.find("Name:"), std::string::npos);
+}
+
 TEST_F(FileIo, WritingReplacesAndKeepsPermissionBits) {
   ASSERT_TRUE(writeFileAtomically(path("f"), "old"));
   ASSERT_EQ(::chmod(path("f").c_str(), 0640), 0);

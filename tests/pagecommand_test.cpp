@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "converttool.h"
+#include "documentfile.h"
 #include "documentproperty.h"
 #include "fileio.h"
 #include "plaintextreader.h"
@@ -394,3 +395,120 @@ TEST_F(PageCommand, ReflowGivesAPlainTextItsStructure) {
 }
 
 }  // namespace
+
+// One input's page staged and committed, as a run of the tool with one input writes it.
+cli::PageFileResult convertToPage(const std::string& input, const std::optional<std::string>& folder,
+                                  const Settings& settings, std::optional<phonepage::PageKind> told = std::nullopt) {
+  cli::PageFileResult result = cli::stagePage(input, folder, settings, told);
+  if (result.staged) {
+    result.status = result.staged->commit();
+    if (!result.status) result.outcome = cli::PageOutcome::WriteFailed;
+    result.staged.reset();
+  }
+  return result;
+}
+
+// An RTF's page is written as its paragraphs are read; it must be the page of its document in
+// every byte, with the same repairs, for every RTF the suites hold and for torn ones.
+class RtfPages : public PageCommand {
+protected:
+  static std::vector<std::string> rtfInputs() {
+    std::vector<std::string> inputs = {"a}b\\'zz{\\b c", "{\\rtf1}", "", "{\\rtf1 {\\b x",
+                                       "{\\rtf1 a\\'e0}}"};
+    for (const auto& entry : fs::recursive_directory_iterator(lectorel::testing::testDataPath("")))
+      if (entry.is_regular_file() && entry.path().extension() == ".rtf")
+        inputs.push_back(lectorel::testing::readBytes(entry.path()));
+    return inputs;
+  }
+  static Settings withBackground() {
+    Settings settings;
+    settings.pageBackground = Rgb{0, 128, 255};
+    return settings;
+  }
+};
+
+TEST_F(RtfPages, StreamedPageIsTheDocumentsPage) {
+  const std::optional<phonepage::PageKind> kinds[] = {std::nullopt, phonepage::PageKind::Classic,
+                                                      phonepage::PageKind::Smartphone};
+  const Settings settingsTold[] = {Settings{}, withBackground()};
+  const std::vector<std::string> inputs = rtfInputs();
+  ASSERT_GT(inputs.size(), 20u);
+  std::size_t repaired = 0;
+  for (const std::string& bytes : inputs) {
+    // A name that says RTF, and one that says nothing where the bytes tell RTF.
+    for (const char* name : {"in.rtf", "in.txt"}) {
+      if (std::string_view(name) == "in.txt" && !bytes.starts_with("{\\rtf")) continue;
+      put(name, bytes);
+      ASSERT_TRUE(readers::readsAsRtf(path(name), bytes)) << name;
+      for (const Settings& settings : settingsTold) {
+        const readers::ReadOutcome read = cli::documentOfInput(path(name), bytes, settings);
+        const auto& document = std::get<readers::ReadResult>(read);
+        for (const auto& told : kinds) {
+          const cli::PageFileResult r = convertToPage(path(name), path("pages"), settings, told);
+          ASSERT_EQ(r.outcome, cli::PageOutcome::WriteFailed) << "the folder is made below";
+          fs::create_directory(path("pages"));
+          const cli::PageFileResult written = convertToPage(path(name), path("pages"), settings, told);
+          ASSERT_EQ(written.outcome, cli::PageOutcome::Written) << written.status.reason;
+          EXPECT_EQ(written.page, path("pages/in.htm"));
+          EXPECT_EQ(readWholeFile(written.page).bytes, cli::pageOfInput(document, settings, told, true))
+              << bytes.substr(0, 60);
+          EXPECT_EQ(written.repairs, document.repairs) << bytes.substr(0, 60);
+          EXPECT_EQ(r.repairs, document.repairs) << "a page that cannot be written still tells its repairs";
+          EXPECT_EQ(written.notices, document.notices);
+          repaired += document.repairs.any() ? 1 : 0;
+          fs::remove_all(path("pages"));
+        }
+      }
+      fs::remove(path(name));
+    }
+  }
+  EXPECT_GT(repaired, 0u);
+}
+
+TEST_F(RtfPages, WriteFailureIsTheDocumentRoutes) {
+  put("torn.rtf", "a}b\\'zz{\\b c");
+  const cli::PageFileResult r = convertToPage(path("torn.rtf"), path("missing"), Settings{});
+  const files::FileStatus expected = writeFileAtomically(path("missing/torn.htm"), "x");
+  EXPECT_EQ(r.outcome, cli::PageOutcome::WriteFailed);
+  EXPECT_EQ(r.status.path, expected.path);
+  EXPECT_EQ(r.status.reason, expected.reason);
+  EXPECT_TRUE(r.repairs.any());
+  EXPECT_EQ(names(), std::vector<std::string>{"torn.rtf"}) << "no temporary file is left";
+}
+
+// RTF under a page's name would be replaced by its own page: refused, as the document route refuses it.
+TEST_F(RtfPages, AnRtfNamedAsItsPageIsRefused) {
+  const std::string rtf = data("convert", "example.rtf");
+  put("story.htm", rtf);
+  ASSERT_TRUE(readers::readsAsRtf(path("story.htm"), rtf));
+  const cli::PageFileResult r = convertToPage(path("story.htm"), std::nullopt, Settings{});
+  EXPECT_EQ(r.outcome, cli::PageOutcome::Refused);
+  EXPECT_EQ(r.refusal, readers::ReadError::NotAPage);
+  EXPECT_EQ(r.status.path, path("story.htm"));
+  EXPECT_EQ(bytesOf("story.htm"), rtf);
+  EXPECT_EQ(names(), std::vector<std::string>{"story.htm"});
+}
+
+// Through the tool with its options: the lines, the messages, the status and the pages as the
+// document route gives them.
+TEST_F(RtfPages, TheToolWritesTheDocumentsPagesWithItsOptions) {
+  put("example.rtf", data("convert", "example.rtf"));
+  put("groups.rtf", data("convert", "groups.rtf"));
+  put("torn.rtf", "a}b\\'zz{\\b c");
+  fs::create_directory(path("pages"));
+  const ToolRun r = run({"page", "--smartphone", "--background", "0,128,255", "-d", path("pages"),
+                         path("example.rtf"), path("groups.rtf"), path("torn.rtf")});
+  EXPECT_EQ(r.code, ExitCode::Ok);
+  EXPECT_EQ(r.out, path("example.rtf") + " -> " + path("pages/example.htm") + "\n" + path("groups.rtf") +
+                       " -> " + path("pages/groups.htm") + "\n" + path("torn.rtf") + " -> " +
+                       path("pages/torn.htm") + "\n");
+  EXPECT_EQ(r.err, "lectorel-convert: repaired " + path("torn.rtf") +
+                       ": 1 unbalanced brace, 1 invalid hex escape, a file cut short\n");
+  for (const char* name : {"example", "groups", "torn"}) {
+    const std::string input = path(std::string(name) + ".rtf");
+    EXPECT_EQ(bytesOf("pages/" + std::string(name) + ".htm"),
+              cli::pageForInput(input, readWholeFile(input).bytes, withBackground(),
+                                phonepage::PageKind::Smartphone))
+        << name;
+  }
+}

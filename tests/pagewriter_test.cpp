@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "rtfreader.h"
+#include "utf8.h"
+#include "tempfolder.h"
 #include "testdata.h"
 
 namespace {
@@ -61,6 +68,70 @@ TEST(PageWriter, WorkedExampleGivesGoldenSmartphonePage) {
 TEST(PageWriter, GroupsOfThirdPartyRtfKeepTheirFormattingInside) {
   EXPECT_TRUE(lectorel::testing::matchesGolden(
       writePage(rtf::readRtf(testData("convert/groups.rtf")), Settings{}), "convert/groups.htm"));
+}
+
+// The converter's export writes the page as the paragraphs are read: the same bytes as the
+// page of the whole document, whatever the text and the kind of page.
+TEST(PageOfRtf, IsThePageOfTheDocumentReadFromTheText) {
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      phonepage::pageOfRtf(testData("convert/example.rtf"), Settings{}), "convert/example.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      phonepage::pageOfRtf(testData("convert/example.rtf"), Settings{}, PageKind::Smartphone),
+      "convert/example.smartphone.htm"));
+  EXPECT_TRUE(lectorel::testing::matchesGolden(
+      phonepage::pageOfRtf(testData("convert/groups.rtf"), Settings{}), "convert/groups.htm"));
+  std::vector<std::string> texts = {
+      "",
+      "{\\rtf1}",
+      "{\\rtf1 \\par\\par}",
+      "{\\rtf1{\\colortbl;\\red10\\green20\\blue30;\\red1\\green2\\blue3;}\\cf1 \\'01\\par\\cf2 a\\par}",
+      "{\\rtf1{\\colortbl;\\red10\\green20\\blue30;}\\cf1\\par\\cf0 b}",
+      "{\\rtf1 a\\intbl b\\cell c\\cell\\row\\b typed \\\\'cf\\b0 \\fs28 big\\tab <&>\\line end",
+      "{\\rtf1\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2\\u-10179?\\u-8704?\\par\\v hidden}",
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(lectorel::testing::testDataPath("rtf")))
+    texts.push_back(lectorel::testing::readBytes(entry.path()));
+  for (const std::string& text : texts) {
+    for (const PageKind kind : {PageKind::Classic, PageKind::Smartphone}) {
+      Settings settings;
+      settings.pageBackground = Rgb{1, 2, 3};
+      EXPECT_EQ(phonepage::pageOfRtf(text, settings, kind), writePage(rtf::readRtf(text), settings, kind))
+          << text;
+    }
+  }
+}
+
+// A long page goes out in pieces: a typed escape on either side of where one piece ends is
+// still written as a reference, and the rest as it is.
+TEST(PageOfRtf, TypedEscapesAroundWhereAPieceEndsStayBackslashes) {
+  for (std::size_t length = 65400; length < 65700; length += 7) {
+    const std::string text = "{\\rtf1 " + std::string(length, 'a') + "\\\\'cf b\\\\'e0\\par " +
+                             std::string(length / 3, 'c') + "\\\\'0}";
+    EXPECT_EQ(phonepage::pageOfRtf(text, Settings{}), writePage(rtf::readRtf(text), Settings{})) << length;
+  }
+  // Long paragraphs of typed escapes, shifted by a character or two: pieces end inside them.
+  for (std::size_t shift = 0; shift < 4; ++shift) {
+    std::string escapes = "{\\rtf1 " + std::string(shift, 'a');
+    for (int i = 0; i < 60000; ++i) escapes += i % 20000 == 19999 ? "\\par " : "\\\\'cf";
+    EXPECT_EQ(phonepage::pageOfRtf(escapes, Settings{}), writePage(rtf::readRtf(escapes), Settings{}))
+        << shift;
+  }
+}
+
+class PageFileOfRtf : public lectorel::testing::TempFolder {};
+
+// The converter's export writes the page to its file as it goes, the bytes of pageOfRtf, and
+// fails as any file written whole fails.
+TEST_F(PageFileOfRtf, HoldsThePageOfRtfOrSaysWhyNot) {
+  const std::string rtf = testData("convert/example.rtf");
+  ASSERT_TRUE(phonepage::writePageOfRtf(path("example.htm"), rtf, Settings{}, PageKind::Smartphone));
+  EXPECT_EQ(lectorel::testing::readBytes(path("example.htm")),
+            phonepage::pageOfRtf(rtf, Settings{}, PageKind::Smartphone));
+  EXPECT_EQ(names(), std::vector<std::string>{"example.htm"});
+  const files::FileStatus failed = phonepage::writePageOfRtf(path("none/example.htm"), rtf, Settings{});
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.path, path("none/example.htm"));
+  EXPECT_EQ(failed.error, files::writeFileAtomically(path("none/example.htm"), "x").error);
 }
 
 TEST(PageWriter, EmptyDocumentIsOneEmptyParagraph) {
@@ -199,6 +270,31 @@ TEST(PageWriter, SizesFollowTheSettings) {
 }
 
 // What the document holds is what a browser shows: no character of it is markup.
+// Characters of one, two and three bytes in UTF-8, markup among them, in every order and at
+// every place in a run: each is written as its own bytes.
+TEST(PageWriter, EveryCharacterIsItsUtf8WhereverItStands) {
+  const std::u16string alphabet = u"a\u007F\u0080\u0416\u0451\u07FF\u0800\u20AC<&";
+  std::mt19937 random(20261231);
+  for (int round = 0; round < 2000; ++round) {
+    std::u16string text(1 + random() % 13, u' ');
+    std::string expected;
+    for (char16_t& c : text) {
+      c = alphabet[random() % alphabet.size()];
+      if (c == u'<') {
+        expected += "&lt;";
+      } else if (c == u'&') {
+        expected += "&amp;";
+      } else if (c != u'\u007F') {
+        codec::appendUtf8(expected, c);
+      } else {
+        expected += '\x7F';
+      }
+    }
+    // The first character takes the medium size's tag.
+    EXPECT_EQ(blockOf({{text, format()}}), "</big></small>" + expected + "\r\n") << round;
+  }
+}
+
 TEST(PageWriter, TypedEscapesStayBackslashes) {
   const std::pair<std::u16string, std::string> cases[] = {
       {u"\\'cf", "&#92;'cf"},  // a typed "\'cf" is no escape of an older page

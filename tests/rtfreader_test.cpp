@@ -370,5 +370,38 @@ TEST(RtfReader, ReadsRandomBytes) {
   }
 }
 
+// A reader that never takes a stretch of text at once: every byte comes as its token.
+class TokenByTokenReader : public RtfReader {
+public:
+  std::size_t textStretch(std::string_view) override { return 0; }
+};
+
+// Text taken in stretches, plain and escaped, reads as it does token by token: the same
+// document and the same repairs, whatever stands around the stretches.
+TEST(RtfReader, TextInStretchesReadsAsTokenByToken) {
+  std::vector<std::string> cases = {
+      lectorel::testing::testData("rtf/two-paragraphs.rtf"),
+      "{\\rtf1\\ansicpg1251 \\'cf\\'f0\\'e8 \\'e2\\'e5\\'f2, world\\par\r\n\\'c0\\'}",
+      "{\\rtf1 a\\'c0\\'zz b\\'3 c\\'\\'e0\\'E0\r\n\\'e0\\\\'e0{\\b x}\\'e0}",
+      "{\\rtf1 \\uc2\\u1234 ab cd\\'e0\\'e1\\'e2 x\\v hidden\\'e0\\v0 shown\\'01\\'09\\'1f}",
+      "{\\rtf1{\\fonttbl{\\f0\\fcharset204 A\\'c0b;}{\\f1\\fcharset128 J;}}\\f1 \\'81\\'40 x\\f0 \\'c0 y}",
+      "{\\rtf1 a\\intbl b\\cell c\\par d\\cell\\row e\\'e0}tail\\'e1",
+      std::string("{\\rtf1 a\0b\\'e0\0\\'e1\r\\'e2\n}", 26),
+  };
+  std::mt19937 random(20261231);
+  const std::string alphabet = "{}\\'abcef0189 \r\n\t*~\xcf\x00";
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes(random() % 300, ' ');
+    for (char& c : bytes) c = alphabet[random() % alphabet.size()];
+    cases.push_back((round % 2 ? "{\\rtf1\\ansicpg1251 " : "") + bytes);
+  }
+  for (const std::string& bytes : cases) {
+    RtfReader stretches;
+    TokenByTokenReader tokens;
+    EXPECT_EQ(stretches.read(bytes), tokens.read(bytes)) << bytes;
+    EXPECT_EQ(stretches.repairs(), tokens.repairs()) << bytes;
+  }
+}
+
 }  // namespace
 }  // namespace rtf

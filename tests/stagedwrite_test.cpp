@@ -57,6 +57,23 @@ TEST_F(StagedWriteTest, AWriteNeverCommittedLeavesTheTargetAndNoTemporary) {
   EXPECT_EQ(readWholeFile(path("page.htm")).bytes, "old");
 }
 
+// A file made as it is written: the pieces follow one another, and none reaches the target
+// before the commit; pieces after a failure to stage change nothing.
+TEST_F(StagedWriteTest, PiecesAppendedAreCommittedTogether) {
+  ASSERT_TRUE(writeFileAtomically(path("page.htm"), "old"));
+  StagedWrite staged(path("page.htm"), "<pre>");
+  for (const char* piece : {"", "one ", "two\r\n", "</pre>"}) staged.append(piece);
+  EXPECT_EQ(readWholeFile(path("page.htm")).bytes, "old");
+  EXPECT_TRUE(staged.commit());
+  EXPECT_EQ(readWholeFile(path("page.htm")).bytes, "<pre>one two\r\n</pre>");
+
+  StagedWrite lost(path("missing/page.htm"), {});
+  lost.append("text");
+  EXPECT_FALSE(lost.status());
+  EXPECT_EQ(lost.commit().reason, writeFileAtomically(path("missing/page.htm"), "x").reason);
+  EXPECT_EQ(names(), std::vector<std::string>{"page.htm"});
+}
+
 TEST_F(StagedWriteTest, FailuresNameTheTargetWhenStagedAndWhenCommitted) {
   fs::create_directory(path("sub"));
   // No folder to stage in: the write fails at once, and its commit gives the same failure.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "paragraphsink.h"
 #include "styledtext.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace doc {
 
@@ -23,11 +26,19 @@ public:
 
   /// The document. The open paragraph becomes the last one when it holds text
   /// or when `keepEmptyTail` says so; a document never has zero paragraphs.
+  /// With a sink the paragraphs went there instead, and the document is empty.
   Document finish(const CharFormat& format, bool keepEmptyTail);
+
+  /// Hands each paragraph to `sink` as it ends instead of keeping it.
+  void sendTo(ParagraphSink* sink) { sink_ = sink; }
 
 private:
   Document doc_;
   std::vector<Run> runs_;  // of the open paragraph
+  ParagraphSink* sink_ = nullptr;
+  Paragraph sent_;                     // the paragraph handed to the sink, whose room is kept for the next
+  std::vector<std::u16string> spare_;  // texts of runs handed to the sink, for new runs to reuse
+  bool anySent_ = false;
 };
 
 }  // namespace doc

@@ -21,6 +21,10 @@ public:
   /// A write never committed leaves the target as it was and its temporary removed.
   ~StagedWrite();
 
+  /// Writes the next piece after those already staged, for a file made as it is written; after
+  /// a failure the pieces are dropped and status() and commit() tell it.
+  void append(std::string_view bytes);
+
   /// Success while the bytes wait in the temporary; the failure that ended the write otherwise.
   const FileStatus& status() const { return status_; }
 

@@ -3,9 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "fileio.h"
 #include "pagekind.h"
 #include "settings.h"
+#include "stagedwrite.h"
 #include "styledtext.h"
+
+namespace rtf {
+struct RtfRepairs;
+}
 
 /// The phone page of a styled-text document: the one way a page is written, by Save, by the
 /// phone preview and by lectorel-convert alike.
@@ -19,6 +25,23 @@ namespace phonepage {
 /// entities, a tab as eight spaces, a line break and every paragraph's end as CR LF, control
 /// characters and lone halves of surrogate pairs left out.
 std::string writePage(const doc::Document& doc, const Settings& settings, PageKind kind = PageKind::Classic);
+
+/// The page of an RTF text, as writePage writes that of the document rtf::readRtf reads from
+/// it, written as the paragraphs are read: the document is never kept whole. What the reading
+/// mended goes to `repairs`, as rtf::readRtf tells it.
+std::string pageOfRtf(std::string_view rtf, const Settings& settings, PageKind kind = PageKind::Classic,
+                      rtf::RtfRepairs* repairs = nullptr);
+
+/// Writes the page of an RTF text, pageOfRtf's bytes, to a file as writeFileAtomically does,
+/// in pieces as the paragraphs are read: neither the document nor the page is held whole. What
+/// the reading mended goes to `repairs`, as rtf::readRtf tells it.
+files::FileStatus writePageOfRtf(const std::string& path, std::string_view rtf, const Settings& settings,
+                                 PageKind kind = PageKind::Classic, rtf::RtfRepairs* repairs = nullptr);
+
+/// Stages the page of an RTF text, pageOfRtf's bytes, in `file` in pieces as the paragraphs are
+/// read, for its owner to commit; file.status() tells whether the staging failed.
+void stagePageOfRtf(files::StagedWrite& file, std::string_view rtf, const Settings& settings,
+                    PageKind kind = PageKind::Classic, rtf::RtfRepairs* repairs = nullptr);
 
 /// The body tag line, CR LF included, for a text colour and a background (components held
 /// to 0..255 are written as two hex digits each; see twoHexDigits for others).

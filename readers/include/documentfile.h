@@ -30,6 +30,10 @@ std::optional<FileFormat> formatOfContent(std::string_view bytes);
 /// leaves it to the content; what neither tells is plain text.
 FileFormat formatOfFile(std::string_view path, std::string_view bytes);
 
+/// Whether readDocumentFile reads these bytes as RTF and so gives rtf::readRtf's document and
+/// repairs and nothing else; such a file may be read into a paragraph sink (rtf::readRtf) instead.
+bool readsAsRtf(std::string_view path, std::string_view bytes);
+
 /// What the user chose for the reading.
 struct ReadOptions {
   std::optional<codec::TextEncoding> encoding;  // a plain text's encoding, instead of the detected one

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentbuilder.h"
+#include "paragraphsink.h"
 #include "rtftokenizer.h"
 #include "styledtext.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace rtf {
+
+enum class Word;  // what a control word does (rtfwords.h)
 
 /// What reading a text had to mend; all zero for a sound one. Never a failure: the
 /// document is read all the same.
@@ -32,6 +35,9 @@ public:
   /// at least one paragraph. Text that names no font or size takes those of
   /// a default CharFormat (the editor's initial "Arial" at 9 points).
   doc::Document read(std::string_view bytes);
+  /// Reads a whole RTF text as read() does, handing its paragraphs to `sink` as they end
+  /// instead of keeping them.
+  void read(std::string_view bytes, doc::ParagraphSink& sink);
 
   void groupOpen() override;
   void groupClose() override;
@@ -43,6 +49,7 @@ public:
   void binary(std::string_view payload) override;
   void invalidHex() override;
   void cutShort() override;
+  std::size_t textStretch(std::string_view rest) override;
 
   /// What the last read had to mend.
   const RtfRepairs& repairs() const { return repairs_; }
@@ -80,14 +87,18 @@ private:
 
   State& state() { return stack_.back(); }
   void resetCharacter(State& s) const;
-  void textWord(const ControlWord& word);
-  void fontTableWord(const ControlWord& word);
+  void textWord(const ControlWord& word, std::optional<Word> found);
+  void fontTableWord(const ControlWord& word, std::optional<Word> found);
   void colorTableWord(const ControlWord& word);
   void character(char16_t ch);
   void byte(unsigned char b);
   void textRun(std::string_view bytes);
   void bytes(std::string_view run);
   void appendDecoded(std::string_view bytes);
+  bool takesStretch();
+  /// Room for `count` more characters of pending text, where they are written.
+  char16_t* pendingRoom(std::size_t count);
+  void pendingPush(char16_t ch) { *pendingRoom(1) = ch, ++pendingSize_; }
   /// The characters of the bytes of a single-byte code page.
   const std::array<char16_t, 256>& byteTable(int codePage);
   void paragraphBreak();
@@ -131,7 +142,10 @@ private:
   // The format of the state the pending text was collected under.
   std::optional<State> formatKey_;
   doc::CharFormat format_;
-  std::u16string pending_;
+  // The pending text is the first pendingSize_ characters; the rest is room, written through a
+  // pointer without a check of its size per character.
+  std::vector<char16_t> pending_;
+  std::size_t pendingSize_ = 0;
   doc::CharFormat pendingFormat_;
   doc::DocumentBuilder builder_;
   int tableCodePage_ = -1;
@@ -141,5 +155,8 @@ private:
 /// Reads RTF bytes into the model; see RtfReader::read. When `repairs` is given it
 /// receives what the reading had to mend.
 doc::Document readRtf(std::string_view bytes, RtfRepairs* repairs = nullptr);
+
+/// Reads RTF bytes as readRtf does, handing the paragraphs to `sink` one at a time.
+void readRtf(std::string_view bytes, doc::ParagraphSink& sink, RtfRepairs* repairs = nullptr);
 
 }  // namespace rtf

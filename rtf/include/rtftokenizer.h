@@ -38,6 +38,14 @@ public:
   virtual void invalidHex() {}
   /// The bytes end inside a token: a lone backslash, or "\binN" with fewer bytes left.
   virtual void cutShort() {}
+  /// Offered the rest of the input where plain text or an escape begins: a listener that takes
+  /// text as it comes may take a stretch of plain bytes, whole "\'hh" escapes and the CR, LF
+  /// and zero bytes among them at once, as the text() and hexBytes() of them would, and says
+  /// how many bytes it took; 0 has the tokens come one by one.
+  virtual std::size_t textStretch(std::string_view rest) {
+    (void)rest;
+    return 0;
+  }
 };
 
 /// Turns RTF bytes into tokens for a listener, in one flat pass.
@@ -55,6 +63,7 @@ public:
   static constexpr std::int32_t kMaxParameter = 2147483647;
 
 private:
+  bool offerStretch();  // whether the listener took a stretch of text
   void backslash();
   void controlWord();
   void hexEscape();

@@ -44,7 +44,7 @@ private:
   std::vector<doc::Color> colors_;
   Selected selected_;
   const doc::CharFormat* wanted_ = nullptr;  // the format of the next character, until it is written
-  bool wordsPending_ = false;           // control words written that a character must be parted from
+  bool wordsPending_ = false;                // control words written that a character must be parted from
 };
 
 /// Writes the model as RTF; see RtfWriter::write.
@@ -78,5 +78,9 @@ void forEachTableFormat(const doc::Document& doc, Use&& use) {
 /// The text colour of the document: the first colour of the colour table the writer writes
 /// (clamped), which is also the text colour of its page.
 doc::Color textColor(const doc::Document& doc);
+
+/// The text colour of a document whose first paragraph this is: the first paragraph alone
+/// decides it.
+doc::Color textColor(const doc::Paragraph& first);
 
 }  // namespace rtf
