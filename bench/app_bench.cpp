@@ -8,6 +8,7 @@
 // action itself, then each turn for half a second or until the layout is through) and the peak
 // resident memory of the case (peak_rss_mb).
 #include "appstate.h"
+#include "backgroundsave.h"
 #include "controlnames.h"
 #include "cp1251.h"
 #include "form.h"
@@ -57,6 +58,8 @@
 #include <utility>
 
 namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start);
 
 using benchfiles::loadPlainFile;
 using benchfiles::loadRtfFile;
@@ -129,7 +132,7 @@ struct Bench {
     writeDocument();
     // The page that Open reads back.
     load();
-    click(app::kSaveButton);
+    saveAndWait();
   }
 
   void writeDocument() {
@@ -207,6 +210,18 @@ struct Bench {
   }
 
   void click(QStringView button) { form->findChild<QAbstractButton*>(button.toString())->click(); }
+  /// Clicks Save and turns the event loop until the file is written; heldFor is the longest the
+  /// window's thread went without a turn.
+  void saveAndWait() {
+    auto turn = std::chrono::steady_clock::now();
+    click(app::kSaveButton);
+    while (app::saving(state)) {
+      heldFor = std::max(heldFor, millisecondsSince(turn));
+      turn = std::chrono::steady_clock::now();
+      QCoreApplication::processEvents();
+    }
+    heldFor = std::max(heldFor, millisecondsSince(turn));
+  }
   /// The user's choice of a picker entry (1-based).
   void choose(QStringView picker, int entry) {
     auto* combo = form->findChild<QComboBox*>(picker.toString());
@@ -492,8 +507,10 @@ void registerAll() {
   }
   add(
       "BM_OpenPage", [](Bench&) {}, [](Bench& b) { b.click(app::kOpenButton); });
+  // Save, until the file is written: the page or book is made and written on a thread of its
+  // own, the window's thread answering meanwhile; its longest pause is the click or a turn.
   add(
-      "BM_Save", [](Bench&) {}, [](Bench& b) { b.click(app::kSaveButton); });
+      "BM_Save", [](Bench&) {}, [](Bench& b) { b.saveAndWait(); }, Waits::InTheEventLoop);
   add(
       "BM_TypeAtStart", [](Bench& b) { b.edit().selectRange(0, 0); },
       [](Bench& b) { b.type(QStringLiteral("ж")); });
@@ -514,9 +531,10 @@ void registerAll() {
         QTimer::singleShot(0, [] {
           if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
         });
-        b.click(app::kSaveButton);
+        b.saveAndWait();
         b.dialogs->setPage(b.pageName());
-      });
+      },
+      Waits::InTheEventLoop);
   // Select All until the status bar shows the line at the caret, which waits for the layout to
   // reach the end of the text: laid out between events while the window answers the user.
   add(

@@ -27,6 +27,7 @@ target_compile_definitions(app_test PRIVATE
 # The window with the program's own commands, driven as a user would drive it.
 lectorel_add_test(commands_test GUI
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/backgroundsave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/booksave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowcommands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentcommands_test.cpp
