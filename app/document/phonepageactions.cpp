@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QTimer>
 
+#include <memory>
+
 namespace app {
 
 namespace {
@@ -22,11 +24,16 @@ PhonePreview* openPreview(const AppState& state) {
   return window ? window->findChild<PhonePreview*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// Read on another thread: on a document near the text limit, reading the page into the
-// preview's document takes longer than a keystroke may wait.
+// Made and read on another thread: on a novel, writing the page and reading it into the
+// preview's document take longer than a keystroke may wait. Only the copy of the document is
+// made here.
 void catchUpWithTyping(const AppState& state) {
   PhonePreview* preview = openPreview(state);
-  if (preview && preview->isVisible()) preview->followPage(currentPage(state), state.pageKind);
+  if (!preview || !preview->isVisible()) return;
+  auto document = std::make_shared<const doc::Document>(state.editor->content());
+  preview->followPage([document, settings = state.settings,
+                       kind = state.pageKind] { return phonepage::writePage(*document, settings, kind); },
+                      state.pageKind);
 }
 
 PhonePreview* makePreview(AppState& state, QWidget* form) {
