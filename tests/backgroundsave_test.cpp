@@ -13,7 +13,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -173,6 +177,32 @@ TEST_F(BackgroundSaveTest, AFailedWriteIsToldWhenItEnds) {
   }
   EXPECT_EQ(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files),
             QStringList{QStringLiteral("story.txt")});
+}
+
+// What goes wrong on the other thread comes to the window's: memory running out as the save's
+// failure, anything else thrown where the window reports the unexpected.
+TEST(BackgroundSave, WhatAWriteThrowsComesToTheWindowsThread) {
+  lectorel::testing::ensureApplication();
+  QObject owner;
+  auto* save = new app::BackgroundSave(&owner);
+  std::optional<files::FileStatus> told;
+  save->start(
+      "/books/novel.epub", []() -> files::FileStatus { throw std::bad_alloc(); },
+      [&told](const files::FileStatus& status) { told = status; });
+  EXPECT_FALSE(save->finish());
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->path, "/books/novel.epub");
+  EXPECT_EQ(told->error, ENOMEM);
+  told.reset();
+  save->start(
+      "/books/novel.epub", []() -> files::FileStatus { throw std::runtime_error("broken"); },
+      [&told](const files::FileStatus& status) { told = status; });
+  EXPECT_THROW(save->finish(), std::runtime_error);
+  EXPECT_FALSE(told) << "no end told for a write that threw";
+  EXPECT_FALSE(save->running());
+  // The queued end of a write already told changes nothing.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(told);
 }
 
 }  // namespace

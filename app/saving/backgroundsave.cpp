@@ -24,6 +24,9 @@ void BackgroundSave::start(std::string path, Write write, Done done) {
       status_ = write();
     } catch (const std::bad_alloc&) {
       status_ = files::FileStatus::failure(path, ENOMEM);
+    } catch (...) {
+      // Anything else is the window's to report, as if the save had run there.
+      error_ = std::current_exception();
     }
     QMetaObject::invokeMethod(
         this, [this, serial] { ended(serial); }, Qt::QueuedConnection);
@@ -39,6 +42,11 @@ void BackgroundSave::ended(std::uint64_t serial) {
   // The end of a write already told by finish(), or of one before it, arrives late.
   if (serial != serial_ || !worker_.joinable()) return;
   worker_.join();
+  if (error_) {
+    done_ = {};
+    lastSucceeded_ = false;
+    std::rethrow_exception(std::exchange(error_, nullptr));
+  }
   lastSucceeded_ = status_.ok();
   // Telling the end may start another save.
   const Done done = std::exchange(done_, {});

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <thread>
@@ -35,7 +36,7 @@ public:
   void start(std::string path, Write write, Done done);
   bool running() const { return worker_.joinable(); }
   /// Waits for a write under way and tells its end now. True when the last write ended well
-  /// (or there was none).
+  /// (or there was none). An exception the write threw is thrown here, on the window's thread.
   bool finish();
 
 private:
@@ -45,6 +46,7 @@ private:
   std::uint64_t serial_ = 0;
   // Set by the other thread before it ends; read on the window's once it has been joined.
   files::FileStatus status_;
+  std::exception_ptr error_;
   Done done_;
   bool lastSucceeded_ = true;
 };
