@@ -590,6 +590,31 @@ void registerAll() {
         benchmark::DoNotOptimize(preview->browser()->document()->documentLayout()->documentSize());
       },
       Waits::InTheEventLoop);
+  // F5 with the preview closed and the text changed since it was last shown, until the new
+  // page is shown: a novel's page is made and read on the preview's own thread.
+  add(
+      "BM_OpenPreview",
+      [](Bench& b) {
+        if (QWidget* preview = b.preview()) preview->close();
+        b.edit().selectRange(b.edit().textLength(), -1);
+        // Three letters in turn: the page differs from the one shown before, whichever it was.
+        static int turn = 0;
+        b.type(QString(QStringLiteral("южё")[turn++ % 3]));
+        b.typedPage = app::currentPage(b.state);
+      },
+      [](Bench& b) {
+        auto turn = std::chrono::steady_clock::now();
+        b.trigger(app::kPreviewEntry);
+        auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
+        while (preview->page() != b.typedPage) {
+          b.heldFor = std::max(b.heldFor, millisecondsSince(turn));
+          turn = std::chrono::steady_clock::now();
+          QCoreApplication::processEvents();
+        }
+        b.heldFor = std::max(b.heldFor, millisecondsSince(turn));
+        preview->repaint();
+      },
+      Waits::InTheEventLoop);
   const auto addPause = [](const std::string& name, Step setup, Step action,
                            std::function<const QTextDocument&(Bench&)> shown) {
     atBothLengths(
@@ -615,7 +640,8 @@ void registerAll() {
     b.openFindBar(false);
     Bench::typeInto(b.field(app::kFindField), QStringLiteral("мир"));
   };
-  add("BM_FindNext", needleTyped, [](Bench& b) { Bench::pressKey(b.field(app::kFindField), Qt::Key_Return); });
+  add("BM_FindNext", needleTyped,
+      [](Bench& b) { Bench::pressKey(b.field(app::kFindField), Qt::Key_Return); });
   add(
       "BM_FindPreviousRoundToTheEnd",
       [needleTyped](Bench& b) {
@@ -669,7 +695,8 @@ void registerAll() {
       });
   // Spelling checked between events to the end of the text: the bench document's few words, and
   // a novel of words each new to the checker.
-  atBothLengths("BM_SpellCheckToEnd", [](benchmark::State& s) { measureSpellCheck(s, [](Bench& b) { b.load(); }); });
+  atBothLengths("BM_SpellCheckToEnd",
+                [](benchmark::State& s) { measureSpellCheck(s, [](Bench& b) { b.load(); }); });
   benchmark::RegisterBenchmark("BM_SpellCheckNewWordsToEnd",
                                [](benchmark::State& s) {
                                  static const std::string text = novelOfNewWords(kNovel);
