@@ -114,8 +114,8 @@ bool writtenAsPage(std::string_view page) {
   const std::size_t start = page.find(kBlockStart);
   if (start == std::string_view::npos || !page.ends_with(kBlockEnd)) return false;
   const std::string_view head = page.substr(0, start);
-  for (const std::string_view tag : {"<b>", "<u>", "<big>", "<small>", "<pre", "</"})
-    if (head.find(tag) != std::string_view::npos && tag != "</") return false;
+  for (const std::string_view tag : {"<b>", "<u>", "<big>", "<small>", "<pre"})
+    if (head.find(tag) != std::string_view::npos) return false;
   return head.rfind("\r\n<body ") != std::string_view::npos;
 }
 
