@@ -4,7 +4,8 @@ if(TARGET lectorel_app)
   target_link_libraries(app_bench PRIVATE lectorel_app lectorel_editor benchmark::benchmark lectorel_warnings)
   # The window's own headers: the benchmark drives the window as the tests do.
   target_include_directories(app_bench PRIVATE ${PROJECT_SOURCE_DIR}/app/window ${PROJECT_SOURCE_DIR}/app/commands
-    ${PROJECT_SOURCE_DIR}/app/document ${PROJECT_SOURCE_DIR}/app/spelling ${PROJECT_SOURCE_DIR}/app/preview)
+    ${PROJECT_SOURCE_DIR}/app/document ${PROJECT_SOURCE_DIR}/app/spelling ${PROJECT_SOURCE_DIR}/app/preview
+    ${PROJECT_SOURCE_DIR}/app/saving)
 endif()
 
 # Start-up: the real program to its first frame against a bare window, as child processes.

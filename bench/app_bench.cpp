@@ -8,6 +8,7 @@
 // action itself, then each turn for half a second or until the layout is through) and the peak
 // resident memory of the case (peak_rss_mb).
 #include "appstate.h"
+#include "backgroundsave.h"
 #include "controlnames.h"
 #include "cp1251.h"
 #include "form.h"
@@ -57,6 +58,8 @@
 #include <utility>
 
 namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start);
 
 using benchfiles::loadPlainFile;
 using benchfiles::loadRtfFile;
@@ -129,7 +132,7 @@ struct Bench {
     writeDocument();
     // The page that Open reads back.
     load();
-    click(app::kSaveButton);
+    saveAndWait();
   }
 
   void writeDocument() {
@@ -207,6 +210,18 @@ struct Bench {
   }
 
   void click(QStringView button) { form->findChild<QAbstractButton*>(button.toString())->click(); }
+  /// Clicks Save and turns the event loop until the file is written; heldFor is the longest the
+  /// window's thread went without a turn.
+  void saveAndWait() {
+    auto turn = std::chrono::steady_clock::now();
+    click(app::kSaveButton);
+    while (app::saving(state)) {
+      heldFor = std::max(heldFor, millisecondsSince(turn));
+      turn = std::chrono::steady_clock::now();
+      QCoreApplication::processEvents();
+    }
+    heldFor = std::max(heldFor, millisecondsSince(turn));
+  }
   /// The user's choice of a picker entry (1-based).
   void choose(QStringView picker, int entry) {
     auto* combo = form->findChild<QComboBox*>(picker.toString());
@@ -492,8 +507,10 @@ void registerAll() {
   }
   add(
       "BM_OpenPage", [](Bench&) {}, [](Bench& b) { b.click(app::kOpenButton); });
+  // Save, until the file is written: the page or book is made and written on a thread of its
+  // own, the window's thread answering meanwhile; its longest pause is the click or a turn.
   add(
-      "BM_Save", [](Bench&) {}, [](Bench& b) { b.click(app::kSaveButton); });
+      "BM_Save", [](Bench&) {}, [](Bench& b) { b.saveAndWait(); }, Waits::InTheEventLoop);
   add(
       "BM_TypeAtStart", [](Bench& b) { b.edit().selectRange(0, 0); },
       [](Bench& b) { b.type(QStringLiteral("ж")); });
@@ -514,9 +531,10 @@ void registerAll() {
         QTimer::singleShot(0, [] {
           if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
         });
-        b.click(app::kSaveButton);
+        b.saveAndWait();
         b.dialogs->setPage(b.pageName());
-      });
+      },
+      Waits::InTheEventLoop);
   // Select All until the status bar shows the line at the caret, which waits for the layout to
   // reach the end of the text: laid out between events while the window answers the user.
   add(
@@ -572,6 +590,31 @@ void registerAll() {
         benchmark::DoNotOptimize(preview->browser()->document()->documentLayout()->documentSize());
       },
       Waits::InTheEventLoop);
+  // F5 with the preview closed and the text changed since it was last shown, until the new
+  // page is shown: a novel's page is made and read on the preview's own thread.
+  add(
+      "BM_OpenPreview",
+      [](Bench& b) {
+        if (QWidget* preview = b.preview()) preview->close();
+        b.edit().selectRange(b.edit().textLength(), -1);
+        // Three letters in turn: the page differs from the one shown before, whichever it was.
+        static int turn = 0;
+        b.type(QString(QStringLiteral("южё")[turn++ % 3]));
+        b.typedPage = app::currentPage(b.state);
+      },
+      [](Bench& b) {
+        auto turn = std::chrono::steady_clock::now();
+        b.trigger(app::kPreviewEntry);
+        auto* preview = qobject_cast<app::PhonePreview*>(b.preview());
+        while (preview->page() != b.typedPage) {
+          b.heldFor = std::max(b.heldFor, millisecondsSince(turn));
+          turn = std::chrono::steady_clock::now();
+          QCoreApplication::processEvents();
+        }
+        b.heldFor = std::max(b.heldFor, millisecondsSince(turn));
+        preview->repaint();
+      },
+      Waits::InTheEventLoop);
   const auto addPause = [](const std::string& name, Step setup, Step action,
                            std::function<const QTextDocument&(Bench&)> shown) {
     atBothLengths(
@@ -597,7 +640,8 @@ void registerAll() {
     b.openFindBar(false);
     Bench::typeInto(b.field(app::kFindField), QStringLiteral("мир"));
   };
-  add("BM_FindNext", needleTyped, [](Bench& b) { Bench::pressKey(b.field(app::kFindField), Qt::Key_Return); });
+  add("BM_FindNext", needleTyped,
+      [](Bench& b) { Bench::pressKey(b.field(app::kFindField), Qt::Key_Return); });
   add(
       "BM_FindPreviousRoundToTheEnd",
       [needleTyped](Bench& b) {
@@ -651,7 +695,8 @@ void registerAll() {
       });
   // Spelling checked between events to the end of the text: the bench document's few words, and
   // a novel of words each new to the checker.
-  atBothLengths("BM_SpellCheckToEnd", [](benchmark::State& s) { measureSpellCheck(s, [](Bench& b) { b.load(); }); });
+  atBothLengths("BM_SpellCheckToEnd",
+                [](benchmark::State& s) { measureSpellCheck(s, [](Bench& b) { b.load(); }); });
   benchmark::RegisterBenchmark("BM_SpellCheckNewWordsToEnd",
                                [](benchmark::State& s) {
                                  static const std::string text = novelOfNewWords(kNovel);

@@ -43,9 +43,27 @@ bool SlicedLayout::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+int SlicedLayout::reach(int upTo) const {
+  if (laidOut(document_->findBlock(upTo))) return upTo;
+  // The blocks laid out are those above the first that is not: found by halving.
+  int low = 0;
+  int high = upTo;
+  while (low < high) {
+    const QTextBlock block = document_->findBlock(low + (high - low) / 2);
+    if (laidOut(block))
+      low = block.position() + block.length();
+    else
+      high = block.position();
+  }
+  return low;
+}
+
 void SlicedLayout::step() {
   const int end = std::max(0, document_->characterCount() - 1);
-  next_ = std::min(next_ + kSliceCharacters, end);
+  // A change since the last slice may have sent the layout back above it: the next slice goes
+  // on from where the layout is, not from where the slices were, which would lay out all
+  // between in one go.
+  next_ = std::min(reach(std::min(next_, end)) + kSliceCharacters, end);
   // Asking where a block stands lays the document out down to it, from where the layout is.
   layout_->blockBoundingRect(document_->findBlock(next_));
   if (next_ >= end) timer_->stop();

@@ -27,6 +27,7 @@ target_compile_definitions(app_test PRIVATE
 # The window with the program's own commands, driven as a user would drive it.
 lectorel_add_test(commands_test GUI
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/backgroundsave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/booksave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowcommands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/documentcommands_test.cpp
@@ -40,3 +41,6 @@ lectorel_add_test(commands_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/readingpreparation_test.cpp
   LIBS lectorel_app lectorel_editor lectorel_book lectorel_cli lectorel_structure PkgConfig::LIBZIP_FOR_TESTS)
 target_compile_definitions(commands_test PRIVATE LECTOREL_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+
+# The phone preview's reading of a page, against Qt's reading of it as HTML.
+lectorel_add_test(pagereading_test GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/pagereading_test.cpp LIBS lectorel_app)

@@ -199,4 +199,17 @@ TEST_F(RichEditTest, ALongTextIsLaidOutInSlicesBetweenEvents) {
   }
 }
 
+// A text loaded while the slices of the one before are half way down is laid out from its top a
+// slice at a time, not at once down to where the slices of the other text were.
+TEST_F(RichEditTest, ATextLoadedWhileTheSlicesAreHalfWayDownIsSlicedFromItsTop) {
+  constexpr int kTwoSlices = 2 * SlicedLayout::kSliceCharacters + 1000;
+  const QTextDocument& text = *edit->document();
+  edit->setFocus();
+  edit->replaceContent(filled(3000000));
+  while (laidOutCharacters(text) < text.characterCount() / 2) QCoreApplication::processEvents();
+  edit->replaceContent(filled(3000000));
+  EXPECT_LE(largestLayoutTurn(text), kTwoSlices);
+  EXPECT_EQ(laidOutCharacters(text), text.characterCount());
+}
+
 }  // namespace

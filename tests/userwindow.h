@@ -4,6 +4,7 @@
 // with the file dialogs answered from a script.
 
 #include "appstate.h"
+#include "backgroundsave.h"
 #include "controlnames.h"
 #include "ownerbutton.h"
 #include "richedit.h"
@@ -146,7 +147,18 @@ public:
     return form->findChild<T*>(name.toString());
   }
   RichEdit& editor() { return *state.editor; }
-  void click(QStringView name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+  /// Clicks a control; as a user looks at a saved file only once it is there, a save the click
+  /// started is waited for.
+  void click(QStringView name) {
+    startClick(name);
+    waitForSave();
+  }
+  /// Clicks a control and goes on at once, while a save it started is still being written.
+  void startClick(QStringView name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+  /// Turns the event loop until the save being written has ended and its end been told.
+  void waitForSave() {
+    while (app::saving(state)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
   /// Chooses an entry (1-based) of a picker, as a user would: with an arrow key when it is next
   /// to the one shown, from the open list otherwise.
   void choose(QStringView picker, int entry) {

@@ -41,6 +41,7 @@ TEST_F(WindowCommandsTest, DocumentShortcutsRunTheirCommands) {
   EXPECT_TRUE(w->editor().hasFocus());
   w->dialogs->saveAnswers = {path(QStringLiteral("note.txt"))};
   key(&w->editor(), Qt::Key_S);
+  w->waitForSave();
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("note.htm"))));
   key(&w->editor(), Qt::Key_N);
   EXPECT_EQ(w->editor().toPlainText(), QString());

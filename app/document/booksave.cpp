@@ -1,14 +1,20 @@
 #include "booksave.h"
 
 #include "appstate.h"
+#include "backgroundsave.h"
 #include "bookauthorsetting.h"
 #include "bookchapters.h"
 #include "bookdetailsdialog.h"
+#include "epubwriter.h"
+#include "fb2writer.h"
 #include "pagewriter.h"
 #include "richedit.h"
 #include "systemreason.h"
 
 #include <QApplication>
+
+#include <cerrno>
+#include <memory>
 
 namespace app {
 
@@ -16,15 +22,38 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// The title a book nobody named gets hangs on its first paragraph alone: a heading there
+// opens the first chapter. Only that paragraph is split, not the novel behind it.
+std::string defaultTitleOf(const doc::Document& document, const Settings& settings,
+                           const std::string& chosenPath) {
+  doc::Document opening;
+  if (!document.paragraphs.empty()) opening.paragraphs.push_back(document.paragraphs.front());
+  return book::defaultTitle(book::splitChapters(opening, settings), chosenPath);
+}
+
 // What the book dialog proposes: the title and author the document's own book gave, else the
 // first chapter's title and the author last typed.
 std::pair<QString, QString> proposedDetails(const AppState& state, const doc::Document& document,
                                             const std::string& chosenPath) {
   const readers::BookInfo& own = state.documentBook;
   const QString title =
-      own.title.empty() ? qs(book::defaultTitle(book::splitChapters(document, state.settings), chosenPath))
-                        : qs(own.title);
+      own.title.empty() ? qs(defaultTitleOf(document, state.settings, chosenPath)) : qs(own.title);
   return {title, own.author.empty() ? storedBookAuthor() : qs(own.author)};
+}
+
+// The book of the document at bookPath(name, format), made on the save's own thread: the
+// chapters split once, for the details and the text alike.
+files::FileStatus writeBook(const doc::Document& document, const book::BookDetails& details,
+                            const std::string& name, book::BookFormat format, const Settings& settings,
+                            const book::BookDate& date) {
+  const std::string path = book::bookPath(name, format);
+  const std::vector<book::Chapter> chapters = book::splitChapters(document, settings);
+  const book::BookMetadata metadata = book::resolveMetadata(details, chapters, name, date);
+  if (format == book::BookFormat::Fb2)
+    return files::writeFileAtomically(path, book::writeFb2(chapters, metadata));
+  const std::optional<std::string> bytes = book::writeEpub(chapters, metadata);
+  // Zipping in memory fails only when memory runs out.
+  return bytes ? files::writeFileAtomically(path, *bytes) : files::FileStatus::failure(path, ENOMEM);
 }
 
 }  // namespace
@@ -57,7 +86,7 @@ std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath) {
 
 bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format) {
   if (!state.editor) return false;
-  const doc::Document document = state.editor->content();
+  doc::Document document = state.editor->content();
   // What was given this document's book before comes first; else the book's own details, else
   // the book's title rule and the author last typed.
   DocumentState& kept = state.document;
@@ -70,15 +99,20 @@ bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat f
   if (qs(details->title) != title) kept.bookTitle = details->title;
   if (qs(details->author) != author) kept.bookAuthor = details->author;
   storeBookAuthor(qs(details->author));
-  const book::BookSaveResult saved =
-      book::writeBookFile(document, *details, chosenPath, format, state.settings);
-  if (!saved.status) {
-    state.kit.dialogs().showStopBox(
-        QStringLiteral("Не удалось сохранить книгу\n%1\n%2")
-            .arg(qs(saved.status.path), systemReason(saved.status.error, saved.status.reason)),
-        QStringLiteral("Внимание"), false);
-    return false;
-  }
+  // The document as it is now goes to the save's thread; typing meanwhile changes only the editor.
+  auto snapshot = std::make_shared<const doc::Document>(std::move(document));
+  const book::BookDate date = book::bookDate();
+  backgroundSave(state).start(
+      book::bookPath(chosenPath, format),
+      [snapshot, details = *details, chosenPath, format, settings = state.settings, date] {
+        return writeBook(*snapshot, details, chosenPath, format, settings, date);
+      },
+      [&state](const files::FileStatus& status) {
+        if (status) return;
+        state.kit.dialogs().showStopBox(QStringLiteral("Не удалось сохранить книгу\n%1\n%2")
+                                            .arg(qs(status.path), systemReason(status.error, status.reason)),
+                                        QStringLiteral("Внимание"), false);
+      });
   return true;
 }
 

@@ -32,8 +32,8 @@ std::optional<book::BookFormat> bookFormatOf(std::string_view chosenPath);
 
 /// Asks for the book's title and author, pre-filled with those given this document's book
 /// before, else with the document's title and the author given last, and writes the book of the editor's
-/// document at the chosen name. A failure is reported with the file and the reason. True when the book was
-/// written.
+/// document at the chosen name on the save's own thread (backgroundSave). A failure is reported with
+/// the file and the reason once the write ends. True when the book's save was started.
 bool saveBook(AppState& state, const std::string& chosenPath, book::BookFormat format);
 
 }  // namespace app

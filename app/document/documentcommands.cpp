@@ -1,6 +1,7 @@
 #include "documentcommands.h"
 
 #include "appstate.h"
+#include "backgroundsave.h"
 #include "booksave.h"
 #include "mainwindow.h"
 #include "statusbar.h"
@@ -23,6 +24,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <memory>
 
 namespace app {
 
@@ -66,11 +68,13 @@ void showReadingNote(AppState& state, const QString& note) {
 }  // namespace
 
 bool settleChanges(AppState& state) {
+  // A save still being written decides whether changes are left unsaved.
+  finishSaving(state);
   if (!state.editor || !state.editor->document()->isModified()) return true;
   const QString name = qs(docpath::splitDocumentPath(state.documentPath).name);
   switch (state.kit.dialogs().askYesNoCancel(QStringLiteral("Сохранить изменения в «%1»?").arg(name),
                                              QStringLiteral("Несохранённые изменения"))) {
-    case tk::Answer::Yes: return saveDocument(state);
+    case tk::Answer::Yes: return saveDocument(state) && finishSaving(state);
     case tk::Answer::No: return true;
     case tk::Answer::Cancel: break;
   }
@@ -166,7 +170,8 @@ void openFile(AppState& state, const std::string& path, bool chosen,
   // rework; judged from the text as read, not from the editor, which would read it twice.
   state.document = {};
   state.document.fromPlainText = result.encoding.has_value();
-  state.document.looksHardWrapped = state.document.fromPlainText && structure::looksHardWrapped(result.document);
+  state.document.looksHardWrapped =
+      state.document.fromPlainText && structure::looksHardWrapped(result.document);
   offerReadingPreparation(state);
 }
 
@@ -182,7 +187,8 @@ void openDocument(AppState& state, const std::string& given) {
   for (const std::string& file : recentFiles()) recent << qs(file);
   const tk::OpenChoice chosen = state.kit.dialogs().chooseFileToOpenWith(
       openFileTypes(), QStringLiteral("Выбор файла"), encodingChoices(), recent);
-  if (!chosen.path.isEmpty()) openFile(state, chosen.path.toStdString(), true, encodingOfChoice(chosen.choice));
+  if (!chosen.path.isEmpty())
+    openFile(state, chosen.path.toStdString(), true, encodingOfChoice(chosen.choice));
 }
 
 void openChosenFile(AppState& state, const std::string& path) {
@@ -248,6 +254,8 @@ SaveChoice chooseSaveName(AppState& state) {
 
 bool saveDocument(AppState& state) {
   if (!state.editor) return false;
+  // One save at a time: the one still being written ends, and is told, first.
+  finishSaving(state);
   const SaveChoice choice = chooseSaveName(state);
   const std::string& name = choice.name;
   if (name.empty()) return false;
@@ -257,19 +265,29 @@ bool saveDocument(AppState& state) {
   if (const auto kind = pageKindOfSaveType(choice.type); kind && *kind != state.pageKind)
     setPageKind(state, *kind);
 
-  // The page the preview shows, replacing the old page only once the new one is complete.
+  // The page the preview shows (currentPage), made from the document as it is now on the save's
+  // thread, replacing the old page only once the new one is complete.
   const std::string pagePath = phonepage::pagePath(name);
-  const files::FileStatus written = files::writeFileAtomically(pagePath, currentPage(state));
-  if (!written) {
-    reportFile(state, QStringLiteral("Не удалось сохранить страницу"), written);
-    return false;
-  }
-  state.editor->document()->setModified(false);
-  // From now on the document is the page: the next Save and the status bar name it.
-  showDocumentPath(state, pagePath);
-  state.documentEncoding.reset();
-  showDocumentEncoding(state);
-  rememberRecentFile(pagePath);
+  auto snapshot = std::make_shared<const doc::Document>(state.editor->content());
+  const int revision = state.editor->document()->revision();
+  backgroundSave(state).start(
+      pagePath,
+      [snapshot, pagePath, settings = state.settings, kind = state.pageKind] {
+        return files::writeFileAtomically(pagePath, phonepage::writePage(*snapshot, settings, kind));
+      },
+      [&state, pagePath, revision](const files::FileStatus& written) {
+        if (!written) {
+          reportFile(state, QStringLiteral("Не удалось сохранить страницу"), written);
+          return;
+        }
+        // Only what was written is saved: typing meanwhile leaves the document modified.
+        if (state.editor->document()->revision() == revision) state.editor->document()->setModified(false);
+        // From now on the document is the page: the next Save and the status bar name it.
+        showDocumentPath(state, pagePath);
+        state.documentEncoding.reset();
+        showDocumentEncoding(state);
+        rememberRecentFile(pagePath);
+      });
   return true;
 }
 

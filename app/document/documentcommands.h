@@ -30,12 +30,15 @@ void reopenInEncoding(AppState& state, codec::TextEncoding encoding);
 void endReadingNote(AppState& state);
 /// Saves the document under a name the user chooses, as a phone page or, by the name's
 /// extension, a book, asking before another existing file is replaced; a page becomes the
-/// document. The page is the one the preview
-/// shows (currentPage), written from the editor's document in memory; a failure is reported with
-/// the file and the reason, and the old page survives it. True when the page was written.
+/// document. The page is the one the preview shows (currentPage), written from the editor's
+/// document as it was at Save; it is made and written on a thread of its own (backgroundSave),
+/// and its end told as it comes: a failure is reported with the file and the reason, and the old
+/// page survives it; the document counts as saved only when nothing changed meanwhile. A save
+/// still being written ends first. True when a save was started (finishSaving tells how it ended).
 bool saveDocument(AppState& state);
-/// Before the document is replaced or the window closed: a document with changes no Save has
-/// written asks whether to save them. True when the caller may go on.
+/// Before the document is replaced or the window closed: a save being written ends, then a
+/// document with changes no Save has written asks whether to save them. True when the caller
+/// may go on.
 bool settleChanges(AppState& state);
 
 }  // namespace app

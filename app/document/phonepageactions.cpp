@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QTimer>
 
+#include <memory>
+
 namespace app {
 
 namespace {
@@ -22,11 +24,30 @@ PhonePreview* openPreview(const AppState& state) {
   return window ? window->findChild<PhonePreview*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// Read on another thread: on a document near the text limit, reading the page into the
-// preview's document takes longer than a keystroke may wait.
+// Below this many characters the page is written and read within a frame, and shown at once.
+constexpr int kPageMadeAtOnce = 100000;
+
+// Made and read on another thread: on a novel, writing the page and reading it into the
+// preview's document take longer than a keystroke may wait. Only the copy of the document is
+// made here.
+void followTheDocument(const AppState& state, PhonePreview& preview) {
+  auto document = std::make_shared<const doc::Document>(state.editor->content());
+  preview.followPage([document, settings = state.settings,
+                      kind = state.pageKind] { return phonepage::writePage(*document, settings, kind); },
+                     state.pageKind);
+}
+
 void catchUpWithTyping(const AppState& state) {
   PhonePreview* preview = openPreview(state);
-  if (preview && preview->isVisible()) preview->followPage(currentPage(state), state.pageKind);
+  if (preview && preview->isVisible()) followTheDocument(state, *preview);
+}
+
+// A short text's page at once, so that the preview opens showing it; a longer one follows.
+void showTheDocument(const AppState& state, PhonePreview& preview) {
+  if (state.editor->textLength() < kPageMadeAtOnce)
+    preview.showPage(currentPage(state), state.pageKind);
+  else
+    followTheDocument(state, preview);
 }
 
 PhonePreview* makePreview(AppState& state, QWidget* form) {
@@ -52,7 +73,7 @@ void showPhonePreview(AppState& state) {
   if (!form || !state.editor) return;
   PhonePreview* preview = openPreview(state);
   if (!preview) preview = makePreview(state, form);
-  preview->showPage(currentPage(state), state.pageKind);
+  showTheDocument(state, *preview);
   preview->show();
   preview->raise();
   preview->activateWindow();
@@ -60,7 +81,7 @@ void showPhonePreview(AppState& state) {
 
 void refreshPhonePreview(AppState& state) {
   PhonePreview* preview = openPreview(state);
-  if (preview && preview->isVisible()) preview->showPage(currentPage(state), state.pageKind);
+  if (preview && preview->isVisible()) showTheDocument(state, *preview);
 }
 
 void setPageKind(AppState& state, phonepage::PageKind kind) {

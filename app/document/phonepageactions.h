@@ -13,7 +13,8 @@ struct AppState;
 std::string currentPage(const AppState& state);
 
 /// Opens the preview of the current page, or brings it up to date and to the front; while it
-/// is open it follows every change of the document.
+/// is open it follows every change of the document. A long text's page is made and read on the
+/// preview's own thread and shows once it is, the window answering meanwhile.
 void showPhonePreview(AppState& state);
 
 /// Brings an open preview up to date; nothing when none is open.

@@ -1,8 +1,15 @@
 #include "pagedocument.h"
 
+#include "pagereading.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QRegularExpression>
 #include <QTextDocument>
+
+#include <malloc.h>
+
+#include <algorithm>
 
 namespace app {
 
@@ -19,15 +26,27 @@ QColor bodyTextColour(const QString& page) {
 
 PageDocument makePageDocument(std::string page, const QFont& font) {
   PageDocument made;
-  QString html = QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()));
-  // A browser reads CR LF as one line end; Qt's wrapping block would show two.
-  html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  made.textColour = bodyTextColour(html);
   made.document = std::make_unique<QTextDocument>();
   // What the browser gives a document of its own: its font, and no undo for a page nobody edits.
   made.document->setDefaultFont(font);
   made.document->setUndoRedoEnabled(false);
-  made.document->setHtml(html);
+  // The colours stand in the head and the body tag, before the block.
+  const std::size_t head = std::min(page.find("<pre>"), page.size());
+  made.textColour = bodyTextColour(QString::fromUtf8(page.data(), static_cast<qsizetype>(head)));
+  if (!readPageInto(*made.document, page)) {
+    QString html = QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()));
+    // A browser reads CR LF as one line end; Qt's wrapping block would show two.
+    html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    made.document->setHtml(html);
+  }
+  // Reading a novel's page takes more than the page's size for a moment; what the heap has
+  // left free afterwards goes back to the system rather than staying the window's memory
+  // until the next page.
+  malloc_trim(0);
+  // The layout made here, with no page size yet, lays nothing out: the widget that takes the
+  // document lays it out once, at its own width, instead of once more at none.
+  made.document->setPageSize(QSizeF(0, 0));
+  made.document->documentLayout();
   made.page = std::move(page);
   return made;
 }

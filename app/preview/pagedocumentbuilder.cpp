@@ -19,7 +19,7 @@ PageDocumentBuilder::~PageDocumentBuilder() {
   worker_.join();
 }
 
-void PageDocumentBuilder::build(std::uint64_t serial, std::string page, const QFont& font) {
+void PageDocumentBuilder::build(std::uint64_t serial, PageMaker page, const QFont& font) {
   {
     const std::lock_guard lock(mutex_);
     waiting_ = Request{serial, std::move(page), font};
@@ -39,12 +39,15 @@ void PageDocumentBuilder::run() {
     }
     std::shared_ptr<PageDocument> made;
     try {
-      made = std::make_shared<PageDocument>(makePageDocument(std::move(next.page), next.font));
+      std::string page = next.page();
+      // What the page was made from goes before the page is read, which needs the room.
+      next.page = {};
+      made = std::make_shared<PageDocument>(makePageDocument(std::move(page), next.font));
+      made->serial = next.serial;
     } catch (const std::bad_alloc&) {
       // A page too big for the memory left is not shown; the preview keeps the one it has.
       continue;
     }
-    made->serial = next.serial;
     // Only the thread a document lives in may give it away.
     made->document->moveToThread(home_);
     emit built(made);

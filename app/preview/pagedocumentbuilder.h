@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,8 +17,8 @@ class QThread;
 
 namespace app {
 
-/// Reads pages into documents on a thread of its own, so that a page near the text limit keeps
-/// the window answering; only the newest page asked for is read.
+/// Makes pages and reads them into documents on a thread of its own, so that a novel's page keeps
+/// the window answering; only the newest page asked for is made and read.
 class PageDocumentBuilder : public QObject {
   Q_OBJECT
 
@@ -27,8 +28,11 @@ public:
   /// Waits for a page being read; one still waiting is dropped.
   ~PageDocumentBuilder() override;
 
+  /// Makes the page on this thread; it may touch nothing of the window's, only what it holds.
+  using PageMaker = std::function<std::string()>;
+
   /// Replaces any page still waiting; safe from the window's thread while a page is being read.
-  void build(std::uint64_t serial, std::string page, const QFont& font);
+  void build(std::uint64_t serial, PageMaker page, const QFont& font);
 
 signals:
   /// Delivered on the home thread; the document belongs to the receiver.
@@ -37,7 +41,7 @@ signals:
 private:
   struct Request {
     std::uint64_t serial = 0;
-    std::string page;
+    PageMaker page;
     QFont font;
   };
   void run();

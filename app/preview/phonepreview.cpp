@@ -68,18 +68,33 @@ void PhonePreview::showPage(const std::string& page, phonepage::PageKind kind) {
 }
 
 void PhonePreview::followPage(std::string page, phonepage::PageKind kind) {
-  fitTo(kind);
-  if (page == wanted_) return;
+  if (page == wanted_) {
+    fitTo(kind);
+    return;
+  }
   wanted_ = page;
+  follow([page = std::move(page)] { return page; }, kind);
+}
+
+void PhonePreview::followPage(std::function<std::string()> makePage, phonepage::PageKind kind) {
+  // Which page comes is known only once it is made.
+  wanted_.clear();
+  follow(std::move(makePage), kind);
+}
+
+void PhonePreview::follow(std::function<std::string()> makePage, phonepage::PageKind kind) {
+  fitTo(kind);
   if (!builder_) {
     builder_ = std::make_unique<PageDocumentBuilder>(thread());
     connect(builder_.get(), &PageDocumentBuilder::built, this, &PhonePreview::takeBuilt);
   }
-  builder_->build(++newest_, std::move(page), browser_->font());
+  builder_->build(++newest_, std::move(makePage), browser_->font());
 }
 
 void PhonePreview::takeBuilt(const std::shared_ptr<PageDocument>& made) {
-  if (made->serial == newest_) present(std::move(*made));
+  if (made->serial != newest_) return;
+  // The page shown already stays, laid out and scrolled as it is.
+  if (made->page != page_) present(std::move(*made));
 }
 
 void PhonePreview::present(PageDocument&& made) {

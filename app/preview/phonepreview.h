@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
   /// Shows the page once it is read on another thread, while the window goes on answering; a
   /// newer page asked for meanwhile wins.
   void followPage(std::string page, phonepage::PageKind kind);
+  /// The same for a page made on the other thread too, by `makePage`, which may touch nothing of
+  /// the window's: a novel's page takes longer to write than a keystroke may wait.
+  void followPage(std::function<std::string()> makePage, phonepage::PageKind kind);
 
   /// The page shown, byte for byte: a copy, as a newer page may replace it whenever events run.
   std::string page() const { return page_; }
@@ -42,13 +46,15 @@ public:
 
 private:
   void fitTo(phonepage::PageKind kind);
+  void follow(std::function<std::string()> makePage, phonepage::PageKind kind);
   void takeBuilt(const std::shared_ptr<PageDocument>& made);
   void present(PageDocument&& made);
 
   QTextBrowser* browser_;
   std::unique_ptr<PageDocumentBuilder> builder_;
   std::string page_;
-  // The page last asked for, shown or still being read.
+  // The page last asked for, shown or still being read; empty when it was asked for as a page
+  // still to be made, which is known only once made.
   std::string wanted_;
   std::uint64_t newest_ = 0;
   phonepage::PageKind kind_ = phonepage::PageKind::Classic;

@@ -39,6 +39,8 @@ protected:
 private:
   // The layout goes from the top down: through the last block, it is through them all.
   bool laidOutToEnd() const;
+  // Where the layout stands, at `upTo` or above: the start of its first block without lines.
+  int reach(int upTo) const;
   void step();
 
   QTextDocument* document_;
