@@ -45,10 +45,13 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -710,6 +713,11 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Settings of its own: a zoom or a page kind it stores must neither reach the user's nor
+  // come from them, since they change what every case lays out.
+  char settingsFolder[] = "/tmp/app_bench_settings-XXXXXX";
+  if (::mkdtemp(settingsFolder) == nullptr) return 1;
+  ::setenv("XDG_CONFIG_HOME", settingsFolder, 1);
   QApplication application(argc, argv);
   theBench = std::make_unique<Bench>();
   registerAll();
@@ -717,5 +725,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   theBench.reset();
+  std::filesystem::remove_all(settingsFolder);
   return 0;
 }
