@@ -23,26 +23,33 @@ constexpr std::array<signed char, 256> kLowerHex = [] {
 // would open again as the escape that older pages carry; as a reference it
 // stays a backslash. The block's tags and entities hold neither character, so
 // every backslash here is the document's own.
-void referTypedEscapes(std::string& page, std::size_t blockStart) {
+bool isTypedEscape(std::string_view text, std::size_t at) {
+  return text.size() - at >= 4 && text[at + 1] == '\'' &&
+         kLowerHex[static_cast<unsigned char>(text[at + 2])] >= 0 &&
+         kLowerHex[static_cast<unsigned char>(text[at + 3])] >= 0;
+}
+
+// Where text[from, end) holds typed escapes, `out` gets text[0, end) with each one's backslash
+// as a reference, and true; otherwise `out` is left alone (text stays as it is) and false. The
+// bytes after `end` only tell whether a backslash just before it opens an escape.
+bool referringTypedEscapes(std::string_view text, std::size_t from, std::size_t end, std::string& out) {
   constexpr std::string_view kBackslash = "&#92;";
-  std::size_t at = page.find('\\', blockStart);
-  if (at == std::string::npos) return;
-  std::string out(page, 0, blockStart);
-  out.reserve(page.size() + 64);
-  std::size_t copied = blockStart;
-  for (; at != std::string::npos; at = page.find('\\', at + 1)) {
-    if (page.size() - at < 4 || page[at + 1] != '\'' ||
-        kLowerHex[static_cast<unsigned char>(page[at + 2])] < 0 ||
-        kLowerHex[static_cast<unsigned char>(page[at + 3])] < 0) {
-      continue;
-    }
-    out.append(page, copied, at - copied);
+  std::size_t copied = 0;
+  for (std::size_t at = text.find('\\', from); at < end; at = text.find('\\', at + 1)) {
+    if (!isTypedEscape(text, at)) continue;
+    if (copied == 0) out.reserve(end + 64);
+    out.append(text, copied, at - copied);
     out += kBackslash;
     copied = at + 1;
   }
-  if (copied == blockStart) return;
-  out.append(page, copied, std::string::npos);
-  page = std::move(out);
+  if (copied == 0) return false;
+  out.append(text, copied, end - copied);
+  return true;
+}
+
+void referTypedEscapes(std::string& page, std::size_t blockStart) {
+  std::string out;
+  if (referringTypedEscapes(page, blockStart, page.size(), out)) page = std::move(out);
 }
 
 void appendHeader(std::string& page, const Settings& settings, PageKind kind) {
@@ -88,27 +95,13 @@ void PageStream::paragraph(const doc::Paragraph& paragraph) {
 // Hands on the page's bytes up to `end` (of those it holds), typed escapes of the block
 // written as references, as referTypedEscapes writes them.
 void PageStream::drainUpTo(std::size_t end) {
-  constexpr std::string_view kBackslash = "&#92;";
   // Where the block starts among the bytes held; the header before it is written as it is.
   const std::size_t block = blockStart_ > drained_ ? blockStart_ - drained_ : 0;
   std::string out;
-  std::size_t copied = 0;
-  for (std::size_t at = page_.find('\\', block); at < end; at = page_.find('\\', at + 1)) {
-    if (page_.size() - at < 4 || page_[at + 1] != '\'' ||
-        kLowerHex[static_cast<unsigned char>(page_[at + 2])] < 0 ||
-        kLowerHex[static_cast<unsigned char>(page_[at + 3])] < 0) {
-      continue;
-    }
-    out.append(page_, copied, at - copied);
-    out += kBackslash;
-    copied = at + 1;
-  }
-  if (copied == 0) {
-    drain_(std::string_view(page_).substr(0, end));
-  } else {
-    out.append(page_, copied, end - copied);
+  if (referringTypedEscapes(page_, block, end, out))
     drain_(out);
-  }
+  else
+    drain_(std::string_view(page_).substr(0, end));
   page_.erase(0, end);
   drained_ += end;
 }
