@@ -20,6 +20,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -316,6 +317,60 @@ TEST_F(PhonePreviewTest, ALongPageIsLaidOutInSlicesBetweenEvents) {
   EXPECT_LT(laidOutCharacters(screen), screen.characterCount());
   EXPECT_LE(largestLayoutTurn(screen), kTwoSlices);
   EXPECT_EQ(laidOutCharacters(screen), screen.characterCount());
+}
+
+// A long page comes unlaid to the window's thread and is laid out there once, as it is shown:
+// at the width it is shown at, beside the scroll bar it is sure to need, not first across the
+// whole screen and again when the bar appears.
+TEST_F(PhonePreviewTest, ALongPageIsLaidOutOnceAtTheWidthItIsShownAt) {
+  QStringList lines;
+  for (int i = 0; i < 6000; ++i)
+    lines << QStringLiteral("Строка %1: съешь же ещё этих мягких французских булок.").arg(i);
+  openText(lines);
+  pressF5();
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  QTextBrowser* browser = shown->browser();
+  // Every layout from the top tells the browser to draw anew; the width it is laid out at then
+  // is the screen's.
+  std::vector<int> widths;
+  QObject::connect(browser, &QTextEdit::textChanged, shown, [&] {
+    const QTextDocument* page = browser->document();
+    if (page->characterCount() < 1000) return;
+    EXPECT_EQ(laidOutCharacters(*page), 0) << "laid out before the browser has it";
+    QObject::connect(page->documentLayout(), &QAbstractTextDocumentLayout::update, shown,
+                     [&] { widths.push_back(browser->viewport()->width()); });
+  });
+  QTRY_COMPARE(shown->page(), app::currentPage(w->state));
+  EXPECT_TRUE(browser->verticalScrollBar()->isVisible());
+  EXPECT_EQ(widths, std::vector<int>{browser->viewport()->width()});
+  EXPECT_EQ(browser->document()->pageSize().width(), browser->viewport()->width());
+}
+
+// A new page of the text is shown where the one before was scrolled to, far down a long page.
+TEST_F(PhonePreviewTest, ANewPageStaysScrolledWhereTheOneBeforeWas) {
+  QStringList lines;
+  for (int i = 0; i < 6000; ++i) lines << QStringLiteral("Строка %1: ").arg(i) + kLongParagraph;
+  openText(lines);
+  pressF5();
+  app::PhonePreview* shown = preview();
+  ASSERT_NE(shown, nullptr);
+  QTRY_COMPARE(shown->page(), app::currentPage(w->state));
+  QScrollBar& down = *shown->browser()->verticalScrollBar();
+  QScrollBar& across = *shown->browser()->horizontalScrollBar();
+  const QTextDocument& screen = *shown->browser()->document();
+  QTRY_COMPARE(down.maximum() + down.pageStep(), qRound(screen.documentLayout()->documentSize().height()));
+  down.setValue(down.maximum() / 2);
+  across.setValue(across.maximum() / 2);
+  const int wasDown = down.value();
+  const int wasAcross = across.value();
+  ASSERT_GT(wasDown, 10000);
+  ASSERT_GT(wasAcross, 0);
+  QTest::keyClick(&w->editor(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&w->editor(), QStringLiteral(" typed"));
+  QTRY_VERIFY_WITH_TIMEOUT(shownText(shown).endsWith(QStringLiteral(" typed")), kReadTimeoutMs);
+  EXPECT_EQ(down.value(), wasDown);
+  EXPECT_EQ(across.value(), wasAcross);
 }
 
 }  // namespace

@@ -43,9 +43,11 @@ PageDocument makePageDocument(std::string page, const QFont& font) {
   // left free afterwards goes back to the system rather than staying the window's memory
   // until the next page.
   malloc_trim(0);
-  // The layout made here, with no page size yet, lays nothing out: the widget that takes the
-  // document lays it out once, at its own width, instead of once more at none.
-  made.document->setPageSize(QSizeF(0, 0));
+  // The layout is made here, to go along to the window's thread with the document, but lays
+  // nothing out until the preview has the document and its scroll bars in place: laid out
+  // before, it would be laid out again at the browser's width, and again when the scroll bar
+  // appears.
+  made.document->setLayoutEnabled(false);
   made.document->documentLayout();
   made.page = std::move(page);
   return made;

@@ -109,8 +109,15 @@ void PhonePreview::present(PageDocument&& made) {
   QTextDocument* before = browser_->document();
   const bool ours = before->parent() == this;
   browser_->setDocument(shown);
-  new SlicedLayout(shown);
   if (ours) delete before;
+  // The slices take over from the layout's first step on. The first step, the one the window
+  // waits for, is taken at the width the page is shown at: with the scroll bar in place, which a
+  // page overflowing the screen keeps, as the step lays out more than a screen.
+  new SlicedLayout(shown);
+  const Qt::ScrollBarPolicy scrollBar = browser_->verticalScrollBarPolicy();
+  browser_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  shown->setLayoutEnabled(true);
+  browser_->setVerticalScrollBarPolicy(scrollBar);
   page_ = std::move(made.page);
   browser_->horizontalScrollBar()->setValue(across);
   browser_->verticalScrollBar()->setValue(down);
