@@ -39,6 +39,12 @@ if(TARGET lectorel)
   lectorel_install_man_page(lectorel.1)
 endif()
 
+# The markup readers both programs load on first use, where they look for them: lib/lectorel
+# beside the folder of the programs.
+if(TARGET lectorel-markup)
+  install(TARGETS lectorel-markup LIBRARY DESTINATION lib/lectorel)
+endif()
+
 if(TARGET lectorel-convert)
   install(TARGETS lectorel-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   lectorel_install_man_page(lectorel-convert.1)
