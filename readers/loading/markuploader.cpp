@@ -13,8 +13,8 @@ namespace {
 
 using Entry = const MarkupReaders* (*)();
 
-// Beside the program, then where the install puts it (lib/lectorel beside bin); the build tree
-// keeps the same layout, every program one folder below the module's lib/lectorel.
+// Beside the program, then where the install puts it (lib/lectorel/readers beside bin); the build
+// tree keeps the same layout, every program one folder below the module's lib/lectorel/readers.
 const MarkupReaders* loadMarkupReaders() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -22,7 +22,7 @@ const MarkupReaders* loadMarkupReaders() {
   const std::filesystem::path folder = program.parent_path();
   const std::array<std::filesystem::path, 2> candidates{
       folder / LECTOREL_MARKUP_MODULE,
-      folder.parent_path() / "lib" / "lectorel" / LECTOREL_MARKUP_MODULE,
+      folder.parent_path() / "lib" / "lectorel" / "readers" / LECTOREL_MARKUP_MODULE,
   };
   for (const std::filesystem::path& candidate : candidates) {
     // Never unloaded: the readers' code and libxml2 stay for the rest of the run.

@@ -37,7 +37,7 @@ case "$depends" in *libc6*) ;; *) echo "FAIL: no computed library dependencies: 
 # Both programs write EPUBs, zipped through minizip.
 case "$depends" in *libminizip1*) ;; *) echo "FAIL: Depends lacks libminizip1: $depends"; fail=1 ;; esac
 # The markup readers come as the module both programs load, and bring libxml2 with them.
-has lib/lectorel/lectorel-markup.so
+has lib/lectorel/readers/lectorel-markup.so
 case "$depends" in *libxml2*) ;; *) echo "FAIL: Depends lacks libxml2: $depends"; fail=1 ;; esac
 if [ "$window" = 1 ]; then
   has bin/lectorel share/applications/org.lectorel.Lectorel.desktop \
