@@ -39,6 +39,13 @@ if(TARGET lectorel)
   lectorel_install_man_page(lectorel.1)
 endif()
 
+# The markup readers both programs load on first use, where they look for them: lib/lectorel/readers
+# beside the folder of the programs (a folder below lib/lectorel, so that the package does not
+# run ldconfig for a module nothing links).
+if(TARGET lectorel-markup)
+  install(TARGETS lectorel-markup LIBRARY DESTINATION lib/lectorel/readers)
+endif()
+
 if(TARGET lectorel-convert)
   install(TARGETS lectorel-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   lectorel_install_man_page(lectorel-convert.1)

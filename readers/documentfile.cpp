@@ -1,16 +1,12 @@
 #include "documentfile.h"
 
-#include "docxreader.h"
-#include "epubreader.h"
-#include "fb2reader.h"
-#include "odtreader.h"
-#include "packageparts.h"
+#include "markupreaders.h"
 #include "pageimport.h"
 #include "pagewriter.h"
 #include "plaintextfile.h"
 #include "rtfreader.h"
-#include "webpagereader.h"
 #include "zipreader.h"
+#include "ziperrors.h"
 
 #include <algorithm>
 #include <array>
@@ -102,10 +98,10 @@ bool readsAsRtf(std::string_view path, std::string_view bytes) {
 namespace {
 
 // A page the program wrote names it as its generator; the page import gives its formats back exactly.
-ReadOutcome readPage(std::string_view bytes, const Settings& settings) {
-  if (!isLectorelPage(bytes)) return readWebPage(bytes);
+ReadOutcome readPage(const MarkupReaders& markup, std::string_view bytes, const Settings& settings) {
+  if (!markup.isLectorelPage(bytes)) return markup.webPage(bytes);
   std::optional<phonepage::ImportResult> page = phonepage::importPage(bytes, settings);
-  if (!page) return readWebPage(bytes);
+  if (!page) return markup.webPage(bytes);
   ReadResult result;
   result.document = std::move(page->document);
   result.page = PageLook{page->background, page->kind};
@@ -119,7 +115,7 @@ ReadOutcome readRtfFile(std::string_view bytes) {
 }
 
 // A book in a zip, as online libraries hand FB2s out: the first FB2 inside.
-ReadOutcome readZippedFb2(std::string_view bytes) {
+ReadOutcome readZippedFb2(const MarkupReaders& markup, std::string_view bytes) {
   auto opened = archive::ZipReader::open(bytes, archive::ZipLimits{kLargestFileBytes});
   if (auto* error = std::get_if<archive::ZipError>(&opened)) return readErrorOf(*error);
   auto& zip = std::get<archive::ZipReader>(opened);
@@ -127,17 +123,17 @@ ReadOutcome readZippedFb2(std::string_view bytes) {
     if (!endsWith(phonepage::lowerAscii(name), ".fb2")) continue;
     archive::EntryBytes entry = zip.read(name);
     if (auto* error = std::get_if<archive::ZipError>(&entry)) return readErrorOf(*error);
-    return readFb2(std::get<std::string>(entry));
+    return markup.fb2(std::get<std::string>(entry));
   }
   return ReadError::Damaged;
 }
 
-ReadOutcome readEpubFile(std::string_view bytes) {
+ReadOutcome readEpubFile(const MarkupReaders& markup, std::string_view bytes) {
   auto opened = archive::ZipReader::open(bytes, archive::ZipLimits{kLargestFileBytes});
   if (auto* error = std::get_if<archive::ZipError>(&opened)) return readErrorOf(*error);
   auto& zip = std::get<archive::ZipReader>(opened);
   std::optional<ReadError> failed;
-  ReadOutcome read = readEpub([&](std::string_view path) -> std::optional<std::string> {
+  ReadOutcome read = markup.epub([&](std::string_view path) -> std::optional<std::string> {
     archive::EntryBytes entry = zip.read(path);
     if (auto* text = std::get_if<std::string>(&entry)) return std::move(*text);
     // A missing entry is the reader's to judge; a bomb or an unsafe name ends the reading.
@@ -154,14 +150,20 @@ ReadOutcome readEpubFile(std::string_view bytes) {
 ReadOutcome readDocumentFile(std::string_view path, std::string_view bytes, const Settings& settings,
                              const ReadOptions& options) {
   if (bytes.size() > kLargestFileBytes) return ReadError::TooLarge;
-  switch (formatOfFile(path, bytes)) {
-    case FileFormat::PlainText: return readPlainTextFile(bytes, options.encoding);
-    case FileFormat::Rtf: return readRtfFile(bytes);
-    case FileFormat::WebPage: return readPage(bytes, settings);
-    case FileFormat::Fb2: return isZip(bytes) ? readZippedFb2(bytes) : readFb2(bytes);
-    case FileFormat::Epub: return readEpubFile(bytes);
-    case FileFormat::Docx: return readDocx(bytes);
-    case FileFormat::Odt: return readOdt(bytes);
+  const FileFormat format = formatOfFile(path, bytes);
+  if (format == FileFormat::PlainText) return readPlainTextFile(bytes, options.encoding);
+  if (format == FileFormat::Rtf) return readRtfFile(bytes);
+  // A program installed without its markup readers cannot read the file: told as a damaged one.
+  const MarkupReaders* markup = markupReaders();
+  if (markup == nullptr) return ReadError::Damaged;
+  switch (format) {
+    case FileFormat::PlainText:
+    case FileFormat::Rtf: break;
+    case FileFormat::WebPage: return readPage(*markup, bytes, settings);
+    case FileFormat::Fb2: return isZip(bytes) ? readZippedFb2(*markup, bytes) : markup->fb2(bytes);
+    case FileFormat::Epub: return readEpubFile(*markup, bytes);
+    case FileFormat::Docx: return markup->docx(bytes);
+    case FileFormat::Odt: return markup->odt(bytes);
   }
   return ReadError::NotText;
 }

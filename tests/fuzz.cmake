@@ -6,5 +6,5 @@ lectorel_add_test(fuzzproperties_test
           ${PROJECT_SOURCE_DIR}/fuzz/readerproperties.cpp ${PROJECT_SOURCE_DIR}/fuzz/readerproperties.h
           ${PROJECT_SOURCE_DIR}/fuzz/textfileproperty.cpp ${PROJECT_SOURCE_DIR}/fuzz/textfileproperty.h
           ${PROJECT_SOURCE_DIR}/fuzz/packageproperties.cpp
-  LIBS lectorel_rtf lectorel_page lectorel_book lectorel_readers lectorel_structure lectorel_archive lectorel_spelling)
+  LIBS lectorel_rtf lectorel_page lectorel_book lectorel_readers lectorel_markupreaders lectorel_structure lectorel_archive lectorel_spelling)
 target_include_directories(fuzzproperties_test PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)

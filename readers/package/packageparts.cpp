@@ -4,18 +4,6 @@
 
 namespace readers {
 
-ReadError readErrorOf(archive::ZipError error) {
-  switch (error) {
-    case archive::ZipError::TooLarge: return ReadError::TooLarge;
-    case archive::ZipError::Unsafe: return ReadError::Unsafe;
-    case archive::ZipError::NotAZip:
-    case archive::ZipError::Damaged:
-    case archive::ZipError::Encrypted:
-    case archive::ZipError::Missing: return ReadError::Damaged;
-  }
-  return ReadError::Damaged;
-}
-
 OpenedPackage PackageParts::open(std::string_view bytes) {
   archive::OpenedZip zip = archive::ZipReader::open(bytes, archive::ZipLimits{kUnpackLimit, 10000});
   if (const auto* error = std::get_if<archive::ZipError>(&zip)) return readErrorOf(*error);

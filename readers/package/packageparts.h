@@ -9,6 +9,7 @@
 #include "readresult.h"
 #include "packagexml.h"
 #include "zipreader.h"
+#include "ziperrors.h"
 
 namespace readers {
 
@@ -43,9 +44,6 @@ private:
   archive::ZipReader zip_;
   bool mended_ = false;
 };
-
-/// The reader's error for the archive's.
-ReadError readErrorOf(archive::ZipError error);
 
 /// A part's path from a relationship's target: relative to the folder of the part that names
 /// it, or from the package's root when it starts with "/". Never resolved further, so that a

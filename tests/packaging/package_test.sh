@@ -36,6 +36,9 @@ depends=$(field Depends)
 case "$depends" in *libc6*) ;; *) echo "FAIL: no computed library dependencies: $depends"; fail=1 ;; esac
 # Both programs write EPUBs, zipped through minizip.
 case "$depends" in *libminizip1*) ;; *) echo "FAIL: Depends lacks libminizip1: $depends"; fail=1 ;; esac
+# The markup readers come as the module both programs load, and bring libxml2 with them.
+has lib/lectorel/readers/lectorel-markup.so
+case "$depends" in *libxml2*) ;; *) echo "FAIL: Depends lacks libxml2: $depends"; fail=1 ;; esac
 if [ "$window" = 1 ]; then
   has bin/lectorel share/applications/org.lectorel.Lectorel.desktop \
     share/metainfo/org.lectorel.Lectorel.metainfo.xml share/man/man1/lectorel.1 \
@@ -61,6 +64,11 @@ if [ "$converter" = 1 ]; then
   dpkg-deb -x "$deb" "$out/root"
   "$out/root/usr/bin/lectorel-convert" --help >/dev/null ||
     { echo "FAIL: the packaged lectorel-convert does not run"; fail=1; }
+  # An FB2 is read by the module the program finds under its own prefix.
+  printf '%s' '<?xml version="1.0" encoding="UTF-8"?><FictionBook xmlns="http://www.gribuser.ru/xml/fictionbook/2.0"><body><section><p>Packaged</p></section></body></FictionBook>' >"$out/book.fb2"
+  "$out/root/usr/bin/lectorel-convert" page "$out/book.fb2" -d "$out" >/dev/null &&
+    grep -q Packaged "$out/book.htm" ||
+    { echo "FAIL: the packaged lectorel-convert does not read an FB2"; fail=1; }
 fi
 
 [ $fail -eq 0 ] && echo "package OK"
