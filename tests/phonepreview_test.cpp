@@ -292,14 +292,19 @@ TEST_F(PhonePreviewTest, AnOpenPreviewFollowsTheBackground) {
   QTRY_COMPARE(shownBackground(), QColor(255, 0, 0));
 }
 
+// Six thousand short lines: a page many screens long, the slicer's to lay out.
+QStringList longPageLines() {
+  QStringList lines;
+  for (int i = 0; i < 6000; ++i)
+    lines << QStringLiteral("Строка %1: съешь же ещё этих мягких французских булок.").arg(i);
+  return lines;
+}
+
 // A long page is laid out a slice at a time between events, so that the window goes on
 // answering the user; the browser's own steps would grow to 200000 characters. One turn of the
 // event loop may take two slices.
 TEST_F(PhonePreviewTest, ALongPageIsLaidOutInSlicesBetweenEvents) {
-  QStringList lines;
-  for (int i = 0; i < 6000; ++i)
-    lines << QStringLiteral("Строка %1: съешь же ещё этих мягких французских булок.").arg(i);
-  openText(lines);
+  openText(longPageLines());
   pressF5();
   app::PhonePreview* shown = preview();
   ASSERT_NE(shown, nullptr);
@@ -323,10 +328,7 @@ TEST_F(PhonePreviewTest, ALongPageIsLaidOutInSlicesBetweenEvents) {
 // at the width it is shown at, beside the scroll bar it is sure to need, not first across the
 // whole screen and again when the bar appears.
 TEST_F(PhonePreviewTest, ALongPageIsLaidOutOnceAtTheWidthItIsShownAt) {
-  QStringList lines;
-  for (int i = 0; i < 6000; ++i)
-    lines << QStringLiteral("Строка %1: съешь же ещё этих мягких французских булок.").arg(i);
-  openText(lines);
+  openText(longPageLines());
   pressF5();
   app::PhonePreview* shown = preview();
   ASSERT_NE(shown, nullptr);
