@@ -74,35 +74,21 @@ Answer QtDialogs::askYesNo(const QString& text, const QString& title) {
 QString QtDialogs::chooseFileToOpen(const std::vector<FileFilter>& filters, const QString& title,
                                     const QStringList& offered) {
   QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  // The system's own dialog has no side bar of ours.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  offerInSideBar(dialog, offered);
-  RussianFileColumns::applyTo(dialog);
-  if (dialog.exec() != QDialog::Accepted) return {};
-  const QString path = dialog.selectedFiles().value(0);
-  if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
-  return path;
+  prepareToOpen(dialog, offered);
+  return chosenFile(dialog).value_or(QString());
 }
 
 OpenChoice QtDialogs::chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
-                                       const QStringList& choices, const QStringList& offered) {
-  // The system's own dialog takes no extra control: Qt's dialog has a grid to put the picker in.
+                                           const QStringList& choices, const QStringList& offered) {
   QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filterString(filters));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  offerInSideBar(dialog, offered);
-  RussianFileColumns::applyTo(dialog);
+  prepareToOpen(dialog, offered);
   auto* picker = new QComboBox(&dialog);
   picker->addItems(choices);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
     grid->addWidget(picker, grid->rowCount(), 0, 1, grid->columnCount());
-  if (dialog.exec() != QDialog::Accepted) return {};
-  const QString path = dialog.selectedFiles().value(0);
-  if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
-  return {path, std::max(0, picker->currentIndex())};
+  const std::optional<QString> path = chosenFile(dialog);
+  if (!path) return {};
+  return {*path, std::max(0, picker->currentIndex())};
 }
 
 QString QtDialogs::chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title,
@@ -125,11 +111,26 @@ QString QtDialogs::chooseFileAndTypeToSave(const std::vector<FileFilter>& filter
     dialog.selectNameFilter(types[static_cast<qsizetype>(type)]);
   dialog.selectFile(QDir(folder).filePath(fileName));
   followChosenType(dialog, filters);
-  if (dialog.exec() != QDialog::Accepted) return {};
-  const QString path = dialog.selectedFiles().value(0);
-  if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
+  const std::optional<QString> path = chosenFile(dialog);
+  if (!path) return {};
   if (const auto chosen = types.indexOf(dialog.selectedNameFilter()); chosen >= 0)
     type = static_cast<std::size_t>(chosen);
+  return *path;
+}
+
+void QtDialogs::prepareToOpen(QFileDialog& dialog, const QStringList& offered) {
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // The system's own dialog has no side bar of ours and takes no extra control.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  offerInSideBar(dialog, offered);
+  RussianFileColumns::applyTo(dialog);
+}
+
+std::optional<QString> QtDialogs::chosenFile(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString path = dialog.selectedFiles().value(0);
+  if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
   return path;
 }
 

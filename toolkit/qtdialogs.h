@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "dialogs.h"
 
 class QFileDialog;
@@ -18,8 +20,9 @@ public:
                            const QStringList& offered) override;
   OpenChoice chooseFileToOpenWith(const std::vector<FileFilter>& filters, const QString& title,
                                   const QStringList& choices, const QStringList& offered) override;
-  QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title, const QString& folder,
-                  bool keepCurrentDirectory, const QString& fileName) override;
+  QString chooseFileToSave(const std::vector<FileFilter>& filters, const QString& title,
+                           const QString& folder, bool keepCurrentDirectory,
+                           const QString& fileName) override;
   QString chooseFileAndTypeToSave(const std::vector<FileFilter>& filters, const QString& title,
                                   const QString& folder, bool keepCurrentDirectory, const QString& fileName,
                                   std::size_t& type) override;
@@ -37,6 +40,13 @@ public:
   static void offerInSideBar(QFileDialog& dialog, const QStringList& files);
 
 private:
+  /// An open dialog of Qt's own (it has the side bar and the grid a picker goes in) for one
+  /// existing file, the offered files in its side bar, its columns in Russian.
+  static void prepareToOpen(QFileDialog& dialog, const QStringList& offered);
+  /// Shows the dialog; the file chosen, its folder kept for the next dialog, or nothing when
+  /// the user cancels.
+  std::optional<QString> chosenFile(QFileDialog& dialog);
+
   // The open dialog starts where the user last chose a file; the current directory stays put.
   QString lastFolder_;
 };
